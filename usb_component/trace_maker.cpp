@@ -1,0 +1,116 @@
+#include "usb_component/trace_maker.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cwchar>
+#include <vector>
+
+#include "platform/paths/user_dirs.h"
+#include "platform/text/wide_text.h"
+
+namespace orvik::usb {
+namespace {
+
+// Closes a descriptor when the scope ends.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() { Reset(); }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  void Reset(int fd = -1) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+
+ private:
+  int fd_;
+};
+
+// Opens (creating when missing) the log for reading and writing. The last path component is
+// never followed when it is a symbolic link, and anything but a regular file is refused, so the
+// trace cannot be steered into another file or block on a pipe.
+int OpenLog(const std::string& path) {
+  const int fd =
+      ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+uint32_t LimitForSizeCode(uint32_t size_code) {
+  if (size_code <= 1) return CTraceMaker::kMiB;
+  if (size_code >= 10) return 10 * CTraceMaker::kMiB;
+  return size_code * CTraceMaker::kMiB;
+}
+
+}  // namespace
+
+CTraceMaker::CTraceMaker() : path_(L"_TraceLog.txt"), size_limit_(kMiB) {}
+
+void CTraceMaker::SetLogFile(const wchar_t* path, uint32_t size_code) {
+  size_limit_ = LimitForSizeCode(size_code);
+  if (path == nullptr) return;
+  const size_t length = std::wcslen(path);
+  if (length == 0 || length > kMaxPathChars) return;
+  path_.assign(path, length);
+}
+
+void CTraceMaker::TraceArgs(const wchar_t* format, std::initializer_list<TraceArg> args) {
+  std::u16string line = FormatTrace(format ? format : L"", args, kMaxMessageUnits);
+  line += u"\r\n";
+  AppendLine(line);
+}
+
+void CTraceMaker::AppendLine(const std::u16string& line) const {
+  const std::string path = text::WideToUtf8(path_);
+  FileDescriptor file(OpenLog(path));
+  if (!file.valid()) return;
+  // Bounded: a file that cannot be deleted, or keeps coming back too large, loses the line.
+  for (int attempt = 0;; ++attempt) {
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) return;
+    if (static_cast<uint64_t>(info.st_size) <= size_limit_) break;
+    file.Reset();
+    if (attempt == 2 || ::unlink(path.c_str()) != 0) return;
+    file.Reset(OpenLog(path));
+    if (!file.valid()) return;
+  }
+  if (::lseek(file.get(), 0, SEEK_END) < 0) return;
+  WriteAll(file.get(), text::Utf16LeBytes(line));
+}
+
+CTraceMaker& GetTraceMaker() {
+  static CTraceMaker trace_maker;
+  return trace_maker;
+}
+
+std::wstring ConnectTraceLogPath() {
+  const auto state = paths::StateHome();
+  if (!state) return {};
+  const std::filesystem::path folder = *state / "Plenvo Kelto42 Com";
+  if (!paths::EnsurePrivateDir(folder)) return {};
+  return text::Utf8ToWide((folder / "MyTraceLog.txt").string());
+}
+
+}  // namespace orvik::usb
