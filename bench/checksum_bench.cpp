@@ -27,7 +27,8 @@ std::array<uint32_t, 256> ByteTable(uint32_t polynomial) {
   std::array<uint32_t, 256> table{};
   for (uint32_t i = 0; i < 256; ++i) {
     uint32_t reg = i << 24;
-    for (int bit = 0; bit < 8; ++bit) reg = (reg & 0x80000000u) ? (reg << 1) ^ polynomial : reg << 1;
+    for (int bit = 0; bit < 8; ++bit)
+      reg = (reg & 0x80000000u) ? (reg << 1) ^ polynomial : reg << 1;
     table[i] = reg;
   }
   return table;
@@ -49,14 +50,12 @@ void Run(benchmark::State& state, Fn fn) {
 }
 
 void BM_BlockCrc(benchmark::State& state) {
-  Run(state, [](const uint8_t* p, size_t n) {
-    return orvik::link::BlockCrc(p, static_cast<int32_t>(n));
-  });
+  Run(state,
+      [](const uint8_t* p, size_t n) { return orvik::link::BlockCrc(p, static_cast<int32_t>(n)); });
 }
 void BM_ImageCrc(benchmark::State& state) {
-  Run(state, [](const uint8_t* p, size_t n) {
-    return orvik::link::ImageCrc(p, static_cast<int32_t>(n));
-  });
+  Run(state,
+      [](const uint8_t* p, size_t n) { return orvik::link::ImageCrc(p, static_cast<int32_t>(n)); });
 }
 void BM_ByteAtATimeBlock(benchmark::State& state) {
   static const auto table = ByteTable(0x04C11DB7);

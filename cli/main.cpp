@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: orvik-cli checksum FILE...\n"
     "  checksum  prints the block and image checksums of each file (as stored in a payload,\n"
-    "            most significant byte first) and whether the file ends in a valid block checksum\n";
+    "            most significant byte first) and whether the file ends in a valid block "
+    "checksum\n";
 
 int Checksum(const char* path) {
   std::ifstream in(path, std::ios::binary);

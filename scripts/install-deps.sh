@@ -16,6 +16,11 @@ packages=(
   libbenchmark-dev
   libboost-dev
   xxd
+  libusb-1.0-0-dev
+  umockdev
+  libumockdev-dev
+  libpugixml-dev
+  libopencv-imgproc-dev
 )
 
 missing=()

@@ -77,8 +77,9 @@ std::wstring FormatInteger(const TraceArg& arg, const Spec& spec) {
   } else if (spec.conversion == L'o') {
     base = 8;
   }
-  std::wstring digits =
-      spec.precision == 0 && magnitude == 0 ? L"" : Digits(magnitude, base, spec.conversion == L'X');
+  std::wstring digits = spec.precision == 0 && magnitude == 0
+                            ? L""
+                            : Digits(magnitude, base, spec.conversion == L'X');
   if (spec.conversion == L'o' && spec.alt && (digits.empty() || digits[0] != L'0')) {
     digits.insert(0, L"0");
   }
@@ -162,12 +163,18 @@ std::u16string FormatTrace(std::wstring_view format, std::initializer_list<Trace
     bool missing = false;
     for (; i < format.size(); ++i) {
       const wchar_t c = format[i];
-      if (c == L'-') spec.left = true;
-      else if (c == L'+') spec.plus = true;
-      else if (c == L' ') spec.space = true;
-      else if (c == L'0') spec.zero = true;
-      else if (c == L'#') spec.alt = true;
-      else break;
+      if (c == L'-')
+        spec.left = true;
+      else if (c == L'+')
+        spec.plus = true;
+      else if (c == L' ')
+        spec.space = true;
+      else if (c == L'0')
+        spec.zero = true;
+      else if (c == L'#')
+        spec.alt = true;
+      else
+        break;
     }
     if (i < format.size() && format[i] == L'*') {
       ++i;
@@ -190,12 +197,15 @@ std::u16string FormatTrace(std::wstring_view format, std::initializer_list<Trace
     }
     for (; i < format.size(); ++i) {
       const wchar_t c = format[i];
-      if (c == L'h') spec.int_bits = spec.int_bits == 16 ? 8 : 16;
-      else if (c == L'l' || c == L'j' || c == L'z' || c == L't' || c == L'L') spec.int_bits = 64;
-      else break;
+      if (c == L'h')
+        spec.int_bits = spec.int_bits == 16 ? 8 : 16;
+      else if (c == L'l' || c == L'j' || c == L'z' || c == L't' || c == L'L')
+        spec.int_bits = 64;
+      else
+        break;
     }
-    const bool known = i < format.size() && std::wstring_view(L"diuoxXcs").find(format[i]) !=
-                                                std::wstring_view::npos;
+    const bool known = i < format.size() &&
+                       std::wstring_view(L"diuoxXcs").find(format[i]) != std::wstring_view::npos;
     if (!known) {
       // Unknown conversion: copy the directive as it stands.
       f.out().append(format.substr(start, i - start));

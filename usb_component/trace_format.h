@@ -20,8 +20,8 @@ namespace orvik::usb {
 class TraceArg {
  public:
   template <typename T>
-    requires std::is_integral_v<T>
-  TraceArg(T value)  // NOLINT(google-explicit-constructor): built from an argument pack
+  requires std::is_integral_v<T> TraceArg(
+      T value)  // NOLINT(google-explicit-constructor): built from an argument pack
       : kind_(Kind::kInteger),
         bits_(static_cast<uint64_t>(static_cast<int64_t>(value))),
         is_signed_(std::is_signed_v<T>) {}

@@ -37,7 +37,9 @@ std::optional<std::filesystem::path> HomeDir() {
   return std::nullopt;
 }
 
-std::optional<std::filesystem::path> ConfigHome() { return XdgOrHome("XDG_CONFIG_HOME", ".config"); }
+std::optional<std::filesystem::path> ConfigHome() {
+  return XdgOrHome("XDG_CONFIG_HOME", ".config");
+}
 
 std::optional<std::filesystem::path> StateHome() {
   return XdgOrHome("XDG_STATE_HOME", ".local/state");

@@ -67,8 +67,8 @@ std::wstring Utf8ToWide(std::string_view utf8) {
       c = (c << 6) | (next & 0x3F);
     }
     const bool complete = j == static_cast<size_t>(extra) + 1;
-    const bool overlong = (extra == 1 && c < 0x80) || (extra == 2 && c < 0x800) ||
-                          (extra == 3 && c < 0x10000);
+    const bool overlong =
+        (extra == 1 && c < 0x80) || (extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000);
     out.push_back(static_cast<wchar_t>(complete && !overlong && IsScalar(c) ? c : kReplacement));
     i += j;
   }

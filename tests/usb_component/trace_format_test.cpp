@@ -8,8 +8,7 @@
 namespace orvik::usb {
 namespace {
 
-std::u16string Fmt(const wchar_t* format, std::initializer_list<TraceArg> args,
-                   size_t max = 8191) {
+std::u16string Fmt(const wchar_t* format, std::initializer_list<TraceArg> args, size_t max = 8191) {
   return FormatTrace(format, args, max);
 }
 
@@ -17,7 +16,8 @@ TEST(TraceFormat, FormatsTheComponentsLines) {
   const int8_t high_byte = static_cast<int8_t>(0x80);
   const int8_t all_ones = static_cast<int8_t>(0xFF);
   EXPECT_EQ(Fmt(L"connect %d, %d", {40, 0}), u"connect 40, 0");
-  EXPECT_EQ(Fmt(L"set window %d, %d, %d, %d", {-12, 3, 600, 2400}), u"set window -12, 3, 600, 2400");
+  EXPECT_EQ(Fmt(L"set window %d, %d, %d, %d", {-12, 3, 600, 2400}),
+            u"set window -12, 3, 600, 2400");
   // Bytes traced as signed 8-bit values through %x show the sign extension of an int.
   EXPECT_EQ(Fmt(L"%x", {int{high_byte}}), u"ffffff80");
   EXPECT_EQ(Fmt(L"%x", {int{all_ones}}), u"ffffffff");

@@ -59,7 +59,7 @@ TEST_F(TraceMakerTest, FirstLinesGoToTheStartFileInTheCurrentFolder) {
 }
 
 TEST_F(TraceMakerTest, SizeCodes) {
-  const std::pair<uint32_t, uint32_t> cases[] = {{0, 1}, {1, 1}, {2, 2},   {6, 6},
+  const std::pair<uint32_t, uint32_t> cases[] = {{0, 1}, {1, 1},   {2, 2},   {6, 6},
                                                  {9, 9}, {10, 10}, {11, 10}, {0xFFFFFFFF, 10}};
   for (const auto& [code, mib] : cases) {
     trace_.SetLogFile(nullptr, code);
