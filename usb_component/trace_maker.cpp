@@ -4,57 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cwchar>
-#include <vector>
 
+#include "platform/files/unique_fd.h"
 #include "platform/paths/user_dirs.h"
 #include "platform/text/wide_text.h"
 
 namespace orvik::usb {
 namespace {
 
-// Closes a descriptor when the scope ends.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() { Reset(); }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  void Reset(int fd = -1) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
-  }
-
- private:
-  int fd_;
-};
-
 // Opens (creating when missing) the log for reading and writing. The last path component is
 // never followed when it is a symbolic link, and anything but a regular file is refused, so the
 // trace cannot be steered into another file or block on a pipe.
-int OpenLog(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-  if (fd < 0) return -1;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
+files::UniqueFd OpenLog(const std::string& path) {
+  return files::OpenRegularFile(path, O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
 }
 
 uint32_t LimitForSizeCode(uint32_t size_code) {
@@ -83,7 +46,7 @@ void CTraceMaker::TraceArgs(const wchar_t* format, std::initializer_list<TraceAr
 
 void CTraceMaker::AppendLine(const std::u16string& line) const {
   const std::string path = text::WideToUtf8(path_);
-  FileDescriptor file(OpenLog(path));
+  files::UniqueFd file = OpenLog(path);
   if (!file.valid()) return;
   // Bounded: a file that cannot be deleted, or keeps coming back too large, loses the line.
   for (int attempt = 0;; ++attempt) {
@@ -92,11 +55,11 @@ void CTraceMaker::AppendLine(const std::u16string& line) const {
     if (static_cast<uint64_t>(info.st_size) <= size_limit_) break;
     file.Reset();
     if (attempt == 2 || ::unlink(path.c_str()) != 0) return;
-    file.Reset(OpenLog(path));
+    file = OpenLog(path);
     if (!file.valid()) return;
   }
   if (::lseek(file.get(), 0, SEEK_END) < 0) return;
-  WriteAll(file.get(), text::Utf16LeBytes(line));
+  files::WriteAll(file.get(), text::Utf16LeBytes(line));
 }
 
 CTraceMaker& GetTraceMaker() {

@@ -92,6 +92,23 @@ std::u16string WideToUtf16(std::wstring_view wide) {
   return out;
 }
 
+std::wstring Utf16ToWide(std::u16string_view utf16) {
+  std::wstring out;
+  out.reserve(utf16.size());
+  for (size_t i = 0; i < utf16.size(); ++i) {
+    const char32_t unit = utf16[i];
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+        utf16[i + 1] <= 0xDFFF) {
+      out.push_back(
+          static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (utf16[i + 1] - 0xDC00)));
+      ++i;
+    } else {
+      out.push_back(static_cast<wchar_t>(IsScalar(unit) ? unit : kReplacement));
+    }
+  }
+  return out;
+}
+
 std::vector<uint8_t> Utf16LeBytes(std::u16string_view text) {
   std::vector<uint8_t> bytes;
   bytes.reserve(text.size() * 2);
@@ -100,6 +117,15 @@ std::vector<uint8_t> Utf16LeBytes(std::u16string_view text) {
     bytes.push_back(static_cast<uint8_t>(unit >> 8));
   }
   return bytes;
+}
+
+std::u16string Utf16FromLeBytes(std::span<const uint8_t> bytes) {
+  std::u16string out;
+  out.reserve(bytes.size() / 2);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    out.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
+  }
+  return out;
 }
 
 }  // namespace orvik::text
