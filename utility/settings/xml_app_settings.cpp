@@ -116,7 +116,7 @@ CXMLAppSettings::CXMLAppSettings(std::filesystem::path path) : path_(std::move(p
 CXMLAppSettings::~CXMLAppSettings() {
   try {
     Save();
-  } catch (...) {  // NOLINT(bugprone-empty-catch): nothing can be reported from here
+  } catch (...) {  // dropped: a destructor must not throw, and there is no one to tell
   }
 }
 
