@@ -42,7 +42,7 @@ FakeScannerCommand& FakeScannerCommand::Expect(Exchange exchange) {
 bool FakeScannerCommand::Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8_t* out,
                                 uint32_t out_len, uint32_t* actual) {
   // All input is read before any output is written: in and out may share an area.
-  SentCommand sent{code + family_base_, {}, out_len};
+  SentCommand sent{WireCode(code), {}, out_len};
   if (in_len > 0) {
     EXPECT_NE(in, nullptr) << "input pointer null with length " << in_len;
     if (in != nullptr) sent.input.assign(in, in + in_len);

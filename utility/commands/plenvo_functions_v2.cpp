@@ -28,23 +28,11 @@ constexpr int32_t kSetColourToneTable = 190;
 constexpr int32_t kSetGreyToneTable = 191;
 constexpr int32_t kSetCentring = 192;
 
-// Scanner mode by the low four bits of the caller's mode; nullopt where the scanner has none.
-constexpr std::array<std::optional<int32_t>, 16> kModeMap{0,
-                                                          1,
-                                                          2,
-                                                          std::nullopt,
-                                                          std::nullopt,
-                                                          std::nullopt,
-                                                          3,
-                                                          4,
-                                                          5,
-                                                          std::nullopt,
-                                                          std::nullopt,
-                                                          std::nullopt,
-                                                          std::nullopt,
-                                                          std::nullopt,
-                                                          std::nullopt,
-                                                          std::nullopt};
+// Scanner mode by the low four bits of the caller's mode; kRefused where the scanner has none.
+constexpr int8_t kRefused = -1;
+constexpr std::array<int8_t, 16> kModeMap{
+    0, 1,        2,        kRefused, kRefused, kRefused, 3,        4,
+    5, kRefused, kRefused, kRefused, kRefused, kRefused, kRefused, kRefused};
 
 bool SendAcknowledged(link::IScannerCommand* transport, int32_t code, std::span<const uint8_t> in) {
   uint8_t acknowledgement = 0;
@@ -57,10 +45,10 @@ CPlenvoFunctionsV2::CPlenvoFunctionsV2(link::IScannerCommand* transport) : trans
 
 bool CPlenvoFunctionsV2::SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t resolution,
                                        int32_t mode) {
-  const std::optional<int32_t> mapped_low = kModeMap[static_cast<size_t>(mode & 0xF)];
-  if (!mapped_low) return false;
+  const int8_t mapped_low = kModeMap[static_cast<size_t>(mode & 0xF)];
+  if (mapped_low == kRefused) return false;
   const int32_t mapped_mode = static_cast<int32_t>((static_cast<uint32_t>(mode) & ~0xFu) |
-                                                   static_cast<uint32_t>(*mapped_low));
+                                                   static_cast<uint32_t>(mapped_low));
   // 0 pixelsPerLine, 4 lines, 8 zero, 12 zero, 16 resolution, 20 zero, 24 mapped mode
   const auto window = WordPayload(pixels_per_line, lines, 0, 0, resolution, 0, mapped_mode);
   if (!SendAcknowledged(transport_, kSetScanWindow, window)) return false;

@@ -51,6 +51,11 @@ class IScannerCommand {
  protected:
   IScannerCommand() = default;
 
+  // The code as it leaves the program: code + FamilyBase, wrapping instead of overflowing.
+  int32_t WireCode(int32_t code) const {
+    return static_cast<int32_t>(static_cast<uint32_t>(code) + static_cast<uint32_t>(family_base_));
+  }
+
   int32_t family_base_ = 0;
   int32_t protocol_version_ = 0;
 };
