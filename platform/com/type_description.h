@@ -37,13 +37,13 @@ struct ParamDescription {
 struct MethodDescription {
   std::string_view name;
   DISPID id = 0;
-  std::span<const ParamDescription> params;
+  std::span<const ParamDescription> params{};
 };
 
 struct InterfaceDescription {
   std::string_view name;
   IID iid;
-  std::span<const MethodDescription> methods;
+  std::span<const MethodDescription> methods{};
   // Dual: derived from IDispatch and callable both through its function table and by Invoke.
   bool dual = true;
 
@@ -55,7 +55,7 @@ struct CoclassDescription {
   std::string_view name;
   CLSID clsid;
   // The class's interfaces; the first is its default interface.
-  std::span<const IID> interfaces;
+  std::span<const IID> interfaces{};
 };
 
 struct TypeLibraryDescription {
@@ -64,8 +64,8 @@ struct TypeLibraryDescription {
   uint16_t major_version = 1;
   uint16_t minor_version = 0;
   LCID lcid = 0;
-  std::span<const InterfaceDescription> interfaces;
-  std::span<const CoclassDescription> coclasses;
+  std::span<const InterfaceDescription> interfaces{};
+  std::span<const CoclassDescription> coclasses{};
 
   const InterfaceDescription* FindInterface(const IID& iid) const;
   const CoclassDescription* FindCoclass(const CLSID& clsid) const;
