@@ -38,8 +38,8 @@ class ServerTable {
     LoadedServer server;
     server.handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (server.handle == nullptr) return CO_E_ERRORINDLL;
-    server.get_class_object = reinterpret_cast<DllGetClassObjectFunction>(
-        ::dlsym(server.handle, "DllGetClassObject"));
+    server.get_class_object =
+        reinterpret_cast<DllGetClassObjectFunction>(::dlsym(server.handle, "DllGetClassObject"));
     server.can_unload_now =
         reinterpret_cast<DllCanUnloadNowFunction>(::dlsym(server.handle, "DllCanUnloadNow"));
     if (server.get_class_object == nullptr) {
@@ -118,8 +118,8 @@ HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, uint32_t class_con
   *object = nullptr;
   if (outer != nullptr && iid != IID_IUnknown) return CLASS_E_NOAGGREGATION;
   IClassFactory* factory = nullptr;
-  HRESULT hr = CoGetClassObject(clsid, class_context, IID_IClassFactory,
-                                reinterpret_cast<void**>(&factory));
+  HRESULT hr =
+      CoGetClassObject(clsid, class_context, IID_IClassFactory, reinterpret_cast<void**>(&factory));
   if (FAILED(hr)) return hr;
   hr = factory->CreateInstance(outer, iid, object);
   factory->Release();

@@ -23,8 +23,8 @@ constexpr uint32_t CLSCTX_INPROC_SERVER = 0x1;
 constexpr uint32_t CLSCTX_INPROC_HANDLER = 0x2;
 constexpr uint32_t CLSCTX_LOCAL_SERVER = 0x4;
 constexpr uint32_t CLSCTX_REMOTE_SERVER = 0x10;
-constexpr uint32_t CLSCTX_ALL = CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER |
-                                CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER;
+constexpr uint32_t CLSCTX_ALL =
+    CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER | CLSCTX_LOCAL_SERVER | CLSCTX_REMOTE_SERVER;
 
 // Prepares the calling thread for component calls; calls nest. `reserved` must be null.
 // S_OK for the first call on the thread, S_FALSE for a nested one, E_INVALIDARG otherwise.
@@ -44,8 +44,7 @@ void CoUninitialize();
 //   CO_E_DLLNOTFOUND        the library named by the entry does not exist
 //   CO_E_ERRORINDLL         it exists but cannot be loaded, or it lacks DllGetClassObject
 //   otherwise               what DllGetClassObject returns (CLASS_E_CLASSNOTAVAILABLE, ...)
-HRESULT CoGetClassObject(const CLSID& clsid, uint32_t class_context, const IID& iid,
-                         void** object);
+HRESULT CoGetClassObject(const CLSID& clsid, uint32_t class_context, const IID& iid, void** object);
 
 // Creates one object of `clsid` and stores its interface `iid` in *object (null on failure).
 // `outer` is the controlling object of an aggregate; it may only ask for IUnknown, else

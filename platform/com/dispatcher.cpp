@@ -213,9 +213,9 @@ HRESULT Dispatcher::GetIDsOfNames(const IID& iid, LPOLESTR* names, uint32_t coun
   return LookUpNames(*interface_, names, count, ids);
 }
 
-HRESULT Dispatcher::Invoke(DISPID member, const IID& iid, LCID, uint16_t flags,
-                           DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
-                           uint32_t* arg_error, const MethodHandler& handler) const {
+HRESULT Dispatcher::Invoke(DISPID member, const IID& iid, LCID, uint16_t flags, DISPPARAMS* params,
+                           VARIANT* result, EXCEPINFO* exception, uint32_t* arg_error,
+                           const MethodHandler& handler) const {
   if (iid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
   const MethodDescription* method = interface_ ? interface_->FindMethod(member) : nullptr;
   if (method == nullptr || (flags & DISPATCH_METHOD) == 0) return DISP_E_MEMBERNOTFOUND;

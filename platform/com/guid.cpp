@@ -6,7 +6,8 @@ std::string FormatGuid(const GUID& guid) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text = "{";
   auto put = [&text](uint64_t value, int digits) {
-    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) text += kDigits[(value >> shift) & 15];
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+      text += kDigits[(value >> shift) & 15];
   };
   put(guid.Data1, 8);
   text += '-';

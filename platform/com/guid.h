@@ -57,8 +57,8 @@ constexpr std::optional<GUID> ParseGuid(std::string_view text) {
     i += 2;
   }
   GUID guid;
-  guid.Data1 = (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) |
-               (uint32_t{bytes[2]} << 8) | bytes[3];
+  guid.Data1 = (uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) |
+               bytes[3];
   guid.Data2 = static_cast<uint16_t>((bytes[4] << 8) | bytes[5]);
   guid.Data3 = static_cast<uint16_t>((bytes[6] << 8) | bytes[7]);
   for (size_t i = 0; i < 8; ++i) guid.Data4[i] = bytes[8 + i];

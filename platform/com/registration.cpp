@@ -98,7 +98,8 @@ HRESULT WriteClassEntry(RegistrationFile& file, const ClassEntry& entry) {
   if (SUCCEEDED(hr) && entry.type_library) {
     hr = file.SetValue(key + "\\TypeLib", "", FormatGuid(*entry.type_library));
   }
-  if (SUCCEEDED(hr) && !entry.version.empty()) hr = file.SetValue(key + "\\Version", "", entry.version);
+  if (SUCCEEDED(hr) && !entry.version.empty())
+    hr = file.SetValue(key + "\\Version", "", entry.version);
   if (SUCCEEDED(hr) && !entry.prog_id.empty()) {
     hr = file.SetValue(key + "\\ProgID", "", entry.prog_id);
     if (SUCCEEDED(hr)) hr = WriteProgId(file, entry.prog_id, entry, "");
@@ -142,8 +143,10 @@ HRESULT WriteTypeLibraryEntry(RegistrationFile& file, const TypeLibraryDescripti
     if (FAILED(hr)) break;
     const std::string interface_key = "Interface\\" + FormatGuid(item.iid);
     hr = file.SetValue(interface_key, "", item.name);
-    if (SUCCEEDED(hr)) hr = file.SetValue(interface_key + "\\TypeLib", "", FormatGuid(library.libid));
-    if (SUCCEEDED(hr)) hr = file.SetValue(interface_key + "\\TypeLib", "Version", VersionText(library));
+    if (SUCCEEDED(hr))
+      hr = file.SetValue(interface_key + "\\TypeLib", "", FormatGuid(library.libid));
+    if (SUCCEEDED(hr))
+      hr = file.SetValue(interface_key + "\\TypeLib", "Version", VersionText(library));
   }
   if (FAILED(hr)) RemoveTypeLibraryEntry(file, library);
   return hr;

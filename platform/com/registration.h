@@ -51,13 +51,13 @@ HRESULT EditRegistration(RegistrationScope scope,
 
 struct ClassEntry {
   CLSID clsid;
-  std::string_view name;           // e.g. "USBSimpleComs Class"
-  std::filesystem::path server;    // absolute path of the library that serves the class
+  std::string_view name;         // e.g. "USBSimpleComs Class"
+  std::filesystem::path server;  // absolute path of the library that serves the class
   std::string_view threading_model = "Apartment";
   bool programmable = false;
   std::optional<GUID> type_library{};
-  std::string_view version{};      // e.g. "1.0"; no Version key when empty
-  std::string_view prog_id{};      // no ProgID keys when empty
+  std::string_view version{};  // e.g. "1.0"; no Version key when empty
+  std::string_view prog_id{};  // no ProgID keys when empty
   std::string_view version_independent_prog_id{};
 };
 

@@ -29,8 +29,8 @@ bool HasControl(std::string_view text, bool tab_allowed = false) {
 char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Fold(x) == Fold(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Fold(x) == Fold(y); });
 }
 
 // `inner` lies below `outer` ("A\B" below "a").
@@ -68,8 +68,7 @@ HRESULT Malformed(size_t line, std::string_view reason, std::string* error) {
 
 }  // namespace
 
-HRESULT RegistrationFile::Parse(std::string_view text, RegistrationFile* out,
-                                std::string* error) {
+HRESULT RegistrationFile::Parse(std::string_view text, RegistrationFile* out, std::string* error) {
   if (out == nullptr) return E_POINTER;
   out->keys_.clear();
   if (text.size() > kMaxFileBytes) return Malformed(0, "file too large", error);
@@ -88,7 +87,8 @@ HRESULT RegistrationFile::Parse(std::string_view text, RegistrationFile* out,
     line = Trim(line);
     if (line.empty() || line[0] == '#' || line[0] == ';') continue;
     if (line[0] == '[') {
-      if (line.back() != ']' || line.size() < 3) return Malformed(line_number, "bad key line", error);
+      if (line.back() != ']' || line.size() < 3)
+        return Malformed(line_number, "bad key line", error);
       const std::string_view path = line.substr(1, line.size() - 2);
       if (!ValidKeyPath(path)) return Malformed(line_number, "bad key path", error);
       current = path;
@@ -96,7 +96,8 @@ HRESULT RegistrationFile::Parse(std::string_view text, RegistrationFile* out,
       continue;
     }
     const size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return Malformed(line_number, "not a key or value", error);
+    if (equals == std::string_view::npos)
+      return Malformed(line_number, "not a key or value", error);
     if (current.empty()) return Malformed(line_number, "value before the first key", error);
     std::string_view name = Trim(line.substr(0, equals));
     if (name.empty()) return Malformed(line_number, "empty value name", error);

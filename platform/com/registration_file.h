@@ -56,8 +56,7 @@ class RegistrationFile {
   static HRESULT Load(const std::filesystem::path& path, RegistrationFile* out,
                       std::string* error = nullptr);
   // As Load, from text: S_OK or REGDB_E_READREGDB.
-  static HRESULT Parse(std::string_view text, RegistrationFile* out,
-                       std::string* error = nullptr);
+  static HRESULT Parse(std::string_view text, RegistrationFile* out, std::string* error = nullptr);
 
   // The file text for the current contents.
   std::string Format() const;

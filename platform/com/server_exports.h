@@ -17,8 +17,7 @@ extern "C" {
 // The class object of `clsid` as interface `iid` in *object (normally IClassFactory).
 // CLASS_E_CLASSNOTAVAILABLE for a class the library does not serve; E_POINTER for null `object`.
 ORVIK_COM_EXPORT orvik::com::HRESULT DllGetClassObject(const orvik::com::CLSID& clsid,
-                                                        const orvik::com::IID& iid,
-                                                        void** object);
+                                                       const orvik::com::IID& iid, void** object);
 // S_OK when no object, class object reference or server lock is alive, else S_FALSE.
 ORVIK_COM_EXPORT orvik::com::HRESULT DllCanUnloadNow();
 // Writes (removes) the library's registration entries; the first failing step's HRESULT.

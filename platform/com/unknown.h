@@ -17,9 +17,9 @@
 namespace orvik::com {
 
 using ULONG = uint32_t;
-using LCID = uint32_t;     // locale identifier, e.g. 0x409; the interfaces here ignore it
-using DISPID = int32_t;    // dispatch identifier of a member
-using OLECHAR = wchar_t;   // names passed to GetIDsOfNames
+using LCID = uint32_t;    // locale identifier, e.g. 0x409; the interfaces here ignore it
+using DISPID = int32_t;   // dispatch identifier of a member
+using OLECHAR = wchar_t;  // names passed to GetIDsOfNames
 using LPOLESTR = OLECHAR*;
 
 constexpr LCID LOCALE_USER_DEFAULT = 0x400;

@@ -74,9 +74,8 @@ TEST_F(ComRuntimeTest, CreationFailuresComeBackAsStatusCodes) {
   // A class the library describes but does not serve.
   ASSERT_EQ(EditRegistration(RegistrationScope::kUser,
                              [](RegistrationFile& file) {
-                               return WriteClassEntry(
-                                   file, ClassEntry{kClsidNotServed, "NotServed",
-                                                    ORVIK_COM_ECHO_SERVER});
+                               return WriteClassEntry(file, ClassEntry{kClsidNotServed, "NotServed",
+                                                                       ORVIK_COM_ECHO_SERVER});
                              }),
             S_OK);
   EXPECT_EQ(CoCreateInstance(kClsidNotServed, nullptr, CLSCTX_ALL, kIidEcho, echo.PutVoid()),
@@ -101,7 +100,11 @@ TEST_F(ComRuntimeTest, BadRegistrationFilesAndLibrariesFailCleanly) {
   const std::filesystem::path no_entry = ORVIK_COM_NO_ENTRY_LIBRARY;
   for (const Case& c : {
            Case{"malformed", "[CLSID\n", REGDB_E_READREGDB},
-           Case{"binary", std::string("\x7f" "ELF\0\0", 6), REGDB_E_READREGDB},
+           Case{"binary",
+                std::string("\x7f"
+                            "ELF\0\0",
+                            6),
+                REGDB_E_READREGDB},
            Case{"relative path", key + "@=libecho.so\n", REGDB_E_INVALIDVALUE},
            Case{"empty path", key + "@=\n", REGDB_E_INVALIDVALUE},
            Case{"missing library", key + "@=" + (dir_ / "gone.so").string() + "\n",
@@ -154,13 +157,12 @@ TEST_F(ComRuntimeTest, AggregationMayOnlyAskForIUnknown) {
   EXPECT_EQ(CoCreateInstance(kClsidEcho, &outer, CLSCTX_ALL, kIidEcho, echo.PutVoid()),
             CLASS_E_NOAGGREGATION);
   ComPtr<IClassFactory> factory;
-  ASSERT_EQ(CoGetClassObject(kClsidEcho, CLSCTX_INPROC_SERVER, IID_IClassFactory,
-                             factory.PutVoid()),
-            S_OK);
+  ASSERT_EQ(
+      CoGetClassObject(kClsidEcho, CLSCTX_INPROC_SERVER, IID_IClassFactory, factory.PutVoid()),
+      S_OK);
   EXPECT_EQ(factory->CreateInstance(&outer, IID_IDispatch, echo.PutVoid()), CLASS_E_NOAGGREGATION);
 
-  ASSERT_EQ(CoCreateInstance(kClsidEcho, &outer, CLSCTX_ALL, IID_IUnknown,
-                             outer.inner_.PutVoid()),
+  ASSERT_EQ(CoCreateInstance(kClsidEcho, &outer, CLSCTX_ALL, IID_IUnknown, outer.inner_.PutVoid()),
             S_OK);
   // Interfaces of the inner object count their references on the outer one.
   ASSERT_EQ(outer.QueryInterface(kIidEcho, echo.PutVoid()), S_OK);

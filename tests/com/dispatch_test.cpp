@@ -1,11 +1,10 @@
 // Late-bound calls to the echo server, answered from its type description.
-#include "platform/com/dispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/com/com_ptr.h"
+#include "platform/com/dispatcher.h"
 #include "tests/com/com_fixture.h"
 #include "tests/com/echo_server.h"
 
@@ -17,8 +16,7 @@ class DispatchTest : public ComFixture {
   void SetUp() override {
     ComFixture::SetUp();
     ASSERT_EQ(RegisterEcho(RegistrationScope::kUser), S_OK);
-    ASSERT_EQ(CoCreateInstance(kClsidEcho, nullptr, CLSCTX_ALL, IID_IDispatch,
-                               dispatch_.PutVoid()),
+    ASSERT_EQ(CoCreateInstance(kClsidEcho, nullptr, CLSCTX_ALL, IID_IDispatch, dispatch_.PutVoid()),
               S_OK);
   }
 
@@ -28,8 +26,8 @@ class DispatchTest : public ComFixture {
     std::vector<VARIANT> reversed(args.rbegin(), args.rend());
     DISPPARAMS params{reversed.data(), nullptr, static_cast<uint32_t>(reversed.size()), 0};
     VARIANT result = MakeVariantI4(5);
-    const HRESULT hr = dispatch_->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params,
-                                         &result, exception, arg_error);
+    const HRESULT hr = dispatch_->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &params, &result,
+                                         exception, arg_error);
     // The result is cleared once the call reaches the method, and untouched when it is refused.
     const bool reached = SUCCEEDED(hr) || hr == DISP_E_EXCEPTION;
     EXPECT_EQ(result.vt, reached ? VT_EMPTY : VT_I4);
@@ -81,10 +79,10 @@ TEST_F(DispatchTest, TypeInformationDescribesTheInterface) {
 }
 
 TEST_F(DispatchTest, InvokeCallsTheMethodWithItsArguments) {
-  ASSERT_EQ(Call(kDispIdEcho, {MakeVariantUI4(0x01), MakeVariantBytes(in_), MakeVariantUI4(2),
-                               MakeVariantBytes(out_), MakeVariantUI4(2),
-                               MakeVariantUI4Ref(&actual_)}),
-            S_OK);
+  ASSERT_EQ(
+      Call(kDispIdEcho, {MakeVariantUI4(0x01), MakeVariantBytes(in_), MakeVariantUI4(2),
+                         MakeVariantBytes(out_), MakeVariantUI4(2), MakeVariantUI4Ref(&actual_)}),
+      S_OK);
   EXPECT_EQ(actual_, 2u);
   EXPECT_EQ(out_[0], 0x0E);
   EXPECT_EQ(out_[1], 0x1E);
@@ -147,9 +145,13 @@ TEST_F(DispatchTest, BadCallsAreRefusedBeforeTheMethodRuns) {
            Case{"too few", {code, in, size, out, size}, DISP_E_BADPARAMCOUNT, 99},
            Case{"too many", {code, in, size, out, size, actual, size}, DISP_E_BADPARAMCOUNT, 99},
            Case{"buffer for a count", {code, in, in, out, size, actual}, DISP_E_TYPEMISMATCH, 3},
-           Case{"count for a buffer", {code, size, size, out, size, actual}, DISP_E_TYPEMISMATCH, 4},
+           Case{
+               "count for a buffer", {code, size, size, out, size, actual}, DISP_E_TYPEMISMATCH, 4},
            Case{"by value for a cell", {code, in, size, out, size, size}, DISP_E_TYPEMISMATCH, 0},
-           Case{"negative size", {code, in, MakeVariantI4(-1), out, size, actual}, DISP_E_OVERFLOW, 3},
+           Case{"negative size",
+                {code, in, MakeVariantI4(-1), out, size, actual},
+                DISP_E_OVERFLOW,
+                3},
            Case{"string", {bstr, in, size, out, size, actual}, DISP_E_BADVARTYPE, 5},
        }) {
     uint32_t arg_error = 99;
@@ -204,17 +206,16 @@ TEST(DispatcherTest, AThrowingHandlerNeverLetsTheExceptionOut) {
   args[1] = MakeVariantI4(1);
   DISPPARAMS params{args, nullptr, 2, 0};
   EXCEPINFO exception;
-  EXPECT_EQ(dispatcher.Invoke(kDispIdNegate, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
-                              &exception, nullptr,
-                              [](DISPID, const DispatchArguments&) -> HRESULT {
-                                throw std::runtime_error("boom");
-                              }),
-            DISP_E_EXCEPTION);
+  EXPECT_EQ(
+      dispatcher.Invoke(
+          kDispIdNegate, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, &exception, nullptr,
+          [](DISPID, const DispatchArguments&) -> HRESULT { throw std::runtime_error("boom"); }),
+      DISP_E_EXCEPTION);
   EXPECT_EQ(exception.scode, E_UNEXPECTED);
   // An interface the library does not describe has no members.
   Dispatcher stranger(kEchoLibrary, IID_IDispatch);
-  EXPECT_EQ(stranger.Invoke(kDispIdNegate, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr,
-                            nullptr, nullptr, nullptr),
+  EXPECT_EQ(stranger.Invoke(kDispIdNegate, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr,
+                            nullptr, nullptr),
             DISP_E_MEMBERNOTFOUND);
   ITypeInfo* info = nullptr;
   EXPECT_EQ(stranger.GetTypeInfo(0, 0, &info), TYPE_E_ELEMENTNOTFOUND);

@@ -35,9 +35,7 @@ class EchoObject final : public IEcho {
   ULONG AddRef() override { return controlling_->AddRef(); }
   ULONG Release() override { return controlling_->Release(); }
 
-  HRESULT GetTypeInfoCount(uint32_t* count) override {
-    return dispatcher_.GetTypeInfoCount(count);
-  }
+  HRESULT GetTypeInfoCount(uint32_t* count) override { return dispatcher_.GetTypeInfoCount(count); }
   HRESULT GetTypeInfo(uint32_t index, LCID lcid, ITypeInfo** info) override {
     return dispatcher_.GetTypeInfo(index, lcid, info);
   }
@@ -47,13 +45,13 @@ class EchoObject final : public IEcho {
   }
   HRESULT Invoke(DISPID member, const IID& iid, LCID lcid, uint16_t flags, DISPPARAMS* params,
                  VARIANT* result, EXCEPINFO* exception, uint32_t* arg_error) override {
-    return dispatcher_.Invoke(
-        member, iid, lcid, flags, params, result, exception, arg_error,
-        [this](DISPID id, const DispatchArguments& args) {
-          if (id == kDispIdNegate) return Negate(args.Int32(0), args.Int32Ref(1));
-          return Echo(args.UInt32(0), args.Bytes(1), args.UInt32(2), args.Bytes(3),
-                      args.UInt32(4), args.UInt32Ref(5));
-        });
+    return dispatcher_.Invoke(member, iid, lcid, flags, params, result, exception, arg_error,
+                              [this](DISPID id, const DispatchArguments& args) {
+                                if (id == kDispIdNegate)
+                                  return Negate(args.Int32(0), args.Int32Ref(1));
+                                return Echo(args.UInt32(0), args.Bytes(1), args.UInt32(2),
+                                            args.Bytes(3), args.UInt32(4), args.UInt32Ref(5));
+                              });
   }
 
   HRESULT Echo(uint32_t code, char* in, uint32_t in_size, char* out, uint32_t out_size,

@@ -34,12 +34,9 @@ constexpr DISPID kDispIdEcho = 1;
 constexpr DISPID kDispIdNegate = 7;
 
 inline constexpr ParamDescription kEchoParams[] = {
-    {"code", VT_UI4},
-    {"pInData", VT_BYREF | VT_I1},
-    {"cbInDataSize", VT_UI4},
-    {"pOutData", VT_BYREF | VT_I1, ParamDirection::kOut},
-    {"cbOutDataSize", VT_UI4},
-    {"pcbActualData", VT_BYREF | VT_UI4, ParamDirection::kOut},
+    {"code", VT_UI4},          {"pInData", VT_BYREF | VT_I1},
+    {"cbInDataSize", VT_UI4},  {"pOutData", VT_BYREF | VT_I1, ParamDirection::kOut},
+    {"cbOutDataSize", VT_UI4}, {"pcbActualData", VT_BYREF | VT_UI4, ParamDirection::kOut},
 };
 inline constexpr ParamDescription kNegateParams[] = {
     {"value", VT_I4},
@@ -55,7 +52,7 @@ inline constexpr CoclassDescription kEchoClasses[] = {
     {"EchoServer", kClsidEcho, kEchoClassInterfaces},
     {"NotServed", kClsidNotServed, kEchoClassInterfaces},
 };
-inline constexpr TypeLibraryDescription kEchoLibrary{
-    "EchoServerLib", kLibIdEcho, 1, 0, 0x409, kEchoInterfaces, kEchoClasses};
+inline constexpr TypeLibraryDescription kEchoLibrary{"EchoServerLib", kLibIdEcho,  1, 0, 0x409,
+                                                     kEchoInterfaces, kEchoClasses};
 
 }  // namespace orvik::com::test
