@@ -121,7 +121,13 @@ HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, uint32_t class_con
   HRESULT hr =
       CoGetClassObject(clsid, class_context, IID_IClassFactory, reinterpret_cast<void**>(&factory));
   if (FAILED(hr)) return hr;
-  hr = factory->CreateInstance(outer, iid, object);
+  try {
+    hr = factory->CreateInstance(outer, iid, object);
+  } catch (const std::bad_alloc&) {
+    hr = E_OUTOFMEMORY;
+  } catch (...) {
+    hr = E_UNEXPECTED;
+  }
   factory->Release();
   if (FAILED(hr)) {
     *object = nullptr;

@@ -62,7 +62,8 @@ struct ClassEntry {
 };
 
 // Removes any earlier entry of the class, then writes its keys. E_INVALIDARG when `server` is not
-// an absolute path or a text cannot be stored.
+// an absolute path or a text cannot be stored; `file` then holds no entry of the class (inside
+// EditRegistration the file on disk stays as it was).
 HRESULT WriteClassEntry(RegistrationFile& file, const ClassEntry& entry);
 // Removes the class's keys and the ProgID keys that point at it.
 void RemoveClassEntry(RegistrationFile& file, const CLSID& clsid);
