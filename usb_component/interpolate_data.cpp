@@ -1,0 +1,271 @@
+#include "usb_component/interpolate_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace orvik::usb {
+namespace {
+
+// The integer path works in 16-bit lanes: a sample (at most 255) times both weights' scales
+// must stay below 2^16, so the two shifts together may be at most 8.
+constexpr int kMaxShift = 8;
+
+// Lines per interval and pixels per line must stay far inside int32 arithmetic.
+constexpr double kMaxScale = 1 << 30;
+
+// Smallest k (up to max_shift) for which w · 2^k is a whole number, or -1.
+int DyadicShift(double w, int max_shift) {
+  for (int k = 0; k <= max_shift; ++k) {
+    const double scaled = std::ldexp(w, k);
+    if (scaled == std::floor(scaled)) return k;
+  }
+  return -1;
+}
+
+// row[j] = trunc(hp[j]·w0 + hq[j]·w1), the vertical step in double precision.
+void VerticalDouble(uint8_t* row, const double* hp, const double* hq, double w0, double w1,
+                    int32_t count) {
+  int32_t j = 0;
+#if defined(__SSE2__)
+  const __m128d v0 = _mm_set1_pd(w0);
+  const __m128d v1 = _mm_set1_pd(w1);
+  auto four = [&](int32_t at) {
+    const __m128d a =
+        _mm_add_pd(_mm_mul_pd(_mm_loadu_pd(hp + at), v0), _mm_mul_pd(_mm_loadu_pd(hq + at), v1));
+    const __m128d b = _mm_add_pd(_mm_mul_pd(_mm_loadu_pd(hp + at + 2), v0),
+                                 _mm_mul_pd(_mm_loadu_pd(hq + at + 2), v1));
+    return _mm_unpacklo_epi64(_mm_cvttpd_epi32(a), _mm_cvttpd_epi32(b));
+  };
+  for (; j + 16 <= count; j += 16) {
+    const __m128i lo = _mm_packs_epi32(four(j), four(j + 4));
+    const __m128i hi = _mm_packs_epi32(four(j + 8), four(j + 12));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + j), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; j < count; ++j)
+    row[j] = static_cast<uint8_t>(static_cast<int32_t>(hp[j] * w0 + hq[j] * w1));
+}
+
+// The vertical step from exact horizontal numerators over 2^h: the numerators are widened to
+// doubles (exact) and scaled by 2^-h (exact), then as VerticalDouble.
+void VerticalFixedToDouble(uint8_t* row, const uint16_t* hp, const uint16_t* hq, double scale,
+                           double w0, double w1, int32_t count) {
+  for (int32_t j = 0; j < count; ++j) {
+    const double p = static_cast<double>(hp[j]) * scale;
+    const double q = static_cast<double>(hq[j]) * scale;
+    row[j] = static_cast<uint8_t>(static_cast<int32_t>(p * w0 + q * w1));
+  }
+}
+
+// row[j] = (hp[j]·b0 + hq[j]·b1) >> shift, all in 16 bits (the caller keeps every sum below
+// 2^16).
+void VerticalFixed(uint8_t* row, const uint16_t* hp, const uint16_t* hq, uint16_t b0, uint16_t b1,
+                   int shift, int32_t count) {
+  int32_t j = 0;
+#if defined(__SSE2__)
+  const __m128i v0 = _mm_set1_epi16(static_cast<int16_t>(b0));
+  const __m128i v1 = _mm_set1_epi16(static_cast<int16_t>(b1));
+  const __m128i s = _mm_cvtsi32_si128(shift);
+  auto eight = [&](int32_t at) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hp + at));
+    const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hq + at));
+    return _mm_srl_epi16(_mm_add_epi16(_mm_mullo_epi16(p, v0), _mm_mullo_epi16(q, v1)), s);
+  };
+  for (; j + 16 <= count; j += 16) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + j), _mm_packus_epi16(eight(j), eight(j + 8)));
+  }
+#endif
+  for (; j < count; ++j) row[j] = static_cast<uint8_t>((hp[j] * b0 + hq[j] * b1) >> shift);
+}
+
+}  // namespace
+
+std::unique_ptr<CInterpolateData> CInterpolateData::Create(int32_t width, double sx, double sy,
+                                                           int32_t depth) noexcept {
+  if (width <= 0 || (depth != kGreyDepth && depth != kColourDepth)) return nullptr;
+  if (!(sx > 0.0 && sx < kMaxScale) || !(sy > 0.0 && sy < kMaxScale)) return nullptr;
+  const int32_t channels = depth / 8;
+  const double n = std::trunc(static_cast<double>(width) * sx + 0.5);
+  if (n < 1.0 || n * channels > std::numeric_limits<int32_t>::max()) return nullptr;
+  if (static_cast<int64_t>(width) * channels + 8 > std::numeric_limits<int32_t>::max())
+    return nullptr;
+  try {
+    std::unique_ptr<CInterpolateData> made(new CInterpolateData(width, sx, sy, depth));
+    made->BuildTables();
+    return made;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  } catch (const std::length_error&) {
+    return nullptr;
+  }
+}
+
+CInterpolateData::CInterpolateData(int32_t width, double sx, double sy, int32_t depth)
+    : width_(width), sx_(sx), sy_(sy), depth_(depth), channels_(depth / 8) {
+  output_width_ = static_cast<int32_t>(static_cast<double>(width) * sx + 0.5);
+  source_line_bytes_ = width * channels_;
+  output_line_bytes_ = output_width_ * channels_;
+}
+
+CInterpolateData::~CInterpolateData() = default;
+
+void CInterpolateData::BuildTables() {
+  const size_t line_size = static_cast<size_t>(source_line_bytes_) + 8;
+  line_[0].assign(line_size, 0);
+  line_[1].assign(line_size, 0);
+
+  const size_t n = static_cast<size_t>(output_width_);
+  offset0_.resize(n);
+  offset1_.resize(n);
+  std::vector<double> ax(n);
+  int shift = 0;
+  const double last = static_cast<double>(width_ - 1);
+  for (size_t i = 0; i < n; ++i) {
+    const double fx = static_cast<double>(i) / sx_;
+    const double x0 = std::floor(fx);
+    ax[i] = fx - x0;
+    offset0_[i] = static_cast<int32_t>(std::clamp(x0, 0.0, last)) * channels_;
+    offset1_[i] = static_cast<int32_t>(std::clamp(x0 + 1.0, 0.0, last)) * channels_;
+    if (shift >= 0) {
+      const int k = DyadicShift(ax[i], kMaxShift);
+      shift = k < 0 ? -1 : std::max(shift, k);
+    }
+  }
+  h_shift_ = shift;
+
+  const size_t samples = static_cast<size_t>(output_line_bytes_);
+  if (h_shift_ >= 0) {
+    weight_fixed_.resize(n);
+    for (size_t i = 0; i < n; ++i)
+      weight_fixed_[i] = static_cast<uint16_t>(std::ldexp(ax[i], h_shift_));
+    horizontal_fixed_[0].resize(samples);
+    horizontal_fixed_[1].resize(samples);
+  } else {
+    weight0_.resize(n);
+    weight1_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+      weight0_[i] = 1.0 - ax[i];
+      weight1_[i] = ax[i];
+    }
+    horizontal_[0].resize(samples);
+    horizontal_[1].resize(samples);
+  }
+}
+
+std::span<uint8_t> CInterpolateData::NextLineBuffer() {
+  const int buffer = toggle_;
+  toggle_ = 1 - toggle_;
+  horizontal_valid_[buffer] = false;
+  return {line_[buffer].data(), static_cast<size_t>(source_line_bytes_)};
+}
+
+void CInterpolateData::MakeHorizontal(int buffer) {
+  if (horizontal_valid_[buffer]) return;
+  horizontal_valid_[buffer] = true;
+  const uint8_t* src = line_[buffer].data();
+  const int32_t n = output_width_;
+  const int32_t* off0 = offset0_.data();
+  const int32_t* off1 = offset1_.data();
+  if (h_shift_ >= 0) {
+    // P[x0]·(1 - ax) + P[x1]·ax with ax = a / 2^h: the numerator over 2^h, exactly.
+    const uint16_t scale = static_cast<uint16_t>(1u << h_shift_);
+    const uint16_t* a = weight_fixed_.data();
+    uint16_t* h = horizontal_fixed_[buffer].data();
+    if (channels_ == 1) {
+      for (int32_t i = 0; i < n; ++i)
+        h[i] = static_cast<uint16_t>(src[off0[i]] * (scale - a[i]) + src[off1[i]] * a[i]);
+    } else {
+      for (int32_t i = 0; i < n; ++i) {
+        const uint8_t* p0 = src + off0[i];
+        const uint8_t* p1 = src + off1[i];
+        const int b = scale - a[i];
+        const int c = a[i];
+        h[3 * i] = static_cast<uint16_t>(p0[0] * b + p1[0] * c);
+        h[3 * i + 1] = static_cast<uint16_t>(p0[1] * b + p1[1] * c);
+        h[3 * i + 2] = static_cast<uint16_t>(p0[2] * b + p1[2] * c);
+      }
+    }
+  } else {
+    const double* w0 = weight0_.data();
+    const double* w1 = weight1_.data();
+    double* h = horizontal_[buffer].data();
+    if (channels_ == 1) {
+      for (int32_t i = 0; i < n; ++i)
+        h[i] =
+            static_cast<double>(src[off0[i]]) * w0[i] + static_cast<double>(src[off1[i]]) * w1[i];
+    } else {
+      for (int32_t i = 0; i < n; ++i) {
+        const uint8_t* p0 = src + off0[i];
+        const uint8_t* p1 = src + off1[i];
+        for (int k = 0; k < 3; ++k)
+          h[3 * i + k] = static_cast<double>(p0[k]) * w0[i] + static_cast<double>(p1[k]) * w1[i];
+      }
+    }
+  }
+}
+
+void CInterpolateData::WriteLine(uint8_t* row, int32_t y) {
+  const double fy = static_cast<double>(y) / sy_;
+  const double y0 = std::floor(fy);
+  const double ay = fy - y0;
+  // Line 0 is the older line, line 1 the newer; y0 and y0 + 1 are clamped to 0..1.
+  const int newer = NewerBuffer();
+  const int older = 1 - newer;
+  const int p = y0 >= 1.0 ? newer : older;
+  const int q = y0 >= 0.0 ? newer : older;
+  MakeHorizontal(p);
+  MakeHorizontal(q);
+  const int32_t count = output_line_bytes_;
+  const double w0 = 1.0 - ay;
+  if (h_shift_ >= 0) {
+    const uint16_t* hp = horizontal_fixed_[p].data();
+    const uint16_t* hq = horizontal_fixed_[q].data();
+    const int v_shift = DyadicShift(ay, kMaxShift - h_shift_);
+    if (v_shift >= 0) {
+      // Every product and sum of the formula is exact here, so the truncated value is the
+      // exact numerator shifted down.
+      const auto b1 = static_cast<uint16_t>(std::ldexp(ay, v_shift));
+      const auto b0 = static_cast<uint16_t>((1u << v_shift) - b1);
+      VerticalFixed(row, hp, hq, b0, b1, h_shift_ + v_shift, count);
+    } else {
+      VerticalFixedToDouble(row, hp, hq, std::ldexp(1.0, -h_shift_), w0, ay, count);
+    }
+  } else {
+    VerticalDouble(row, horizontal_[p].data(), horizontal_[q].data(), w0, ay, count);
+  }
+}
+
+int32_t CInterpolateData::Interpolate(std::span<uint8_t> out, int32_t& pending, int32_t most) {
+  const double t = sy_ + carry_;
+  const auto end = static_cast<int64_t>(t + 0.0001);
+  // A negative pending line cannot come from an earlier call; it counts as the interval's start.
+  const int64_t start = std::max<int32_t>(pending, 0);
+  // Whole rows that fit in `out`, and never more bytes than the result can count.
+  const int64_t room =
+      static_cast<int64_t>(std::min<size_t>(out.size(), std::numeric_limits<int32_t>::max()) /
+                           static_cast<size_t>(output_line_bytes_));
+  const int64_t lines_allowed = std::min<int64_t>(std::max<int32_t>(most, 0), room);
+  int64_t stop;
+  if (start + lines_allowed < end) {
+    stop = start + lines_allowed;
+    pending = static_cast<int32_t>(stop);
+  } else {
+    stop = end;
+    carry_ = t - static_cast<double>(end);
+    pending = 0;
+  }
+  uint8_t* row = out.data();
+  for (int64_t y = start; y < stop; ++y) {
+    WriteLine(row, static_cast<int32_t>(y));
+    row += output_line_bytes_;
+  }
+  return stop > start ? static_cast<int32_t>((stop - start) * output_line_bytes_) : 0;
+}
+
+}  // namespace orvik::usb
