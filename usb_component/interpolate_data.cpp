@@ -1,12 +1,19 @@
 #include "usb_component/interpolate_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <map>
 #include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#define ORVIK_SHUFFLE_PATH 1
 #endif
 
 namespace orvik::usb {
@@ -18,6 +25,9 @@ constexpr int kMaxShift = 8;
 
 // Lines per interval and pixels per line must stay far inside int32 arithmetic.
 constexpr double kMaxScale = 1 << 30;
+
+// Line buffers carry this many bytes beyond the line: the shuffle path loads 16 bytes at a time.
+constexpr size_t kLineSlack = 32;
 
 // Smallest k (up to max_shift) for which w · 2^k is a whole number, or -1.
 int DyadicShift(double w, int max_shift) {
@@ -84,6 +94,27 @@ void VerticalFixed(uint8_t* row, const uint16_t* hp, const uint16_t* hq, uint16_
   for (; j < count; ++j) row[j] = static_cast<uint8_t>((hp[j] * b0 + hq[j] * b1) >> shift);
 }
 
+#if defined(ORVIK_SHUFFLE_PATH)
+// h[8b + l] = src[base + pick0[l]]·weight0[l] + src[base + pick1[l]]·weight1[l] for every block b.
+template <typename Block, typename PatternT>
+__attribute__((target("ssse3"))) void HorizontalShuffle(const uint8_t* src, const Block* blocks,
+                                                        size_t count, const PatternT* patterns,
+                                                        uint16_t* h) {
+  for (size_t b = 0; b < count; ++b) {
+    const PatternT& p = patterns[blocks[b].pattern];
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + blocks[b].base));
+    const __m128i v0 =
+        _mm_shuffle_epi8(s, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.pick0)));
+    const __m128i v1 =
+        _mm_shuffle_epi8(s, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.pick1)));
+    const __m128i w0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.weight0));
+    const __m128i w1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.weight1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(h + 8 * b),
+                     _mm_add_epi16(_mm_mullo_epi16(v0, w0), _mm_mullo_epi16(v1, w1)));
+  }
+}
+#endif
+
 }  // namespace
 
 std::unique_ptr<CInterpolateData> CInterpolateData::Create(int32_t width, double sx, double sy,
@@ -116,7 +147,7 @@ CInterpolateData::CInterpolateData(int32_t width, double sx, double sy, int32_t 
 CInterpolateData::~CInterpolateData() = default;
 
 void CInterpolateData::BuildTables() {
-  const size_t line_size = static_cast<size_t>(source_line_bytes_) + 8;
+  const size_t line_size = static_cast<size_t>(source_line_bytes_) + kLineSlack;
   line_[0].assign(line_size, 0);
   line_[1].assign(line_size, 0);
 
@@ -146,6 +177,7 @@ void CInterpolateData::BuildTables() {
       weight_fixed_[i] = static_cast<uint16_t>(std::ldexp(ax[i], h_shift_));
     horizontal_fixed_[0].resize(samples);
     horizontal_fixed_[1].resize(samples);
+    BuildShuffleTables();
   } else {
     weight0_.resize(n);
     weight1_.resize(n);
@@ -156,6 +188,51 @@ void CInterpolateData::BuildTables() {
     horizontal_[0].resize(samples);
     horizontal_[1].resize(samples);
   }
+}
+
+void CInterpolateData::BuildShuffleTables() {
+#if defined(ORVIK_SHUFFLE_PATH)
+  if (!__builtin_cpu_supports("ssse3")) return;
+  const size_t blocks = static_cast<size_t>(output_line_bytes_) / 8;
+  const uint16_t scale = static_cast<uint16_t>(1u << h_shift_);
+  std::map<std::array<uint8_t, sizeof(ShufflePattern)>, uint32_t> known;
+  shuffle_blocks_.resize(blocks);
+  for (size_t b = 0; b < blocks; ++b) {
+    int32_t s0[8];
+    int32_t s1[8];
+    int32_t base = std::numeric_limits<int32_t>::max();
+    int32_t top = 0;
+    ShufflePattern pattern{};
+    for (size_t l = 0; l < 8; ++l) {
+      const size_t j = 8 * b + l;
+      const size_t i = j / static_cast<size_t>(channels_);
+      const auto c = static_cast<int32_t>(j % static_cast<size_t>(channels_));
+      s0[l] = offset0_[i] + c;
+      s1[l] = offset1_[i] + c;
+      base = std::min({base, s0[l], s1[l]});
+      top = std::max({top, s0[l], s1[l]});
+      pattern.weight0[l] = static_cast<uint16_t>(scale - weight_fixed_[i]);
+      pattern.weight1[l] = weight_fixed_[i];
+    }
+    if (top - base >= 16) {
+      // Source pixels too far apart for one load (a reduction): the plain loop does it all.
+      shuffle_blocks_.clear();
+      shuffle_patterns_.clear();
+      return;
+    }
+    for (size_t l = 0; l < 8; ++l) {
+      pattern.pick0[2 * l] = static_cast<uint8_t>(s0[l] - base);
+      pattern.pick1[2 * l] = static_cast<uint8_t>(s1[l] - base);
+      pattern.pick0[2 * l + 1] = 0x80;
+      pattern.pick1[2 * l + 1] = 0x80;
+    }
+    std::array<uint8_t, sizeof(ShufflePattern)> key;
+    std::memcpy(key.data(), &pattern, sizeof pattern);
+    auto [at, added] = known.try_emplace(key, static_cast<uint32_t>(shuffle_patterns_.size()));
+    if (added) shuffle_patterns_.push_back(pattern);
+    shuffle_blocks_[b] = {base, at->second};
+  }
+#endif
 }
 
 std::span<uint8_t> CInterpolateData::NextLineBuffer() {
@@ -177,11 +254,19 @@ void CInterpolateData::MakeHorizontal(int buffer) {
     const uint16_t scale = static_cast<uint16_t>(1u << h_shift_);
     const uint16_t* a = weight_fixed_.data();
     uint16_t* h = horizontal_fixed_[buffer].data();
+    int32_t first = 0;  // first output pixel left to the plain loop
+#if defined(ORVIK_SHUFFLE_PATH)
+    if (!shuffle_blocks_.empty()) {
+      HorizontalShuffle(src, shuffle_blocks_.data(), shuffle_blocks_.size(),
+                        shuffle_patterns_.data(), h);
+      first = static_cast<int32_t>(8 * shuffle_blocks_.size()) / channels_;
+    }
+#endif
     if (channels_ == 1) {
-      for (int32_t i = 0; i < n; ++i)
+      for (int32_t i = first; i < n; ++i)
         h[i] = static_cast<uint16_t>(src[off0[i]] * (scale - a[i]) + src[off1[i]] * a[i]);
     } else {
-      for (int32_t i = 0; i < n; ++i) {
+      for (int32_t i = first; i < n; ++i) {
         const uint8_t* p0 = src + off0[i];
         const uint8_t* p1 = src + off1[i];
         const int b = scale - a[i];

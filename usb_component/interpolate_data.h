@@ -78,6 +78,7 @@ class CInterpolateData {
   // Which buffer holds the newer (1) and the older (0) line: 0 for A, 1 for B.
   int NewerBuffer() const { return toggle_ == 1 ? 0 : 1; }
   void MakeHorizontal(int buffer);
+  void BuildShuffleTables();
   void WriteLine(uint8_t* row, int32_t y);
 
   const int32_t width_;
@@ -105,6 +106,22 @@ class CInterpolateData {
   // a multiple of 2^-kMaxShift, and then only the double path is used.
   std::vector<uint16_t> weight_fixed_;
   int h_shift_ = -1;
+
+  // The integer path with byte shuffles, where the processor has them: output samples in
+  // blocks of 8, each block taking its samples out of 16 source bytes from `base` by one of a
+  // few distinct patterns (an enlargement repeats the same few).
+  struct ShufflePattern {
+    uint8_t pick0[16];  // source byte (from base) of sample x0 for each 16-bit lane, 0x80 high
+    uint8_t pick1[16];  // the same for x1
+    uint16_t weight0[8];
+    uint16_t weight1[8];
+  };
+  struct ShuffleBlock {
+    int32_t base;
+    uint32_t pattern;
+  };
+  std::vector<ShuffleBlock> shuffle_blocks_;
+  std::vector<ShufflePattern> shuffle_patterns_;
 
   // The horizontal pass of each line buffer, per output sample: exact numerators over
   // 2^h_shift_ (integer path) or the doubles (double path); valid until the buffer is handed
