@@ -7,17 +7,15 @@
 #include <limits>
 #include <map>
 #include <new>
+#include <stdexcept>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) || defined(__i386__)
-#include <tmmintrin.h>
-#define ORVIK_SHUFFLE_PATH 1
-#endif
+#include "usb_component/interpolate_kernels.h"
 
 namespace orvik::usb {
 namespace {
+
+using interpolate::ShuffleBlock;
+using interpolate::ShufflePattern;
 
 // The integer path works in 16-bit lanes: a sample (at most 255) times both weights' scales
 // must stay below 2^16, so the two shifts together may be at most 8.
@@ -26,7 +24,7 @@ constexpr int kMaxShift = 8;
 // Lines per interval and pixels per line must stay far inside int32 arithmetic.
 constexpr double kMaxScale = 1 << 30;
 
-// Line buffers carry this many bytes beyond the line: the shuffle path loads 16 bytes at a time.
+// Line buffers carry this many bytes beyond the line: the shuffle pass loads 16 at a time.
 constexpr size_t kLineSlack = 32;
 
 // Smallest k (up to max_shift) for which w · 2^k is a whole number, or -1.
@@ -37,83 +35,6 @@ int DyadicShift(double w, int max_shift) {
   }
   return -1;
 }
-
-// row[j] = trunc(hp[j]·w0 + hq[j]·w1), the vertical step in double precision.
-void VerticalDouble(uint8_t* row, const double* hp, const double* hq, double w0, double w1,
-                    int32_t count) {
-  int32_t j = 0;
-#if defined(__SSE2__)
-  const __m128d v0 = _mm_set1_pd(w0);
-  const __m128d v1 = _mm_set1_pd(w1);
-  auto four = [&](int32_t at) {
-    const __m128d a =
-        _mm_add_pd(_mm_mul_pd(_mm_loadu_pd(hp + at), v0), _mm_mul_pd(_mm_loadu_pd(hq + at), v1));
-    const __m128d b = _mm_add_pd(_mm_mul_pd(_mm_loadu_pd(hp + at + 2), v0),
-                                 _mm_mul_pd(_mm_loadu_pd(hq + at + 2), v1));
-    return _mm_unpacklo_epi64(_mm_cvttpd_epi32(a), _mm_cvttpd_epi32(b));
-  };
-  for (; j + 16 <= count; j += 16) {
-    const __m128i lo = _mm_packs_epi32(four(j), four(j + 4));
-    const __m128i hi = _mm_packs_epi32(four(j + 8), four(j + 12));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + j), _mm_packus_epi16(lo, hi));
-  }
-#endif
-  for (; j < count; ++j)
-    row[j] = static_cast<uint8_t>(static_cast<int32_t>(hp[j] * w0 + hq[j] * w1));
-}
-
-// The vertical step from exact horizontal numerators over 2^h: the numerators are widened to
-// doubles (exact) and scaled by 2^-h (exact), then as VerticalDouble.
-void VerticalFixedToDouble(uint8_t* row, const uint16_t* hp, const uint16_t* hq, double scale,
-                           double w0, double w1, int32_t count) {
-  for (int32_t j = 0; j < count; ++j) {
-    const double p = static_cast<double>(hp[j]) * scale;
-    const double q = static_cast<double>(hq[j]) * scale;
-    row[j] = static_cast<uint8_t>(static_cast<int32_t>(p * w0 + q * w1));
-  }
-}
-
-// row[j] = (hp[j]·b0 + hq[j]·b1) >> shift, all in 16 bits (the caller keeps every sum below
-// 2^16).
-void VerticalFixed(uint8_t* row, const uint16_t* hp, const uint16_t* hq, uint16_t b0, uint16_t b1,
-                   int shift, int32_t count) {
-  int32_t j = 0;
-#if defined(__SSE2__)
-  const __m128i v0 = _mm_set1_epi16(static_cast<int16_t>(b0));
-  const __m128i v1 = _mm_set1_epi16(static_cast<int16_t>(b1));
-  const __m128i s = _mm_cvtsi32_si128(shift);
-  auto eight = [&](int32_t at) {
-    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hp + at));
-    const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(hq + at));
-    return _mm_srl_epi16(_mm_add_epi16(_mm_mullo_epi16(p, v0), _mm_mullo_epi16(q, v1)), s);
-  };
-  for (; j + 16 <= count; j += 16) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + j), _mm_packus_epi16(eight(j), eight(j + 8)));
-  }
-#endif
-  for (; j < count; ++j) row[j] = static_cast<uint8_t>((hp[j] * b0 + hq[j] * b1) >> shift);
-}
-
-#if defined(ORVIK_SHUFFLE_PATH)
-// h[8b + l] = src[base + pick0[l]]·weight0[l] + src[base + pick1[l]]·weight1[l] for every block b.
-template <typename Block, typename PatternT>
-__attribute__((target("ssse3"))) void HorizontalShuffle(const uint8_t* src, const Block* blocks,
-                                                        size_t count, const PatternT* patterns,
-                                                        uint16_t* h) {
-  for (size_t b = 0; b < count; ++b) {
-    const PatternT& p = patterns[blocks[b].pattern];
-    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + blocks[b].base));
-    const __m128i v0 =
-        _mm_shuffle_epi8(s, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.pick0)));
-    const __m128i v1 =
-        _mm_shuffle_epi8(s, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.pick1)));
-    const __m128i w0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.weight0));
-    const __m128i w1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p.weight1));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(h + 8 * b),
-                     _mm_add_epi16(_mm_mullo_epi16(v0, w0), _mm_mullo_epi16(v1, w1)));
-  }
-}
-#endif
 
 }  // namespace
 
@@ -187,14 +108,15 @@ void CInterpolateData::BuildTables() {
     }
     horizontal_[0].resize(samples);
     horizontal_[1].resize(samples);
+    BuildShuffleTables();
   }
 }
 
 void CInterpolateData::BuildShuffleTables() {
-#if defined(ORVIK_SHUFFLE_PATH)
-  if (!__builtin_cpu_supports("ssse3")) return;
   const size_t blocks = static_cast<size_t>(output_line_bytes_) / 8;
-  const uint16_t scale = static_cast<uint16_t>(1u << h_shift_);
+  const bool fixed = h_shift_ >= 0;
+  const uint16_t scale = fixed ? static_cast<uint16_t>(1u << h_shift_) : 0;
+  if (!fixed) shuffle_weights_.resize(16 * blocks);
   std::map<std::array<uint8_t, sizeof(ShufflePattern)>, uint32_t> known;
   shuffle_blocks_.resize(blocks);
   for (size_t b = 0; b < blocks; ++b) {
@@ -211,13 +133,19 @@ void CInterpolateData::BuildShuffleTables() {
       s1[l] = offset1_[i] + c;
       base = std::min({base, s0[l], s1[l]});
       top = std::max({top, s0[l], s1[l]});
-      pattern.weight0[l] = static_cast<uint16_t>(scale - weight_fixed_[i]);
-      pattern.weight1[l] = weight_fixed_[i];
+      if (fixed) {
+        pattern.weight0[l] = static_cast<uint16_t>(scale - weight_fixed_[i]);
+        pattern.weight1[l] = weight_fixed_[i];
+      } else {
+        shuffle_weights_[16 * b + l] = weight0_[i];
+        shuffle_weights_[16 * b + 8 + l] = weight1_[i];
+      }
     }
     if (top - base >= 16) {
       // Source pixels too far apart for one load (a reduction): the plain loop does it all.
       shuffle_blocks_.clear();
       shuffle_patterns_.clear();
+      shuffle_weights_.clear();
       return;
     }
     for (size_t l = 0; l < 8; ++l) {
@@ -232,7 +160,6 @@ void CInterpolateData::BuildShuffleTables() {
     if (added) shuffle_patterns_.push_back(pattern);
     shuffle_blocks_[b] = {base, at->second};
   }
-#endif
 }
 
 std::span<uint8_t> CInterpolateData::NextLineBuffer() {
@@ -255,13 +182,11 @@ void CInterpolateData::MakeHorizontal(int buffer) {
     const uint16_t* a = weight_fixed_.data();
     uint16_t* h = horizontal_fixed_[buffer].data();
     int32_t first = 0;  // first output pixel left to the plain loop
-#if defined(ORVIK_SHUFFLE_PATH)
     if (!shuffle_blocks_.empty()) {
-      HorizontalShuffle(src, shuffle_blocks_.data(), shuffle_blocks_.size(),
-                        shuffle_patterns_.data(), h);
+      interpolate::HorizontalFixed(src, shuffle_blocks_.data(), shuffle_blocks_.size(),
+                                   shuffle_patterns_.data(), h);
       first = static_cast<int32_t>(8 * shuffle_blocks_.size()) / channels_;
     }
-#endif
     if (channels_ == 1) {
       for (int32_t i = first; i < n; ++i)
         h[i] = static_cast<uint16_t>(src[off0[i]] * (scale - a[i]) + src[off1[i]] * a[i]);
@@ -280,12 +205,18 @@ void CInterpolateData::MakeHorizontal(int buffer) {
     const double* w0 = weight0_.data();
     const double* w1 = weight1_.data();
     double* h = horizontal_[buffer].data();
+    int32_t first = 0;  // first output pixel left to the plain loop
+    if (!shuffle_blocks_.empty()) {
+      interpolate::HorizontalDouble(src, shuffle_blocks_.data(), shuffle_blocks_.size(),
+                                    shuffle_patterns_.data(), shuffle_weights_.data(), h);
+      first = static_cast<int32_t>(8 * shuffle_blocks_.size()) / channels_;
+    }
     if (channels_ == 1) {
-      for (int32_t i = 0; i < n; ++i)
+      for (int32_t i = first; i < n; ++i)
         h[i] =
             static_cast<double>(src[off0[i]]) * w0[i] + static_cast<double>(src[off1[i]]) * w1[i];
     } else {
-      for (int32_t i = 0; i < n; ++i) {
+      for (int32_t i = first; i < n; ++i) {
         const uint8_t* p0 = src + off0[i];
         const uint8_t* p1 = src + off1[i];
         for (int k = 0; k < 3; ++k)
@@ -317,12 +248,12 @@ void CInterpolateData::WriteLine(uint8_t* row, int32_t y) {
       // exact numerator shifted down.
       const auto b1 = static_cast<uint16_t>(std::ldexp(ay, v_shift));
       const auto b0 = static_cast<uint16_t>((1u << v_shift) - b1);
-      VerticalFixed(row, hp, hq, b0, b1, h_shift_ + v_shift, count);
+      interpolate::VerticalFixed(row, hp, hq, b0, b1, h_shift_ + v_shift, count);
     } else {
-      VerticalFixedToDouble(row, hp, hq, std::ldexp(1.0, -h_shift_), w0, ay, count);
+      interpolate::VerticalFixedToDouble(row, hp, hq, std::ldexp(1.0, -h_shift_), w0, ay, count);
     }
   } else {
-    VerticalDouble(row, horizontal_[p].data(), horizontal_[q].data(), w0, ay, count);
+    interpolate::VerticalDouble(row, horizontal_[p].data(), horizontal_[q].data(), w0, ay, count);
   }
 }
 

@@ -31,6 +31,8 @@
 #include <span>
 #include <vector>
 
+#include "usb_component/interpolate_kernels.h"
+
 namespace orvik::usb {
 
 class CInterpolateData {
@@ -107,21 +109,14 @@ class CInterpolateData {
   std::vector<uint16_t> weight_fixed_;
   int h_shift_ = -1;
 
-  // The integer path with byte shuffles, where the processor has them: output samples in
-  // blocks of 8, each block taking its samples out of 16 source bytes from `base` by one of a
-  // few distinct patterns (an enlargement repeats the same few).
-  struct ShufflePattern {
-    uint8_t pick0[16];  // source byte (from base) of sample x0 for each 16-bit lane, 0x80 high
-    uint8_t pick1[16];  // the same for x1
-    uint16_t weight0[8];
-    uint16_t weight1[8];
-  };
-  struct ShuffleBlock {
-    int32_t base;
-    uint32_t pattern;
-  };
+  // The horizontal pass in blocks of 8 output samples (see interpolate_kernels.h); empty when
+  // a block's source bytes lie too far apart. The double path takes its weights per sample
+  // from shuffle_weights_: 8 of 1 - ax, then 8 of ax, per block.
+  using ShuffleBlock = interpolate::ShuffleBlock;
+  using ShufflePattern = interpolate::ShufflePattern;
   std::vector<ShuffleBlock> shuffle_blocks_;
   std::vector<ShufflePattern> shuffle_patterns_;
+  std::vector<double> shuffle_weights_;
 
   // The horizontal pass of each line buffer, per output sample: exact numerators over
   // 2^h_shift_ (integer path) or the doubles (double path); valid until the buffer is handed
