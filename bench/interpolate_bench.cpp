@@ -72,9 +72,9 @@ void Stream(benchmark::State& state, Interpolator& interpolator, NextBuffer next
       std::memcpy(next_buffer(), source.data() + static_cast<size_t>(line) * source_bytes,
                   static_cast<size_t>(source_bytes));
       int32_t pending = 0;
-      written += interpolator.Interpolate(out.data() + written, pending,
-                                          (static_cast<int32_t>(out.size()) - written) /
-                                              output_bytes);
+      written +=
+          interpolator.Interpolate(out.data() + written, pending,
+                                   (static_cast<int32_t>(out.size()) - written) / output_bytes);
     }
     benchmark::DoNotOptimize(out.data());
     benchmark::ClobberMemory();
@@ -95,6 +95,22 @@ struct Production {
 void BM_Interpolator(benchmark::State& state) {
   const Window w = MakeWindow(state);
   auto data = orvik::usb::CInterpolateData::Create(kWidth600, w.sx, w.sy, w.depth);
+  if (!data) {
+    state.SkipWithError("no interpolator");
+    return;
+  }
+  Production production{*data};
+  Stream(
+      state, production, [&] { return data->NextLineBuffer().data(); }, data->SourceLineBytes(),
+      data->OutputLineBytes(), w.sy);
+}
+
+// A window width that is not a whole multiple of the ratio's period (one pixel more): the
+// weights leave the binary grid and the double-precision form does the work.
+void BM_InterpolatorUnevenWidth(benchmark::State& state) {
+  const Window w = MakeWindow(state);
+  const double sx = static_cast<double>(kWidth600 * w.dpi / 600 + 1) / kWidth600;
+  auto data = orvik::usb::CInterpolateData::Create(kWidth600, sx, w.sy, w.depth);
   if (!data) {
     state.SkipWithError("no interpolator");
     return;
@@ -145,6 +161,7 @@ BENCHMARK(BM_NaiveFormula)->Apply(Ratios);
 BENCHMARK(BM_OpenCvResize)->Apply(Ratios);
 #endif
 BENCHMARK(BM_Interpolator)->Apply(Ratios);
+BENCHMARK(BM_InterpolatorUnevenWidth)->Apply(Ratios);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "usb_component/interpolate_kernels.h"
 
+#include <atomic>
+
 // x86-64 always has SSE2; SSSE3 and AVX2 are used where the processor reports them.
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -9,10 +11,21 @@
 namespace orvik::usb::interpolate {
 namespace {
 
+std::atomic<InstructionSet> g_ceiling{InstructionSet::kAvx2};
+
+bool Allowed(InstructionSet set) { return g_ceiling.load(std::memory_order_relaxed) >= set; }
+
 #if defined(ORVIK_X86)
+bool HasSse2() { return Allowed(InstructionSet::kSse2); }
+
+bool HasShuffle() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has && Allowed(InstructionSet::kSsse3);
+}
+
 bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
-  return has;
+  return has && Allowed(InstructionSet::kAvx2);
 }
 
 __m128i LoadBytes(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
@@ -172,13 +185,8 @@ int32_t VerticalFixedSse2(uint8_t* row, const uint16_t* hp, const uint16_t* hq, 
 
 }  // namespace
 
-bool HasShuffle() {
-#if defined(ORVIK_X86)
-  static const bool has = __builtin_cpu_supports("ssse3");
-  return has;
-#else
-  return false;
-#endif
+void LimitInstructionSet(InstructionSet ceiling) {
+  g_ceiling.store(ceiling, std::memory_order_relaxed);
 }
 
 void HorizontalFixed(const uint8_t* src, const ShuffleBlock* blocks, size_t count,
@@ -215,8 +223,11 @@ void VerticalDouble(uint8_t* row, const double* hp, const double* hq, double w0,
                     int32_t count) {
   int32_t j = 0;
 #if defined(ORVIK_X86)
-  j = HasAvx2() ? VerticalDoubleAvx2(row, hp, hq, w0, w1, count)
-                : VerticalDoubleSse2(row, hp, hq, w0, w1, count);
+  if (HasAvx2()) {
+    j = VerticalDoubleAvx2(row, hp, hq, w0, w1, count);
+  } else if (HasSse2()) {
+    j = VerticalDoubleSse2(row, hp, hq, w0, w1, count);
+  }
 #endif
   for (; j < count; ++j)
     row[j] = static_cast<uint8_t>(static_cast<int32_t>(hp[j] * w0 + hq[j] * w1));
@@ -235,8 +246,11 @@ void VerticalFixed(uint8_t* row, const uint16_t* hp, const uint16_t* hq, uint16_
                    int shift, int32_t count) {
   int32_t j = 0;
 #if defined(ORVIK_X86)
-  j = HasAvx2() ? VerticalFixedAvx2(row, hp, hq, b0, b1, shift, count)
-                : VerticalFixedSse2(row, hp, hq, b0, b1, shift, count);
+  if (HasAvx2()) {
+    j = VerticalFixedAvx2(row, hp, hq, b0, b1, shift, count);
+  } else if (HasSse2()) {
+    j = VerticalFixedSse2(row, hp, hq, b0, b1, shift, count);
+  }
 #endif
   for (; j < count; ++j) row[j] = static_cast<uint8_t>((hp[j] * b0 + hq[j] * b1) >> shift);
 }

@@ -23,8 +23,13 @@ struct ShuffleBlock {
   uint32_t pattern;
 };
 
-// Whether the processor can run the shuffle passes below.
-bool HasShuffle();
+// The instruction sets the passes may use, in rising order. Every form gives the same bytes;
+// the ceiling exists so that each form can be compared with the others on one processor.
+enum class InstructionSet { kPlain, kSse2, kSsse3, kAvx2 };
+
+// Lowers (or restores) the ceiling for the whole process; the default is kAvx2. The processor's
+// own limits apply below it.
+void LimitInstructionSet(InstructionSet ceiling);
 
 // Integer path: h[8b + l] = src[base + pick0[l]]·weight0[l] + src[base + pick1[l]]·weight1[l].
 // Every block may read 16 bytes from its base.

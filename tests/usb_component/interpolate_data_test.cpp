@@ -6,10 +6,14 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <random>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/usb_component/interpolate_reference.h"
+#include "usb_component/interpolate_kernels.h"
 
 namespace orvik::usb {
 namespace {
@@ -196,10 +200,19 @@ struct RatioCase {
   int source_lines;
 };
 
-class InterpolateDataRandomTest : public ::testing::TestWithParam<RatioCase> {};
+void PrintTo(const RatioCase& c, std::ostream* os) { *os << c.name; }
+
+using interpolate::InstructionSet;
+
+class InterpolateDataRandomTest
+    : public ::testing::TestWithParam<std::tuple<RatioCase, InstructionSet>> {
+ protected:
+  void SetUp() override { interpolate::LimitInstructionSet(std::get<1>(GetParam())); }
+  void TearDown() override { interpolate::LimitInstructionSet(InstructionSet::kAvx2); }
+};
 
 TEST_P(InterpolateDataRandomTest, MatchesTheFormulaByteForByte) {
-  const RatioCase& c = GetParam();
+  const RatioCase& c = std::get<0>(GetParam());
   auto fast = Make(c.width, c.sx, c.sy, c.depth);
   ASSERT_NE(fast, nullptr);
   ReferenceInterpolator plain(c.width, c.sx, c.sy, c.depth);
@@ -268,35 +281,51 @@ constexpr double Ratio(int32_t requested, int32_t at600) {
   return static_cast<double>(requested) / at600;
 }
 
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<RatioCase, InstructionSet>>& info) {
+  static const char* const kSets[] = {"Plain", "Sse2", "Ssse3", "Avx2"};
+  return std::string(std::get<0>(info.param).name) + "_" +
+         kSets[static_cast<int>(std::get<1>(info.param))];
+}
+
+// Every form of the inner loops the processor offers, each against the formula.
 INSTANTIATE_TEST_SUITE_P(
     Ratios, InterpolateDataRandomTest,
-    ::testing::Values(
-        RatioCase{"colour800", 240, Ratio(320, 240), Ratio(400, 300), 24, 40},
-        RatioCase{"grey800", 240, Ratio(320, 240), Ratio(400, 300), 8, 40},
-        RatioCase{"colour1600", 240, Ratio(640, 240), Ratio(800, 300), 24, 30},
-        RatioCase{"grey1600", 240, Ratio(640, 240), Ratio(800, 300), 8, 30},
-        RatioCase{"colour2400", 240, Ratio(960, 240), 4.0, 24, 30},
-        RatioCase{"grey2400", 240, Ratio(960, 240), 4.0, 8, 30},
-        RatioCase{"colour1000", 240, Ratio(400, 240), Ratio(500, 300), 24, 40},
-        RatioCase{"grey1000", 240, Ratio(400, 240), Ratio(500, 300), 8, 40},
-        // Sizes that do not divide evenly: every weight off the binary grid.
-        RatioCase{"colour800uneven", 744, Ratio(1000, 744), Ratio(1000, 744), 24, 40},
-        RatioCase{"colour700", 856, Ratio(1000, 856), Ratio(1000, 856), 24, 40},
-        RatioCase{"grey1250", 368, Ratio(777, 368), Ratio(900, 432), 8, 40},
-        RatioCase{"grey1800", 200, 3.0, 3.0, 8, 30}, RatioCase{"colour1200", 96, 2.0, 2.0, 24, 30},
-        // Exact widths, uneven lengths, and the reverse.
-        RatioCase{"colourExactWidthUnevenLength", 240, Ratio(320, 240), Ratio(1000, 744), 24, 40},
-        RatioCase{"greyUnevenWidthExactLength", 744, Ratio(1000, 744), Ratio(400, 300), 8, 40},
-        // Fine binary weights: 8x, 16x (the finest the integer path takes) and 32x.
-        RatioCase{"grey4800", 40, 8.0, 8.0, 8, 20}, RatioCase{"colour9600", 24, 16.0, 16.0, 24, 12},
-        RatioCase{"grey19200", 16, 32.0, 32.0, 8, 8},
-        // Fewer output lines than source lines (the 20 extra grey lines of a short window).
-        RatioCase{"greyShort", 64, Ratio(100, 64), Ratio(10, 24), 8, 60},
-        RatioCase{"colourNarrow", 1, 5.0, 1.5, 24, 20},
-        // A whole 48-inch line at 600 dpi.
-        RatioCase{"colourFullWidth800", 28800, Ratio(38400, 28800), Ratio(400, 300), 24, 5},
-        RatioCase{"greyFullWidth1000", 28800, Ratio(48000, 28800), Ratio(500, 300), 8, 5}),
-    [](const ::testing::TestParamInfo<RatioCase>& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            RatioCase{"colour800", 240, Ratio(320, 240), Ratio(400, 300), 24, 40},
+            RatioCase{"grey800", 240, Ratio(320, 240), Ratio(400, 300), 8, 40},
+            RatioCase{"colour1600", 240, Ratio(640, 240), Ratio(800, 300), 24, 30},
+            RatioCase{"grey1600", 240, Ratio(640, 240), Ratio(800, 300), 8, 30},
+            RatioCase{"colour2400", 240, Ratio(960, 240), 4.0, 24, 30},
+            RatioCase{"grey2400", 240, Ratio(960, 240), 4.0, 8, 30},
+            RatioCase{"colour1000", 240, Ratio(400, 240), Ratio(500, 300), 24, 40},
+            RatioCase{"grey1000", 240, Ratio(400, 240), Ratio(500, 300), 8, 40},
+            // Sizes that do not divide evenly: every weight off the binary grid.
+            RatioCase{"colour800uneven", 744, Ratio(1000, 744), Ratio(1000, 744), 24, 40},
+            RatioCase{"colour700", 856, Ratio(1000, 856), Ratio(1000, 856), 24, 40},
+            RatioCase{"grey1250", 368, Ratio(777, 368), Ratio(900, 432), 8, 40},
+            RatioCase{"grey1800", 200, 3.0, 3.0, 8, 30},
+            RatioCase{"colour1200", 96, 2.0, 2.0, 24, 30},
+            // Exact widths, uneven lengths, and the reverse.
+            RatioCase{"colourExactWidthUnevenLength", 240, Ratio(320, 240), Ratio(1000, 744), 24,
+                      40},
+            RatioCase{"greyUnevenWidthExactLength", 744, Ratio(1000, 744), Ratio(400, 300), 8, 40},
+            // Fine binary weights: 8x, 16x (the finest the integer path takes) and 32x.
+            RatioCase{"grey4800", 40, 8.0, 8.0, 8, 20},
+            RatioCase{"colour9600", 24, 16.0, 16.0, 24, 12},
+            RatioCase{"grey19200", 16, 32.0, 32.0, 8, 8},
+            // Fewer output lines than source lines (the 20 extra grey lines of a short window).
+            RatioCase{"greyShort", 64, Ratio(100, 64), Ratio(10, 24), 8, 60},
+            RatioCase{"colourNarrow", 1, 5.0, 1.5, 24, 20},
+            // Reductions, whose source pixels lie too far apart for the blocks.
+            RatioCase{"greyReduced", 100, 0.3, 0.5, 8, 20},
+            RatioCase{"colourReduced", 100, 0.4, 1.0, 24, 10},
+            // A whole 48-inch line at 600 dpi.
+            RatioCase{"colourFullWidth800", 28800, Ratio(38400, 28800), Ratio(400, 300), 24, 5},
+            RatioCase{"greyFullWidth1000", 28800, Ratio(48000, 28800), Ratio(500, 300), 8, 5}),
+        ::testing::Values(InstructionSet::kPlain, InstructionSet::kSse2, InstructionSet::kSsse3,
+                          InstructionSet::kAvx2)),
+    CaseName);
 
 }  // namespace
 }  // namespace orvik::usb
