@@ -5,9 +5,12 @@
 // Compare figures within one run: absolute numbers move with the machine's load.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <random>
 #include <vector>
 
@@ -18,6 +21,24 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #endif
+
+// Every allocation of the program is counted, so a run shows that reads allocate nothing once
+// the window is set (the "allocations" counter: allocations inside the timed loop).
+namespace {
+std::atomic<int64_t> g_allocations{0};
+}  // namespace
+
+// GCC takes the replacement pair for a mismatch; it is the standard way to count allocations.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -66,6 +87,7 @@ void Stream(benchmark::State& state, Interpolator& interpolator, NextBuffer next
   std::vector<uint8_t> out(static_cast<size_t>(max_lines) * output_bytes);
   std::memcpy(next_buffer(), source.data(), static_cast<size_t>(source_bytes));
   int64_t total = 0;
+  const int64_t allocations = g_allocations.load();
   for (auto _ : state) {
     int32_t written = 0;
     for (int32_t line = 1; line <= kLines; ++line) {
@@ -80,6 +102,7 @@ void Stream(benchmark::State& state, Interpolator& interpolator, NextBuffer next
     benchmark::ClobberMemory();
     total += written;
   }
+  state.counters["allocations"] = static_cast<double>(g_allocations.load() - allocations);
   state.SetBytesProcessed(total);
 }
 

@@ -45,7 +45,8 @@ std::unique_ptr<CInterpolateData> CInterpolateData::Create(int32_t width, double
   const int32_t channels = depth / 8;
   const double n = std::trunc(static_cast<double>(width) * sx + 0.5);
   if (n < 1.0 || n * channels > std::numeric_limits<int32_t>::max()) return nullptr;
-  if (static_cast<int64_t>(width) * channels + 8 > std::numeric_limits<int32_t>::max())
+  if (static_cast<int64_t>(width) * channels + static_cast<int64_t>(kLineSlack) >
+      std::numeric_limits<int32_t>::max())
     return nullptr;
   try {
     std::unique_ptr<CInterpolateData> made(new CInterpolateData(width, sx, sy, depth));
@@ -59,7 +60,7 @@ std::unique_ptr<CInterpolateData> CInterpolateData::Create(int32_t width, double
 }
 
 CInterpolateData::CInterpolateData(int32_t width, double sx, double sy, int32_t depth)
-    : width_(width), sx_(sx), sy_(sy), depth_(depth), channels_(depth / 8) {
+    : width_(width), sx_(sx), sy_(sy), channels_(depth / 8) {
   output_width_ = static_cast<int32_t>(static_cast<double>(width) * sx + 0.5);
   source_line_bytes_ = width * channels_;
   output_line_bytes_ = output_width_ * channels_;

@@ -71,13 +71,14 @@ class CInterpolateData {
   // than `out` holds. When the interval's remaining lines do not all fit, `pending` becomes
   // the next line to write and the carry is unchanged; otherwise the interval is finished:
   // `pending` becomes 0 and the carry takes what is left of the interval. Returns the bytes
-  // written (lines × OutputLineBytes()), 0 for `most` 0 or below.
+  // written (lines × OutputLineBytes()), 0 for `most` 0 or below. A negative `pending` counts
+  // as 0.
   int32_t Interpolate(std::span<uint8_t> out, int32_t& pending, int32_t most);
 
  private:
   CInterpolateData(int32_t width, double sx, double sy, int32_t depth);
   void BuildTables();
-  // Which buffer holds the newer (1) and the older (0) line: 0 for A, 1 for B.
+  // The buffer (0 for A, 1 for B) that holds the newer line: the one handed out last.
   int NewerBuffer() const { return toggle_ == 1 ? 0 : 1; }
   void MakeHorizontal(int buffer);
   void BuildShuffleTables();
@@ -86,7 +87,6 @@ class CInterpolateData {
   const int32_t width_;
   const double sx_;
   const double sy_;
-  const int32_t depth_;
   const int32_t channels_;
   double carry_ = 0.0;
   int32_t toggle_ = 0;
@@ -95,7 +95,7 @@ class CInterpolateData {
   int32_t source_line_bytes_ = 0;
   int32_t output_line_bytes_ = 0;
 
-  // Line buffers A and B, each SourceLineBytes() + 8 bytes.
+  // Line buffers A and B, each SourceLineBytes() and some slack for 16-byte loads.
   std::vector<uint8_t> line_[2];
 
   // Per output pixel: byte offsets of the clamped source pixels x0 and x1.
