@@ -144,6 +144,22 @@ void BM_InterpolatorUnevenWidth(benchmark::State& state) {
       data->OutputLineBytes(), w.sy);
 }
 
+// A window length that is not a whole multiple of the period (one 600-dpi line short of it):
+// exact columns, but line weights off the binary grid.
+void BM_InterpolatorUnevenLength(benchmark::State& state) {
+  const Window w = MakeWindow(state);
+  const double sy = static_cast<double>(300 * w.dpi / 600) / 299;
+  auto data = orvik::usb::CInterpolateData::Create(kWidth600, w.sx, sy, w.depth);
+  if (!data) {
+    state.SkipWithError("no interpolator");
+    return;
+  }
+  Production production{*data};
+  Stream(
+      state, production, [&] { return data->NextLineBuffer().data(); }, data->SourceLineBytes(),
+      data->OutputLineBytes(), sy);
+}
+
 void BM_NaiveFormula(benchmark::State& state) {
   const Window w = MakeWindow(state);
   orvik::usb::testing::ReferenceInterpolator plain(kWidth600, w.sx, w.sy, w.depth);
@@ -185,6 +201,7 @@ BENCHMARK(BM_OpenCvResize)->Apply(Ratios);
 #endif
 BENCHMARK(BM_Interpolator)->Apply(Ratios);
 BENCHMARK(BM_InterpolatorUnevenWidth)->Apply(Ratios);
+BENCHMARK(BM_InterpolatorUnevenLength)->Apply(Ratios);
 
 }  // namespace
 
