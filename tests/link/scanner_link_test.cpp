@@ -1,0 +1,364 @@
+// ScannerLink against scripted transports: the connect order, block reads and writes, and the
+// scan window checks.
+
+#include "utility/link/scanner_link.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/fake_scanner_command.h"
+#include "tests/support/scripted_operator.h"
+#include "utility/app/activity_log.h"
+#include "utility/link/checksum.h"
+
+namespace orvik::link {
+namespace {
+
+using testing::Exchange;
+using testing::FakeScannerCommand;
+using testing::ScriptedOperator;
+using testing::Words;
+
+const std::vector<uint8_t> kZeroByte{0};
+const std::vector<uint8_t> kAck{0x06};
+
+// The 48-byte device identity of protocol version 2: model code at 4, firmware minor at 12 and
+// major at 13.
+std::vector<uint8_t> Identity(uint8_t model, uint8_t major = 1, uint8_t minor = 3) {
+  std::vector<uint8_t> reply(48, 0);
+  reply[4] = model;
+  reply[12] = minor;
+  reply[13] = major;
+  return reply;
+}
+
+Exchange IdentityExchange(uint8_t model, int32_t family_base = 1000) {
+  return {120 + family_base, std::vector<uint8_t>(48, 0), 48, Identity(model)};
+}
+
+// A transport whose Open answers as told and is recorded under its name.
+class ProbeTransport : public FakeScannerCommand {
+ public:
+  ProbeTransport(std::string name, std::vector<std::string>& opened, bool answers,
+                 int32_t protocol_version)
+      : FakeScannerCommand(1000, 0),
+        name_(std::move(name)),
+        opened_(opened),
+        answers_(answers),
+        version_after_open_(protocol_version) {}
+
+  bool Open() override {
+    opened_.push_back(name_);
+    protocol_version_ = version_after_open_;
+    return answers_;
+  }
+
+ private:
+  std::string name_;
+  std::vector<std::string>& opened_;
+  bool answers_;
+  int32_t version_after_open_;
+};
+
+struct LinkFixture {
+  ScriptedOperator ui;
+  std::vector<std::wstring> log;
+  std::vector<std::string> opened;
+  settings::ConnectionSettings connection;
+  FakeScannerCommand* usb = nullptr;  // owned by the link once connected
+
+  LinkEnvironment Environment(TransportFactories transports) {
+    LinkEnvironment environment;
+    environment.transports = std::move(transports);
+    environment.connection_settings = [this] { return connection; };
+    environment.log_line = [this](std::wstring_view line) { log.emplace_back(line); };
+    return environment;
+  }
+
+  // A link connected over a scripted USB transport that reports `model`.
+  std::unique_ptr<ScannerLink> Connected(uint8_t model) {
+    TransportFactories transports;
+    transports.usb = [this, model] {
+      auto fake = std::make_unique<FakeScannerCommand>();
+      fake->Expect(IdentityExchange(model));
+      usb = fake.get();
+      return fake;
+    };
+    auto link = std::make_unique<ScannerLink>(ui, Environment(std::move(transports)));
+    EXPECT_TRUE(link->Connect());
+    return link;
+  }
+};
+
+TEST(ScannerLinkConnect, TriesEveryTransportInOrderAfterASilentEthernet) {
+  LinkFixture f;
+  f.connection.UseEthernet = true;
+  f.connection.CommandPort = 5000;
+  f.connection.DataPort = 5001;
+  f.connection.ScannerAddress = "192.168.1.20";
+  std::vector<std::string> ethernet_arguments;
+
+  TransportFactories transports;
+  transports.ethernet = [&](const std::string& address, const std::string& command_port,
+                            const std::string& data_port) {
+    ethernet_arguments = {address, command_port, data_port};
+    return std::make_unique<ProbeTransport>("ethernet", f.opened, false, 0);
+  };
+  transports.wia = [&] { return std::make_unique<ProbeTransport>("wia", f.opened, false, 0); };
+  transports.sti = [&] { return std::make_unique<ProbeTransport>("sti", f.opened, false, 0); };
+  transports.usb = [&] {
+    auto usb = std::make_unique<ProbeTransport>("usb", f.opened, true, 2);
+    usb->Expect(IdentityExchange(42));
+    return usb;
+  };
+  ScannerLink link(f.ui, f.Environment(std::move(transports)));
+
+  EXPECT_TRUE(link.Connect());
+  EXPECT_EQ(f.opened, (std::vector<std::string>{"ethernet", "wia", "sti", "usb"}));
+  EXPECT_EQ(ethernet_arguments, (std::vector<std::string>{"192.168.1.20", "5000", "5001"}));
+  EXPECT_TRUE(link.IsConnected());
+  EXPECT_EQ(link.ModelCode(), 42);
+  EXPECT_NE(link.Transport(), nullptr);
+}
+
+TEST(ScannerLinkConnect, SkipsEthernetUnlessSelectedAndStopsAtTheFirstAnswer) {
+  LinkFixture f;
+  TransportFactories transports;
+  transports.ethernet = [&](const std::string&, const std::string&, const std::string&) {
+    return std::make_unique<ProbeTransport>("ethernet", f.opened, true, 2);
+  };
+  transports.wia = [&] { return std::make_unique<ProbeTransport>("wia", f.opened, false, 0); };
+  transports.sti = [&] {
+    auto sti = std::make_unique<ProbeTransport>("sti", f.opened, true, 1);
+    sti->SetFamilyBase(400);
+    sti->Expect({530, std::vector<uint8_t>(12, 0), 12,
+                 Words({2, 10300, 0})});  // version 1 device information
+    return sti;
+  };
+  transports.usb = [&] { return std::make_unique<ProbeTransport>("usb", f.opened, true, 2); };
+  ScannerLink link(f.ui, f.Environment(std::move(transports)));
+
+  EXPECT_TRUE(link.Connect());
+  EXPECT_EQ(f.opened, (std::vector<std::string>{"wia", "sti"}));
+  EXPECT_EQ(link.ModelCode(), 2);
+}
+
+TEST(ScannerLinkConnect, ProtocolVersionZeroLeavesTheLinkUnconnected) {
+  LinkFixture f;
+  TransportFactories transports;  // ethernet, wia and sti unavailable on this platform
+  transports.usb = [&] { return std::make_unique<ProbeTransport>("usb", f.opened, true, 0); };
+  ScannerLink link(f.ui, f.Environment(std::move(transports)));
+
+  EXPECT_FALSE(link.Connect());
+  EXPECT_EQ(f.opened, (std::vector<std::string>{"usb"}));
+  EXPECT_FALSE(link.IsConnected());
+  EXPECT_EQ(link.Transport(), nullptr);
+  EXPECT_EQ(link.ModelCode(), 0);
+  int32_t a, b, c, d;
+  EXPECT_FALSE(link.GetStatus(a, b, c, d));
+  EXPECT_FALSE(link.StartScan());
+}
+
+TEST(ScannerLinkConnect, AFailedDeviceInformationKeepsThePreviousModelCode) {
+  LinkFixture f;
+  int connects = 0;
+  TransportFactories transports;
+  transports.usb = [&] {
+    auto usb = std::make_unique<FakeScannerCommand>();
+    if (connects++ == 0) {
+      usb->Expect(IdentityExchange(41));
+    } else {
+      usb->Expect({1120, std::vector<uint8_t>(48, 0), 48, {}, false});
+    }
+    return usb;
+  };
+  ScannerLink link(f.ui, f.Environment(std::move(transports)));
+  ASSERT_TRUE(link.Connect());
+  ASSERT_EQ(link.ModelCode(), 41);
+
+  EXPECT_TRUE(link.Connect());
+  EXPECT_EQ(link.ModelCode(), 41);
+}
+
+// A block of `length` bytes with a valid checksum in its last four.
+std::vector<uint8_t> ValidBlock(size_t length, uint8_t fill) {
+  std::vector<uint8_t> block(length, fill);
+  const uint32_t crc = BlockCrc(block.data(), static_cast<int32_t>(length - 4));
+  for (int i = 0; i < 4; ++i) block[length - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
+  return block;
+}
+
+TEST(ScannerLinkBlocks, ReadsAValidSettingsBlockSilently) {
+  LinkFixture f;
+  auto link = f.Connected(40);
+  const auto block = ValidBlock(512, 0x5A);
+  f.usb->Expect({1112, Words({512, 7}), 1, kAck});
+  f.usb->Expect({1150, Words({512, 7}), 512, block});
+
+  std::array<uint8_t, 512> buffer{};
+  EXPECT_TRUE(link->ReadSettingsBlock(buffer));
+  EXPECT_TRUE(std::equal(buffer.begin(), buffer.end(), block.begin()));
+  EXPECT_TRUE(f.ui.events().empty());
+  EXPECT_TRUE(f.log.empty());
+}
+
+TEST(ScannerLinkBlocks, CorruptedSettingsBlockGivesOneMessageOneLogLineAndTrue) {
+  LinkFixture f;
+  auto link = f.Connected(40);
+  auto block = ValidBlock(512, 0x11);
+  block[100] ^= 0x01;
+  f.usb->Expect({1112, Words({512, 7}), 1, kAck});
+  f.usb->Expect({1150, Words({512, 7}), 512, block});
+
+  std::array<uint8_t, 512> buffer{};
+  EXPECT_TRUE(link->ReadSettingsBlock(buffer));
+  EXPECT_TRUE(std::equal(buffer.begin(), buffer.end(), block.begin()));
+  EXPECT_EQ(f.ui.Messages(), std::vector<std::string>{"Error 101 - Scanner Coms failure"});
+  EXPECT_EQ(f.log, std::vector<std::wstring>{L"Error 101 - Scanner Coms failure \r\n"});
+}
+
+TEST(ScannerLinkBlocks, CorruptedCalibrationBlockHasItsOwnTexts) {
+  LinkFixture f;
+  auto link = f.Connected(40);
+  auto block = ValidBlock(1024, 0x22);
+  block[1023] ^= 0x80;
+  f.usb->Expect({1112, Words({1024, 23}), 1, kAck});
+  f.usb->Expect({1150, Words({1024, 23}), 1024, block});
+
+  std::array<uint8_t, 1024> buffer{};
+  EXPECT_TRUE(link->ReadCalibrationBlock(buffer));
+  EXPECT_EQ(f.ui.Messages(), std::vector<std::string>{"Error 102 - Scanner Coms failure"});
+  EXPECT_EQ(f.log, std::vector<std::wstring>{std::wstring(app::kLogCalibrationBlockFailure)});
+}
+
+TEST(ScannerLinkBlocks, FailedOrShortReadsReturnFalseWithoutAMessage) {
+  struct Case {
+    const char* name;
+    bool announce_ok;
+    bool read_ok;
+    uint32_t delivered;  // bytes the data command reports
+  };
+  const Case cases[] = {
+      {"announcement fails", false, true, 1024},
+      {"data command fails", true, false, 1024},
+      {"1,000 bytes of block 23", true, true, 1000},
+      {"1,025 bytes reported", true, true, 1025},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkFixture f;
+    auto link = f.Connected(40);
+    f.usb->Expect({1112, Words({1024, 23}), 1, kAck, c.announce_ok});
+    if (c.announce_ok) {
+      f.usb->Expect({1150, Words({1024, 23}), 1024, ValidBlock(1024, 1), c.read_ok, c.delivered});
+    }
+    std::array<uint8_t, 1024> buffer{};
+    EXPECT_FALSE(link->ReadCalibrationBlock(buffer));
+    EXPECT_TRUE(f.ui.events().empty());
+    EXPECT_TRUE(f.log.empty());
+  }
+}
+
+TEST(ScannerLinkBlocks, SettingsBlockIgnoresTheDeliveredCount) {
+  LinkFixture f;
+  auto link = f.Connected(40);
+  f.usb->Expect({1112, Words({512, 7}), 1, kAck});
+  f.usb->Expect({1150, Words({512, 7}), 512, ValidBlock(512, 3), true, 500});
+  std::array<uint8_t, 512> buffer{};
+  EXPECT_TRUE(link->ReadSettingsBlock(buffer));
+}
+
+TEST(ScannerLinkBlocks, WriteBlockAnnouncesThenSendsTheBytesUnchanged) {
+  LinkFixture f;
+  auto link = f.Connected(40);
+  const std::vector<uint8_t> data{1, 2, 3, 4, 5};
+  f.usb->Expect({1111, Words({5, 12}), 1, kAck});
+  f.usb->Expect({1151, data, 1, kAck, false});  // a failed data transfer is not detected
+  EXPECT_TRUE(link->WriteBlock(data, 12));
+
+  f.usb->Expect({1111, Words({512, 7}), 1, kAck, false});
+  EXPECT_FALSE(link->WriteBlock(std::vector<uint8_t>(512, 0), 7));
+}
+
+TEST(ScannerLinkBlocks, WriteBlockTakesTheLargestBlockAndRefusesOneByteMore) {
+  LinkFixture f;
+  auto link = f.Connected(40);
+  std::vector<uint8_t> image(kMaxBlockLength + 1, 0xAB);
+  EXPECT_FALSE(link->WriteBlock(image, 1));
+  EXPECT_TRUE(f.usb->sent().size() == 1);  // only the device information of Connect
+
+  image.pop_back();
+  f.usb->Expect({1111, Words({kMaxBlockLength, 1}), 1, kAck});
+  f.usb->Expect({1151, image, 1, kAck});
+  EXPECT_TRUE(link->WriteBlock(image, 1));
+}
+
+TEST(ScannerLinkBlocks, BlockOperationsWithoutATransportFail) {
+  ScannerLink link;
+  std::array<uint8_t, 512> buffer{};
+  EXPECT_FALSE(link.ReadSettingsBlock(buffer));
+  EXPECT_FALSE(link.WriteBlock(buffer, 7));
+  uint32_t actual = 0;
+  EXPECT_FALSE(link.Escape(135, buffer.data(), 12, buffer.data(), 1, &actual));
+}
+
+TEST(ScannerLinkScanWindow, ResolutionLimitsByModel) {
+  struct Case {
+    uint8_t model;
+    int32_t resolution;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {40, 2400, true}, {40, 2401, false}, {40, 100, true}, {40, 99, false},
+      {40, 50, false},  {2, 50, true},     {2, 49, false},  {0, 50, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "model " << int{c.model} << ", " << c.resolution);
+    LinkFixture f;
+    auto link = f.Connected(c.model);
+    if (c.accepted) {
+      f.usb->Expect(
+          {1100, Words({5184, 10, 0, 0, static_cast<uint32_t>(c.resolution), 0, 0}), 1, kAck});
+    }
+    EXPECT_EQ(link->SetScanWindow(5184, 10, c.resolution, 0), c.accepted);
+  }
+}
+
+TEST(ScannerLinkScanWindow, RecordsBytesPerLineByMode) {
+  LinkFixture f;
+  auto link = f.Connected(40);
+  f.usb->Expect({1100, Words({10201, 1, 0, 0, 600, 0, 2}), 1, kAck});
+  EXPECT_TRUE(link->SetScanWindow(10201, 1, 600, 2));
+  EXPECT_EQ(link->BytesPerLine(), 1276);
+
+  // Mode 0x13 (low bits 3): the command set refuses it and the recorded value stays.
+  EXPECT_FALSE(link->SetScanWindow(10201, 1, 600, 0x13));
+  EXPECT_EQ(link->BytesPerLine(), 1276);
+
+  f.usb->Expect({1100, Words({100, 1, 0, 0, 600, 0, 3}), 1, kAck});
+  EXPECT_TRUE(link->SetScanWindow(100, 1, 600, 6));
+  EXPECT_EQ(link->BytesPerLine(), 300);
+  f.usb->Expect({1100, Words({100, 1, 0, 0, 600, 0, 1}), 1, kAck});
+  EXPECT_TRUE(link->SetScanWindow(100, 1, 600, 1));
+  EXPECT_EQ(link->BytesPerLine(), 100);
+}
+
+TEST(ScannerLinkScanWindow, NotConnectedSendsNothing) {
+  ScannerLink link;
+  EXPECT_FALSE(link.SetScanWindow(100, 1, 600, 0));
+  EXPECT_EQ(link.BytesPerLine(), 0);
+}
+
+TEST(ScannerLinkProgramInstance, PublishedLinkIsTheProgramWideOne) {
+  auto link = std::make_unique<ScannerLink>();
+  ScannerLink* raw = link.get();
+  EXPECT_EQ(&PublishScannerLink(std::move(link)), raw);
+  EXPECT_EQ(ProgramScannerLink(), raw);
+  PublishScannerLink(nullptr);
+  EXPECT_EQ(ProgramScannerLink(), nullptr);
+}
+
+}  // namespace
+}  // namespace orvik::link

@@ -1,0 +1,93 @@
+#pragma once
+// A scripted operator for tests: records everything the code under test shows or asks, in order,
+// and answers from a script.
+//
+// Pauses advance a virtual clock at once (shared with anything else that reads it, such as the
+// virtual scanner) and are recorded in the same event list as the messages, so a test can assert
+// "message, then a 2000 ms pause". A question, target prompt or file dialog for which the script
+// has no answer left is a test failure and is answered No / Cancel.
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clock/virtual_clock.h"
+#include "utility/ui/operator_interface.h"
+
+namespace orvik::testing {
+
+struct UiEvent {
+  enum class Kind {
+    kMessage,       // id (0 for a fixed text) and text
+    kQuestion,      // id (0 for a fixed text), text and the answer given
+    kTargetPrompt,  // answer given
+    kChooseFile,    // text: the chosen path, empty when cancelled
+    kWaitBegin,
+    kWaitRestore,
+    kWaitEnd,
+    kProgressOpen,  // id: the window's template id, text: its caption
+    kProgressClose,
+    kPause,  // ms and text (the step)
+  };
+  Kind kind;
+  int id = 0;
+  std::string text;
+  bool answer = false;
+  int64_t ms = 0;
+};
+
+class ScriptedOperator final : public ui::IOperatorInterface, public ui::IPauseService {
+ public:
+  explicit ScriptedOperator(
+      std::shared_ptr<clock::VirtualClock> clock = std::make_shared<clock::VirtualClock>());
+  ~ScriptedOperator() override;  // fails the test when scripted answers were never asked for
+
+  // Script: answers for the next questions / target prompts / file dialogs, in order.
+  ScriptedOperator& Answer(bool yes);
+  ScriptedOperator& AnswerTargetPrompt(bool ok);
+  ScriptedOperator& AnswerFile(std::optional<std::filesystem::path> path);
+
+  void ShowMessage(int string_id) override;
+  void ShowText(std::string_view text) override;
+  bool AskYesNo(int string_id) override;
+  bool AskYesNoText(std::string_view text) override;
+  bool ShowTargetPrompt() override;
+  std::optional<std::filesystem::path> ChooseFile(const ui::FileChoice& choice) override;
+  ui::IPauseService& Pauses() override { return *this; }
+  void Pause(int64_t ms, std::string_view step = {}) override;
+
+  const std::vector<UiEvent>& events() const { return events_; }
+  // Texts of the OK message boxes, in order.
+  std::vector<std::string> Messages() const;
+  // Every pause in milliseconds, in order.
+  std::vector<int64_t> PausesMs() const;
+  bool WaitCursorShown() const { return wait_depth_ > 0; }
+  clock::VirtualClock& Clock() { return *clock_; }
+  std::shared_ptr<clock::VirtualClock> SharedClock() const { return clock_; }
+
+ protected:
+  void BeginWaitCursor() override;
+  void RestoreWaitCursor() override;
+  void EndWaitCursor() override;
+  void OpenProgressWindow(const ui::ProgressWindowContent& content) override;
+  void CloseProgressWindow() override;
+
+ private:
+  void Record(UiEvent::Kind kind, int id = 0, std::string text = {}, bool answer = false,
+              int64_t ms = 0);
+  bool NextAnswer(std::deque<bool>& answers, const char* what);
+
+  std::shared_ptr<clock::VirtualClock> clock_;
+  std::deque<bool> answers_;
+  std::deque<bool> prompt_answers_;
+  std::deque<std::optional<std::filesystem::path>> files_;
+  std::vector<UiEvent> events_;
+  int wait_depth_ = 0;
+  bool progress_open_ = false;
+};
+
+}  // namespace orvik::testing

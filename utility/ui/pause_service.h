@@ -1,0 +1,37 @@
+#pragma once
+// The pause service: every fixed pause of a scanner procedure goes through it.
+//
+// The user-interface thread is the only thread, so a pause blocks the procedure that asked for
+// it. What happens meanwhile depends on the implementation: the dialog application keeps its
+// windows painted (accepting no input) and shows which step is running; orvik-cli simply waits;
+// tests run on a virtual clock, where a pause costs nothing and is recorded.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/clock/clock.h"
+
+namespace orvik::ui {
+
+class IPauseService {
+ public:
+  virtual ~IPauseService() = default;
+
+  // Blocks for `ms` milliseconds (nothing for ms <= 0). `step` names what the procedure is
+  // waiting for, for display only; it may be empty.
+  virtual void Pause(int64_t ms, std::string_view step = {}) = 0;
+};
+
+// Pauses on a clock: the system clock for a real scanner, a virtual clock in tests.
+class ClockPauseService final : public IPauseService {
+ public:
+  explicit ClockPauseService(std::shared_ptr<clock::Clock> clock);
+
+  void Pause(int64_t ms, std::string_view step = {}) override;
+
+ private:
+  std::shared_ptr<clock::Clock> clock_;
+};
+
+}  // namespace orvik::ui
