@@ -1,0 +1,28 @@
+#pragma once
+// The main window's texts: the model name, the firmware version and the utility version as the
+// window shows them, and the model check of its start-up.
+
+#include <cstdint>
+#include <string>
+
+namespace orvik::app {
+
+// True for the model codes the utility works with: 40 to 51, 61 to 69 and 90 to 94.
+bool IsSupportedModel(int32_t model_code);
+
+// The model name of a model code ("Kelto42 M", "Orvik25", ...); "no scanner" for any other.
+std::string ModelName(int32_t model_code);
+
+// The firmware text of a version number N = major * 10000 + minor * 100 + patch, eight
+// characters: "V: " then the hundred-thousands digit (a blank when 0), the ten-thousands digit,
+// a full stop and two digits of minor ("V:  1.03" for 10300, "V: 12.34" for 123400). The patch
+// is not shown. Numbers outside 0 to 999,999 do not fit: above, the major number is written out
+// in full ("V: 100.00" for 1000000); below 0 the text is "V: ?.??".
+std::string FirmwareText(int32_t version);
+
+// "V: major.minor.build " (with the closing blank); major and build are taken as their low 8
+// bits. The no-argument form uses the program's own version.
+std::string UtilityVersionText(int major, int minor, int build);
+std::string UtilityVersionText();
+
+}  // namespace orvik::app

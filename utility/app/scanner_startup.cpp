@@ -1,0 +1,26 @@
+#include "utility/app/scanner_startup.h"
+
+#include "utility/app/main_window_texts.h"
+#include "utility/ui/string_table.h"
+
+namespace orvik::app {
+
+StartupResult IdentifyScanner(link::ScannerLink& link, ui::IOperatorInterface& ui) {
+  StartupResult result;
+  const auto refuse = [&](int message) {
+    ui.ShowMessage(message);
+    result.refusal = message;
+    return result;
+  };
+  if (!link.Connect()) return refuse(ui::ids::kNoScanner);
+  if (!IsSupportedModel(link.ModelCode())) return refuse(ui::ids::kScannerNotDetected);
+
+  result.settings_read = link.ReadSettingsBlock(result.settings);
+  if (!result.settings_read) result.settings.fill(0);
+  if (!link.ReadCalibrationBlock(result.calibration)) return refuse(ui::ids::kUsbReadFailure);
+
+  result.device_info_read = link.GetDeviceInfo(result.device_info);
+  return result;
+}
+
+}  // namespace orvik::app
