@@ -1,0 +1,145 @@
+#include "cli/cli_app.h"
+
+#include <cstdlib>
+#include <iomanip>
+#include <optional>
+#include <vector>
+
+#include "cli/blocks_command.h"
+#include "cli/checksum_command.h"
+#include "cli/cli_command.h"
+#include "cli/info_command.h"
+#include "platform/clock/system_clock.h"
+#include "simulator/scanner_profile.h"
+#include "utility/app/main_window_texts.h"
+#include "utility/ui/pause_service.h"
+#include "utility/ui/terminal_operator.h"
+
+namespace orvik::cli {
+namespace {
+
+constexpr std::string_view kSimulateOption = "--simulate";
+constexpr const char* kVirtualScannerVariable = "ORVIK_VIRTUAL_SCANNER";
+
+std::vector<std::unique_ptr<CliCommand>> AllCommands() {
+  std::vector<std::unique_ptr<CliCommand>> commands;
+  commands.push_back(std::make_unique<InfoCommand>());
+  commands.push_back(std::make_unique<BlocksCommand>());
+  commands.push_back(std::make_unique<ChecksumCommand>());
+  return commands;
+}
+
+void PrintUsage(std::ostream& out, const std::vector<std::unique_ptr<CliCommand>>& commands) {
+  out << "usage: orvik-cli [--simulate[=PROFILE]] [--yes] COMMAND [ARGS...]\n"
+         "       orvik-cli help [COMMAND]\n"
+         "\n"
+         "Service operations on an Orvik scanner from a terminal.\n"
+         "\n"
+         "Commands:\n";
+  for (const auto& command : commands) {
+    out << "  " << std::left << std::setw(10) << command->Name() << std::right << command->Summary()
+        << '\n';
+  }
+  out << "\n"
+         "Options:\n"
+         "  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;\n"
+         "                        PROFILE is the profile text of ORVIK_VIRTUAL_SCANNER, for\n"
+         "                        example model=52,firmware=1.07 (empty: the default scanner)\n"
+         "  --yes, -y             answer Yes to every question (and OK to the target prompt);\n"
+         "                        without it questions are read from standard input, and\n"
+         "                        no input counts as No\n"
+         "  --help, -h            show this text; 'orvik-cli help COMMAND' shows a command's\n"
+         "  --version             show the utility version\n";
+}
+
+CliCommand* Find(const std::vector<std::unique_ptr<CliCommand>>& commands, std::string_view name) {
+  for (const auto& command : commands) {
+    if (command->Name() == name) return command.get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& out,
+           std::ostream& err, CliServices services) {
+  const auto commands = AllCommands();
+  bool assume_yes = false;
+  std::optional<std::string> profile;
+
+  size_t next = 0;
+  for (; next < args.size(); ++next) {
+    const std::string& arg = args[next];
+    if (arg == "--yes" || arg == "-y") {
+      assume_yes = true;
+    } else if (arg == kSimulateOption) {
+      profile = "";
+    } else if (arg.starts_with(std::string(kSimulateOption) + "=")) {
+      profile = arg.substr(kSimulateOption.size() + 1);
+    } else if (arg == "--help" || arg == "-h") {
+      PrintUsage(out, commands);
+      return kExitOk;
+    } else if (arg == "--version") {
+      out << "orvik-cli " << app::UtilityVersionText() << '\n';
+      return kExitOk;
+    } else if (arg.starts_with("-")) {
+      err << "orvik-cli: unknown option " << arg << "\n\n";
+      PrintUsage(err, commands);
+      return kExitUsage;
+    } else {
+      break;
+    }
+  }
+  if (next == args.size()) {
+    PrintUsage(err, commands);
+    return kExitUsage;
+  }
+
+  const std::string& name = args[next];
+  const std::span<const std::string> rest = args.subspan(next + 1);
+  if (name == "help") {
+    if (rest.empty()) {
+      PrintUsage(out, commands);
+      return kExitOk;
+    }
+    if (const CliCommand* command = Find(commands, rest[0])) {
+      out << command->Help();
+      return kExitOk;
+    }
+    err << "orvik-cli: no command " << rest[0] << '\n';
+    return kExitUsage;
+  }
+  CliCommand* command = Find(commands, name);
+  if (command == nullptr) {
+    err << "orvik-cli: no command " << name << "\n\n";
+    PrintUsage(err, commands);
+    return kExitUsage;
+  }
+  for (const auto& arg : rest) {
+    if (arg == "--help" || arg == "-h") {
+      out << command->Help();
+      return kExitOk;
+    }
+  }
+
+  if (profile) {
+    std::string error;
+    if (!sim::ParseScannerProfile(*profile, &error)) {
+      err << "orvik-cli: --simulate: " << error << '\n';
+      return kExitUsage;
+    }
+    // The USB component reads the profile when it opens the scanner.
+    ::setenv(kVirtualScannerVariable, profile->c_str(), 1);
+  }
+
+  ui::ClockPauseService pauses(services.clock ? services.clock : clock::SharedSystemClock());
+  ui::TerminalOperator terminal(in, out, assume_yes, pauses);
+  auto make_link = services.make_link;
+  if (!make_link) {
+    make_link = [](ui::IOperatorInterface& ui) { return std::make_unique<link::ScannerLink>(ui); };
+  }
+  CliContext context{in, out, err, terminal, std::move(make_link)};
+  return command->Run(context, rest);
+}
+
+}  // namespace orvik::cli

@@ -1,0 +1,33 @@
+#pragma once
+// orvik-cli's command line: global options, then one subcommand with its arguments.
+//
+//   orvik-cli [--simulate[=PROFILE]] [--yes] COMMAND [ARGS...]
+//   orvik-cli help [COMMAND] | --help | --version
+
+#include <functional>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <span>
+#include <string>
+
+#include "platform/clock/clock.h"
+#include "utility/link/scanner_link.h"
+#include "utility/ui/operator_interface.h"
+
+namespace orvik::cli {
+
+// What the program takes from its surroundings; tests replace them.
+struct CliServices {
+  // Makes the scanner link; empty: a link over the platform's transports.
+  std::function<std::unique_ptr<link::ScannerLink>(ui::IOperatorInterface&)> make_link;
+  // Times the pauses; empty: the system clock.
+  std::shared_ptr<clock::Clock> clock;
+};
+
+// Runs one command line (without the program name) and returns the exit status. Operator
+// messages and results go to `out`, usage errors to `err`; questions read from `in`.
+int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& out,
+           std::ostream& err, CliServices services = {});
+
+}  // namespace orvik::cli

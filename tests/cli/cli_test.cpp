@@ -1,0 +1,231 @@
+// orvik-cli run in-process with redirected streams, over a scanner that serves blocks.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "cli/cli_app.h"
+#include "platform/clock/virtual_clock.h"
+#include "tests/support/block_scanner_transport.h"
+#include "tests/support/temp_dir.h"
+#include "utility/link/scanner_blocks.h"
+
+namespace orvik::cli {
+namespace {
+
+using testing::BlockScannerState;
+using testing::BlockScannerTransport;
+using testing::ScopedEnv;
+using testing::SealedBlock;
+using testing::TempDir;
+
+namespace sb = link::settings_block;
+
+constexpr char kNoScanner[] =
+    "No scanner - turn on scanner and restart or change communication settings and restart \n";
+constexpr char kNotDetected[] =
+    "Orvik scanner not detected - turn on scanner and restart software\n";
+constexpr char kUsbReadFailure[] =
+    "Error 100 - USB read failure - please attached the scanner to a different USB port\n";
+
+class Cli : public ::testing::Test {
+ protected:
+  Cli()
+      : config_("XDG_CONFIG_HOME", home_.path().c_str()),
+        state_("XDG_STATE_HOME", (home_ / "state").c_str()) {
+    std::vector<uint8_t> settings(512, 0);
+    link::SetBlockWord(settings, sb::kPowerSaveOn, 1);
+    link::SetBlockWord(settings, sb::kPowerSaveSeconds, 900);
+    for (size_t i = 0; i < sb::kStitchValueCount; ++i) {
+      link::SetBlockWord(settings, sb::kRightLeftStitch1200 + 4 * i, static_cast<int32_t>(i + 1));
+    }
+    link::SetBlockWord(settings, sb::kMotorSpeed, 78500);
+    link::SetBlockWord(settings, sb::kPaperEnd, 1500);
+    link::SetBlockWord(settings, sb::kPaperStage, 1000);
+    link::SetBlockWord(settings, sb::kLoadDelay, 1000);
+    link::SetBlockWord(settings, sb::kSettingsVersion, 2);
+    link::SealBlock(settings);
+    scanner_.blocks[7] = settings;
+
+    std::vector<uint8_t> calibration(1024, 0);
+    for (const size_t word : link::calibration_block::kStateWords) {
+      link::SetBlockWord(calibration, 4 * word, 1);
+    }
+    link::SetBlockWord(calibration, link::calibration_block::kRewindSpeed, 3);
+    link::SealBlock(calibration);
+    scanner_.blocks[23] = calibration;
+  }
+
+  int Run(std::vector<std::string> args, std::string input = "") {
+    std::istringstream in(input);
+    out_.str("");
+    err_.str("");
+    CliServices services;
+    services.clock = clock_;
+    services.make_link = [this](ui::IOperatorInterface& ui) {
+      link::LinkEnvironment environment;
+      environment.transports = {};
+      if (scanner_present_) {
+        environment.transports.usb = [this] {
+          return std::make_unique<BlockScannerTransport>(scanner_);
+        };
+      }
+      return std::make_unique<link::ScannerLink>(ui, std::move(environment));
+    };
+    return RunCli(args, in, out_, err_, services);
+  }
+
+  TempDir home_;
+  ScopedEnv config_;
+  ScopedEnv state_;
+  std::shared_ptr<clock::VirtualClock> clock_ = std::make_shared<clock::VirtualClock>();
+  BlockScannerState scanner_;
+  bool scanner_present_ = true;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(Cli, InfoPrintsWhatTheMainWindowShows) {
+  ASSERT_EQ(Run({"info"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(),
+            "Scanner Model            Kelto42 M\n"
+            "Scanner Firmware         V:  1.03\n"
+            "Utilities                V: 1.1.0 \n"
+            "Power save timer (mins)  15\n");
+  EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(Cli, InfoRefusalsPrintTheStartUpMessageAndFail) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"model 52", [this] { scanner_.model = 52; }, kNotDetected},
+      {"no scanner", [this] { scanner_present_ = false; }, kNoScanner},
+      {"short block 23", [this] { scanner_.short_read = 1000; }, kUsbReadFailure},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scanner_ = {};
+    scanner_.blocks[7] = SealedBlock(512);
+    scanner_.blocks[23] = SealedBlock(1024);
+    scanner_present_ = true;
+    c.arrange();
+    for (const char* command : {"info", "blocks"}) {
+      std::vector<std::string> args{command};
+      if (args[0] == "blocks") args.push_back("dump");
+      EXPECT_EQ(Run(args), 1);
+      EXPECT_EQ(out_.str(), c.message);
+    }
+  }
+}
+
+TEST_F(Cli, BlocksDumpPrintsTheNamedFieldsAndVerdicts) {
+  ASSERT_EQ(Run({"blocks", "dump"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(),
+            "Settings block (block 7, 512 bytes): checksum valid\n"
+            "  PowerSaveOn           1\n"
+            "  PowerSaveSeconds      900\n"
+            "  FrontBackStitch600    0 0 0 0 0\n"
+            "  FrontBackStitch1200   0 0 0 0 0\n"
+            "  RightLeftStitch600    0 0 0 0 0\n"
+            "  RightLeftStitch1200   1 2 3 4 5\n"
+            "  MotorSpeed            78500\n"
+            "  PaperEnd              1500\n"
+            "  PaperStage            1000\n"
+            "  LoadDelay             1000\n"
+            "  SettingsVersion       2\n"
+            "Calibration block (block 23, 1024 bytes): checksum valid\n"
+            "  State words 0 to 5    1 1 1 1 1 1\n"
+            "  State words 8 and 9   1 1\n"
+            "  RewindSpeed           3\n");
+  // Reading is all it does.
+  for (const int32_t code : scanner_.sent) EXPECT_TRUE(code != 111 && code != 151) << code;
+}
+
+TEST_F(Cli, BlocksDumpReportsAWrongChecksumAndGoesOn) {
+  scanner_.blocks[7][sb::kMotorSpeed] ^= 0x01;
+  ASSERT_EQ(Run({"blocks", "dump"}), 0);
+  const std::string out = out_.str();
+  EXPECT_EQ(out.rfind("Error 101 - Scanner Coms failure\n"
+                      "Settings block (block 7, 512 bytes): checksum WRONG\n",
+                      0),
+            0u)
+      << out;
+  EXPECT_NE(out.find("  MotorSpeed            78501\n"), std::string::npos);
+  // The activity log got its line.
+  EXPECT_TRUE(std::filesystem::exists(home_ / "state" / "Plenvo Utils" / "Plenvo Kelto utils.log"));
+}
+
+TEST_F(Cli, BlocksDumpSaysWhenTheSettingsBlockCannotBeRead) {
+  scanner_.blocks.erase(7);
+  ASSERT_EQ(Run({"blocks", "dump"}), 0);
+  EXPECT_EQ(out_.str().rfind("Settings block (block 7, 512 bytes): could not be read\n"
+                             "Calibration block",
+                             0),
+            0u);
+}
+
+TEST_F(Cli, HelpForEveryCommand) {
+  for (const char* command : {"info", "blocks", "checksum"}) {
+    SCOPED_TRACE(command);
+    EXPECT_EQ(Run({"help", command}), 0);
+    const std::string help = out_.str();
+    EXPECT_EQ(help.rfind("usage: orvik-cli", 0), 0u);
+    EXPECT_NE(help.find(command), std::string::npos);
+    EXPECT_EQ(Run({command, "--help"}), 0);
+    EXPECT_EQ(out_.str(), help);
+  }
+  EXPECT_EQ(Run({"--help"}), 0);
+  for (const char* command : {"info", "blocks", "checksum", "--simulate", "--yes"}) {
+    EXPECT_NE(out_.str().find(command), std::string::npos) << command;
+  }
+  EXPECT_TRUE(scanner_.sent.empty());
+}
+
+TEST_F(Cli, UsageErrors) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},         {"--yes"},           {"frobnicate"}, {"--bogus", "info"},    {"info", "extra"},
+      {"blocks"}, {"blocks", "write"}, {"checksum"},   {"help", "frobnicate"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    EXPECT_EQ(Run(args), 2);
+    EXPECT_FALSE(err_.str().empty());
+  }
+  EXPECT_TRUE(scanner_.sent.empty());
+}
+
+TEST_F(Cli, SimulateSetsTheVirtualScannerProfile) {
+  ScopedEnv restore("ORVIK_VIRTUAL_SCANNER", nullptr);
+  ASSERT_EQ(Run({"--simulate=model=61,firmware=1.07", "info"}), 0);
+  EXPECT_STREQ(std::getenv("ORVIK_VIRTUAL_SCANNER"), "model=61,firmware=1.07");
+  ASSERT_EQ(Run({"--simulate", "--yes", "info"}), 0);
+  EXPECT_STREQ(std::getenv("ORVIK_VIRTUAL_SCANNER"), "");
+
+  ::unsetenv("ORVIK_VIRTUAL_SCANNER");
+  EXPECT_EQ(Run({"--simulate=model=oops", "info"}), 2);
+  EXPECT_NE(err_.str().find("model=oops"), std::string::npos);
+  EXPECT_EQ(std::getenv("ORVIK_VIRTUAL_SCANNER"), nullptr);
+}
+
+TEST_F(Cli, ChecksumOfFiles) {
+  const auto sealed = SealedBlock(512, 7);
+  std::ofstream(home_ / "block.bin", std::ios::binary)
+      .write(reinterpret_cast<const char*>(sealed.data()),
+             static_cast<std::streamsize>(sealed.size()));
+  const std::string path = (home_ / "block.bin").string();
+  ASSERT_EQ(Run({"checksum", path}), 0);
+  EXPECT_NE(out_.str().find(path + ": 512 bytes\n"), std::string::npos);
+  EXPECT_NE(out_.str().find("ends in a valid block checksum: yes"), std::string::npos);
+
+  EXPECT_EQ(Run({"checksum", path, (home_ / "missing").string()}), 1);
+  EXPECT_NE(err_.str().find("cannot open"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvik::cli
