@@ -226,10 +226,10 @@ bool ScannerLink::Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8
 
 ScannerLink* ProgramScannerLink() { return ProgramLinkSlot().get(); }
 
-ScannerLink& PublishScannerLink(std::unique_ptr<ScannerLink> link) {
+ScannerLink* PublishScannerLink(std::unique_ptr<ScannerLink> link) {
   auto& slot = ProgramLinkSlot();
   slot = std::move(link);
-  return *slot;
+  return slot.get();
 }
 
 }  // namespace orvik::link
