@@ -9,6 +9,7 @@
 #include "utility/commands/plenvo_functions_v2.h"
 #include "utility/link/checksum.h"
 #include "utility/link/command_sti.h"
+#include "utility/link/command_usb.h"
 #include "utility/link/wia_command.h"
 
 namespace orvik::link {
@@ -39,12 +40,11 @@ std::unique_ptr<ScannerLink>& ProgramLinkSlot() {
 
 TransportFactories TransportFactories::Default() {
   TransportFactories factories;
-  // The Ethernet and USB transports join here once they exist; until then those attempts find no
-  // scanner.
+  // The Ethernet transport joins here once it exists; until then that attempt finds no scanner.
   factories.ethernet = nullptr;
   factories.wia = [] { return std::make_unique<CWIACommand>(); };
   factories.sti = [] { return std::make_unique<CCommandSTI>(); };
-  factories.usb = nullptr;
+  factories.usb = [] { return std::make_unique<CCommandUSB>(); };
   return factories;
 }
 
