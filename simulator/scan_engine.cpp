@@ -1,0 +1,228 @@
+#include "simulator/scan_engine.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace orvik::sim {
+namespace {
+
+int32_t GetWord(std::span<const uint8_t> b, size_t offset) {
+  return static_cast<int32_t>(
+      static_cast<uint32_t>(b[offset]) | static_cast<uint32_t>(b[offset + 1]) << 8 |
+      static_cast<uint32_t>(b[offset + 2]) << 16 | static_cast<uint32_t>(b[offset + 3]) << 24);
+}
+
+std::optional<ScanMode> ModeOf(int32_t mode) {
+  switch (mode & 0xF) {
+    case 0:
+    case 3:
+    case 4:
+      return ScanMode::kColour;
+    case 1:
+    case 5:
+      return ScanMode::kGrey;
+    case 2:
+      return ScanMode::kLineArt;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<ScanWindow> DecodeScanWindow(std::span<const uint8_t> b) {
+  if (b.size() != 28) return std::nullopt;
+  ScanWindow w{GetWord(b, 0),  GetWord(b, 4),  GetWord(b, 8), GetWord(b, 12),
+               GetWord(b, 16), GetWord(b, 20), GetWord(b, 24)};
+  const bool resolution_ok = (w.resolution >= 1 && w.resolution <= 600) || w.resolution == 1200;
+  if (w.width < 1 || w.width > 131072 || w.length < 1 || w.length > 10000000 || w.x < 0 ||
+      !resolution_ok || !ModeOf(w.mode)) {
+    return std::nullopt;
+  }
+  return w;
+}
+
+ScanEngine::ScanEngine(const SensorModel& sensor, clock::Clock& clock, int32_t lines_per_second,
+                       int64_t abort_after_lines)
+    : sensor_(sensor),
+      clock_(clock),
+      lines_per_second_(lines_per_second),
+      abort_after_lines_(abort_after_lines) {
+  // Until the host uploads its own, the tables are linear: 12-bit sample / 16.
+  for (int i = 0; i < 4096; ++i) {
+    grey_table_[i] = static_cast<uint8_t>(i / 16);
+    for (auto& table : colour_tables_) table[i] = static_cast<uint8_t>(i / 16);
+  }
+}
+
+bool ScanEngine::SetWindow(std::span<const uint8_t> bytes) {
+  auto w = DecodeScanWindow(bytes);
+  if (!w) return false;
+  window_ = w;
+  mode_ = *ModeOf(w->mode);
+  const auto width = static_cast<uint64_t>(w->width);
+  bytes_per_line_ = mode_ == ScanMode::kColour ? 3 * width
+                    : mode_ == ScanMode::kGrey ? width
+                                               : (width + 7) / 8;
+  elements_.resize(width);
+  for (uint64_t i = 0; i < width; ++i) {
+    elements_[i] = SensorModel::ElementFor(w->resolution, w->x + static_cast<int64_t>(i));
+  }
+  line_.assign(bytes_per_line_, 0);
+  line_index_ = -1;
+  return true;
+}
+
+bool ScanEngine::Start(TargetArea area) {
+  if (!window_) return false;
+  phase_ = Phase::kRunning;
+  area_ = area;
+  start_ms_ = clock_.NowMs();
+  frozen_lines_ = 0;
+  delivered_ = 0;
+  announced_ = 0;
+  line_index_ = -1;
+  return true;
+}
+
+void ScanEngine::Stop() {
+  if (!running()) return;
+  frozen_lines_ = ProducedLines();
+  phase_ = Phase::kEnded;
+}
+
+bool ScanEngine::running() {
+  ProducedLines();  // brings the phase up to date
+  return phase_ == Phase::kRunning;
+}
+
+void ScanEngine::SetColourTables(std::span<const uint8_t> tables) {
+  if (tables.size() < 3 * 4096) return;
+  for (int c = 0; c < 3; ++c) std::memcpy(colour_tables_[c], tables.data() + 4096 * c, 4096);
+}
+
+void ScanEngine::SetGreyTable(std::span<const uint8_t> table) {
+  if (table.size() >= 4096) std::memcpy(grey_table_, table.data(), 4096);
+}
+
+uint64_t ScanEngine::ProducedLines() {
+  if (phase_ != Phase::kRunning) return frozen_lines_;
+  const int64_t elapsed = std::max<int64_t>(0, clock_.NowMs() - start_ms_);
+  uint64_t lines = static_cast<uint64_t>(elapsed) * static_cast<uint64_t>(lines_per_second_) / 1000;
+  const auto length = static_cast<uint64_t>(window_->length);
+  if (abort_after_lines_ >= 0 && lines >= static_cast<uint64_t>(abort_after_lines_) &&
+      static_cast<uint64_t>(abort_after_lines_) < length) {
+    frozen_lines_ = static_cast<uint64_t>(abort_after_lines_);
+    phase_ = Phase::kAborted;
+    return frozen_lines_;
+  }
+  if (lines >= length) {
+    frozen_lines_ = length;
+    phase_ = Phase::kEnded;
+    return frozen_lines_;
+  }
+  return lines;
+}
+
+uint64_t ScanEngine::AvailableBytes() { return ProducedLines() * bytes_per_line_ - delivered_; }
+
+ScanEngine::DataState ScanEngine::GetDataState() {
+  DataState state;
+  const uint64_t available = AvailableBytes();
+  state.available = static_cast<uint32_t>(std::min<uint64_t>(available, 0xFFFFFFFFu));
+  switch (phase_) {
+    case Phase::kIdle:
+      state.available = 0;
+      state.flags = kDataEnded;
+      break;
+    case Phase::kRunning:
+      state.flags = 0;
+      break;
+    case Phase::kEnded:
+      state.flags = kDataEnded;
+      break;
+    case Phase::kAborted:
+      state.flags = kDataAborted;
+      break;
+  }
+  return state;
+}
+
+uint64_t ScanEngine::ImageReady() {
+  if (phase_ == Phase::kIdle) return 0;
+  return std::min(announced_, AvailableBytes());
+}
+
+size_t ScanEngine::ReadImage(std::span<uint8_t> data, int64_t timeout_ms, bool& timed_out) {
+  timed_out = false;
+  if (data.empty()) return 0;
+  // Nothing announced, or no scan ever started: the scanner has nothing to send.
+  if (phase_ == Phase::kIdle || announced_ == 0) {
+    clock_.SleepMs(timeout_ms);
+    timed_out = true;
+    return 0;
+  }
+  const uint64_t wanted = std::min<uint64_t>(data.size(), announced_);
+  const int64_t deadline = clock_.NowMs() + std::max<int64_t>(0, timeout_ms);
+  while (AvailableBytes() < wanted && running()) {
+    const int64_t now = clock_.NowMs();
+    if (now >= deadline) {
+      timed_out = true;
+      break;
+    }
+    // Sleep until the line that completes the request is due, or the deadline.
+    const uint64_t lines = (delivered_ + wanted + bytes_per_line_ - 1) / bytes_per_line_;
+    const auto due = start_ms_ + static_cast<int64_t>((lines * 1000 + lines_per_second_ - 1) /
+                                                      static_cast<uint64_t>(lines_per_second_));
+    clock_.SleepMs(std::clamp<int64_t>(due - now, 1, deadline - now));
+  }
+  const uint64_t n = std::min(wanted, AvailableBytes());
+  if (n == 0 && !timed_out) {  // the scan is over and nothing is left: the read runs out
+    clock_.SleepMs(deadline - clock_.NowMs());
+    timed_out = true;
+  }
+  uint64_t copied = 0;
+  while (copied < n) {
+    const uint64_t line = delivered_ / bytes_per_line_;
+    const uint64_t offset = delivered_ % bytes_per_line_;
+    if (static_cast<int64_t>(line) != line_index_) MakeLine(static_cast<uint32_t>(line));
+    const uint64_t take = std::min(n - copied, bytes_per_line_ - offset);
+    std::memcpy(data.data() + copied, line_.data() + offset, take);
+    copied += take;
+    delivered_ += take;
+  }
+  announced_ -= n;
+  return static_cast<size_t>(n);
+}
+
+void ScanEngine::MakeLine(uint32_t line) {
+  const uint32_t key = sensor_.LineKey(line);
+  const size_t width = elements_.size();
+  switch (mode_) {
+    case ScanMode::kColour:
+      for (size_t i = 0; i < width; ++i) {
+        const int e = elements_[i];
+        for (int c = 0; c < 3; ++c) {
+          line_[3 * i + c] = e < 0 ? 0 : colour_tables_[c][sensor_.SampleWithKey(area_, key, e, c)];
+        }
+      }
+      break;
+    case ScanMode::kGrey:
+      for (size_t i = 0; i < width; ++i) {
+        const int e = elements_[i];
+        line_[i] = e < 0 ? 0 : grey_table_[sensor_.SampleWithKey(area_, key, e, 3)];
+      }
+      break;
+    case ScanMode::kLineArt:
+      std::fill(line_.begin(), line_.end(), 0);
+      for (size_t i = 0; i < width; ++i) {
+        const int e = elements_[i];
+        const uint8_t grey = e < 0 ? 0 : grey_table_[sensor_.SampleWithKey(area_, key, e, 3)];
+        if (grey < 128) line_[i / 8] |= static_cast<uint8_t>(0x80 >> (i % 8));
+      }
+      break;
+  }
+  line_index_ = line;
+}
+
+}  // namespace orvik::sim

@@ -1,0 +1,112 @@
+#pragma once
+// The scan engine: takes a scan window, produces scan lines from the sensor model over time,
+// maps them through the uploaded tone tables and hands them out as image data on bulk-in 0x83.
+// Only the line being handed out is held in memory, so scans of any size cost one line.
+//
+// ScanWindow (control write 100), 28 bytes, seven little-endian signed 32-bit words:
+//   0 width in pixels (1..131072)     4 length in lines (1..10000000)
+//   8 x offset in pixels (>= 0)       12 y offset (not used by the model)
+//   16 resolution in dpi: 1..600 or 1200        20 second resolution (not used)
+//   24 mode: low 4 bits 0, 3, 4 colour (3 bytes per pixel, channel order 0 1 2), 1, 5 grey (1
+//      byte per pixel), 2 line art (1 bit per pixel, first pixel in bit 7, set = dark, lines
+//      padded to whole bytes); upper bits ignored. Anything else refuses the window.
+// Data state (control read 113), 8 bytes: word 0 bytes available, word 1 flags: 0x01 the scan
+// has ended (or none has been started), 0x10 the scan was aborted.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/clock/clock.h"
+#include "simulator/sensor_model.h"
+
+namespace orvik::sim {
+
+struct ScanWindow {
+  int32_t width = 0;
+  int32_t length = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t resolution = 0;
+  int32_t resolution2 = 0;
+  int32_t mode = 0;
+};
+
+// Decodes and checks a 28-byte window; nullopt when the size or a value is refused.
+std::optional<ScanWindow> DecodeScanWindow(std::span<const uint8_t> bytes);
+
+enum class ScanMode : uint8_t { kColour, kGrey, kLineArt };
+
+inline constexpr uint32_t kDataEnded = 0x01;
+inline constexpr uint32_t kDataAborted = 0x10;
+
+class ScanEngine {
+ public:
+  // `abort_after_lines` >= 0 makes every scan abort once that many lines are produced.
+  ScanEngine(const SensorModel& sensor, clock::Clock& clock, int32_t lines_per_second,
+             int64_t abort_after_lines);
+
+  bool SetWindow(std::span<const uint8_t> bytes);
+  // Starts a scan of the current window over `area`; false when no window is set.
+  bool Start(TargetArea area);
+  // Ends a running scan: lines produced so far stay readable, no more are made.
+  void Stop();
+  bool running();
+
+  // Replaces the colour tables (block 10: three 4096-byte tables) or the grey table (block 11).
+  void SetColourTables(std::span<const uint8_t> tables);
+  void SetGreyTable(std::span<const uint8_t> table);
+
+  struct DataState {
+    uint32_t available = 0;
+    uint32_t flags = kDataEnded;
+  };
+  DataState GetDataState();
+
+  // Announces `count` bytes of image data to be read on 0x83 (control write 112 {count, 1}).
+  void AnnounceImage(uint32_t count) { announced_ = count; }
+  uint64_t image_announced() const { return announced_; }
+  // Bytes that a read on 0x83 could take at once (announced and produced).
+  uint64_t ImageReady();
+
+  // Copies up to data.size() announced bytes of image data into `data`, waiting on the clock
+  // (in pauses, at most `timeout_ms` in all) while the scan still runs and not enough is
+  // produced. Returns the count copied; `timed_out` tells whether the wait ran out.
+  size_t ReadImage(std::span<uint8_t> data, int64_t timeout_ms, bool& timed_out);
+
+  const std::optional<ScanWindow>& window() const { return window_; }
+  uint64_t bytes_per_line() const { return bytes_per_line_; }
+
+ private:
+  enum class Phase : uint8_t { kIdle, kRunning, kEnded, kAborted };
+
+  uint64_t ProducedLines();
+  uint64_t AvailableBytes();
+  void MakeLine(uint32_t line);
+
+  const SensorModel& sensor_;
+  clock::Clock& clock_;
+  int32_t lines_per_second_;
+  int64_t abort_after_lines_;
+
+  std::optional<ScanWindow> window_;
+  ScanMode mode_ = ScanMode::kColour;
+  uint64_t bytes_per_line_ = 0;
+  std::vector<int32_t> elements_;  // sensor element of every pixel of the window, -1 beyond
+
+  uint8_t colour_tables_[3][4096];
+  uint8_t grey_table_[4096];
+
+  Phase phase_ = Phase::kIdle;
+  TargetArea area_ = TargetArea::kBlackBand;
+  int64_t start_ms_ = 0;
+  uint64_t frozen_lines_ = 0;  // lines produced when the scan ended or aborted
+  uint64_t delivered_ = 0;     // image bytes handed out since the start
+  uint64_t announced_ = 0;     // announced bytes not yet handed out
+
+  std::vector<uint8_t> line_;
+  int64_t line_index_ = -1;  // which line `line_` holds
+};
+
+}  // namespace orvik::sim

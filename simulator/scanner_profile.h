@@ -1,0 +1,51 @@
+#pragma once
+// The virtual scanner's profile: what it identifies as, how long its routines take, how fast it
+// scans, and which faults it shows. Written as a comma-separated list of key=value items, e.g.
+// "model=52,firmware=1.07,selfcal_ms=2000"; the empty text is the default profile. The keys are
+// documented in the README ("The virtual scanner").
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvik::sim {
+
+struct ScannerProfile {
+  // Identity (control read 120).
+  int32_t model = 40;
+  uint8_t firmware_major = 1;
+  uint8_t firmware_minor = 3;
+  // Bus speed as the device reports it: 1 low, 2 full, 3 high.
+  uint8_t speed = 3;
+
+  // Scanner routines started with control request 135: busy time in milliseconds.
+  int64_t selfcal_ms = 30000;
+  int64_t stitch_ms = 20000;
+
+  // Scan engine: lines produced per second of clock time; noise amplitude in 12-bit counts
+  // (samples vary by at most +-noise around the sensor's response); seed of the noise.
+  int32_t lines_per_second = 400;
+  int32_t noise = 6;
+  uint32_t seed = 1;
+  // Paper (the calibration target) in the paper path: bit 0 of scan-state word 0.
+  bool paper = true;
+
+  // Faults.
+  bool unplugged = false;          // the device is not on the bus: open fails
+  int32_t fail_control_in = 0;     // the next N control reads fail
+  int32_t fail_control_out = 0;    // the next N control writes fail
+  int32_t fail_bulk_in = 0;        // the next N bulk reads fail
+  int32_t fail_bulk_out = 0;       // the next N bulk writes fail
+  int64_t short_read = -1;         // >= 0: the next bulk read delivers at most this many bytes
+  int64_t corrupt_block = -1;      // >= 0: reads of this block id come back with a bad checksum
+  int64_t abort_after_lines = -1;  // >= 0: every scan aborts once this many lines are produced
+  int64_t hang_after = -1;         // >= 0: after this many transfers the scanner stops answering
+};
+
+// Parses a profile text. Items are separated by commas, blanks around keys and values are
+// ignored, and a later item overrides an earlier one. Returns nullopt and sets `error` (a short
+// English sentence naming the item) on an unknown key or a value that is not valid for its key.
+std::optional<ScannerProfile> ParseScannerProfile(std::string_view text, std::string* error);
+
+}  // namespace orvik::sim

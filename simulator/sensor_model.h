@@ -1,0 +1,57 @@
+#pragma once
+// The scanner's sensor row and the calibration target it looks at.
+//
+// Five cameras side by side, 10256 sensor elements each at 1200 dpi (51280 in all). A pixel at
+// 600 dpi or below is read from one element (see ElementFor). Every element has, per colour
+// channel, a fixed 12-bit black response (what it reads on the target's black band) and white
+// response (what it reads on the white area). Cameras differ in level and gain, elements differ
+// a little from their neighbours, and white falls off towards each camera's edges. On top of
+// that each sample carries deterministic noise of at most +-noise counts, a function of the
+// seed, the scan line, the element and the channel only.
+
+#include <cstdint>
+#include <vector>
+
+namespace orvik::sim {
+
+// Which part of the calibration target lies under the sensor.
+enum class TargetArea : uint8_t { kBlackBand, kWhiteArea };
+
+class SensorModel {
+ public:
+  static constexpr int kCameras = 5;
+  static constexpr int kElementsPerCamera = 10256;
+  static constexpr int kElements = kCameras * kElementsPerCamera;  // 51280
+  static constexpr int kChannels = 3;
+  static constexpr uint16_t kMaxSample = 4095;
+
+  SensorModel(uint32_t seed, int32_t noise);
+
+  // Ground truth: the noise-free 12-bit response of `element` (0..kElements-1) in `channel`
+  // (0..2), or of its grey sample (GreyResponse: the mean of the three channels, truncated).
+  uint16_t Response(TargetArea area, int element, int channel) const;
+  uint16_t GreyResponse(TargetArea area, int element) const;
+
+  // The sensor element that pixel `pixel` of a line at `resolution` dpi reads: the pixel itself
+  // at 1200 dpi, element 2 * (pixel * 600 / resolution) at 600 dpi and below. -1 when the pixel
+  // lies beyond the sensor (such pixels read 0).
+  static int ElementFor(int32_t resolution, int64_t pixel);
+
+  // One noisy 12-bit sample of scan line `line`; channel 3 is the grey sample.
+  uint16_t Sample(TargetArea area, uint32_t line, int element, int channel) const {
+    return SampleWithKey(area, LineKey(line), element, channel);
+  }
+  // The same in two steps, for producing whole lines: the key depends on the line only.
+  uint32_t LineKey(uint32_t line) const;
+  uint16_t SampleWithKey(TargetArea area, uint32_t line_key, int element, int channel) const;
+
+  int32_t noise() const { return noise_; }
+
+ private:
+  uint32_t seed_;
+  int32_t noise_;
+  // [area][channel][element]; channel 3 holds the grey responses.
+  std::vector<uint16_t> responses_[2][4];
+};
+
+}  // namespace orvik::sim

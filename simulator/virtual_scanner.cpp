@@ -1,0 +1,286 @@
+#include "simulator/virtual_scanner.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace orvik::sim {
+namespace {
+
+constexpr size_t kIdentityBytes = 48;
+constexpr size_t kDataStateBytes = 8;
+constexpr size_t kScanStateBytes = 12;
+constexpr int32_t kSelfCalibration = 16;
+constexpr int32_t kAutomaticStitch = 17;
+constexpr int32_t kWhiteAreaFrom = 2000;  // control values from here on select the white area
+
+void PutWord(uint8_t* out, uint32_t value) {
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+uint32_t GetWord(std::span<const uint8_t> b, size_t offset) {
+  return static_cast<uint32_t>(b[offset]) | static_cast<uint32_t>(b[offset + 1]) << 8 |
+         static_cast<uint32_t>(b[offset + 2]) << 16 | static_cast<uint32_t>(b[offset + 3]) << 24;
+}
+
+bool StoresValue(uint8_t request) {
+  switch (request) {
+    case 103:
+    case 106:
+    case 121:
+    case 136:
+    case 143:
+    case 144:
+    case 145:
+    case 195:
+    case 197:
+    case 199:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Copies as much of `reply` as fits into `data`; kShort when the host asked for more.
+TransferResult Reply(std::span<const uint8_t> reply, std::span<uint8_t> data, size_t& moved) {
+  moved = std::min(reply.size(), data.size());
+  if (moved > 0) std::memcpy(data.data(), reply.data(), moved);
+  return moved < data.size() ? TransferResult::kShort : TransferResult::kOk;
+}
+
+}  // namespace
+
+VirtualScanner::VirtualScanner(ScannerProfile profile, std::shared_ptr<clock::Clock> clock)
+    : profile_(profile),
+      clock_(std::move(clock)),
+      sensor_(profile.seed, profile.noise),
+      scan_(sensor_, *clock_, profile.lines_per_second, profile.abort_after_lines),
+      plugged_(!profile.unplugged),
+      short_read_(profile.short_read),
+      corrupt_block_(profile.corrupt_block),
+      hang_after_(profile.hang_after) {
+  fail_next_[static_cast<int>(TransferKind::kControlIn)] = profile.fail_control_in;
+  fail_next_[static_cast<int>(TransferKind::kControlOut)] = profile.fail_control_out;
+  fail_next_[static_cast<int>(TransferKind::kBulkIn)] = profile.fail_bulk_in;
+  fail_next_[static_cast<int>(TransferKind::kBulkOut)] = profile.fail_bulk_out;
+}
+
+void VirtualScanner::FailNext(TransferKind kind, int32_t count) {
+  fail_next_[static_cast<int>(kind)] = std::max(0, count);
+}
+
+bool VirtualScanner::Answering() const { return hang_after_ < 0 || answered_ < hang_after_; }
+
+bool VirtualScanner::Busy() const { return clock_->NowMs() < busy_until_ms_; }
+
+std::vector<uint8_t> VirtualScanner::LastValue(uint8_t request) const {
+  auto it = last_values_.find(request);
+  return it == last_values_.end() ? std::vector<uint8_t>() : it->second;
+}
+
+size_t VirtualScanner::BulkInReady(uint8_t endpoint) {
+  if (endpoint == kBlockInEndpoint) return blocks_.read_pending();
+  if (endpoint == kImageInEndpoint) return static_cast<size_t>(scan_.ImageReady());
+  return 0;
+}
+
+bool VirtualScanner::Admit(TransferKind kind, int64_t timeout_ms, TransferResult& result) {
+  if (!plugged_) {
+    result = TransferResult::kFailed;
+    return false;
+  }
+  if (!Answering()) {
+    clock_->SleepMs(timeout_ms);
+    result = TransferResult::kTimedOut;
+    return false;
+  }
+  ++answered_;
+  int32_t& failures = fail_next_[static_cast<int>(kind)];
+  if (failures > 0) {
+    --failures;
+    result = TransferResult::kFailed;
+    return false;
+  }
+  return true;
+}
+
+void VirtualScanner::Record(TransferKind kind, uint8_t target, size_t requested,
+                            std::span<const uint8_t> data, size_t moved, TransferResult result) {
+  TransferRecord record;
+  record.kind = kind;
+  record.target = target;
+  record.requested = requested;
+  record.moved = moved;
+  if (kind == TransferKind::kBulkIn && target == kImageInEndpoint) {
+    data = data.first(std::min(data.size(), image_log_limit_));
+  }
+  record.data.assign(data.begin(), data.end());
+  record.result = result;
+  record.time_ms = clock_->NowMs();
+  log_.push_back(std::move(record));
+}
+
+TransferResult VirtualScanner::ControlIn(uint8_t request, std::span<uint8_t> data, size_t& moved,
+                                         int64_t timeout_ms) {
+  moved = 0;
+  TransferResult result;
+  if (Admit(TransferKind::kControlIn, timeout_ms, result)) {
+    uint8_t reply[64] = {};
+    size_t reply_size = 0;
+    result = TransferResult::kOk;
+    switch (request) {
+      case 120:
+        PutWord(reply + 4, static_cast<uint32_t>(profile_.model));
+        reply[12] = profile_.firmware_minor;
+        reply[13] = profile_.firmware_major;
+        reply_size = kIdentityBytes;
+        break;
+      case 113: {
+        const ScanEngine::DataState state = scan_.GetDataState();
+        PutWord(reply, state.available);
+        PutWord(reply + 4, state.flags);
+        reply_size = kDataStateBytes;
+        break;
+      }
+      case 126: {
+        const bool busy = Busy();
+        PutWord(reply, (profile_.paper ? 0x01u : 0u) | (busy ? 0x04u : 0u));
+        PutWord(reply + 8, busy ? 2u : 0u);
+        reply_size = kScanStateBytes;
+        break;
+      }
+      case 125:
+        reply_size = 12;
+        break;
+      case 142:
+        reply_size = 24;
+        break;
+      case 198:
+        reply_size = 64;
+        break;
+      default:
+        result = TransferResult::kFailed;
+        break;
+    }
+    if (result == TransferResult::kOk) result = Reply({reply, reply_size}, data, moved);
+  }
+  Record(TransferKind::kControlIn, request, data.size(), data.first(moved), moved, result);
+  return result;
+}
+
+TransferResult VirtualScanner::ControlOut(uint8_t request, std::span<const uint8_t> data,
+                                          int64_t timeout_ms) {
+  TransferResult result;
+  if (Admit(TransferKind::kControlOut, timeout_ms, result)) {
+    result = HandleControlOut(request, data);
+  }
+  const size_t moved = result == TransferResult::kOk ? data.size() : 0;
+  Record(TransferKind::kControlOut, request, data.size(), data, moved, result);
+  return result;
+}
+
+TransferResult VirtualScanner::HandleControlOut(uint8_t request, std::span<const uint8_t> data) {
+  constexpr TransferResult kOk = TransferResult::kOk;
+  constexpr TransferResult kFailed = TransferResult::kFailed;
+  switch (request) {
+    case 100:
+      return scan_.SetWindow(data) ? kOk : kFailed;
+    case 104:
+      return scan_.Start(target_) ? kOk : kFailed;
+    case 101:
+      scan_.Stop();
+      return kOk;
+    case 111:
+      if (data.size() != 8) return kFailed;
+      return blocks_.AnnounceWrite(GetWord(data, 0), GetWord(data, 4)) ? kOk : kFailed;
+    case 112: {
+      if (data.size() != 8) return kFailed;
+      const uint32_t count = GetWord(data, 0);
+      const uint32_t id = GetWord(data, 4);
+      if (id == 1) {
+        scan_.AnnounceImage(count);
+        return kOk;
+      }
+      const bool corrupt = corrupt_block_ >= 0 && static_cast<uint32_t>(corrupt_block_) == id;
+      return blocks_.AnnounceRead(count, id, corrupt) ? kOk : kFailed;
+    }
+    case 135: {
+      if (data.size() != 12) return kFailed;
+      const auto w0 = static_cast<int32_t>(GetWord(data, 0));
+      const auto w1 = static_cast<int32_t>(GetWord(data, 4));
+      if (w0 == 1 && w1 == kSelfCalibration) {
+        busy_until_ms_ = clock_->NowMs() + profile_.selfcal_ms;
+      } else if (w0 == 1 && w1 == kAutomaticStitch) {
+        busy_until_ms_ = clock_->NowMs() + profile_.stitch_ms;
+      } else if (w1 == 0) {
+        target_ = w0 < kWhiteAreaFrom ? TargetArea::kBlackBand : TargetArea::kWhiteArea;
+      }
+      return kOk;
+    }
+    default:
+      if (!StoresValue(request)) return kFailed;
+      last_values_[request].assign(data.begin(), data.end());
+      return kOk;
+  }
+}
+
+TransferResult VirtualScanner::BulkIn(uint8_t endpoint, std::span<uint8_t> data, size_t& moved,
+                                      int64_t timeout_ms) {
+  moved = 0;
+  TransferResult result;
+  if (Admit(TransferKind::kBulkIn, timeout_ms, result)) {
+    std::span<uint8_t> target = data;
+    if (short_read_ >= 0) {
+      target = data.first(std::min(data.size(), static_cast<size_t>(short_read_)));
+      short_read_ = -1;
+    }
+    bool timed_out = false;
+    if (endpoint == kBlockInEndpoint) {
+      if (blocks_.read_pending() == 0 && !data.empty()) {
+        clock_->SleepMs(timeout_ms);
+        timed_out = true;
+      } else {
+        moved = blocks_.TakeReadBytes(target);
+      }
+    } else if (endpoint == kImageInEndpoint) {
+      moved = scan_.ReadImage(target, timeout_ms, timed_out);
+    } else {
+      result = TransferResult::kFailed;
+    }
+    if (result != TransferResult::kFailed) {
+      result = timed_out             ? TransferResult::kTimedOut
+               : moved < data.size() ? TransferResult::kShort
+                                     : TransferResult::kOk;
+    }
+  }
+  Record(TransferKind::kBulkIn, endpoint, data.size(), data.first(moved), moved, result);
+  return result;
+}
+
+TransferResult VirtualScanner::BulkOut(uint8_t endpoint, std::span<const uint8_t> data,
+                                       size_t& moved, int64_t timeout_ms) {
+  moved = 0;
+  TransferResult result;
+  if (Admit(TransferKind::kBulkOut, timeout_ms, result)) {
+    result = TransferResult::kFailed;
+    if (endpoint == kBulkOutEndpoint) {
+      bool ok = false;
+      const auto stored = blocks_.TakeWriteBytes(data, ok);
+      if (ok) {
+        moved = data.size();
+        result = TransferResult::kOk;
+        if (stored) BlockStored(*stored);
+      }
+    }
+  }
+  Record(TransferKind::kBulkOut, endpoint, data.size(), data, moved, result);
+  return result;
+}
+
+void VirtualScanner::BlockStored(uint32_t id) {
+  const StoredBlock* block = blocks_.Find(id);
+  if (block == nullptr || block->checksum != ChecksumKind::kBlock) return;
+  if (id == 10 && block->bytes.size() == 3 * 4096 + 4) scan_.SetColourTables(block->bytes);
+  if (id == 11 && block->bytes.size() == 4096 + 4) scan_.SetGreyTable(block->bytes);
+}
+
+}  // namespace orvik::sim

@@ -1,0 +1,123 @@
+#pragma once
+// The virtual scanner: a deterministic model of the scanner's side of the USB traffic. It
+// answers vendor control transfers and bulk transfers as the scanner does, keeps its blocks,
+// scans from a five-camera sensor model, runs its routines with their busy time, and can be
+// told to misbehave. Time comes from the clock it is given.
+//
+// Control reads (request type 0xC2):
+//   120 identity, 48 bytes: word 0 = 0, word 1 = model code, byte 12 firmware minor, byte 13
+//       firmware major, the rest 0
+//   113 data state, 8 bytes (see scan_engine.h)
+//   126 scan state, 12 bytes: word 0 bit 0 paper present, bit 2 busy (a routine runs);
+//       word 1 = 0; word 2 = 2 while a routine runs, else 0
+//   125 (12 bytes), 142 (24 bytes), 198 (64 bytes): zeros
+// Control writes (request type 0x42):
+//   100 scan window (28 bytes, see scan_engine.h); 104 start; 101 stop
+//   111 {count, id} announce a block write (8 bytes); 112 {count, id} announce a block read,
+//       or with id 1 image data on 0x83 (8 bytes)
+//   135 three words (12 bytes): {1, 16, 0} self calibration, {1, 17, 0} automatic stitch (busy
+//       for the profile's time); {v, 0, 0} selects the target area for the next scan:
+//       v < 2000 (600, 1200) the black band, v >= 2000 (3000) the white area
+//   103, 106, 121, 136, 143, 144, 145, 195, 197, 199: accepted and kept (LastValue)
+// Bulk: 0x01 out (block data), 0x82 in (block data), 0x83 in (image data).
+// Any other request or endpoint is refused (kFailed). Uploaded blocks 10 (12292 bytes) and 11
+// (4100 bytes) become the colour and grey tone tables when their block checksum verifies.
+// Reads never write past the buffer they are given, whatever the host announced.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/clock/clock.h"
+#include "simulator/block_store.h"
+#include "simulator/scan_engine.h"
+#include "simulator/scanner_profile.h"
+#include "simulator/sensor_model.h"
+#include "simulator/transfer_log.h"
+
+namespace orvik::sim {
+
+inline constexpr uint8_t kBulkOutEndpoint = 0x01;
+inline constexpr uint8_t kBlockInEndpoint = 0x82;
+inline constexpr uint8_t kImageInEndpoint = 0x83;
+
+class VirtualScanner {
+ public:
+  VirtualScanner(ScannerProfile profile, std::shared_ptr<clock::Clock> clock);
+  VirtualScanner(const VirtualScanner&) = delete;
+  VirtualScanner& operator=(const VirtualScanner&) = delete;
+
+  // The four transfers. `timeout_ms` bounds how long the scanner may keep the host waiting
+  // (on its clock); 0 answers at once with what is there. `moved` receives the byte count.
+  TransferResult ControlIn(uint8_t request, std::span<uint8_t> data, size_t& moved,
+                           int64_t timeout_ms);
+  TransferResult ControlOut(uint8_t request, std::span<const uint8_t> data, int64_t timeout_ms);
+  TransferResult BulkIn(uint8_t endpoint, std::span<uint8_t> data, size_t& moved,
+                        int64_t timeout_ms);
+  TransferResult BulkOut(uint8_t endpoint, std::span<const uint8_t> data, size_t& moved,
+                         int64_t timeout_ms);
+
+  // For a bus face that answers without blocking: whether the scanner answers at all now, and
+  // how many bytes a read of `endpoint` could take at once.
+  bool Answering() const;
+  size_t BulkInReady(uint8_t endpoint);
+
+  // Plugged in or not: a host cannot open an unplugged scanner, and transfers to it fail.
+  bool plugged() const { return plugged_; }
+  void SetPlugged(bool plugged) { plugged_ = plugged; }
+
+  // Fault injection (the profile sets the same at start).
+  void FailNext(TransferKind kind, int32_t count);
+  void ShortenNextRead(int64_t max_bytes) { short_read_ = max_bytes; }
+  void CorruptBlockReads(int64_t block_id) { corrupt_block_ = block_id; }  // -1: none
+  // Stops answering from now on (every transfer times out), or answers again.
+  void SetAnswering(bool answering) { hang_after_ = answering ? -1 : answered_; }
+
+  // Inspection.
+  const std::vector<TransferRecord>& log() const { return log_; }
+  void ClearLog() { log_.clear(); }
+  // Image data records keep at most this many bytes (default 65536).
+  void set_image_log_limit(size_t bytes) { image_log_limit_ = bytes; }
+  const StoredBlock* Block(uint32_t id) const { return blocks_.Find(id); }
+  // The last payload of an accepted control write that only stores its value; empty if none.
+  std::vector<uint8_t> LastValue(uint8_t request) const;
+  bool Busy() const;
+  TargetArea target_area() const { return target_; }
+  const SensorModel& sensor() const { return sensor_; }
+  const ScannerProfile& profile() const { return profile_; }
+  ScanEngine& scan_engine() { return scan_; }
+  clock::Clock& clock() { return *clock_; }
+
+ private:
+  // Runs the checks common to every transfer; returns false with `result` set when the
+  // transfer ends there (unplugged, stopped answering, injected failure).
+  bool Admit(TransferKind kind, int64_t timeout_ms, TransferResult& result);
+  void Record(TransferKind kind, uint8_t target, size_t requested, std::span<const uint8_t> data,
+              size_t moved, TransferResult result);
+  TransferResult HandleControlOut(uint8_t request, std::span<const uint8_t> data);
+  void BlockStored(uint32_t id);
+
+  ScannerProfile profile_;
+  std::shared_ptr<clock::Clock> clock_;
+  SensorModel sensor_;
+  BlockStore blocks_;
+  ScanEngine scan_;
+
+  bool plugged_;
+  int32_t fail_next_[4] = {};
+  int64_t short_read_;
+  int64_t corrupt_block_;
+  int64_t hang_after_;
+  int64_t answered_ = 0;
+
+  TargetArea target_ = TargetArea::kBlackBand;
+  int64_t busy_until_ms_ = 0;
+  std::map<uint8_t, std::vector<uint8_t>> last_values_;
+
+  std::vector<TransferRecord> log_;
+  size_t image_log_limit_ = 65536;
+};
+
+}  // namespace orvik::sim

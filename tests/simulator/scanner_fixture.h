@@ -1,0 +1,79 @@
+#pragma once
+// A virtual scanner on a virtual clock, and small helpers to talk to it.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock/virtual_clock.h"
+#include "simulator/virtual_scanner.h"
+
+namespace orvik::sim {
+
+inline std::vector<uint8_t> Words(std::initializer_list<int32_t> words) {
+  std::vector<uint8_t> bytes;
+  for (int32_t w : words) {
+    for (int i = 0; i < 4; ++i)
+      bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(w) >> (8 * i)));
+  }
+  return bytes;
+}
+
+inline uint32_t WordAt(const std::vector<uint8_t>& b, size_t offset) {
+  return b[offset] | b[offset + 1] << 8 | b[offset + 2] << 16 |
+         static_cast<uint32_t>(b[offset + 3]) << 24;
+}
+
+class ScannerTest : public ::testing::Test {
+ protected:
+  void Make(const std::string& profile_text) {
+    std::string error;
+    auto profile = ParseScannerProfile(profile_text, &error);
+    ASSERT_TRUE(profile) << error;
+    scanner_ = std::make_shared<VirtualScanner>(*profile, clock_);
+  }
+  void SetUp() override { Make(""); }
+
+  TransferResult Out(uint8_t request, const std::vector<uint8_t>& data) {
+    return scanner_->ControlOut(request, data, 1000);
+  }
+  std::vector<uint8_t> In(uint8_t request, size_t length) {
+    std::vector<uint8_t> data(length);
+    size_t moved = 0;
+    EXPECT_EQ(scanner_->ControlIn(request, data, moved, 1000), TransferResult::kOk) << +request;
+    return data;
+  }
+  std::vector<uint8_t> Bulk(uint8_t endpoint, size_t length, TransferResult* result = nullptr) {
+    std::vector<uint8_t> data(length);
+    size_t moved = 0;
+    const TransferResult r = scanner_->BulkIn(endpoint, data, moved, 2000);
+    if (result) *result = r;
+    data.resize(moved);
+    return data;
+  }
+  // Sets a window, selects the target area and starts the scan.
+  void StartScan(int32_t width, int32_t length, int32_t x, int32_t resolution, int32_t mode,
+                 int32_t control_value) {
+    ASSERT_EQ(Out(135, Words({control_value, 0, 0})), TransferResult::kOk);
+    ASSERT_EQ(Out(100, Words({width, length, x, 0, resolution, resolution, mode})),
+              TransferResult::kOk);
+    ASSERT_EQ(Out(104, {1}), TransferResult::kOk);
+  }
+  // Reads `bytes` of image data after the whole scan time has passed.
+  std::vector<uint8_t> ReadImage(uint32_t bytes) {
+    clock_->Advance(1000000);
+    EXPECT_EQ(Out(112, Words({static_cast<int32_t>(bytes), 1})), TransferResult::kOk);
+    TransferResult result;
+    auto data = Bulk(kImageInEndpoint, bytes, &result);
+    EXPECT_EQ(result, TransferResult::kOk);
+    return data;
+  }
+
+  std::shared_ptr<clock::VirtualClock> clock_ = std::make_shared<clock::VirtualClock>();
+  std::shared_ptr<VirtualScanner> scanner_;
+};
+
+}  // namespace orvik::sim

@@ -1,0 +1,268 @@
+#include "usb_component/usb_device.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/clock/virtual_clock.h"
+#include "tests/support/temp_dir.h"
+#include "usb_component/libusb_backend.h"
+#include "usb_component/usb_backend_factory.h"
+#include "usb_component/virtual_scanner_backend.h"
+#include "utility/link/checksum.h"
+
+namespace orvik::usb {
+namespace {
+
+std::vector<uint8_t> Words(std::initializer_list<int32_t> words) {
+  std::vector<uint8_t> bytes;
+  for (int32_t w : words) {
+    for (int i = 0; i < 4; ++i)
+      bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(w) >> (8 * i)));
+  }
+  return bytes;
+}
+
+class UsbDeviceTest : public ::testing::Test {
+ protected:
+  void Make(const std::string& profile_text) {
+    auto profile = sim::ParseScannerProfile(profile_text, nullptr);
+    ASSERT_TRUE(profile);
+    scanner_ = std::make_shared<sim::VirtualScanner>(*profile, clock_);
+    device_ = std::make_unique<CUSBDevice>(
+        VirtualScannerFactory(scanner_)(), UsbPortSettings{0x1209, 0x0001, 1000, 3000},
+        [this](std::string_view line) { lines_.emplace_back(line); });
+  }
+  void SetUp() override { Make(""); }
+
+  std::shared_ptr<clock::VirtualClock> clock_ = std::make_shared<clock::VirtualClock>();
+  std::shared_ptr<sim::VirtualScanner> scanner_;
+  std::unique_ptr<CUSBDevice> device_;
+  std::vector<std::string> lines_;
+};
+
+TEST_F(UsbDeviceTest, OpenPrintsPathSpeedAndEndpoints) {
+  ASSERT_TRUE(device_->OpenDevice());
+  EXPECT_EQ(lines_, (std::vector<std::string>{
+                        "Device path:  virtual scanner\n",
+                        "Device speed: 3 (High speed).\n",
+                        "Endpoint index: 0 Pipe type: Bulk Pipe ID: 1.\n",
+                        "Endpoint index: 1 Pipe type: Bulk Pipe ID: 130.\n",
+                        "Endpoint index: 2 Pipe type: Bulk Pipe ID: 131.\n",
+                    }));
+  EXPECT_EQ(device_->speed(), 3);
+  for (auto [text, line] : {std::pair{"speed=low", "Device speed: 1 (Low speed).\n"},
+                            std::pair{"speed=full", "Device speed: 2 (Full speed).\n"}}) {
+    Make(text);
+    lines_.clear();
+    ASSERT_TRUE(device_->OpenDevice());
+    EXPECT_EQ(lines_.at(1), line);
+  }
+}
+
+TEST_F(UsbDeviceTest, ReadsIdentityAndMovesABlockBothWays) {
+  Make("model=52,firmware=1.07");
+  ASSERT_TRUE(device_->OpenDevice());
+  uint8_t identity[48] = {};
+  ASSERT_TRUE(device_->ControlRead(120, identity, sizeof identity));
+  EXPECT_EQ(identity[4], 52);
+  EXPECT_EQ(identity[12], 7);
+  EXPECT_EQ(identity[13], 1);
+
+  std::vector<uint8_t> block(512);
+  for (size_t i = 0; i < 508; ++i) block[i] = static_cast<uint8_t>(i * 3);
+  const uint32_t crc = link::BlockCrc(block.data(), 508);
+  for (int i = 0; i < 4; ++i) block[508 + i] = static_cast<uint8_t>(crc >> (8 * i));
+  ASSERT_TRUE(device_->ControlWrite(111, Words({512, 7})));
+  ASSERT_TRUE(device_->WriteDataPipe(block));
+  EXPECT_EQ(scanner_->Block(7)->checksum, sim::ChecksumKind::kBlock);
+
+  ASSERT_TRUE(device_->ControlWrite(112, Words({512, 7})));
+  std::vector<uint8_t> back(512);
+  uint32_t count = 0;
+  ASSERT_TRUE(device_->ReadDataPipe(back, count));
+  EXPECT_EQ(count, 512u);
+  EXPECT_EQ(back, block);
+  EXPECT_TRUE(link::BlockCrcValid(back));
+
+  // The vendor requests went out as type 0xC2 / 0x42 with the request numbers given.
+  const auto& log = scanner_->log();
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[0].target, 120);
+  EXPECT_EQ(log[1].data, Words({512, 7}));
+  EXPECT_EQ(log[2].target, sim::kBulkOutEndpoint);
+}
+
+TEST_F(UsbDeviceTest, FailedOpenLeavesEveryTransferFailingWithoutTraffic) {
+  Make("unplugged=1");
+  EXPECT_FALSE(device_->OpenDevice());
+  EXPECT_EQ(lines_, (std::vector<std::string>{"Error LIBUSB_ERROR_NOT_FOUND."}));
+  scanner_->SetPlugged(true);  // too late: the device object stays closed
+  uint8_t buffer[64] = {};
+  uint32_t count = 99;
+  EXPECT_FALSE(device_->ControlRead(120, buffer, 48));
+  EXPECT_FALSE(device_->ControlWrite(104, buffer, 1));
+  EXPECT_FALSE(device_->ReadDataPipe(buffer, 64, count));
+  EXPECT_EQ(count, 0u);
+  EXPECT_FALSE(device_->ReadImagePipe(buffer, 64, count));
+  EXPECT_FALSE(device_->WriteDataPipe(buffer, 64));
+  EXPECT_TRUE(scanner_->log().empty());
+}
+
+TEST_F(UsbDeviceTest, RefusesBadBuffersBeforeAnyTransfer) {
+  ASSERT_TRUE(device_->OpenDevice());
+  uint32_t count = 0;
+  EXPECT_FALSE(device_->ControlRead(120, nullptr, 48));
+  EXPECT_FALSE(device_->ControlWrite(135, nullptr, 12));
+  EXPECT_FALSE(device_->ReadDataPipe(nullptr, 10, count));
+  EXPECT_FALSE(device_->ReadImagePipe(nullptr, 10, count));
+  EXPECT_FALSE(device_->WriteDataPipe(nullptr, 10));
+  std::vector<uint8_t> big(65536);
+  EXPECT_FALSE(device_->ControlWrite(197, big));
+  EXPECT_FALSE(device_->ControlRead(120, big));
+  EXPECT_TRUE(scanner_->log().empty());
+  // A request of 65535 bytes still goes out.
+  EXPECT_TRUE(device_->ControlWrite(197, std::span(big).first(65535)));
+  EXPECT_EQ(scanner_->log().size(), 1u);
+}
+
+TEST_F(UsbDeviceTest, TransfersAreBoundedByThePortTimeOuts) {
+  ASSERT_TRUE(device_->OpenDevice());
+  std::vector<uint8_t> buffer(64);
+  uint32_t count = 5;
+  EXPECT_FALSE(device_->ReadDataPipe(buffer, count));  // nothing announced
+  EXPECT_EQ(count, 0u);
+  EXPECT_EQ(clock_->NowMs(), 3000);
+  scanner_->SetAnswering(false);
+  EXPECT_FALSE(device_->ControlRead(120, std::span(buffer).first(48)));
+  EXPECT_EQ(clock_->NowMs(), 4000);
+}
+
+TEST_F(UsbDeviceTest, CloseFailsLaterTransfersAndReopenWorks) {
+  ASSERT_TRUE(device_->OpenDevice());
+  device_->CloseDevice();
+  uint8_t identity[48];
+  EXPECT_FALSE(device_->ControlRead(120, identity, 48));
+  ASSERT_TRUE(device_->OpenDevice());
+  EXPECT_TRUE(device_->ControlRead(120, identity, 48));
+}
+
+// A backend whose open steps can be made to fail, counting the transfers it is asked for.
+class FakeBackend final : public UsbBackend {
+ public:
+  bool speed_fails = false;
+  bool last_pipe_fails = false;
+  int transfers = 0;
+  int closes = 0;
+
+  FindResult Find() override { return {UsbStatus::kOk, true, "fake"}; }
+  UsbStatus Claim() override { return UsbStatus::kOk; }
+  UsbStatus QuerySpeed(uint8_t& speed) override {
+    speed = 3;
+    return speed_fails ? UsbStatus::kIo : UsbStatus::kOk;
+  }
+  UsbStatus QueryInterface(uint8_t& count) override {
+    count = 2;
+    return UsbStatus::kOk;
+  }
+  UsbStatus QueryPipe(uint8_t index, PipeInfo& pipe) override {
+    pipe = {PipeType::kBulk, static_cast<uint8_t>(0x81 + index)};
+    return last_pipe_fails && index == 1 ? UsbStatus::kIo : UsbStatus::kOk;
+  }
+  void Close() override { ++closes; }
+  UsbStatus ControlIn(const ControlSetup&, std::span<uint8_t>, uint32_t, size_t&) override {
+    return Count();
+  }
+  UsbStatus ControlOut(const ControlSetup&, std::span<const uint8_t>, uint32_t, size_t&) override {
+    return Count();
+  }
+  UsbStatus BulkIn(uint8_t, std::span<uint8_t>, uint32_t, size_t&) override { return Count(); }
+  UsbStatus BulkOut(uint8_t, std::span<const uint8_t>, uint32_t, size_t&) override {
+    return Count();
+  }
+
+ private:
+  UsbStatus Count() {
+    ++transfers;
+    return UsbStatus::kOk;
+  }
+};
+
+TEST(UsbDeviceOpenTest, FailedSpeedOrLastPipeQueryClosesTheDevice) {
+  for (bool speed_fails : {true, false}) {
+    auto backend = std::make_unique<FakeBackend>();
+    FakeBackend* fake = backend.get();
+    fake->speed_fails = speed_fails;
+    fake->last_pipe_fails = !speed_fails;
+    std::vector<std::string> lines;
+    CUSBDevice device(std::move(backend), UsbPortSettings{},
+                      [&](std::string_view line) { lines.emplace_back(line); });
+    const int closes_before = fake->closes;
+    EXPECT_FALSE(device.OpenDevice());
+    EXPECT_GT(fake->closes, closes_before);
+    uint8_t byte = 0;
+    EXPECT_FALSE(device.ControlWrite(104, &byte, 1));
+    EXPECT_EQ(fake->transfers, 0);
+    if (speed_fails) {
+      EXPECT_EQ(lines.at(1), "Error getting device speed: LIBUSB_ERROR_IO.\n");
+    } else {
+      // The first pipe answered and was printed; the last did not.
+      EXPECT_EQ(lines.back(), "Endpoint index: 0 Pipe type: Bulk Pipe ID: 129.\n");
+    }
+  }
+}
+
+TEST(UsbBackendFactoryTest, EnvironmentChoosesTheBackend) {
+  {
+    testing::ScopedEnv env("ORVIK_VIRTUAL_SCANNER", "model=61");
+    auto backend = DefaultUsbBackendFactory()();
+    ASSERT_NE(dynamic_cast<VirtualScannerBackend*>(backend.get()), nullptr);
+    CUSBDevice device(std::move(backend), UsbPortSettings{}, nullptr);
+    ASSERT_TRUE(device.OpenDevice());
+    uint8_t identity[48] = {};
+    ASSERT_TRUE(device.ControlRead(120, identity, 48));
+    EXPECT_EQ(identity[4], 61);
+  }
+  {
+    testing::ScopedEnv env("ORVIK_VIRTUAL_SCANNER", "model=oops");
+    CUSBDevice device(DefaultUsbBackendFactory()(), UsbPortSettings{}, nullptr);
+    EXPECT_FALSE(device.OpenDevice());
+  }
+  {
+    testing::ScopedEnv env("ORVIK_VIRTUAL_SCANNER", nullptr);
+    auto backend = DefaultUsbBackendFactory()();
+    EXPECT_NE(dynamic_cast<LibusbBackend*>(backend.get()), nullptr);
+  }
+}
+
+TEST(UsbBackendFactoryTest, ProcessScannerKeepsItsBlocksAcrossConnects) {
+  auto first = ProcessVirtualScanner("model=44");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(ProcessVirtualScanner("model=44"), first);
+  EXPECT_NE(ProcessVirtualScanner("model=45"), first);
+}
+
+TEST(UsbPortSettingsTest, EnvironmentOverridesTheDefaults) {
+  struct Case {
+    const char* vid;
+    const char* control;
+    uint16_t want_vid;
+    uint32_t want_control;
+  };
+  for (const Case& c : {Case{nullptr, nullptr, kDefaultVendorId, kDefaultControlTimeoutMs},
+                        Case{"0x04b8", "250", 0x04B8, 250}, Case{"2C42", "600000", 0x2C42, 600000},
+                        Case{"0x10000", "0", kDefaultVendorId, kDefaultControlTimeoutMs},
+                        Case{"xyz", "12ms", kDefaultVendorId, kDefaultControlTimeoutMs}}) {
+    testing::ScopedEnv vid("ORVIK_USB_VID", c.vid);
+    testing::ScopedEnv control("ORVIK_USB_CONTROL_TIMEOUT_MS", c.control);
+    const UsbPortSettings settings = LoadUsbPortSettings();
+    EXPECT_EQ(settings.vendor_id, c.want_vid) << (c.vid ? c.vid : "unset");
+    EXPECT_EQ(settings.control_timeout_ms, c.want_control);
+    EXPECT_EQ(settings.product_id, kDefaultProductId);
+    EXPECT_EQ(settings.bulk_timeout_ms, kDefaultBulkTimeoutMs);
+  }
+}
+
+}  // namespace
+}  // namespace orvik::usb

@@ -1,0 +1,44 @@
+#include "usb_component/usb_backend_factory.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/clock/system_clock.h"
+#include "usb_component/libusb_backend.h"
+#include "usb_component/usb_port_settings.h"
+#include "usb_component/virtual_scanner_backend.h"
+
+namespace orvik::usb {
+
+std::shared_ptr<sim::VirtualScanner> ProcessVirtualScanner(const std::string& profile_text) {
+  static std::string current_text;
+  static std::shared_ptr<sim::VirtualScanner> current;
+  if (current && current_text == profile_text) return current;
+  std::string error;
+  auto profile = sim::ParseScannerProfile(profile_text, &error);
+  if (!profile) {
+    std::fprintf(stderr, "%s: %s\n", kVirtualScannerVariable, error.c_str());
+    return nullptr;
+  }
+  current = std::make_shared<sim::VirtualScanner>(*profile, clock::SharedSystemClock());
+  current_text = profile_text;
+  return current;
+}
+
+UsbBackendFactory DefaultUsbBackendFactory() {
+  return []() -> std::unique_ptr<UsbBackend> {
+    if (const char* profile = std::getenv(kVirtualScannerVariable)) {
+      return std::make_unique<VirtualScannerBackend>(ProcessVirtualScanner(profile));
+    }
+    const UsbPortSettings settings = LoadUsbPortSettings();
+    return std::make_unique<LibusbBackend>(settings.vendor_id, settings.product_id);
+  };
+}
+
+UsbBackendFactory VirtualScannerFactory(std::shared_ptr<sim::VirtualScanner> scanner) {
+  return [scanner = std::move(scanner)]() -> std::unique_ptr<UsbBackend> {
+    return std::make_unique<VirtualScannerBackend>(scanner);
+  };
+}
+
+}  // namespace orvik::usb

@@ -1,0 +1,104 @@
+#pragma once
+// CUSBDevice: the component's link to one scanner on the USB bus. It opens the scanner through
+// a backend (real hardware or the virtual scanner, see usb_backend_factory.h), checks its speed
+// and endpoints, printing diagnostic lines, and carries the five kinds of transfer the escape
+// dispatcher uses:
+//   ControlRead / ControlWrite   vendor requests on the default pipe: request type 0xC2 (in)
+//                                or 0x42 (out), value 0, index 0, at most 65535 bytes
+//   ReadDataPipe                 bulk-in 0x82, blocks announced with request 112
+//   ReadImagePipe                bulk-in 0x83, scan data
+//   WriteDataPipe                bulk-out 0x01
+// Every transfer is bounded by the port's time-out (usb_port_settings.h). A closed device fails
+// every transfer at once without touching the backend; so do a null buffer with a non-zero
+// length and a length the pipe cannot carry. Nothing is retried; transfers print nothing.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "usb_component/usb_backend.h"
+#include "usb_component/usb_port_settings.h"
+
+namespace orvik::usb {
+
+// Receives the diagnostic lines of FindDevicePath and OpenDevice, each with its own line end
+// (or none, where the line has none).
+using DiagnosticSink = std::function<void(std::string_view)>;
+// Writes to the process's standard output.
+DiagnosticSink StdoutDiagnostics();
+
+inline constexpr uint8_t kDataInPipe = 0x82;
+inline constexpr uint8_t kImageInPipe = 0x83;
+inline constexpr uint8_t kDataOutPipe = 0x01;
+inline constexpr uint8_t kVendorIn = 0xC2;   // device to host, vendor, endpoint recipient
+inline constexpr uint8_t kVendorOut = 0x42;  // host to device, vendor, endpoint recipient
+inline constexpr uint32_t kMaxControlLength = 65535;
+inline constexpr uint32_t kMaxBulkLength = 0x7FFFFFFF;
+
+class CUSBDevice {
+ public:
+  // The device starts closed. `backend` must not be null.
+  explicit CUSBDevice(std::unique_ptr<UsbBackend> backend,
+                      UsbPortSettings settings = LoadUsbPortSettings(),
+                      DiagnosticSink diagnostics = StdoutDiagnostics());
+  ~CUSBDevice();  // closes the device
+  CUSBDevice(const CUSBDevice&) = delete;
+  CUSBDevice& operator=(const CUSBDevice&) = delete;
+
+  // Finds and opens the scanner, claims its interface, reads its speed and endpoints. True when
+  // the scanner is open and ready; on false the device is closed. Opening an open device closes
+  // it first. Diagnostic lines:
+  //   "Device path:  <path>\n", "Error <name>." (not found / open failed),
+  //   "Error SetupDiGetClassDevs: <name>.\n" (no device list), "WinUsb_Initialize Error <name>."
+  //   (interface not claimed), "Device speed: <n> (Low|Full|High speed).\n" or
+  //   "Error getting device speed: <name>.\n", and one line per endpoint:
+  //   "Endpoint index: <i> Pipe type: Control|Isochronous|Bulk|Interrupt Pipe ID: <id>.\n"
+  // where <name> is the stack's error name (e.g. LIBUSB_ERROR_NOT_FOUND).
+  bool OpenDevice();
+  // Releases and closes the device; harmless when closed.
+  void CloseDevice();
+  bool is_open() const { return open_; }
+
+  // The search step of OpenDevice: finds the first scanner and opens it (prints the path and
+  // the search errors). Leaves the device closed on false.
+  bool FindDevicePath();
+
+  // Vendor control transfer of buffer.size() bytes (at most 65535). True when the transfer
+  // succeeded; a read that delivers fewer bytes than asked still succeeds (the count is not
+  // passed back).
+  bool ControlRead(uint8_t request, std::span<uint8_t> buffer);
+  bool ControlWrite(uint8_t request, std::span<const uint8_t> buffer);
+  // The same for a raw buffer: `buffer` may be null only when `length` is 0.
+  bool ControlRead(uint8_t request, void* buffer, uint32_t length);
+  bool ControlWrite(uint8_t request, const void* buffer, uint32_t length);
+
+  // Bulk read of up to buffer.size() bytes (at most kMaxBulkLength) on 0x82 or 0x83. `count`
+  // is set to 0 first and then receives the bytes read, also when the read timed out part
+  // way (the result is then false). A read that ends short is a success.
+  bool ReadDataPipe(std::span<uint8_t> buffer, uint32_t& count);
+  bool ReadImagePipe(std::span<uint8_t> buffer, uint32_t& count);
+  bool ReadDataPipe(void* buffer, uint32_t length, uint32_t& count);
+  bool ReadImagePipe(void* buffer, uint32_t length, uint32_t& count);
+
+  // Bulk write of the whole buffer on 0x01; true only when every byte was taken.
+  bool WriteDataPipe(std::span<const uint8_t> buffer);
+  bool WriteDataPipe(const void* buffer, uint32_t length);
+
+  // The bus speed read at open: 1 low, 2 full, 3 high; 0 when closed or unknown.
+  uint8_t speed() const { return speed_; }
+  const UsbPortSettings& settings() const { return settings_; }
+
+ private:
+  bool ReadPipe(uint8_t pipe, std::span<uint8_t> buffer, uint32_t& count);
+  void Print(std::string_view line) const;
+
+  std::unique_ptr<UsbBackend> backend_;
+  UsbPortSettings settings_;
+  DiagnosticSink diagnostics_;
+  bool open_ = false;
+  uint8_t speed_ = 0;
+};
+
+}  // namespace orvik::usb
