@@ -1,6 +1,7 @@
 #include "platform/ethernet/escape_server.h"
 
 #include <fcntl.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -74,6 +75,13 @@ void EscapeServer::Serve(const EscapeHandler& handler) {
     files::UniqueFd connection(
         accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
     if (!connection.valid()) continue;  // the peer gave up before it was accepted
+    // Only one connection is served at a time, so a peer that vanished without closing must not
+    // hold the server for ever: the system probes an idle connection and drops a dead one.
+    const int on = 1, idle_s = 60, interval_s = 10, probes = 3;
+    setsockopt(connection.get(), SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    setsockopt(connection.get(), IPPROTO_TCP, TCP_KEEPIDLE, &idle_s, sizeof idle_s);
+    setsockopt(connection.get(), IPPROTO_TCP, TCP_KEEPINTVL, &interval_s, sizeof interval_s);
+    setsockopt(connection.get(), IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
     ServeConnection(connection.get(), handler);
   }
 }

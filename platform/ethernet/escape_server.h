@@ -46,7 +46,8 @@ class EscapeServer {
 
   // Accepts connections one at a time and answers their frames with `handler` until Stop().
   // Waiting for a connection or for the next request has no time bound of its own: Stop() ends
-  // every wait at once.
+  // every wait at once, and a connection whose peer has vanished is dropped by the system's
+  // keep-alive probes (after about 90 s of silence).
   void Serve(const EscapeHandler& handler);
 
   // Makes Serve() return (now, or as soon as it is called). Safe from another thread and from a

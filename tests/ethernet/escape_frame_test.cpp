@@ -39,7 +39,8 @@ TEST(EscapeFrameTest, RequestRoundTrip) {
   EXPECT_EQ(Bytes(view->in.begin(), view->in.end()), in);
   EXPECT_EQ(Bytes(view->out.begin(), view->out.end()), out);
 
-  const auto empty = DecodeRequest(EncodeRequest(0xFFFFFFFF, {}, {}, 0));
+  const Bytes empty_frame = EncodeRequest(0xFFFFFFFF, {}, {}, 0);
+  const auto empty = DecodeRequest(empty_frame);
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->header.code, 0xFFFFFFFFu);
   EXPECT_TRUE(empty->in.empty());
@@ -48,7 +49,8 @@ TEST(EscapeFrameTest, RequestRoundTrip) {
 
 TEST(EscapeFrameTest, ReplyRoundTrip) {
   const Bytes prefix{40, 0, 7};
-  const auto view = DecodeReply(EncodeReply(com::S_FALSE, 12, prefix), 8);
+  const Bytes frame = EncodeReply(com::S_FALSE, 12, prefix);
+  const auto view = DecodeReply(frame, 8);
   ASSERT_TRUE(view);
   EXPECT_EQ(view->header.status, com::S_FALSE);
   EXPECT_EQ(view->header.count, 12u);
