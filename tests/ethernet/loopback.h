@@ -1,5 +1,5 @@
 #pragma once
-// Loopback helpers for the Ethernet tests: an escape server on 127.0.0.1 running in a thread,
+// Loopback pieces for the Ethernet tests: an escape server on 127.0.0.1 running in a thread,
 // plain sockets that play a peer which misbehaves, and a port where nothing listens.
 
 #include <arpa/inet.h>
