@@ -9,6 +9,7 @@
 #include "utility/commands/plenvo_functions_v2.h"
 #include "utility/link/checksum.h"
 #include "utility/link/command_sti.h"
+#include "utility/link/command_tcip.h"
 #include "utility/link/command_usb.h"
 #include "utility/link/wia_command.h"
 
@@ -40,8 +41,13 @@ std::unique_ptr<ScannerLink>& ProgramLinkSlot() {
 
 TransportFactories TransportFactories::Default() {
   TransportFactories factories;
-  // The Ethernet transport joins here once it exists; until then that attempt finds no scanner.
-  factories.ethernet = nullptr;
+  factories.ethernet = [](const std::string& address, const std::string& command_port,
+                          const std::string& data_port) {
+    auto transport = std::make_unique<CCommandTCIP>();
+    // Texts it refuses leave it without an address, and its Open then fails.
+    transport->SetAddress(address.c_str(), command_port.c_str(), data_port.c_str());
+    return transport;
+  };
   factories.wia = [] { return std::make_unique<CWIACommand>(); };
   factories.sti = [] { return std::make_unique<CCommandSTI>(); };
   factories.usb = [] { return std::make_unique<CCommandUSB>(); };
