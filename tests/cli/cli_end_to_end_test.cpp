@@ -2,10 +2,16 @@
 // scanner, found through the build tree's registration file.
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "tests/support/temp_dir.h"
@@ -109,6 +115,72 @@ TEST_F(CliEndToEnd, BlocksDumpReadsTheFactoryBlocks) {
   EXPECT_EQ(corrupt.status, 0) << corrupt.out;
   EXPECT_NE(corrupt.out.find("Error 102 - Scanner Coms failure\n"), std::string::npos);
   EXPECT_NE(corrupt.out.find("(block 23, 1024 bytes): checksum WRONG\n"), std::string::npos);
+}
+
+// The virtual scanner's network face as its own process, ended when the object goes.
+class NetworkScanner {
+ public:
+  // Starts it with `profile`; port() is empty when it did not come up.
+  explicit NetworkScanner(const char* profile) {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    std::string program = ORVIK_NETWORK_FACE_PROGRAM;
+    std::string profile_option = "--profile";
+    std::string profile_text = profile;
+    char* argv[] = {program.data(), profile_option.data(), profile_text.data(), nullptr};
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv, environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    std::string line;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (pid_ != 0 && line.find('\n') == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+      pollfd p{fds[0], POLLIN, 0};
+      if (::poll(&p, 1, 100) != 1) continue;
+      char buffer[128];
+      const ssize_t got = ::read(fds[0], buffer, sizeof buffer);
+      if (got <= 0) break;
+      line.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fds[0]);
+    const std::string prefix = "listening on 127.0.0.1:";
+    if (line.starts_with(prefix))
+      port_ = line.substr(prefix.size(), line.find('\n') - prefix.size());
+  }
+  ~NetworkScanner() {
+    if (pid_ == 0) return;
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+  }
+  const std::string& port() const { return port_; }
+
+ private:
+  pid_t pid_ = 0;
+  std::string port_;
+};
+
+TEST_F(CliEndToEnd, ReachesANetworkScannerNamedInTheConnectionSettings) {
+  NetworkScanner scanner("model=41");
+  ASSERT_FALSE(scanner.port().empty());
+  // UtilityConnect.dat: Ethernet on, the address, the command port, data port 0.
+  std::string file(28, '\0');
+  file[0] = 1;
+  file.replace(4, 9, "127.0.0.1");
+  const int port = std::stoi(scanner.port());
+  for (int i = 0; i < 4; ++i) file[20 + i] = static_cast<char>((port >> (8 * i)) & 0xFF);
+  std::filesystem::create_directories(home_ / "config" / "PlenvoData");
+  std::ofstream(home_ / "config" / "PlenvoData" / "UtilityConnect.dat", std::ios::binary) << file;
+
+  // No USB component at all: only the network can answer.
+  ScopedEnv nowhere("ORVIK_COM_SYSTEM_REGISTRATION", (home_ / "none.conf").c_str());
+  const Outcome info = Run("info");
+  EXPECT_EQ(info.status, 0) << info.out;
+  EXPECT_NE(info.out.find("Scanner Model            Kelto42 C\n"), std::string::npos) << info.out;
 }
 
 }  // namespace
