@@ -398,7 +398,7 @@ HRESULT CUSBSimpleComs::ProcessedRead(uint32_t requested, Out out, uint32_t* cou
   if ((flags & kFlagEnded) && available <= needed) {
     scan_state_ = 1;
     needed = std::max(available, 0);
-    const int32_t line_bytes = BytesPerScannerLine(data_path_, sent_width_);
+    const int64_t line_bytes = BytesPerScannerLine(data_path_, sent_width_);
     if (needed % 4 != 0 && line_bytes > 0) {
       const int64_t lines = needed / line_bytes;
       needed = (lines - lines % 4) * line_bytes;
