@@ -11,6 +11,7 @@ packages=(
   git
   clang
   libclang-rt-14-dev
+  libfuzzer-14-dev
   libgtest-dev
   libgmock-dev
   libbenchmark-dev

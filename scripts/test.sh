@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds it twice (a normal build and one under AddressSanitizer
-# and UndefinedBehaviorSanitizer) and runs every test in both. Exits non-zero when anything fails.
+# and UndefinedBehaviorSanitizer) and runs every test in both, then builds the fuzz targets with
+# clang and runs the escape fuzzer for a minute over its seed inputs. Exits non-zero when anything
+# fails, including any finding of the fuzzer (crash, sanitizer report, time-out, memory limit).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +22,14 @@ run_suite() {
 
 run_suite build
 run_suite build-asan -DORVIK_SANITIZE=ON -DORVIK_BUILD_BENCH=OFF
+
+echo "== fuzz: build-fuzz"
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DORVIK_BUILD_FUZZ=ON >/dev/null
+cmake --build build-fuzz --parallel "$jobs" --target escape_fuzz
+# New inputs the fuzzer finds go to a scratch folder, so the committed seeds stay as they are;
+# a finding is written to build-fuzz/ (crash-*, timeout-*, oom-*) and fails the script.
+fuzz_corpus=$(mktemp -d)
+trap 'rm -rf "$fuzz_corpus"' EXIT
+build-fuzz/fuzz/escape_fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix=build-fuzz/ -print_final_stats=1 "$fuzz_corpus" fuzz/corpus/escape

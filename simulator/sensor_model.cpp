@@ -1,6 +1,7 @@
 #include "simulator/sensor_model.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace orvik::sim {
 namespace {
@@ -34,8 +35,20 @@ constexpr int32_t kChannelWhite[SensorModel::kChannels] = {0, -120, 80};
 
 }  // namespace
 
-SensorModel::SensorModel(uint32_t seed, int32_t noise) : seed_(seed), noise_(noise) {
-  for (auto& area : responses_) {
+SensorModel::SensorModel(uint32_t seed, int32_t noise)
+    : seed_(seed), noise_(noise), responses_(ResponsesFor(seed)) {}
+
+std::shared_ptr<const SensorModel::Responses> SensorModel::ResponsesFor(uint32_t seed) {
+  // The last seed's responses are kept; a model of another seed makes its own.
+  static std::mutex mutex;
+  static uint32_t last_seed = 0;
+  static std::shared_ptr<const Responses> last;
+  std::lock_guard lock(mutex);
+  if (last && last_seed == seed) return last;
+
+  auto made = std::make_shared<Responses>();
+  Responses& r = *made;
+  for (auto& area : r) {
     for (auto& channel : area) channel.resize(kElements);
   }
   for (int e = 0; e < kElements; ++e) {
@@ -50,22 +63,25 @@ SensorModel::SensorModel(uint32_t seed, int32_t noise) : seed_(seed), noise_(noi
                             Spread(Hash(seed, 0xB1AC, static_cast<uint32_t>(e), c), 40);
       const int32_t white = kCameraWhite[camera] + kChannelWhite[c] - falloff +
                             Spread(Hash(seed, 0x3417E, static_cast<uint32_t>(e), c), 150);
-      responses_[0][c][e] = Clamp12(black);
-      responses_[1][c][e] = Clamp12(white);
-      black_sum += responses_[0][c][e];
-      white_sum += responses_[1][c][e];
+      r[0][c][e] = Clamp12(black);
+      r[1][c][e] = Clamp12(white);
+      black_sum += r[0][c][e];
+      white_sum += r[1][c][e];
     }
-    responses_[0][3][e] = static_cast<uint16_t>(black_sum / 3);
-    responses_[1][3][e] = static_cast<uint16_t>(white_sum / 3);
+    r[0][3][e] = static_cast<uint16_t>(black_sum / 3);
+    r[1][3][e] = static_cast<uint16_t>(white_sum / 3);
   }
+  last_seed = seed;
+  last = std::move(made);
+  return last;
 }
 
 uint16_t SensorModel::Response(TargetArea area, int element, int channel) const {
-  return responses_[static_cast<int>(area)][channel][element];
+  return (*responses_)[static_cast<int>(area)][channel][element];
 }
 
 uint16_t SensorModel::GreyResponse(TargetArea area, int element) const {
-  return responses_[static_cast<int>(area)][3][element];
+  return (*responses_)[static_cast<int>(area)][3][element];
 }
 
 int SensorModel::ElementFor(int32_t resolution, int64_t pixel) {
@@ -78,7 +94,7 @@ uint32_t SensorModel::LineKey(uint32_t line) const { return Hash(seed_, line, 0x
 
 uint16_t SensorModel::SampleWithKey(TargetArea area, uint32_t line_key, int element,
                                     int channel) const {
-  const int32_t base = responses_[static_cast<int>(area)][channel][element];
+  const int32_t base = (*responses_)[static_cast<int>(area)][channel][element];
   if (noise_ == 0) return static_cast<uint16_t>(base);
   const uint32_t h = Mix(line_key ^ (static_cast<uint32_t>(element) * 4u + channel) * 0x9E3779B1u);
   return Clamp12(base + Spread(h, noise_));

@@ -9,7 +9,9 @@
 // that each sample carries deterministic noise of at most +-noise counts, a function of the
 // seed, the scan line, the element and the channel only.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace orvik::sim {
@@ -48,10 +50,15 @@ class SensorModel {
   int32_t noise() const { return noise_; }
 
  private:
+  // [area][channel][element]; channel 3 holds the grey responses.
+  using Responses = std::array<std::array<std::vector<uint16_t>, 4>, 2>;
+  // The responses depend on the seed alone and never change once made, so models of the same
+  // seed share them (a scanner is cheap to make in tests and fuzzing).
+  static std::shared_ptr<const Responses> ResponsesFor(uint32_t seed);
+
   uint32_t seed_;
   int32_t noise_;
-  // [area][channel][element]; channel 3 holds the grey responses.
-  std::vector<uint16_t> responses_[2][4];
+  std::shared_ptr<const Responses> responses_;
 };
 
 }  // namespace orvik::sim

@@ -105,6 +105,7 @@ bool VirtualScanner::Admit(TransferKind kind, int64_t timeout_ms, TransferResult
 
 void VirtualScanner::Record(TransferKind kind, uint8_t target, size_t requested,
                             std::span<const uint8_t> data, size_t moved, TransferResult result) {
+  if (!recording_) return;
   TransferRecord record;
   record.kind = kind;
   record.target = target;

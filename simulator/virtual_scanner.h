@@ -80,6 +80,9 @@ class VirtualScanner {
   void ClearLog() { log_.clear(); }
   // Image data records keep at most this many bytes (default 65536).
   void set_image_log_limit(size_t bytes) { image_log_limit_ = bytes; }
+  // Whether transfers are recorded at all (default on); off, the scanner allocates nothing per
+  // transfer, for measuring the host's side alone.
+  void set_recording(bool on) { recording_ = on; }
   const StoredBlock* Block(uint32_t id) const { return blocks_.Find(id); }
   // The last payload of an accepted control write that only stores its value; empty if none.
   std::vector<uint8_t> LastValue(uint8_t request) const;
@@ -118,6 +121,7 @@ class VirtualScanner {
 
   std::vector<TransferRecord> log_;
   size_t image_log_limit_ = 65536;
+  bool recording_ = true;
 };
 
 }  // namespace orvik::sim

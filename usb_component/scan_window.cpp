@@ -39,11 +39,11 @@ int32_t TruncateToInt32(double value) {
   return static_cast<int32_t>(value);
 }
 
-int32_t BytesPerScannerLine(DataPath path, int32_t sent_width) {
+int64_t BytesPerScannerLine(DataPath path, int32_t sent_width) {
   switch (path) {
     case DataPath::kDirectColour:
     case DataPath::kScaledColour:
-      return 3 * sent_width;
+      return 3 * int64_t{sent_width};
     case DataPath::kDirectGrey:
     case DataPath::kScaledGrey:
     case DataPath::kDirectBitonal:

@@ -45,8 +45,9 @@ enum class DataPath {
   kDirectMode9,
 };
 
-// Bytes of one scanner line on the paths that have a fixed line size; 0 on the others.
-int32_t BytesPerScannerLine(DataPath path, int32_t sent_width);
+// Bytes of one scanner line on the paths that have a fixed line size; 0 on the others. 64-bit,
+// as three times the widest window does not fit 32 bits.
+int64_t BytesPerScannerLine(DataPath path, int32_t sent_width);
 
 // Inches from the scanner's origin to the line on which a centred window is centred.
 float CentringLine(int32_t model_code);

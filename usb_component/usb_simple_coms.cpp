@@ -36,6 +36,10 @@ constexpr uint32_t kFlagAborted = 0x10;
 constexpr int kPollPauseMs = 10;
 constexpr int kStartScanPauseMs = 100;
 constexpr uint32_t kMaxControlBytes = 65535;
+// Widest enlarged line the component makes tables for: 1048576 pixels is a 48-inch line at
+// over 20000 dpi. The tables cost tens of bytes per output pixel, so a window far beyond any
+// scan line would otherwise take gigabytes (and seconds to fill) before it reached the scanner.
+constexpr double kMaxEnlargedPixels = 1 << 20;
 
 uint32_t LoadLe32(const uint8_t* p) {
   return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
@@ -252,6 +256,7 @@ HRESULT CUSBSimpleComs::SetScanWindow(In in) {
 
   std::unique_ptr<CInterpolateData> interpolator;
   if (converted->interpolator_depth != 0) {
+    if (converted->width600 * converted->sx + 0.5 >= kMaxEnlargedPixels + 1) return E_OUTOFMEMORY;
     interpolator = CInterpolateData::Create(converted->width600, converted->sx, converted->sy,
                                             converted->interpolator_depth);
     if (!interpolator) return E_OUTOFMEMORY;
@@ -340,6 +345,17 @@ HRESULT CUSBSimpleComs::ProcessedRead(uint32_t requested, Out out, uint32_t* cou
   // Direct paths read into the caller's buffer (DirectBitonal packs 8 grey bytes into each of
   // its bytes), so the caller's count must fit the buffer.
   if (!scaled && requested > out.size()) return E_UNEXPECTED;
+  if (data_path_ == DataPath::kDirectBitonal) {
+    // The grey bytes come in one bulk read, and the buffer for them is made (or grown) here,
+    // before anything is sent; it is kept for the reads that follow.
+    const uint64_t grey_bytes = 8 * uint64_t{requested};
+    if (grey_bytes > kMaxBulkLength) return E_UNEXPECTED;
+    try {
+      if (bitonal_buffer_.size() < grey_bytes) bitonal_buffer_.resize(grey_bytes);
+    } catch (const std::bad_alloc&) {
+      return E_OUTOFMEMORY;
+    }
+  }
 
   int64_t needed = requested;
   if (scaled) {
@@ -382,7 +398,7 @@ HRESULT CUSBSimpleComs::ProcessedRead(uint32_t requested, Out out, uint32_t* cou
   if ((flags & kFlagEnded) && available <= needed) {
     scan_state_ = 1;
     needed = std::max(available, 0);
-    const int32_t line_bytes = BytesPerScannerLine(data_path_, sent_width_);
+    const int64_t line_bytes = BytesPerScannerLine(data_path_, sent_width_);
     if (needed % 4 != 0 && line_bytes > 0) {
       const int64_t lines = needed / line_bytes;
       needed = (lines - lines % 4) * line_bytes;
@@ -396,9 +412,8 @@ HRESULT CUSBSimpleComs::ProcessedRead(uint32_t requested, Out out, uint32_t* cou
 
   uint32_t read = 0;
   if (data_path_ == DataPath::kDirectBitonal) {
-    bitonal_buffer_.resize(static_cast<size_t>(needed));
     Announce(112, static_cast<uint32_t>(needed), kKindScanData);
-    if (ReadImage(bitonal_buffer_, &read)) {
+    if (ReadImage(Out(bitonal_buffer_).first(static_cast<size_t>(needed)), &read)) {
       const size_t packed = read / 8;
       PackBitonal(std::span<const uint8_t>(bitonal_buffer_).first(packed * 8), out.first(packed));
       *count = static_cast<uint32_t>(packed);

@@ -172,6 +172,8 @@ TEST(ScanWindow, BytesPerLine) {
   EXPECT_EQ(BytesPerScannerLine(DataPath::kDirectBitonal, 100), 100);
   EXPECT_EQ(BytesPerScannerLine(DataPath::kDirectMode9, 100), 0);
   EXPECT_EQ(BytesPerScannerLine(DataPath::kScaledBitonal, 100), 0);
+  // A colour line of the widest windows is more than 32 bits can count.
+  EXPECT_EQ(BytesPerScannerLine(DataPath::kDirectColour, 1124073538), int64_t{3372220614});
 }
 
 }  // namespace

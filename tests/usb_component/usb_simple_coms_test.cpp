@@ -266,7 +266,12 @@ TEST_F(EscapeTest, ScanWindowIsConvertedAndTraced) {
 
   // A window too wide for memory is refused before it is sent.
   EXPECT_EQ(Call(1100, Words({2000000000, 1000, 0, 0, 2400, 0, 0})), E_OUTOFMEMORY);
+  // So is one whose line would still fit a 32-bit count but whose enlargement tables would take
+  // gigabytes; the widest line made is 1048576 pixels.
+  EXPECT_EQ(Call(1100, Words({268435520, 40, 0, 0, 2400, 0, 0})), E_OUTOFMEMORY);
+  EXPECT_EQ(Call(1100, Words({1048577, 40, 0, 0, 2400, 0, 1})), E_OUTOFMEMORY);
   EXPECT_EQ(Sent(), sent);
+  EXPECT_EQ(Call(1100, Words({1048576, 40, 0, 0, 2400, 0, 1})), S_OK);
 }
 
 TEST_F(EscapeTest, DirectReadDeliversTheScannersBytes) {
@@ -502,6 +507,15 @@ TEST_F(ScriptedEscapeTest, DirectBitonalPacksEightPixelsABytes) {
   EXPECT_EQ(LastWrite(112), Words({16, 1}));
   EXPECT_EQ(count_, 2u);
   EXPECT_EQ(out_, (std::vector<uint8_t>{0b01011010, 0b11110000}));
+
+  // A count whose grey bytes would not fit one bulk read is refused before anything is sent
+  // (the buffer's pages are never touched).
+  const size_t writes = script_->writes.size();
+  constexpr uint32_t kTooMany = uint32_t{1} << 28;
+  const auto big = std::make_unique_for_overwrite<uint8_t[]>(kTooMany);
+  const auto in = Words({static_cast<int32_t>(kTooMany), 1});
+  EXPECT_EQ(coms_->Escape(1150, in.data(), 8, big.get(), kTooMany, &count_), E_UNEXPECTED);
+  EXPECT_EQ(script_->writes.size(), writes);
 }
 
 TEST_F(ScriptedEscapeTest, ScanStateDuringAReadComesFromTheCache) {
