@@ -457,12 +457,12 @@ bool CUSBSimpleComs::ReadSourceLine(Out line) {
 }
 
 void CUSBSimpleComs::PackBitonal(std::span<const uint8_t> grey, Out out) const {
-  // Eight grey pixels make one byte, the first pixel in the most significant bit; a pixel at or
-  // above mid-grey (128) is white and gives a 1 bit.
+  // Eight grey pixels make one byte, the first pixel in the most significant bit. A pixel below
+  // mid-grey (128) is dark and gives a 1 bit, as in the scanner's own line-art data.
   for (size_t i = 0; i < out.size(); ++i) {
     uint8_t byte = 0;
     for (size_t bit = 0; bit < 8; ++bit) {
-      byte = static_cast<uint8_t>((byte << 1) | (grey[8 * i + bit] >= 128 ? 1 : 0));
+      byte = static_cast<uint8_t>((byte << 1) | (grey[8 * i + bit] < 128 ? 1 : 0));
     }
     out[i] = byte;
   }

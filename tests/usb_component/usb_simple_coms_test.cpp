@@ -506,7 +506,7 @@ TEST_F(ScriptedEscapeTest, DirectBitonalPacksEightPixelsABytes) {
   ASSERT_EQ(Call(1150, Words({2, 1}), 2), S_OK);
   EXPECT_EQ(LastWrite(112), Words({16, 1}));
   EXPECT_EQ(count_, 2u);
-  EXPECT_EQ(out_, (std::vector<uint8_t>{0b01011010, 0b11110000}));
+  EXPECT_EQ(out_, (std::vector<uint8_t>{0b10100101, 0b00001111}));
 
   // A count whose grey bytes would not fit one bulk read is refused before anything is sent
   // (the buffer's pages are never touched).
