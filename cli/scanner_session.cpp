@@ -6,8 +6,10 @@ namespace orvik::cli {
 
 ScannerSession OpenScannerSession(CliContext& context) {
   settings::LoadConnectionSettings();
-  auto& link = link::PublishScannerLink(context.make_link(context.ui));
-  return {&link, app::IdentifyScanner(link, context.ui)};
+  auto made = context.make_link ? context.make_link(context.ui) : nullptr;
+  if (!made) made = std::make_unique<link::ScannerLink>(context.ui);
+  link::ScannerLink* link = link::PublishScannerLink(std::move(made));
+  return {link, app::IdentifyScanner(*link, context.ui)};
 }
 
 }  // namespace orvik::cli

@@ -9,7 +9,7 @@
 namespace orvik::usb {
 namespace {
 
-struct Spec {
+struct Directive {
   bool left = false;
   bool plus = false;
   bool space = false;
@@ -27,11 +27,11 @@ class Formatter {
 
   const TraceArg* Take() { return next_ == args_.size() ? nullptr : &args_[next_++]; }
 
-  void Emit(std::wstring_view text, const Spec& spec, bool numeric_zero_pad = false) {
-    const int pad = std::max(0, spec.width - static_cast<int>(text.size()));
-    if (!spec.left && !numeric_zero_pad) out_.append(pad, L' ');
+  void Emit(std::wstring_view text, const Directive& directive, bool numeric_zero_pad = false) {
+    const int pad = std::max(0, directive.width - static_cast<int>(text.size()));
+    if (!directive.left && !numeric_zero_pad) out_.append(pad, L' ');
     out_.append(text);
-    if (spec.left) out_.append(pad, L' ');
+    if (directive.left) out_.append(pad, L' ');
   }
 
   std::wstring& out() { return out_; }
@@ -53,48 +53,49 @@ std::wstring Digits(uint64_t value, unsigned base, bool upper) {
   return text;
 }
 
-std::wstring FormatInteger(const TraceArg& arg, const Spec& spec) {
-  const uint64_t mask = spec.int_bits >= 64 ? ~uint64_t{0} : (uint64_t{1} << spec.int_bits) - 1;
+std::wstring FormatInteger(const TraceArg& arg, const Directive& directive) {
+  const uint64_t mask =
+      directive.int_bits >= 64 ? ~uint64_t{0} : (uint64_t{1} << directive.int_bits) - 1;
   uint64_t magnitude = arg.bits() & mask;
   std::wstring sign;
-  const bool is_signed_conversion = spec.conversion == L'd' || spec.conversion == L'i';
+  const bool is_signed_conversion = directive.conversion == L'd' || directive.conversion == L'i';
   if (is_signed_conversion) {
-    const uint64_t sign_bit = uint64_t{1} << (spec.int_bits - 1);
+    const uint64_t sign_bit = uint64_t{1} << (directive.int_bits - 1);
     if (magnitude & sign_bit) {
       magnitude = (~magnitude + 1) & mask;
       sign = L"-";
-    } else if (spec.plus) {
+    } else if (directive.plus) {
       sign = L"+";
-    } else if (spec.space) {
+    } else if (directive.space) {
       sign = L" ";
     }
   }
   unsigned base = 10;
   std::wstring prefix = sign;
-  if (spec.conversion == L'x' || spec.conversion == L'X') {
+  if (directive.conversion == L'x' || directive.conversion == L'X') {
     base = 16;
-    if (spec.alt && magnitude != 0) prefix += spec.conversion == L'x' ? L"0x" : L"0X";
-  } else if (spec.conversion == L'o') {
+    if (directive.alt && magnitude != 0) prefix += directive.conversion == L'x' ? L"0x" : L"0X";
+  } else if (directive.conversion == L'o') {
     base = 8;
   }
-  std::wstring digits = spec.precision == 0 && magnitude == 0
+  std::wstring digits = directive.precision == 0 && magnitude == 0
                             ? L""
-                            : Digits(magnitude, base, spec.conversion == L'X');
-  if (spec.conversion == L'o' && spec.alt && (digits.empty() || digits[0] != L'0')) {
+                            : Digits(magnitude, base, directive.conversion == L'X');
+  if (directive.conversion == L'o' && directive.alt && (digits.empty() || digits[0] != L'0')) {
     digits.insert(0, L"0");
   }
-  if (spec.precision > static_cast<int>(digits.size())) {
-    digits.insert(0, static_cast<size_t>(spec.precision) - digits.size(), L'0');
+  if (directive.precision > static_cast<int>(digits.size())) {
+    digits.insert(0, static_cast<size_t>(directive.precision) - digits.size(), L'0');
   }
-  if (spec.zero && !spec.left && spec.precision < 0) {
-    const int pad = spec.width - static_cast<int>(prefix.size() + digits.size());
+  if (directive.zero && !directive.left && directive.precision < 0) {
+    const int pad = directive.width - static_cast<int>(prefix.size() + digits.size());
     if (pad > 0) digits.insert(0, static_cast<size_t>(pad), L'0');
   }
   return prefix + digits;
 }
 
-std::wstring FormatArgument(const TraceArg& arg, const Spec& spec) {
-  switch (spec.conversion) {
+std::wstring FormatArgument(const TraceArg& arg, const Directive& directive) {
+  switch (directive.conversion) {
     case L'c':
       if (arg.kind() == TraceArg::Kind::kInteger) {
         return std::wstring(1, static_cast<wchar_t>(arg.bits() & 0x10FFFF));
@@ -107,15 +108,15 @@ std::wstring FormatArgument(const TraceArg& arg, const Spec& spec) {
       } else if (arg.kind() == TraceArg::Kind::kNarrow) {
         text = text::Utf8ToWide(arg.narrow());
       } else {
-        return FormatInteger(arg, Spec{.int_bits = 64, .conversion = L'd'});
+        return FormatInteger(arg, Directive{.int_bits = 64, .conversion = L'd'});
       }
-      if (spec.precision >= 0 && text.size() > static_cast<size_t>(spec.precision)) {
-        text.resize(static_cast<size_t>(spec.precision));
+      if (directive.precision >= 0 && text.size() > static_cast<size_t>(directive.precision)) {
+        text.resize(static_cast<size_t>(directive.precision));
       }
       return text;
     }
     default:
-      if (arg.kind() == TraceArg::Kind::kInteger) return FormatInteger(arg, spec);
+      if (arg.kind() == TraceArg::Kind::kInteger) return FormatInteger(arg, directive);
       break;
   }
   // A text given to a numeric conversion (or the reverse): show the text itself.
@@ -159,48 +160,48 @@ std::u16string FormatTrace(std::wstring_view format, std::initializer_list<Trace
       ++i;
       continue;
     }
-    Spec spec;
+    Directive directive;
     bool missing = false;
     for (; i < format.size(); ++i) {
       const wchar_t c = format[i];
       if (c == L'-')
-        spec.left = true;
+        directive.left = true;
       else if (c == L'+')
-        spec.plus = true;
+        directive.plus = true;
       else if (c == L' ')
-        spec.space = true;
+        directive.space = true;
       else if (c == L'0')
-        spec.zero = true;
+        directive.zero = true;
       else if (c == L'#')
-        spec.alt = true;
+        directive.alt = true;
       else
         break;
     }
     if (i < format.size() && format[i] == L'*') {
       ++i;
-      spec.width = StarArgument(f, missing);
-      if (spec.width < 0) {
-        spec.left = true;
-        spec.width = -spec.width;
+      directive.width = StarArgument(f, missing);
+      if (directive.width < 0) {
+        directive.left = true;
+        directive.width = -directive.width;
       }
     } else {
-      spec.width = ReadNumber(format, i);
+      directive.width = ReadNumber(format, i);
     }
     if (i < format.size() && format[i] == L'.') {
       ++i;
       if (i < format.size() && format[i] == L'*') {
         ++i;
-        spec.precision = StarArgument(f, missing);
+        directive.precision = StarArgument(f, missing);
       } else {
-        spec.precision = ReadNumber(format, i);
+        directive.precision = ReadNumber(format, i);
       }
     }
     for (; i < format.size(); ++i) {
       const wchar_t c = format[i];
       if (c == L'h')
-        spec.int_bits = spec.int_bits == 16 ? 8 : 16;
+        directive.int_bits = directive.int_bits == 16 ? 8 : 16;
       else if (c == L'l' || c == L'j' || c == L'z' || c == L't' || c == L'L')
-        spec.int_bits = 64;
+        directive.int_bits = 64;
       else
         break;
     }
@@ -211,16 +212,16 @@ std::u16string FormatTrace(std::wstring_view format, std::initializer_list<Trace
       f.out().append(format.substr(start, i - start));
       continue;
     }
-    spec.conversion = format[i++];
+    directive.conversion = format[i++];
     const TraceArg* arg = missing ? nullptr : f.Take();
     if (arg == nullptr) {
       f.out().append(format.substr(start, i - start));
       continue;
     }
-    const std::wstring text = FormatArgument(*arg, spec);
-    const bool zero_padded_number = spec.zero && !spec.left && spec.precision < 0 &&
-                                    spec.conversion != L's' && spec.conversion != L'c';
-    f.Emit(text, spec, zero_padded_number);
+    const std::wstring text = FormatArgument(*arg, directive);
+    const bool zero_padded_number = directive.zero && !directive.left && directive.precision < 0 &&
+                                    directive.conversion != L's' && directive.conversion != L'c';
+    f.Emit(text, directive, zero_padded_number);
     if (f.out().size() > max_units) break;  // the rest would be cut anyway
   }
 

@@ -354,7 +354,7 @@ TEST(ScannerLinkScanWindow, NotConnectedSendsNothing) {
 TEST(ScannerLinkProgramInstance, PublishedLinkIsTheProgramWideOne) {
   auto link = std::make_unique<ScannerLink>();
   ScannerLink* raw = link.get();
-  EXPECT_EQ(&PublishScannerLink(std::move(link)), raw);
+  EXPECT_EQ(PublishScannerLink(std::move(link)), raw);
   EXPECT_EQ(ProgramScannerLink(), raw);
   PublishScannerLink(nullptr);
   EXPECT_EQ(ProgramScannerLink(), nullptr);

@@ -9,6 +9,7 @@
 #include "utility/commands/plenvo_functions_v2.h"
 #include "utility/link/checksum.h"
 #include "utility/link/command_sti.h"
+#include "utility/link/command_usb.h"
 #include "utility/link/wia_command.h"
 
 namespace orvik::link {
@@ -39,12 +40,11 @@ std::unique_ptr<ScannerLink>& ProgramLinkSlot() {
 
 TransportFactories TransportFactories::Default() {
   TransportFactories factories;
-  // The Ethernet and USB transports join here once they exist; until then those attempts find no
-  // scanner.
+  // The Ethernet transport joins here once it exists; until then that attempt finds no scanner.
   factories.ethernet = nullptr;
   factories.wia = [] { return std::make_unique<CWIACommand>(); };
   factories.sti = [] { return std::make_unique<CCommandSTI>(); };
-  factories.usb = nullptr;
+  factories.usb = [] { return std::make_unique<CCommandUSB>(); };
   return factories;
 }
 
@@ -226,10 +226,10 @@ bool ScannerLink::Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8
 
 ScannerLink* ProgramScannerLink() { return ProgramLinkSlot().get(); }
 
-ScannerLink& PublishScannerLink(std::unique_ptr<ScannerLink> link) {
+ScannerLink* PublishScannerLink(std::unique_ptr<ScannerLink> link) {
   auto& slot = ProgramLinkSlot();
   slot = std::move(link);
-  return *slot;
+  return slot.get();
 }
 
 }  // namespace orvik::link

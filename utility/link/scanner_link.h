@@ -139,7 +139,8 @@ class ScannerLink {
 
 // The program-wide link: the one the main window (or orvik-cli) published, or null.
 ScannerLink* ProgramScannerLink();
-// Makes `link` the program-wide instance; it lives until the program ends or is replaced.
-ScannerLink& PublishScannerLink(std::unique_ptr<ScannerLink> link);
+// Makes `link` the program-wide instance (null withdraws it); it lives until the program ends
+// or is replaced. Returns the published link.
+ScannerLink* PublishScannerLink(std::unique_ptr<ScannerLink> link);
 
 }  // namespace orvik::link

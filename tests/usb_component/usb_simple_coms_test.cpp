@@ -1,0 +1,530 @@
+#include "usb_component/usb_simple_coms.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/clock/virtual_clock.h"
+#include "platform/text/wide_text.h"
+#include "simulator/virtual_scanner.h"
+#include "tests/support/temp_dir.h"
+#include "usb_component/interpolate_data.h"
+
+namespace orvik::usb {
+namespace {
+
+using com::E_FAIL;
+using com::E_NOTIMPL;
+using com::E_OUTOFMEMORY;
+using com::E_UNEXPECTED;
+using com::HRESULT;
+using com::S_OK;
+using sim::TransferKind;
+
+std::vector<uint8_t> Words(std::initializer_list<int32_t> words) {
+  std::vector<uint8_t> bytes;
+  for (int32_t w : words) {
+    for (int i = 0; i < 4; ++i)
+      bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(w) >> (8 * i)));
+  }
+  return bytes;
+}
+
+uint32_t WordAt(std::span<const uint8_t> b, size_t offset) {
+  return b[offset] | b[offset + 1] << 8 | b[offset + 2] << 16 |
+         static_cast<uint32_t>(b[offset + 3]) << 24;
+}
+
+// Keeps the trace of the component out of the user's folders.
+class TraceInTempDir {
+ protected:
+  orvik::testing::TempDir dir_;
+  orvik::testing::ScopedEnv state_{"XDG_STATE_HOME", dir_.path().c_str()};
+};
+
+// The component over the virtual scanner on a virtual clock.
+class EscapeTest : public ::testing::Test, protected TraceInTempDir {
+ protected:
+  void Make(const std::string& profile_text) {
+    std::string error;
+    auto profile = sim::ParseScannerProfile(profile_text, &error);
+    ASSERT_TRUE(profile) << error;
+    scanner_ = std::make_shared<sim::VirtualScanner>(*profile, clock_);
+    coms_ = std::make_unique<CUSBSimpleComs>(VirtualScannerFactory(scanner_), *clock_);
+  }
+  void SetUp() override { Make(""); }
+
+  HRESULT Call(uint32_t code, const std::vector<uint8_t>& in, std::vector<uint8_t>& out,
+               uint32_t* count) {
+    return coms_->Escape(code, in.empty() ? nullptr : in.data(), static_cast<uint32_t>(in.size()),
+                         out.empty() ? nullptr : out.data(), static_cast<uint32_t>(out.size()),
+                         count);
+  }
+  HRESULT Call(uint32_t code, const std::vector<uint8_t>& in = {}, size_t out_size = 0) {
+    out_.assign(out_size, 0xEE);
+    count_ = 0xDEAD;
+    return Call(code, in, out_, &count_);
+  }
+  void Connect() {
+    ASSERT_EQ(Call(1001, {}, 1), S_OK);
+    scanner_->ClearLog();
+  }
+  size_t Sent() const { return scanner_->log().size(); }
+  const sim::TransferRecord& Last() const { return scanner_->log().back(); }
+  std::vector<std::string> TraceLines() const {
+    const auto bytes = orvik::testing::ReadFileBytes(dir_ / "Plenvo Kelto42 Com/MyTraceLog.txt");
+    std::u16string text;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+      text.push_back(static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8));
+    std::vector<std::string> lines;
+    std::string line;
+    for (char16_t c : text) {
+      if (c == u'\r') continue;
+      if (c == u'\n') {
+        lines.push_back(line);
+        line.clear();
+      } else {
+        line.push_back(static_cast<char>(c));
+      }
+    }
+    return lines;
+  }
+
+  std::shared_ptr<clock::VirtualClock> clock_ = std::make_shared<clock::VirtualClock>();
+  std::shared_ptr<sim::VirtualScanner> scanner_;
+  std::unique_ptr<CUSBSimpleComs> coms_;
+  std::vector<uint8_t> out_;
+  uint32_t count_ = 0;
+};
+
+TEST_F(EscapeTest, CodeTable) {
+  Connect();
+  struct Case {
+    uint32_t code;
+    size_t in;
+    size_t out;
+    HRESULT expected;
+    bool sends;
+  };
+  const Case cases[] = {
+      {0, 0, 0, E_NOTIMPL, false},
+      {3, 0, 0, E_NOTIMPL, false},
+      {1000, 0, 0, E_NOTIMPL, false},
+      {1004, 0, 0, E_NOTIMPL, false},
+      {1200, 0, 0, E_NOTIMPL, false},
+      {1099, 0, 0, E_NOTIMPL, false},
+      {1193, 0, 0, E_UNEXPECTED, false},
+      {1100, 20, 0, E_UNEXPECTED, false},
+      {1103, 3, 0, E_UNEXPECTED, false},
+      {1103, 4, 0, S_OK, true},
+      {103, 4, 0, E_NOTIMPL, false},
+      {1106, 4, 0, S_OK, true},
+      {1111, 8, 0, S_OK, true},
+      {1111, 9, 0, E_UNEXPECTED, false},
+      {1113, 0, 7, E_UNEXPECTED, false},
+      {1120, 0, 48, S_OK, true},
+      {1120, 0, 47, E_UNEXPECTED, false},
+      {1121, 124, 0, S_OK, true},
+      {1126, 0, 11, E_UNEXPECTED, false},
+      {1132, 16, 0, S_OK, false},
+      {1132, 15, 0, E_UNEXPECTED, false},
+      {1135, 12, 0, S_OK, true},
+      {1136, 4, 0, S_OK, true},
+      {1137, 0, 12, S_OK, true},
+      {1137, 0, 13, E_UNEXPECTED, false},
+      {1142, 0, 24, S_OK, true},
+      {1142, 0, 23, E_UNEXPECTED, false},
+      {1143, 24, 0, S_OK, true},
+      {1143, 23, 0, E_UNEXPECTED, false},
+      {1144, 25, 0, E_UNEXPECTED, false},
+      {1150, 4, 0, E_UNEXPECTED, false},
+      {1101, 0, 0, E_UNEXPECTED, false},
+      {1104, 0, 0, E_UNEXPECTED, false},
+      {1190, 12291, 0, E_UNEXPECTED, false},
+      {1191, 4099, 0, E_UNEXPECTED, false},
+      {1192, 3, 0, E_UNEXPECTED, false},
+      {1192, 4, 0, S_OK, false},
+      {1194, 0, 12, S_OK, true},
+      {1195, 8, 0, S_OK, true},
+      {1197, 65535, 0, S_OK, true},
+      {1197, 65536, 0, E_UNEXPECTED, false},
+      {1198, 0, 64, S_OK, true},
+      {1199, 124, 0, S_OK, true},
+      {1199, 123, 0, E_UNEXPECTED, false},
+  };
+  for (const auto& c : cases) {
+    const size_t before = Sent();
+    EXPECT_EQ(Call(c.code, std::vector<uint8_t>(c.in, 0), c.out), c.expected) << c.code;
+    EXPECT_EQ(Sent() > before, c.sends) << c.code;
+  }
+}
+
+TEST_F(EscapeTest, PointerValidation) {
+  uint32_t count = 0;
+  uint8_t byte = 0;
+  EXPECT_EQ(coms_->Escape(1099, nullptr, 0, nullptr, 0, &count), E_NOTIMPL);
+  EXPECT_EQ(coms_->Escape(1099, nullptr, 0, nullptr, 0, nullptr), E_UNEXPECTED);
+  EXPECT_EQ(coms_->Escape(1103, nullptr, 4, nullptr, 0, &count), E_UNEXPECTED);
+  EXPECT_EQ(coms_->Escape(1120, nullptr, 0, nullptr, 48, &count), E_UNEXPECTED);
+  EXPECT_EQ(coms_->Escape(1, nullptr, 0, &byte, 1, nullptr), E_UNEXPECTED);
+  EXPECT_EQ(Sent(), 0u);
+}
+
+TEST_F(EscapeTest, ConnectReportsTheModelAndTraces) {
+  Make("model=52,firmware=1.07");
+  ASSERT_EQ(Call(1, {}, 4), S_OK);
+  EXPECT_EQ(out_[0], 52);
+  EXPECT_EQ(out_[1], 0xEE);  // only the first byte is written
+  EXPECT_EQ(count_, 4u);
+  EXPECT_EQ(coms_->model_code(), 52);
+  ASSERT_EQ(Call(1120, {}, 48), S_OK);
+  EXPECT_EQ(WordAt(out_, 4), 52u);
+  EXPECT_EQ(out_[12], 7);
+  EXPECT_EQ(out_[13], 1);
+  EXPECT_EQ(count_, 48u);
+  ASSERT_EQ(Call(1002), S_OK);
+  EXPECT_EQ(count_, 0xDEADu);  // disconnect leaves the count alone
+  // After disconnect every transfer fails without reaching the scanner.
+  const size_t sent = Sent();
+  EXPECT_EQ(Call(1126, {}, 12), E_FAIL);
+  EXPECT_EQ(Sent(), sent);
+  const auto lines = TraceLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "connect 52, 0");
+  EXPECT_EQ(lines[1], "disconnect");
+}
+
+TEST_F(EscapeTest, ConnectWithoutAScanner) {
+  Make("unplugged=1");
+  ASSERT_EQ(Call(1, {}, 1), S_OK);
+  EXPECT_EQ(out_[0], 0);
+  EXPECT_EQ(coms_->model_code(), 0);
+  EXPECT_EQ(Call(1126, {}, 12), E_FAIL);
+  EXPECT_EQ(Call(1103, Words({1}), 0), S_OK);  // failed transfers are not reported
+}
+
+TEST_F(EscapeTest, ComposedPayloads) {
+  Connect();
+  // Tone tables: the announcement {size, kind} on request 111, then the table on 0x01.
+  std::vector<uint8_t> table(12292);
+  for (size_t i = 0; i < table.size(); ++i) table[i] = static_cast<uint8_t>(i * 7);
+  ASSERT_EQ(Call(1190, table), S_OK);
+  const auto& log = scanner_->log();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].kind, TransferKind::kControlOut);
+  EXPECT_EQ(log[0].target, 111);
+  EXPECT_EQ(log[0].data, Words({12292, 10}));
+  EXPECT_EQ(log[1].kind, TransferKind::kBulkOut);
+  EXPECT_EQ(log[1].target, 0x01);
+  EXPECT_EQ(log[1].data, table);
+  scanner_->ClearLog();
+  ASSERT_EQ(Call(1191, std::vector<uint8_t>(5000, 3)), S_OK);  // longer input: 4100 bytes go
+  EXPECT_EQ(scanner_->log()[0].data, Words({4100, 11}));
+  EXPECT_EQ(scanner_->log()[1].data.size(), 4100u);
+
+  // Processing values reach the scanner only on the mode-9 path, as eight words.
+  scanner_->ClearLog();
+  ASSERT_EQ(Call(1100, Words({800, 40, 0, 0, 300, 0, 9})), S_OK);
+  EXPECT_EQ(coms_->data_path(), DataPath::kDirectMode9);
+  ASSERT_EQ(Call(1132, Words({11, 22, 33, 44})), S_OK);
+  EXPECT_EQ(Last().target, 145);
+  EXPECT_EQ(Last().data, Words({11, 44, 22, 28, 28, 33, 0, 255}));
+
+  // Code 137: words 0 and 1 are 0, word 2 is the reply's word 1.
+  ASSERT_EQ(Call(1137, {}, 12), S_OK);
+  EXPECT_EQ(Last().target, 125);
+  EXPECT_EQ(out_, Words({0, 0, 0}));
+  EXPECT_EQ(count_, 12u);
+}
+
+TEST_F(EscapeTest, ScanWindowIsConvertedAndTraced) {
+  Connect();
+  // 2400 dpi grey: sent as 600 dpi, 1000 x 268, x 100 -> 25, mode 1.
+  const auto window = Words({4000, 1001, 100, 5, 2400, 1234, 0x101});
+  ASSERT_EQ(Call(1100, window), S_OK);
+  EXPECT_EQ(Last().kind, TransferKind::kControlOut);
+  EXPECT_EQ(Last().target, 100);
+  EXPECT_EQ(Last().data, Words({1000, 268, 25, 5, 600, 600, 0x101}));
+  EXPECT_EQ(coms_->data_path(), DataPath::kScaledGrey);
+
+  const auto lines = TraceLines();
+  ASSERT_EQ(lines.size(), 1u + 28 + 1);  // connect, the 28 bytes, the window line
+  EXPECT_EQ(lines[1], "ffffffa0");       // 4000 = 0x0FA0: its first byte taken as signed
+  EXPECT_EQ(lines[2], "f");
+  EXPECT_EQ(lines[17], "60");  // 2400 = 0x0960
+  EXPECT_EQ(lines[29], "set window 100, 257, 1001, 4000");
+
+  // Windows that cannot be scaled are refused and nothing is sent.
+  const size_t sent = Sent();
+  EXPECT_EQ(Call(1100, Words({10, 1001, 0, 0, 2400, 0, 0})), E_UNEXPECTED);
+  EXPECT_EQ(Call(1100, Words({4000, 1001, 0, 0, 0, 0, 0})), E_UNEXPECTED);
+  EXPECT_EQ(Sent(), sent);
+  EXPECT_EQ(coms_->data_path(), DataPath::kScaledGrey);
+
+  // A window too wide for memory is refused before it is sent.
+  EXPECT_EQ(Call(1100, Words({2000000000, 1000, 0, 0, 2400, 0, 0})), E_OUTOFMEMORY);
+  EXPECT_EQ(Sent(), sent);
+}
+
+TEST_F(EscapeTest, DirectReadDeliversTheScannersBytes) {
+  Connect();
+  ASSERT_EQ(Call(1135, Words({3000, 0, 0})), S_OK);  // white area
+  ASSERT_EQ(Call(1100, Words({200, 40, 0, 0, 300, 0, 1})), S_OK);
+  ASSERT_EQ(Call(1104, {1}), S_OK);
+  EXPECT_EQ(coms_->scan_state(), 2);
+  ASSERT_EQ(Call(1150, Words({2000, 1}), 2000), S_OK);
+  EXPECT_EQ(count_, 2000u);
+  const auto& log = scanner_->log();
+  const auto& announce = log[log.size() - 2];
+  EXPECT_EQ(announce.target, 112);
+  EXPECT_EQ(announce.data, Words({2000, 1}));
+  EXPECT_EQ(Last().target, 0x83);
+  EXPECT_EQ(std::vector<uint8_t>(out_.begin(), out_.end()), Last().data);
+
+  // A count above the caller's buffer is refused before anything is sent.
+  const size_t sent = Sent();
+  EXPECT_EQ(Call(1150, Words({2001, 1}), 2000), E_UNEXPECTED);
+  EXPECT_EQ(Sent(), sent);
+}
+
+TEST_F(EscapeTest, InterpolatedReadFillsWholeLines) {
+  Connect();
+  // 800 dpi colour, 400 x 40: the scanner scans 296 x 28 at 600 dpi (300 cut to 296).
+  ASSERT_EQ(Call(1100, Words({400, 40, 0, 0, 800, 0, 0})), S_OK);
+  ASSERT_EQ(coms_->data_path(), DataPath::kScaledColour);
+  ASSERT_EQ(Call(1104, {1}), S_OK);
+  clock_->Advance(100000);
+  const auto reference = CInterpolateData::Create(296, 400.0 / 296, 40.0 / 28, 24);
+  const auto output_line = static_cast<uint32_t>(reference->OutputLineBytes());
+  // A buffer of 2.5 output lines takes two whole lines.
+  ASSERT_EQ(Call(1150, Words({static_cast<int32_t>(2 * output_line), 1}), output_line * 5 / 2),
+            S_OK);
+  EXPECT_EQ(count_, 2 * output_line);
+
+  // The same source lines through a fresh interpolator give the same bytes.
+  std::vector<std::vector<uint8_t>> source;
+  for (const auto& record : scanner_->log()) {
+    if (record.kind == TransferKind::kBulkIn) source.push_back(record.data);
+  }
+  ASSERT_GE(source.size(), 2u);
+  for (const auto& line : source) EXPECT_EQ(line.size(), 296u * 3);
+  std::vector<uint8_t> expected(2 * output_line);
+  auto first = reference->NextLineBuffer();
+  std::copy(source[0].begin(), source[0].end(), first.begin());
+  int32_t pending = 0;
+  uint32_t total = 0;
+  for (size_t i = 1; i < source.size() && total < expected.size(); ++i) {
+    auto next = reference->NextLineBuffer();
+    std::copy(source[i].begin(), source[i].end(), next.begin());
+    total += static_cast<uint32_t>(
+        reference->Interpolate(std::span(expected).subspan(total), pending,
+                               static_cast<int32_t>((expected.size() - total) / output_line)));
+  }
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), out_.begin()));
+}
+
+// A backend with scripted data-state replies and image bytes, for the read paths' edge cases.
+class ScriptedBackend final : public UsbBackend {
+ public:
+  struct Script {
+    std::vector<std::vector<uint8_t>> data_states;  // replies to 113; the last one repeats
+    size_t next_state = 0;
+    std::vector<uint8_t> image;                // bytes handed out on 0x83
+    std::vector<std::vector<uint8_t>> writes;  // every control write: request, then data
+    std::vector<uint8_t> reads;                // the request of every control read
+    std::function<void()> during_image_read;
+  };
+  explicit ScriptedBackend(std::shared_ptr<Script> script) : script_(std::move(script)) {}
+
+  FindResult Find() override { return {UsbStatus::kOk, true, "scripted"}; }
+  UsbStatus Claim() override { return UsbStatus::kOk; }
+  UsbStatus QuerySpeed(uint8_t& speed) override {
+    speed = 3;
+    return UsbStatus::kOk;
+  }
+  UsbStatus QueryInterface(uint8_t& count) override {
+    count = 0;
+    return UsbStatus::kOk;
+  }
+  UsbStatus QueryPipe(uint8_t, PipeInfo&) override { return UsbStatus::kOk; }
+  void Close() override {}
+  UsbStatus ControlIn(const ControlSetup& setup, std::span<uint8_t> data, uint32_t,
+                      size_t& moved) override {
+    script_->reads.push_back(setup.request);
+    std::fill(data.begin(), data.end(), 0);
+    if (setup.request == 113 && !script_->data_states.empty()) {
+      const auto& reply =
+          script_->data_states[std::min(script_->next_state++, script_->data_states.size() - 1)];
+      std::copy_n(reply.begin(), std::min(reply.size(), data.size()), data.begin());
+    }
+    moved = data.size();
+    return UsbStatus::kOk;
+  }
+  UsbStatus ControlOut(const ControlSetup& setup, std::span<const uint8_t> data, uint32_t,
+                       size_t& moved) override {
+    std::vector<uint8_t> record{setup.request};
+    record.insert(record.end(), data.begin(), data.end());
+    script_->writes.push_back(record);
+    moved = data.size();
+    return UsbStatus::kOk;
+  }
+  UsbStatus BulkIn(uint8_t, std::span<uint8_t> data, uint32_t, size_t& moved) override {
+    if (script_->during_image_read) script_->during_image_read();
+    moved = std::min(data.size(), script_->image.size());
+    std::copy_n(script_->image.begin(), moved, data.begin());
+    script_->image.erase(script_->image.begin(), script_->image.begin() + static_cast<long>(moved));
+    return moved == data.size() ? UsbStatus::kOk : UsbStatus::kTimeout;
+  }
+  UsbStatus BulkOut(uint8_t, std::span<const uint8_t> data, uint32_t, size_t& moved) override {
+    moved = data.size();
+    return UsbStatus::kOk;
+  }
+
+ private:
+  std::shared_ptr<Script> script_;
+};
+
+class ScriptedEscapeTest : public ::testing::Test, protected TraceInTempDir {
+ protected:
+  void SetUp() override {
+    coms_ = std::make_unique<CUSBSimpleComs>(
+        [this] { return std::make_unique<ScriptedBackend>(script_); }, clock_);
+    uint8_t model = 0;
+    uint32_t count = 0;
+    ASSERT_EQ(coms_->Escape(1, nullptr, 0, &model, 1, &count), S_OK);
+  }
+  HRESULT Call(uint32_t code, const std::vector<uint8_t>& in, size_t out_size) {
+    out_.assign(out_size, 0);
+    count_ = 0xDEAD;
+    return coms_->Escape(code, in.data(), static_cast<uint32_t>(in.size()),
+                         out_.empty() ? nullptr : out_.data(), static_cast<uint32_t>(out_size),
+                         &count_);
+  }
+  void Window(int32_t w, int32_t h, int32_t r, int32_t mode) {
+    ASSERT_EQ(Call(1100, Words({w, h, 0, 0, r, 0, mode}), 0), S_OK);
+    ASSERT_EQ(Call(1104, {1}, 0), S_OK);
+  }
+  std::vector<uint8_t> LastWrite(uint8_t request) const {
+    for (auto it = script_->writes.rbegin(); it != script_->writes.rend(); ++it) {
+      if ((*it)[0] == request) return std::vector<uint8_t>(it->begin() + 1, it->end());
+    }
+    return {};
+  }
+
+  std::shared_ptr<ScriptedBackend::Script> script_ = std::make_shared<ScriptedBackend::Script>();
+  clock::VirtualClock clock_;
+  std::unique_ptr<CUSBSimpleComs> coms_;
+  std::vector<uint8_t> out_;
+  uint32_t count_ = 0;
+};
+
+TEST_F(ScriptedEscapeTest, DataStateInTheCallersTerms) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> window;
+    int32_t available;
+    uint32_t flags;
+    uint32_t word0;
+    uint32_t word1;
+  };
+  // Scan state is 2 after the start; bits 0x08 and 0x10 pass, the others are dropped.
+  const Case cases[] = {
+      {"direct bitonal", Words({800, 40, 0, 0, 300, 0, 2}), 100, 0, 12, 2},
+      {"direct grey", Words({800, 40, 0, 0, 300, 0, 1}), 100, 0x01, 100, 2},
+      {"abort flags", Words({800, 40, 0, 0, 300, 0, 0}), 5, 0x1F, 5, 2 | 0x18},
+      // 800 dpi colour, 1000 wide: width600 744; 7440 / 744 * 1000.
+      {"scaled colour", Words({1000, 40, 0, 0, 800, 0, 0}), 7440, 0, 10000, 2},
+      {"scaled bitonal", Words({1000, 40, 0, 0, 800, 0, 2}), 7440, 0, 1250, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(Call(1100, c.window, 0), S_OK);
+    ASSERT_EQ(Call(1104, {1}, 0), S_OK);
+    script_->data_states = {Words({c.available, static_cast<int32_t>(c.flags)})};
+    script_->next_state = 0;
+    ASSERT_EQ(Call(1113, {}, 8), S_OK);
+    EXPECT_EQ(WordAt(out_, 0), c.word0);
+    EXPECT_EQ(WordAt(out_, 4), c.word1);
+    EXPECT_EQ(count_, 8u);
+  }
+}
+
+TEST_F(ScriptedEscapeTest, ProcessedReadPollsUntilTheDataIsThere) {
+  Window(10, 40, 300, 1);
+  script_->data_states = {Words({0, 0}), Words({30, 0}), Words({100, 0})};
+  script_->image.assign(100, 9);
+  clock_.ClearPauses();
+  ASSERT_EQ(Call(1150, Words({100, 1}), 100), S_OK);
+  EXPECT_EQ(count_, 100u);
+  EXPECT_EQ(clock_.pauses(), (std::vector<int64_t>{10, 10, 10}));
+  EXPECT_EQ(LastWrite(112), Words({100, 1}));
+}
+
+TEST_F(ScriptedEscapeTest, AbortEndsTheReadWithNothing) {
+  Window(10, 40, 300, 1);
+  script_->data_states = {Words({20, 0}), Words({40, 0x10})};
+  ASSERT_EQ(Call(1150, Words({100, 1}), 100), S_OK);
+  EXPECT_EQ(count_, 0u);
+  EXPECT_EQ(coms_->scan_state(), 1);
+  EXPECT_TRUE(LastWrite(112).empty());
+}
+
+TEST_F(ScriptedEscapeTest, EndOfPageCutsToGroupsOfFourLines) {
+  Window(10, 40, 300, 1);  // direct grey, 10 bytes a line
+  script_->data_states = {Words({57, 0x01})};
+  script_->image.assign(57, 5);
+  ASSERT_EQ(Call(1150, Words({100, 1}), 100), S_OK);
+  EXPECT_EQ(LastWrite(112), Words({40, 1}));  // 5 whole lines -> 4
+  EXPECT_EQ(count_, 40u);
+  EXPECT_EQ(coms_->scan_state(), 1);
+}
+
+TEST_F(ScriptedEscapeTest, StalledScannerEndsTheReadAsFailed) {
+  Window(10, 40, 300, 1);
+  script_->data_states = {Words({0, 0}), Words({20, 0})};  // grows once, then stops
+  const int64_t start = clock_.NowMs();
+  EXPECT_EQ(Call(1150, Words({100, 1}), 100), E_FAIL);
+  EXPECT_EQ(count_, 0u);
+  EXPECT_EQ(coms_->scan_state(), 1);
+  const int64_t waited = clock_.NowMs() - start;
+  EXPECT_GE(waited, 60000);
+  EXPECT_LT(waited, 60100);
+}
+
+TEST_F(ScriptedEscapeTest, DirectBitonalPacksEightPixelsABytes) {
+  Window(16, 40, 300, 2);
+  script_->data_states = {Words({16, 0})};
+  script_->image = {0, 255, 127, 128, 200, 10, 255, 0, 255, 255, 255, 255, 0, 0, 0, 0};
+  ASSERT_EQ(Call(1150, Words({2, 1}), 2), S_OK);
+  EXPECT_EQ(LastWrite(112), Words({16, 1}));
+  EXPECT_EQ(count_, 2u);
+  EXPECT_EQ(out_, (std::vector<uint8_t>{0b01011010, 0b11110000}));
+}
+
+TEST_F(ScriptedEscapeTest, ScanStateDuringAReadComesFromTheCache) {
+  script_->data_states = {Words({100, 0})};
+  ASSERT_EQ(Call(1126, {}, 12), S_OK);  // fills the cache (the scripted reply is zeros)
+  Window(10, 40, 300, 1);
+  script_->image.assign(100, 1);
+  std::vector<uint8_t> state(12, 0xAA);
+  uint32_t state_count = 0;
+  HRESULT during = E_FAIL;
+  size_t reads_before = 0;
+  size_t reads_after = 0;
+  script_->during_image_read = [&] {
+    reads_before = script_->reads.size();
+    during = coms_->Escape(1126, nullptr, 0, state.data(), 12, &state_count);
+    reads_after = script_->reads.size();
+  };
+  ASSERT_EQ(Call(1150, Words({100, 1}), 100), S_OK);
+  EXPECT_EQ(during, S_OK);
+  EXPECT_EQ(state, std::vector<uint8_t>(12, 0));
+  EXPECT_EQ(state_count, 12u);
+  EXPECT_EQ(reads_after, reads_before);
+}
+
+}  // namespace
+}  // namespace orvik::usb

@@ -1,0 +1,168 @@
+#include "usb_component/scan_window.h"
+
+#include <cmath>
+#include <limits>
+
+namespace orvik::usb {
+namespace {
+
+int32_t LoadLe32(const uint8_t* p) {
+  return static_cast<int32_t>(uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) |
+                              (uint32_t{p[3]} << 24));
+}
+
+void StoreLe32(uint8_t* p, int32_t value) {
+  const auto v = static_cast<uint32_t>(value);
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+bool IsScaled(int32_t resolution) { return resolution > 600 && resolution != 1200; }
+
+}  // namespace
+
+ScanWindow ScanWindow::FromBytes(std::span<const uint8_t, kScanWindowBytes> b) {
+  return {LoadLe32(&b[0]),  LoadLe32(&b[4]),  LoadLe32(&b[8]), LoadLe32(&b[12]),
+          LoadLe32(&b[16]), LoadLe32(&b[20]), LoadLe32(&b[24])};
+}
+
+std::array<uint8_t, kScanWindowBytes> ScanWindow::ToBytes() const {
+  std::array<uint8_t, kScanWindowBytes> bytes{};
+  const int32_t fields[] = {width, length, x_offset, y_offset, resolution, resolution2, mode};
+  for (size_t i = 0; i < 7; ++i) StoreLe32(&bytes[4 * i], fields[i]);
+  return bytes;
+}
+
+int32_t TruncateToInt32(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+  if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
+
+int32_t BytesPerScannerLine(DataPath path, int32_t sent_width) {
+  switch (path) {
+    case DataPath::kDirectColour:
+    case DataPath::kScaledColour:
+      return 3 * sent_width;
+    case DataPath::kDirectGrey:
+    case DataPath::kScaledGrey:
+    case DataPath::kDirectBitonal:
+      return sent_width;
+    default:
+      return 0;
+  }
+}
+
+float CentringLine(int32_t model_code) {
+  switch (model_code) {
+    case 0x2B:
+    case 0x2C:
+    case 0x2D:
+    case 0x40:
+    case 0x41:
+    case 0x42:
+    case 0x5B:
+      return 18.0f;
+    case 0x2E:
+    case 0x2F:
+    case 0x30:
+    case 0x43:
+    case 0x44:
+    case 0x45:
+    case 0x5C:
+    case 0x35:
+    case 0x37:
+    case 0x47:
+      return 12.5f;
+    case 0x34:
+    case 0x36:
+    case 0x46:
+      return 20.0f;
+    default:
+      return 21.0f;
+  }
+}
+
+std::optional<ConvertedWindow> ConvertScanWindow(const ScanWindow& window, int32_t model_code,
+                                                 bool centring) {
+  const int32_t w = window.width;
+  const int32_t h = window.length;
+  const int32_t r = window.resolution;
+  if (r == 0) return std::nullopt;
+  int32_t mode = (window.mode & 0xF) == 4 ? 0 : window.mode;
+  const bool scaled = IsScaled(r);
+
+  ConvertedWindow out;
+  out.traced_x = window.x_offset;
+  int32_t x = window.x_offset;
+  if (x == 0 && centring) {
+    const float d = CentringLine(model_code);
+    if (!scaled) {
+      // R·d and the subtraction in single precision; W / 2 as an integer.
+      const float centred = static_cast<float>(r) * d - static_cast<float>(w / 2);
+      x = TruncateToInt32(centred);
+    } else {
+      const float line600 = 600.0f * d;
+      const float ratio = static_cast<float>(w) / static_cast<float>(r);
+      x = TruncateToInt32(static_cast<double>(line600) - 300.0 * static_cast<double>(ratio));
+    }
+  } else if (scaled && x != 0) {
+    x = TruncateToInt32(static_cast<double>(x) * 600.0 / r);
+  }
+  if (x < 0) x = 0;
+
+  out.sent = window;
+  out.sent.x_offset = x;
+  out.sent.mode = mode;
+  out.sent.resolution2 = r;
+
+  const int32_t low = mode & 0xF;
+  const bool colour = low == 0 || low == 3;
+  const bool grey = low == 1;
+  const bool bitonal = low == 2 || low == 9;
+  if (!colour && !grey && !bitonal) return out;  // other modes leave the path as it was
+
+  if (!scaled) {
+    if (colour) out.path = DataPath::kDirectColour;
+    if (grey) out.path = DataPath::kDirectGrey;
+    if (low == 2) {
+      out.path = DataPath::kDirectBitonal;
+      out.sent.mode = 1;
+    }
+    if (low == 9) {
+      out.path = DataPath::kDirectMode9;
+      out.sent.mode = 2;
+    }
+    return out;
+  }
+
+  // Scaled: the scanner scans at 600 dpi, width cut to whole groups of 8 pixels, length to
+  // whole groups of 4 lines (grey and bitonal windows ask for 20 lines more).
+  const int32_t width600 = TruncateToInt32(static_cast<double>(w) * 600.0 / r);
+  int64_t length600 = TruncateToInt32(static_cast<double>(h) * 600.0 / r);
+  if (!colour) length600 += 20;
+  length600 -= length600 % 4;
+  if (w <= 0 || h <= 0 || width600 < 8 || length600 <= 0 ||
+      length600 > std::numeric_limits<int32_t>::max()) {
+    return std::nullopt;
+  }
+  out.width600 = width600 - width600 % 8;
+  out.length600 = static_cast<int32_t>(length600);
+
+  if (colour || grey) {
+    out.path = colour ? DataPath::kScaledColour : DataPath::kScaledGrey;
+    out.interpolator_depth = colour ? 24 : 8;
+    out.sx = static_cast<double>(w) / out.width600;
+    out.sy = static_cast<double>(h) / out.length600;
+  } else {
+    out.path = DataPath::kScaledBitonal;
+    out.sent.mode = 1;
+  }
+  out.sent.width = out.width600;
+  out.sent.length = out.length600;
+  out.sent.resolution = 600;
+  out.sent.resolution2 = 600;
+  return out;
+}
+
+}  // namespace orvik::usb

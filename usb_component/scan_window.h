@@ -1,0 +1,76 @@
+#pragma once
+// The scan window as the component receives it and as it sends it to the scanner, and the
+// conversion between the two (code 100).
+//
+// ScanWindow: 28 bytes, seven little-endian signed 32-bit fields:
+//   0 width in pixels        4 length in lines       8 x offset in pixels
+//  12 y offset (passed on)  16 resolution in dpi    20 second resolution (sent = field 16)
+//  24 mode: the low 4 bits select the data path; the upper bits pass through unless a fixed
+//     scanner mode replaces the field.
+//
+// The scanner scans natively up to 600 dpi and at 1200 dpi. Any other resolution above 600 is
+// "scaled": the scanner scans the window at 600 dpi and the component enlarges the data.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace orvik::usb {
+
+inline constexpr size_t kScanWindowBytes = 28;
+
+struct ScanWindow {
+  int32_t width = 0;
+  int32_t length = 0;
+  int32_t x_offset = 0;
+  int32_t y_offset = 0;
+  int32_t resolution = 0;
+  int32_t resolution2 = 0;
+  int32_t mode = 0;
+
+  static ScanWindow FromBytes(std::span<const uint8_t, kScanWindowBytes> bytes);
+  std::array<uint8_t, kScanWindowBytes> ToBytes() const;
+};
+
+// How the data of a window is read and counted.
+enum class DataPath {
+  kNone,  // no window converted yet
+  kDirectColour,
+  kScaledColour,
+  kDirectGrey,
+  kScaledGrey,
+  kDirectBitonal,
+  kScaledBitonal,
+  kDirectMode9,
+};
+
+// Bytes of one scanner line on the paths that have a fixed line size; 0 on the others.
+int32_t BytesPerScannerLine(DataPath path, int32_t sent_width);
+
+// Inches from the scanner's origin to the line on which a centred window is centred.
+float CentringLine(int32_t model_code);
+
+// The result of converting a caller's window.
+struct ConvertedWindow {
+  ScanWindow sent;               // the block for the scanner
+  int32_t traced_x = 0;          // the x offset as the caller gave it, for the trace
+  std::optional<DataPath> path;  // empty: the mode leaves the data path as it was
+  int32_t width600 = 0;          // scaled paths only
+  int32_t length600 = 0;         // scaled paths only
+  int interpolator_depth = 0;    // 24 or 8 when the path needs an interpolator, else 0
+  double sx = 0;                 // interpolator scale factors (output per source)
+  double sy = 0;
+};
+
+// Converts `window` for a scanner of `model_code`. Returns nullopt for a window the scanner
+// cannot be given: a resolution of 0, or a scaled window whose 600-dpi width or length comes out
+// 0 or less (the enlargement factors would divide by it).
+std::optional<ConvertedWindow> ConvertScanWindow(const ScanWindow& window, int32_t model_code,
+                                                 bool centring);
+
+// Truncates toward zero into a 32-bit integer; out-of-range values saturate and NaN gives 0,
+// so no window value can make the conversion undefined.
+int32_t TruncateToInt32(double value);
+
+}  // namespace orvik::usb

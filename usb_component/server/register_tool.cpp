@@ -1,0 +1,129 @@
+// orvik-com-register: registers an in-process component library, removes its registration, or
+// prints its version information.
+//
+//   orvik-com-register [--user] LIBRARY              register (DllRegisterServer, or with --user
+//                                                    DllInstall(true, "user"))
+//   orvik-com-register [--user] --unregister LIBRARY remove (DllUnregisterServer / DllInstall)
+//   orvik-com-register --version LIBRARY             print the version information
+//
+// Exit status: 0 done, 1 the library or the registration failed, 2 usage error.
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/com/registration.h"
+#include "platform/com/server_exports.h"
+#include "usb_component/server/version_info.h"
+
+namespace {
+
+using orvik::com::HRESULT;
+
+constexpr char kUsage[] =
+    "usage: orvik-com-register [--user] [--unregister] LIBRARY\n"
+    "       orvik-com-register --version LIBRARY\n";
+
+int PrintVersion(void* handle) {
+  const auto function = reinterpret_cast<orvik::usb::VersionInfoFunction>(
+      ::dlsym(handle, orvik::usb::kVersionInfoSymbol));
+  const orvik::usb::ComponentVersionInfo* info = function ? function() : nullptr;
+  if (info == nullptr) {
+    std::fprintf(stderr, "orvik-com-register: the library carries no version information\n");
+    return 1;
+  }
+  std::printf(
+      "FileDescription: %s\nFileVersion: %s\nProductName: %s\nProductVersion: %s\n"
+      "InternalName: %s\nOriginalFilename: %s\nDescription: %s\n",
+      info->file_description, info->file_version, info->product_name, info->product_version,
+      info->internal_name, info->original_filename, info->description);
+  return 0;
+}
+
+int Register(void* handle, bool user, bool unregister) {
+  HRESULT hr = orvik::com::E_FAIL;
+  const char* missing = nullptr;
+  if (user) {
+    const auto install =
+        reinterpret_cast<orvik::com::DllInstallFunction>(::dlsym(handle, "DllInstall"));
+    if (install) {
+      hr = install(!unregister, L"user");
+    } else {
+      missing = "DllInstall";
+    }
+  } else {
+    const char* name = unregister ? "DllUnregisterServer" : "DllRegisterServer";
+    const auto function =
+        reinterpret_cast<orvik::com::DllRegisterServerFunction>(::dlsym(handle, name));
+    if (function) {
+      hr = function();
+    } else {
+      missing = name;
+    }
+  }
+  if (missing != nullptr) {
+    std::fprintf(stderr, "orvik-com-register: the library does not export %s\n", missing);
+    return 1;
+  }
+  const auto file = orvik::com::RegistrationPath(user ? orvik::com::RegistrationScope::kUser
+                                                      : orvik::com::RegistrationScope::kSystem);
+  const std::string where = file ? file->string() : std::string("(no per-user folder)");
+  if (orvik::com::FAILED(hr)) {
+    std::fprintf(stderr, "orvik-com-register: %s failed with 0x%08X (%s)\n",
+                 unregister ? "unregistration" : "registration", static_cast<unsigned>(hr),
+                 where.c_str());
+    return 1;
+  }
+  std::printf("%s %s\n", unregister ? "Unregistered from" : "Registered in", where.c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool user = false;
+  bool unregister = false;
+  bool version = false;
+  const char* library = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg(argv[i]);
+    if (arg == "--user") {
+      user = true;
+    } else if (arg == "--unregister") {
+      unregister = true;
+    } else if (arg == "--version") {
+      version = true;
+    } else if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (!arg.empty() && arg[0] != '-' && library == nullptr) {
+      library = argv[i];
+    } else {
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+  }
+  if (library == nullptr || (version && (user || unregister))) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  // A path, never a bare name: the loader would search its folders for that.
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::absolute(library, error);
+  if (error) {
+    std::fprintf(stderr, "orvik-com-register: %s: %s\n", library, error.message().c_str());
+    return 1;
+  }
+  void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    std::fprintf(stderr, "orvik-com-register: cannot load %s: %s\n", path.c_str(), ::dlerror());
+    return 1;
+  }
+  const int status = version ? PrintVersion(handle) : Register(handle, user, unregister);
+  ::dlclose(handle);
+  return status;
+}

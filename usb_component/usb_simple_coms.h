@@ -1,0 +1,108 @@
+#pragma once
+// CUSBSimpleComs: the component's one object. Its Escape carries numbered commands to the
+// scanner: most pass straight through as one vendor control transfer whose request is the code;
+// a few are composed here (connect, disconnect, scan window conversion, data and scan state,
+// scan data reads with enlargement, tone-table uploads).
+//
+// Calls come one at a time, except that a scan-state request (code 126) may arrive from another
+// thread while a read (code 150) runs; it is then answered from the cache without a transfer.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/clock/clock.h"
+#include "platform/clock/system_clock.h"
+#include "platform/com/hresult.h"
+#include "usb_component/interpolate_data.h"
+#include "usb_component/scan_window.h"
+#include "usb_component/usb_backend_factory.h"
+#include "usb_component/usb_device.h"
+
+namespace orvik::usb {
+
+struct EscapeSettings {
+  // A processed read gives up when the scanner's available byte count has not grown for this
+  // long (virtual or real milliseconds of the object's clock).
+  int64_t read_stall_limit_ms = 60000;
+};
+
+class CUSBSimpleComs {
+ public:
+  // `factory` makes the device backend at every connect; `clock` times the pauses and polls.
+  CUSBSimpleComs(UsbBackendFactory factory, clock::Clock& clock, EscapeSettings settings = {});
+  // Uses the default backend (virtual scanner when ORVIK_VIRTUAL_SCANNER is set, else libusb)
+  // and the system clock.
+  CUSBSimpleComs();
+  virtual ~CUSBSimpleComs();
+  CUSBSimpleComs(const CUSBSimpleComs&) = delete;
+  CUSBSimpleComs& operator=(const CUSBSimpleComs&) = delete;
+
+  // Carries out escape `EscapeFunction` (1000 is taken off every code above 2).
+  //   pInData/cbInDataSize    input bytes; null is accepted when the size is 0
+  //   pOutData/cbOutDataSize  output area; null is accepted when the size is 0
+  //   pcbActualData           receives the count of bytes returned, where the code sets one
+  // Returns S_OK (also when a scanner transfer fails, as the scanner protocol has no other
+  // report), E_NOTIMPL for an unknown code, E_UNEXPECTED for a bad pointer or size (nothing is
+  // sent then), E_FAIL for a failed scan-state read or a processed read that stalled,
+  // E_OUTOFMEMORY when a window's enlargement buffers cannot be made.
+  com::HRESULT Escape(uint32_t EscapeFunction, const uint8_t* pInData, uint32_t cbInDataSize,
+                      uint8_t* pOutData, uint32_t cbOutDataSize, uint32_t* pcbActualData);
+
+  // State that tests and the trace look at.
+  int32_t model_code() const { return model_code_; }
+  DataPath data_path() const { return data_path_; }
+  int32_t scan_state() const { return scan_state_; }
+
+ private:
+  using In = std::span<const uint8_t>;
+  using Out = std::span<uint8_t>;
+
+  com::HRESULT Connect(Out out, uint32_t* count);
+  void Disconnect();
+  com::HRESULT SetScanWindow(In in);
+  com::HRESULT DataState(Out out, uint32_t* count);
+  com::HRESULT ScanState(Out out, uint32_t* count);
+  com::HRESULT ReadData(In in, Out out, uint32_t* count);
+  com::HRESULT ProcessedRead(uint32_t requested, Out out, uint32_t* count);
+  uint32_t InterpolatedRead(Out out);
+  bool ReadSourceLine(Out line);
+  void PackBitonal(std::span<const uint8_t> grey, Out out) const;
+  com::HRESULT UploadTable(In in, uint32_t size, uint32_t kind);
+
+  // Transfers on the held device; all fail when no device is held.
+  bool ControlRead(uint8_t request, Out buffer);
+  bool ControlWrite(uint8_t request, In buffer);
+  bool Announce(uint8_t request, uint32_t bytes, uint32_t kind);
+  bool ReadImage(Out buffer, uint32_t* count);
+
+  UsbBackendFactory factory_;
+  std::shared_ptr<clock::Clock> owned_clock_;  // only when no clock was handed in
+  clock::Clock& clock_;
+  EscapeSettings settings_;
+
+  std::unique_ptr<CUSBDevice> device_;
+  int32_t model_code_ = 0;
+
+  // Window and read state: set by code 100, used by codes 113, 126 and 150.
+  int32_t window_width_ = 0;
+  int32_t window_length_ = 0;
+  int32_t resolution_ = 0;
+  int32_t sent_width_ = 0;
+  int32_t width600_ = 0;
+  int32_t length600_ = 0;
+  bool centring_ = false;
+  DataPath data_path_ = DataPath::kNone;
+  std::unique_ptr<CInterpolateData> interpolator_;
+  int32_t pending_lines_ = 0;
+  bool prime_needed_ = false;
+  int32_t scan_state_ = 0;
+  std::atomic<bool> read_in_progress_{false};
+  std::array<uint8_t, 12> cached_scan_state_{};
+  std::vector<uint8_t> bitonal_buffer_;  // grey data of a DirectBitonal read, reused
+};
+
+}  // namespace orvik::usb
