@@ -77,8 +77,9 @@ bool CPlenvo4utilityDlg::Initialise() {
   } else {
     settings::LoadConnectionSettings();
   }
-  link_ = &link::PublishScannerLink(services_.make_link ? services_.make_link(ui)
-                                                        : std::make_unique<link::ScannerLink>(ui));
+  auto made = services_.make_link ? services_.make_link(ui) : nullptr;
+  if (!made) made = std::make_unique<link::ScannerLink>(ui);
+  link_ = link::PublishScannerLink(std::move(made));
 
   const StartupResult startup = IdentifyScanner(*link_, ui);
   if (startup.Refused()) return false;
