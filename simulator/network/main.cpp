@@ -1,0 +1,75 @@
+// orvik-virtual-scanner-net: the virtual scanner on the network, for the Ethernet transport.
+
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/clock/system_clock.h"
+#include "platform/ethernet/escape_server.h"
+#include "platform/ethernet/socket_io.h"
+#include "simulator/network/network_face.h"
+#include "simulator/scanner_profile.h"
+#include "simulator/virtual_scanner.h"
+#include "usb_component/usb_backend_factory.h"
+
+namespace {
+
+orvik::ethernet::EscapeServer* g_server = nullptr;
+
+extern "C" void OnStopSignal(int) {
+  if (g_server != nullptr) g_server->Stop();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace orvik;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const char* env_profile = std::getenv(usb::kVirtualScannerVariable);
+  std::string error;
+  const auto options =
+      sim::ParseNetworkFaceOptions(args, env_profile != nullptr ? env_profile : "", &error);
+  if (!options) {
+    std::fprintf(stderr, "orvik-virtual-scanner-net: %s\n%s", error.c_str(),
+                 sim::kNetworkFaceUsage);
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(sim::kNetworkFaceUsage, stdout);
+    return 0;
+  }
+  const auto profile = sim::ParseScannerProfile(options->profile, &error);
+  if (!profile) {
+    std::fprintf(stderr, "orvik-virtual-scanner-net: profile: %s\n", error.c_str());
+    return 2;
+  }
+
+  const std::shared_ptr<clock::Clock> clock = clock::SharedSystemClock();
+  auto scanner = std::make_shared<sim::VirtualScanner>(*profile, clock);
+  usb::CUSBSimpleComs coms(usb::VirtualScannerFactory(scanner), *clock);
+
+  com::HRESULT status = com::S_OK;
+  const auto server = ethernet::EscapeServer::Listen(*ethernet::ParseIpv4Address(options->address),
+                                                     options->port, {}, &status);
+  if (!server) {
+    std::fprintf(stderr, "orvik-virtual-scanner-net: cannot listen on %s:%u (0x%08X)\n",
+                 options->address.c_str(), unsigned{options->port}, static_cast<unsigned>(status));
+    return 1;
+  }
+  g_server = server.get();
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+
+  std::printf("listening on %s:%u\n", options->address.c_str(), unsigned{server->port()});
+  std::fflush(stdout);
+  server->Serve(sim::DispatcherHandler(coms));
+  g_server = nullptr;
+  return 0;
+}
