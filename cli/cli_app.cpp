@@ -9,6 +9,7 @@
 #include "cli/checksum_command.h"
 #include "cli/cli_command.h"
 #include "cli/info_command.h"
+#include "cli/password_command.h"
 #include "platform/clock/system_clock.h"
 #include "simulator/scanner_profile.h"
 #include "utility/app/main_window_texts.h"
@@ -26,6 +27,7 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
   commands.push_back(std::make_unique<InfoCommand>());
   commands.push_back(std::make_unique<BlocksCommand>());
   commands.push_back(std::make_unique<ChecksumCommand>());
+  commands.push_back(std::make_unique<PasswordCommand>());
   return commands;
 }
 
@@ -37,7 +39,7 @@ void PrintUsage(std::ostream& out, const std::vector<std::unique_ptr<CliCommand>
          "\n"
          "Commands:\n";
   for (const auto& command : commands) {
-    out << "  " << std::left << std::setw(10) << command->Name() << std::right << command->Summary()
+    out << "  " << std::left << std::setw(18) << command->Name() << std::right << command->Summary()
         << '\n';
   }
   out << "\n"

@@ -22,6 +22,14 @@ packages=(
   libumockdev-dev
   libpugixml-dev
   libopencv-imgproc-dev
+  libsodium-dev
+  qt6-base-dev
+  qt6-qpa-plugins
+  qt6-tools-dev
+  qt6-l10n-tools
+  fonts-dejavu-core
+  xvfb
+  xauth
 )
 
 missing=()

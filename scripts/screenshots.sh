@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Takes the README's pictures of the dialog application's windows on the virtual scanner, under a
+# virtual X display (Xvfb), into docs/screenshots/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --parallel "$(nproc 2>/dev/null || echo 2)" \
+  --target orvik-gui-screenshots PlenvoKelto42Com
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+mkdir -p docs/screenshots
+env -u WAYLAND_DISPLAY \
+  XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" \
+  ORVIK_COM_SYSTEM_REGISTRATION="$PWD/build/com-registration.conf" \
+  ORVIK_VIRTUAL_SCANNER="model=40,firmware=1.03" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
+  xvfb-run -a -s "-screen 0 1280x1024x24" ./build/tests/app/orvik-gui-screenshots docs/screenshots

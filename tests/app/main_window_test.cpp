@@ -1,0 +1,300 @@
+// The main window over a scanner that serves blocks, with a scripted operator and settings files
+// in a temporary folder.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/support/block_scanner_transport.h"
+#include "tests/support/qt_controls.h"
+#include "tests/support/scripted_operator.h"
+#include "tests/support/temp_dir.h"
+#include "utility/app/main_window_texts.h"
+#include "utility/app/plenvo4utility_app.h"
+#include "utility/app/plenvo4utility_dlg.h"
+#include "utility/link/scanner_blocks.h"
+#include "utility/settings/xml_app_settings.h"
+
+namespace orvik::app {
+namespace {
+
+using testing::BlockScannerState;
+using testing::BlockScannerTransport;
+using testing::Control;
+using testing::ScriptedOperator;
+using testing::SealedBlock;
+using testing::TempDir;
+using testing::UiEvent;
+
+namespace sb = link::settings_block;
+
+constexpr char kRangeMessage[] = "Please enter an integer between 2 and 240.";
+
+class MainWindow : public ::testing::Test {
+ protected:
+  MainWindow() {
+    std::vector<uint8_t> settings(512, 0);
+    link::SetBlockWord(settings, sb::kPowerSaveSeconds, 119);
+    link::SetBlockWord(settings, sb::kMotorSpeed, 78500);
+    link::SealBlock(settings);
+    scanner_.blocks[7] = settings;
+    scanner_.blocks[23] = SealedBlock(1024, 0x02);
+  }
+
+  MainWindowServices Services() {
+    MainWindowServices services;
+    services.ui = &ui_;
+    services.settings_xml = &settings_xml_;
+    services.scanner_xml = &scanner_xml_;
+    services.make_link = [this](ui::IOperatorInterface& ui) {
+      link::LinkEnvironment environment;
+      environment.transports = {};
+      if (scanner_present_) {
+        environment.transports.usb = [this] {
+          return std::make_unique<BlockScannerTransport>(scanner_);
+        };
+      }
+      environment.connection_settings = [] { return settings::ConnectionSettings{}; };
+      environment.log_line = [](std::wstring_view) {};
+      return std::make_unique<link::ScannerLink>(ui, std::move(environment));
+    };
+    services.load_connection_settings = [] {};
+    services.today = [] { return LocalDate{24, 6, 2024}; };
+    services.open_url = [this](const QUrl& url) { opened_.push_back(url.toString()); };
+    services.run_modal = [this](QDialog& dialog) {
+      modal_.push_back(testing::TemplateId(dialog));
+      if (on_modal_) on_modal_(dialog);
+      return 0;
+    };
+    return services;
+  }
+
+  // The window as the program shows it after a successful start-up.
+  std::unique_ptr<CPlenvo4utilityDlg> Open() {
+    auto window = std::make_unique<CPlenvo4utilityDlg>(Services());
+    EXPECT_TRUE(window->Initialise());
+    window->show();
+    return window;
+  }
+
+  QString Text(const QWidget& window, int id) { return Control<QLineEdit>(window, id)->text(); }
+
+  // The block-7 bytes the scanner holds.
+  const std::vector<uint8_t>& Block7() { return scanner_.blocks[7]; }
+
+  void Apply(CPlenvo4utilityDlg& window, const QString& minutes) {
+    Control<QLineEdit>(window, 1004)->setText(minutes);
+    QTest::mouseClick(Control<QPushButton>(window, 1028), Qt::LeftButton);
+  }
+
+  TempDir dir_;
+  settings::CXMLAppSettings settings_xml_{dir_ / "settings.xml"};
+  settings::CXMLAppSettings scanner_xml_{dir_ / "scanner.xml"};
+  BlockScannerState scanner_;
+  bool scanner_present_ = true;
+  ScriptedOperator ui_;
+  std::vector<QString> opened_;
+  std::vector<int> modal_;
+  std::function<void(QDialog&)> on_modal_;
+};
+
+TEST_F(MainWindow, StartUpShowsModelFirmwareVersionAndPowerSave) {
+  scanner_.model = 91;
+  scanner_.firmware_major = 1;
+  scanner_.firmware_minor = 3;
+  const auto window = Open();
+  EXPECT_EQ(testing::TemplateId(*window), 102);
+  EXPECT_EQ(window->windowTitle(), "Orvik Utilities");
+  EXPECT_EQ(Text(*window, 1062), "Kelto36 MFP");
+  EXPECT_EQ(Text(*window, 1005), "V:  1.03");
+  EXPECT_EQ(Text(*window, 1068), QString::fromStdString(UtilityVersionText()));
+  EXPECT_EQ(Text(*window, 1004), "1");  // 119 seconds
+  EXPECT_TRUE(Control<QLineEdit>(*window, 1062)->isReadOnly());
+  EXPECT_FALSE(window->UpdatePending());
+  EXPECT_TRUE(ui_.Messages().empty());
+  // The captions of the buttons.
+  EXPECT_EQ(Control<QPushButton>(*window, 1)->text(), "Utilities");
+  EXPECT_TRUE(Control<QPushButton>(*window, 1)->isDefault());
+  EXPECT_EQ(Control<QPushButton>(*window, 2)->text(), "Exit");
+  EXPECT_EQ(Control<QPushButton>(*window, 1028)->text(), "Apply");
+  EXPECT_EQ(Control<QPushButton>(*window, 1000)->text(), "Calibrate");
+}
+
+TEST_F(MainWindow, FirstRunRecordGoesIntoScannerXml) {
+  const auto window = Open();
+  EXPECT_EQ(scanner_xml_.GetInt(L"Auto_Update", L"day"), 24);
+  settings::StringList keys;
+  scanner_xml_.ListKeys(L"Auto_Update", keys, true);
+  EXPECT_EQ(keys, (settings::StringList{L"day=24", L"month=6", L"year=2024", L"AutoUpdateActive=1",
+                                        L"survey=0"}));
+}
+
+struct Refusal {
+  const char* name;
+  std::function<void(BlockScannerState&, bool& present)> arrange;
+  const char* message;
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
+
+class MainWindowRefusal : public MainWindow, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(MainWindowRefusal, ShowsItsMessageAndEndsWithStatusZero) {
+  GetParam().arrange(scanner_, scanner_present_);
+  CPlenvo4utilityApp app;
+  EXPECT_EQ(app.Run(Services()), 0);
+  EXPECT_TRUE(modal_.empty()) << "the main window was shown";
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{GetParam().message});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scanners, MainWindowRefusal,
+    ::testing::Values(
+        Refusal{"Model52", [](BlockScannerState& s, bool&) { s.model = 52; },
+                "Orvik scanner not detected - turn on scanner and restart software"},
+        Refusal{"NoScanner", [](BlockScannerState&, bool& present) { present = false; },
+                "No scanner - turn on scanner and restart or change communication settings and "
+                "restart "},
+        Refusal{"ShortBlock23", [](BlockScannerState& s, bool&) { s.short_read = 1000; },
+                "Error 100 - USB read failure - please attached the scanner to a different USB "
+                "port"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindow, ApplyAboveTheRangeShowsTheMessageAndWrites240Minutes) {
+  const auto window = Open();
+  window->SetUpdatePending(true);
+  Apply(*window, "241");
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{kRangeMessage});
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 14400);
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveOn), 1);
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kMotorSpeed), 78500);  // the rest as read
+  EXPECT_TRUE(link::BlockCrcValid(Block7()));
+  EXPECT_EQ(ui_.PausesMs(), std::vector<int64_t>{2000});
+  EXPECT_FALSE(ui_.WaitCursorShown());
+  EXPECT_FALSE(window->UpdatePending());
+  // The block goes out as command 111 (announcement) then 151 (data), after the pause nothing.
+  ASSERT_GE(scanner_.sent.size(), 2u);
+  EXPECT_EQ(scanner_.sent[scanner_.sent.size() - 2], 111);
+  EXPECT_EQ(scanner_.sent.back(), 151);
+}
+
+TEST_F(MainWindow, ApplyBelowTheRangeKeepsTheSecondsButSwitchesPowerSaveOn) {
+  const auto window = Open();
+  Apply(*window, "1");
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{kRangeMessage});
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 119);
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveOn), 1);
+  EXPECT_TRUE(link::BlockCrcValid(Block7()));
+}
+
+TEST_F(MainWindow, ApplyInRangeWritesWithoutAMessage) {
+  const auto window = Open();
+  Apply(*window, " 30 ");
+  EXPECT_TRUE(ui_.Messages().empty());
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 1800);
+}
+
+TEST_F(MainWindow, ApplyWithTextThatIsNoNumberKeepsTheMinutesShown) {
+  const auto window = Open();
+  Apply(*window, "abc");
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Please enter an integer."});
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 119);  // 1 minute: kept
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveOn), 1);
+}
+
+TEST_F(MainWindow, ApplyNeverSendsABlockThatWasNotRead) {
+  scanner_.blocks.erase(7);  // block 7 unreadable at start-up; the window still opens
+  const auto window = Open();
+  scanner_.sent.clear();
+  Apply(*window, "30");
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Error 100 - USB read failure - please "
+                                                     "attached the scanner to a different USB "
+                                                     "port"});
+  EXPECT_EQ(std::count(scanner_.sent.begin(), scanner_.sent.end(), 151), 0);
+  EXPECT_EQ(scanner_.blocks.count(7), 0u);
+
+  // Once the block can be read, Apply reads it and writes it back with the new time.
+  std::vector<uint8_t> settings(512, 0);
+  link::SetBlockWord(settings, sb::kLoadDelay, 1000);
+  link::SealBlock(settings);
+  scanner_.blocks[7] = settings;
+  Apply(*window, "30");
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 1800);
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kLoadDelay), 1000);
+}
+
+TEST_F(MainWindow, HelpOpensTheHelpPageOfTheConfiguredServer) {
+  const auto window = Open();
+  QTest::mouseClick(Control<QPushButton>(*window, 1069), Qt::LeftButton);
+  settings_xml_.WriteString(L"Web", L"ServerBase", L"https://service.example.org/");
+  QTest::mouseClick(Control<QPushButton>(*window, 1069), Qt::LeftButton);
+  EXPECT_EQ(opened_, (std::vector<QString>{
+                         "https://www.vantoro.com/manuals/utils/htmlhelp/index.html",
+                         "https://service.example.org/manuals/utils/htmlhelp/index.html"}));
+}
+
+TEST_F(MainWindow, WhatClearsUpdatePending) {
+  const auto window = Open();
+  struct Case {
+    const char* action;
+    std::function<void()> run;
+    bool clears;
+  };
+  const Case cases[] = {
+      {"Apply", [&] { Apply(*window, "30"); }, true},
+      {"right-button press",
+       [&] { QTest::mouseClick(window.get(), Qt::RightButton, {}, QPoint(5, 200)); }, true},
+      {"Exit", [&] { QTest::mouseClick(Control<QPushButton>(*window, 2), Qt::LeftButton); }, true},
+      {"Utilities", [&] { QTest::mouseClick(Control<QPushButton>(*window, 1), Qt::LeftButton); },
+       false},
+      {"Help", [&] { QTest::mouseClick(Control<QPushButton>(*window, 1069), Qt::LeftButton); },
+       false},
+      {"About", [&] { window->OnAbout(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    window->SetUpdatePending(true);
+    c.run();
+    EXPECT_EQ(window->UpdatePending(), !c.clears);
+  }
+  EXPECT_EQ(modal_, (std::vector<int>{130, 138, 100}));
+}
+
+TEST_F(MainWindow, PasswordGateOpensTheFactorySheetOnlyForTheExactPassword) {
+  const auto window = Open();
+  QString typed;
+  on_modal_ = [&](QDialog& dialog) {
+    if (testing::TemplateId(dialog) != 130) return;
+    auto* box = Control<QLineEdit>(dialog, 1005);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(box->maxLength(), 31);
+    QTest::keyClicks(box, typed);
+    QTest::mouseClick(Control<QPushButton>(dialog, 1), Qt::LeftButton);
+  };
+  struct Case {
+    const char* typed;
+    bool opens;
+  };
+  for (const Case c : {Case{"k482", true}, Case{"K482", false}, Case{"k4821", false},
+                       Case{"", false}, Case{" k482", false}}) {
+    SCOPED_TRACE(c.typed);
+    modal_.clear();
+    typed = c.typed;
+    QTest::mouseClick(window.get(), Qt::RightButton, {}, QPoint(5, 200));
+    EXPECT_EQ(modal_, (c.opens ? std::vector<int>{130, 139} : std::vector<int>{130}));
+  }
+  EXPECT_TRUE(ui_.Messages().empty());  // a wrong password is refused without a word
+}
+
+TEST_F(MainWindow, RightButtonOnAControlIsNotThePasswordGate) {
+  const auto window = Open();
+  QTest::mouseClick(Control<QPushButton>(*window, 1028), Qt::RightButton);
+  QTest::mouseClick(Control<QPushButton>(*window, 1), Qt::RightButton);
+  EXPECT_TRUE(modal_.empty());
+}
+
+}  // namespace
+}  // namespace orvik::app

@@ -1,0 +1,105 @@
+// The main window over the platform's transports: the built USB component, found through the
+// build tree's registration file, talking to the virtual scanner.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "tests/support/qt_controls.h"
+#include "tests/support/scripted_operator.h"
+#include "tests/support/temp_dir.h"
+#include "utility/app/plenvo4utility_app.h"
+#include "utility/app/plenvo4utility_dlg.h"
+#include "utility/link/scanner_blocks.h"
+#include "utility/settings/xml_app_settings.h"
+
+namespace orvik::app {
+namespace {
+
+using testing::Control;
+using testing::ScopedEnv;
+using testing::ScriptedOperator;
+using testing::TempDir;
+
+namespace sb = link::settings_block;
+
+class MainWindowOnVirtualScanner : public ::testing::Test {
+ protected:
+  MainWindowServices Services() {
+    MainWindowServices services;
+    services.ui = &ui_;
+    services.settings_xml = &settings_xml_;
+    services.scanner_xml = &scanner_xml_;
+    services.run_modal = [this](QDialog&) {
+      ++shown_;
+      return 0;
+    };
+    return services;
+  }
+
+  TempDir home_;
+  ScopedEnv registration_{"ORVIK_COM_SYSTEM_REGISTRATION", ORVIK_COM_BUILD_REGISTRATION};
+  ScopedEnv config_{"XDG_CONFIG_HOME", (home_ / "config").c_str()};
+  ScopedEnv state_{"XDG_STATE_HOME", (home_ / "state").c_str()};
+  settings::CXMLAppSettings settings_xml_{home_ / "settings.xml"};
+  settings::CXMLAppSettings scanner_xml_{home_ / "scanner.xml"};
+  ScriptedOperator ui_;
+  int shown_ = 0;
+};
+
+TEST_F(MainWindowOnVirtualScanner, StartsShowsTheScannerAndWritesThePowerSaveTime) {
+  ScopedEnv profile("ORVIK_VIRTUAL_SCANNER", "model=61,firmware=2.10");
+  CPlenvo4utilityDlg window(Services());
+  ASSERT_TRUE(window.Initialise()) << (ui_.Messages().empty() ? "" : ui_.Messages().back());
+  EXPECT_EQ(Control<QLineEdit>(window, 1062)->text(), "Kelto Brisko 42 M");
+  EXPECT_EQ(Control<QLineEdit>(window, 1005)->text(), "V:  2.10");
+
+  Control<QLineEdit>(window, 1004)->setText("241");
+  QTest::mouseClick(Control<QPushButton>(window, 1028), Qt::LeftButton);
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Please enter an integer between 2 and 240."});
+  EXPECT_EQ(ui_.PausesMs().back(), 2000);
+
+  // The scanner holds what was written, with a checksum it accepted.
+  std::array<uint8_t, link::kSettingsBlockLength> block{};
+  ASSERT_TRUE(link::ProgramScannerLink()->ReadSettingsBlock(block));
+  EXPECT_EQ(link::BlockWord(block, sb::kPowerSaveSeconds), 14400);
+  EXPECT_EQ(link::BlockWord(block, sb::kPowerSaveOn), 1);
+  EXPECT_TRUE(link::BlockCrcValid(block));
+}
+
+TEST_F(MainWindowOnVirtualScanner, RefusalsEndWithStatusZero) {
+  struct Case {
+    const char* profile;
+    const char* registration;  // null: the build tree's
+    const char* message;       // the last one shown
+  };
+  const std::string nowhere = (home_ / "none.conf").string();
+  const Case cases[] = {
+      {"model=52", nullptr, "Orvik scanner not detected - turn on scanner and restart software"},
+      // Block 7 cannot be read (no stop), then block 23 comes back 1,000 bytes long.
+      {"fail_bulk_in=1,short_read=1000", nullptr,
+       "Error 100 - USB read failure - please attached the scanner to a different USB port"},
+      // Without the component no transport finds a scanner.
+      {"", nowhere.c_str(),
+       "No scanner - turn on scanner and restart or change communication settings and restart "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.profile);
+    ScopedEnv profile("ORVIK_VIRTUAL_SCANNER", c.profile);
+    ScopedEnv registration("ORVIK_COM_SYSTEM_REGISTRATION",
+                           c.registration ? c.registration : ORVIK_COM_BUILD_REGISTRATION);
+    ScriptedOperator ui;
+    MainWindowServices services = Services();
+    services.ui = &ui;
+    CPlenvo4utilityApp app;
+    EXPECT_EQ(app.Run(services), 0);
+    ASSERT_FALSE(ui.Messages().empty());
+    EXPECT_EQ(ui.Messages().back(), c.message);
+  }
+  EXPECT_EQ(shown_, 0);
+}
+
+}  // namespace
+}  // namespace orvik::app

@@ -1,0 +1,117 @@
+// A translation file for one language, built with the tests, turns the windows and messages into
+// that language when the locale asks for it; other languages stay English.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+
+#include "tests/support/qt_controls.h"
+#include "tests/support/temp_dir.h"
+#include "utility/app/plenvo4utility_app.h"
+#include "utility/app/plenvo4utility_dlg.h"
+#include "utility/pages/tab_sheet_class.h"
+#include "utility/pages/utilities_dlg.h"
+#include "utility/ui/pause_service.h"
+#include "utility/ui/qt_operator.h"
+#include "utility/ui/string_table.h"
+
+namespace orvik::app {
+namespace {
+
+using testing::Control;
+using testing::ScopedEnv;
+
+// The locale of a test: only LANG set.
+struct Locale {
+  explicit Locale(const char* lang)
+      : language_("LANGUAGE", nullptr),
+        all_("LC_ALL", nullptr),
+        messages_("LC_MESSAGES", nullptr),
+        lang_("LANG", lang) {}
+  ScopedEnv language_, all_, messages_, lang_;
+};
+
+QString LabelText(const QWidget& window, const char* name) {
+  return window.findChild<QLabel*>(name)->text();
+}
+
+// The text of the next message box, which is closed with OK.
+QString CaptureMessage(const std::function<void()>& show) {
+  QString text;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    text = box->windowTitle() + "|" + box->text();
+    box->accept();
+  });
+  show();
+  return text;
+}
+
+class NoPauses : public ui::IPauseService {
+ public:
+  void Pause(int64_t, std::string_view) override {}
+};
+
+TEST(Translation, GermanLocaleTranslatesTheMainWindowSheetsAndMessages) {
+  Locale locale("de_AT.UTF-8");
+  CPlenvo4utilityApp app;
+  app.ChooseLanguage();
+  EXPECT_EQ(app.LanguageId(), 0x0C07);
+  ASSERT_TRUE(app.LoadLanguageResources(QCoreApplication::applicationFilePath()));
+  EXPECT_TRUE(app.TranslationPath().endsWith("translation_testDE.qm"));
+
+  MainWindowServices services;
+  CPlenvo4utilityDlg window(services);
+  EXPECT_EQ(window.windowTitle(), "Orvik Dienstprogramme");
+  EXPECT_EQ(LabelText(window, "model_label"), "Scannermodell");
+  EXPECT_EQ(Control<QPushButton>(window, 2)->text(), "Beenden");
+  EXPECT_EQ(LabelText(window, "firmware_label"), "Scanner Firmware");  // not translated: English
+
+  pages::CUtilitiesDlg sheet;
+  EXPECT_EQ(sheet.Tabs().TabBar()->tabText(0), "Firmware-Installation");
+
+  NoPauses pauses;
+  ui::QtOperator ui(pauses);
+  EXPECT_EQ(CaptureMessage([&] { ui.ShowMessage(ui::ids::kNoScanner); }),
+            "Orvik Dienstprogramme|Kein Scanner - Scanner einschalten und neu starten oder die "
+            "Verbindungseinstellungen ändern und neu starten ");
+}
+
+TEST(Translation, LanguagesWithoutAFileStayEnglish) {
+  for (const char* lang : {"fr_FR.UTF-8", "it_IT", "C"}) {
+    SCOPED_TRACE(lang);
+    Locale locale(lang);
+    CPlenvo4utilityApp app;
+    app.ChooseLanguage();
+    EXPECT_FALSE(app.LoadLanguageResources(QCoreApplication::applicationFilePath()));
+    MainWindowServices services;
+    CPlenvo4utilityDlg window(services);
+    EXPECT_EQ(LabelText(window, "model_label"), "Scanner Model");
+    NoPauses pauses;
+    ui::QtOperator ui(pauses);
+    EXPECT_EQ(CaptureMessage([&] { ui.ShowMessage(ui::ids::kScannerNotDetected); }),
+              "Orvik Utilities|Orvik scanner not detected - turn on scanner and restart software");
+  }
+}
+
+TEST(QtOperator, YesNoQuestionsReturnTheButtonPressed) {
+  NoPauses pauses;
+  ui::QtOperator ui(pauses);
+  for (const bool yes : {true, false}) {
+    QTimer::singleShot(0, [yes] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    EXPECT_EQ(ui.AskYesNoText("new firmware is available, autoinstall ?"), yes);
+  }
+}
+
+}  // namespace
+}  // namespace orvik::app

@@ -1,0 +1,20 @@
+#pragma once
+// Finding a window's controls as the views name them: by the numeric id in "controlId".
+
+#include <QVariant>
+#include <QWidget>
+
+namespace orvik::testing {
+
+// The child of `root` of type T whose "controlId" is `id`, or null.
+template <class T>
+T* Control(const QWidget& root, int id) {
+  for (T* child : root.findChildren<T*>()) {
+    if (child->property("controlId") == QVariant(id)) return child;
+  }
+  return nullptr;
+}
+
+inline int TemplateId(const QWidget& window) { return window.property("templateId").toInt(); }
+
+}  // namespace orvik::testing

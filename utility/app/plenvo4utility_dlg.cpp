@@ -1,0 +1,207 @@
+#include "utility/app/plenvo4utility_dlg.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <string>
+
+#include "ui_plenvo4utility_dlg.h"
+#include "utility/app/about_dlg.h"
+#include "utility/app/main_window_texts.h"
+#include "utility/app/power_save.h"
+#include "utility/app/program_icons.h"
+#include "utility/app/scanner_startup.h"
+#include "utility/pages/factory_sheet.h"
+#include "utility/pages/pass_dlg.h"
+#include "utility/pages/utilities_dlg.h"
+#include "utility/settings/connection_settings.h"
+#include "utility/settings/factory_password.h"
+#include "utility/settings/program_settings.h"
+#include "utility/ui/qt_strings.h"
+#include "utility/ui/string_table.h"
+
+namespace orvik::app {
+namespace {
+
+// The pause after the settings block is written, while the scanner stores it.
+constexpr int64_t kAfterBlockWriteMs = 2000;
+
+}  // namespace
+
+CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* parent)
+    : QDialog(parent),
+      services_(std::move(services)),
+      ui_(std::make_unique<Ui::CPlenvo4utilityDlg>()),
+      menu_bar_(new QMenuBar(this)) {
+  ui_->setupUi(this);
+  ui_->window_layout->setMenuBar(menu_bar_);
+  connect(ui_->apply_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnApply);
+  connect(ui_->utilities_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnUtilities);
+  connect(ui_->help_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnHelp);
+  connect(ui_->exit_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::reject);
+  // The calibration sequence has its own handler; until it is part of the program the button
+  // offers nothing.
+  ui_->calibrate_button->setEnabled(false);
+}
+
+CPlenvo4utilityDlg::~CPlenvo4utilityDlg() = default;
+
+int CPlenvo4utilityDlg::RunModal(QDialog& dialog) {
+  return services_.run_modal ? services_.run_modal(dialog) : dialog.exec();
+}
+
+bool CPlenvo4utilityDlg::Initialise() {
+  ui::IOperatorInterface& ui = *services_.ui;
+
+  // Linux windows have no system menu to extend: the about box goes into a Help menu, beside the
+  // online help, where desktop programs keep it.
+  const QString about_text = ui::TableText(ui::ids::kAboutMenuItem);
+  QMenu* help_menu = menu_bar_->addMenu(tr("&Help"));
+  help_menu->addAction(tr("Online &Help"), this, &CPlenvo4utilityDlg::OnHelp);
+  if (!about_text.isEmpty()) {
+    help_menu->addSeparator();
+    help_menu->addAction(about_text, this, &CPlenvo4utilityDlg::OnAbout);
+  }
+
+  setWindowIcon(ProgramIcon());
+  ui_->help_button->setIcon(HelpIcon());
+  ui_->help_button->setIconSize(QSize(32, 32));
+  ui_->help_button->setToolTip(ui_->help_button->text());
+  ui_->help_button->setAccessibleName(ui_->help_button->text());
+  ui_->help_button->setText(QString());
+
+  if (services_.load_connection_settings) {
+    services_.load_connection_settings();
+  } else {
+    settings::LoadConnectionSettings();
+  }
+  auto made = services_.make_link ? services_.make_link(ui) : nullptr;
+  if (!made) made = std::make_unique<link::ScannerLink>(ui);
+  link_ = link::PublishScannerLink(std::move(made));
+
+  const StartupResult startup = IdentifyScanner(*link_, ui);
+  if (startup.Refused()) return false;
+  settings_ = startup.settings;
+  settings_read_ = startup.settings_read;
+
+  power_save_minutes_ = PowerSaveMinutes(settings_);
+  version_text_ = QString::fromStdString(UtilityVersionText());
+  auto_update_ = StartupUpdateBookkeeping(*services_.settings_xml, *services_.scanner_xml,
+                                          services_.today ? services_.today() : Today());
+
+  if (startup.device_info_read) {
+    firmware_text_ = QString::fromStdString(FirmwareText(startup.device_info.firmware_version));
+    model_text_ = QString::fromStdString(ModelName(startup.device_info.model_code));
+  } else {
+    firmware_text_.clear();
+    model_text_ = QString::fromStdString(ModelName(0));  // "no scanner"
+  }
+
+  // The web check that may set it comes with the firmware update from the web.
+  update_pending_ = false;
+  ShowFields();
+  ui_->utilities_button->setFocus();
+  return true;
+}
+
+void CPlenvo4utilityDlg::ShowFields() {
+  ui_->model_edit->setText(model_text_);
+  ui_->firmware_edit->setText(firmware_text_);
+  ui_->version_edit->setText(version_text_);
+  ui_->power_save_edit->setText(QString::number(power_save_minutes_));
+}
+
+void CPlenvo4utilityDlg::TakePowerSaveField() {
+  bool is_integer = false;
+  const int value = ui_->power_save_edit->text().trimmed().toInt(&is_integer);
+  if (!is_integer) {
+    services_.ui->ShowText(tr("Please enter an integer.").toStdString());
+    return;
+  }
+  power_save_minutes_ = value;
+  if (value < kMinPowerSaveMinutes || value > kMaxPowerSaveMinutes) {
+    services_.ui->ShowText(tr("Please enter an integer between %1 and %2.")
+                               .arg(kMinPowerSaveMinutes)
+                               .arg(kMaxPowerSaveMinutes)
+                               .toStdString());
+  }
+}
+
+void CPlenvo4utilityDlg::OnApply() {
+  update_pending_ = false;
+  ui::IOperatorInterface& ui = *services_.ui;
+  ui::WaitCursor wait(ui);
+  TakePowerSaveField();
+  wait.Restore();
+  if (link_ == nullptr) return;
+  // Never send back a copy that was not read from the scanner: read it again first.
+  if (!settings_read_) {
+    settings_read_ = link_->ReadSettingsBlock(settings_);
+    if (!settings_read_) {
+      settings_.fill(0);
+      ui.ShowMessage(ui::ids::kUsbReadFailure);
+      return;
+    }
+  }
+  SetPowerSave(settings_, power_save_minutes_);
+  link_->WriteBlock(settings_, link::kSettingsBlockId);  // its result is not examined
+  ui.Pauses().Pause(kAfterBlockWriteMs, "Storing the power-save time");
+}
+
+void CPlenvo4utilityDlg::OnUtilities() {
+  pages::CUtilitiesDlg sheet(this);
+  RunModal(sheet);
+}
+
+void CPlenvo4utilityDlg::OnHelp() {
+  const QUrl address(QString::fromStdString(settings::HelpAddress(*services_.settings_xml)));
+  if (services_.open_url) {
+    services_.open_url(address);
+  } else {
+    QDesktopServices::openUrl(address);  // not verified, not reported
+  }
+}
+
+void CPlenvo4utilityDlg::OnAbout() {
+  CAboutDlg about(this);
+  RunModal(about);
+}
+
+void CPlenvo4utilityDlg::OnPassword() {
+  update_pending_ = false;
+  auto matches = services_.password_matches;
+  if (!matches) {
+    matches = [this](std::string_view typed) {
+      return settings::FactoryPasswordMatches(*services_.settings_xml, typed);
+    };
+  }
+  pages::CPassDlg password(std::move(matches), this);
+  RunModal(password);
+  if (!password.Matched()) return;
+  pages::CFactorySheet sheet(this);
+  RunModal(sheet);
+}
+
+void CPlenvo4utilityDlg::reject() {
+  update_pending_ = false;
+  QDialog::reject();
+}
+
+void CPlenvo4utilityDlg::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::RightButton) {
+    QDialog::mousePressEvent(event);
+    return;
+  }
+  // Only the window's own surface: a press on a button or an edit box belongs to that control.
+  QWidget* under = childAt(event->position().toPoint());
+  if (qobject_cast<QAbstractButton*>(under) != nullptr ||
+      qobject_cast<QLineEdit*>(under) != nullptr) {
+    return;
+  }
+  event->accept();
+  OnPassword();
+}
+
+}  // namespace orvik::app

@@ -1,0 +1,103 @@
+#pragma once
+// CPlenvo4utilityDlg: the utility's main window (template 102).
+//
+// Initialise runs the start-up: connection settings, the program-wide scanner link, the scanner
+// check (refusing a missing or unsupported scanner, or an unreadable calibration block, with a
+// message), the power-save time, the versions and model, and the automatic-update bookkeeping.
+// Afterwards every action is an event that runs to its end: Apply writes the power-save time,
+// "Utilities" opens the user sheet, Help opens the online help, a right-button press on the
+// window's own surface asks for the factory password, Exit (or Escape, or the close box) ends
+// the program. The about box is in the window's Help menu.
+//
+// UpdatePending (a firmware-update question is due) is cleared by Apply, Exit and the
+// right-button press; Utilities, Help and the about box leave it alone.
+
+#include <QDialog>
+#include <QUrl>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "utility/app/update_bookkeeping.h"
+#include "utility/link/scanner_link.h"
+#include "utility/settings/app_settings.h"
+#include "utility/ui/operator_interface.h"
+
+namespace Ui {
+class CPlenvo4utilityDlg;
+}
+class QMenuBar;
+
+namespace orvik::app {
+
+// What the window takes from its surroundings. `ui`, `settings_xml` and `scanner_xml` must be
+// set and outlive the window; an empty function takes the program's own behaviour.
+struct MainWindowServices {
+  ui::IOperatorInterface* ui = nullptr;
+  // "settings.xml" (read) and "scanner.xml" (the first-run record).
+  settings::IAppSettings* settings_xml = nullptr;
+  settings::IAppSettings* scanner_xml = nullptr;
+  // Makes the link to publish; empty: a link over the platform's transports.
+  std::function<std::unique_ptr<link::ScannerLink>(ui::IOperatorInterface&)> make_link;
+  // Reads the connection settings file; empty: settings::LoadConnectionSettings().
+  std::function<void()> load_connection_settings;
+  // Today's date; empty: Today().
+  std::function<LocalDate()> today;
+  // Opens an address on the desktop; empty: QDesktopServices::openUrl.
+  std::function<void(const QUrl&)> open_url;
+  // Runs a dialog modally and returns its result; empty: QDialog::exec.
+  std::function<int(QDialog&)> run_modal;
+  // Checks a typed factory password; empty: the password of settings_xml.
+  std::function<bool(std::string_view typed)> password_matches;
+};
+
+class CPlenvo4utilityDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CPlenvo4utilityDlg(MainWindowServices services, QWidget* parent = nullptr);
+  ~CPlenvo4utilityDlg() override;
+
+  // The start-up sequence. False when the program must end: the refusal's message has been shown
+  // and the caller ends with exit status 0 without showing the window.
+  bool Initialise();
+
+  bool UpdatePending() const { return update_pending_; }
+  // Set by the automatic-update check when a question is due.
+  void SetUpdatePending(bool pending) { update_pending_ = pending; }
+
+  // The actions, as the buttons and the mouse start them.
+  void OnApply();
+  void OnUtilities();
+  void OnHelp();
+  void OnAbout();
+  void OnPassword();
+  // Exit, the Escape key and the close box.
+  void reject() override;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  int RunModal(QDialog& dialog);
+  // Takes the power-save box into the field as the view checks it; tells the person when the
+  // text is not an integer from 2 to 240 (an unreadable text leaves the field as it was).
+  void TakePowerSaveField();
+  void ShowFields();
+
+  MainWindowServices services_;
+  std::unique_ptr<Ui::CPlenvo4utilityDlg> ui_;
+  QMenuBar* menu_bar_;
+  link::ScannerLink* link_ = nullptr;
+  std::array<uint8_t, link::kSettingsBlockLength> settings_{};
+  bool settings_read_ = false;
+  int32_t power_save_minutes_ = 0;
+  int32_t auto_update_ = 0;
+  QString firmware_text_;
+  QString model_text_;
+  QString version_text_;
+  bool update_pending_ = false;
+};
+
+}  // namespace orvik::app

@@ -1,0 +1,31 @@
+#pragma once
+// The start-up bookkeeping of the automatic firmware update, run once the scanner has been found:
+// read whether automatic updates are on, and on the first run leave a record of the day.
+//
+// "settings.xml", section "Auto_Update", is read: "AutoUpdateActive" (1 means on) and "day"
+// (present once the first run has been recorded). When "day" cannot be read, the first-run
+// record goes into "scanner.xml", section "Auto_Update", each value saved at once and in this
+// order: "day", "month" (1 to 12), "year" (four digits), "AutoUpdateActive" = 1, "survey" = 0.
+// Nothing in the program reads "scanner.xml" back.
+
+#include <cstdint>
+
+#include "utility/settings/app_settings.h"
+
+namespace orvik::app {
+
+struct LocalDate {
+  int day;    // 1 to 31
+  int month;  // 1 to 12
+  int year;   // four digits
+};
+
+// Today in the local time zone.
+LocalDate Today();
+
+// Returns the automatic-update value (0 when it cannot be read). A failed write of the first-run
+// record is dropped: it does not stop the start-up, and the next start tries again.
+int32_t StartupUpdateBookkeeping(settings::IAppSettings& settings_xml,
+                                 settings::IAppSettings& scanner_xml, const LocalDate& today);
+
+}  // namespace orvik::app

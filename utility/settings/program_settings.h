@@ -1,0 +1,39 @@
+#pragma once
+// Settings of the program that have no place in the scanner's own files, each with one home:
+// "settings.xml" in the settings folder (see settings_file_path.h), and a safe default when the
+// value is absent.
+//
+//   section "Web", key "ServerBase"                the maker's web server, a full URL without
+//                                                  a closing slash (default kDefaultWebServerBase)
+//   section "Factory_Interface", key "PasswordHash" the factory password (factory_password.h)
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "utility/settings/app_settings.h"
+
+namespace orvik::settings {
+
+inline constexpr std::string_view kDefaultWebServerBase = "https://www.vantoro.com";
+inline constexpr std::string_view kHelpPath = "/manuals/utils/htmlhelp/index.html";
+
+// One of the program's XML settings files ("settings.xml", "scanner.xml") in the settings
+// folder, created on the first write; nullopt when the folder cannot be had (no home folder, a
+// path too long, a file in a folder's place).
+std::optional<std::filesystem::path> ProgramSettingsFile(std::wstring_view file_name);
+
+// An IAppSettings over ProgramSettingsFile(file_name), or, when that has no place, an empty
+// store in memory that reads nothing and keeps what is written until it is destroyed.
+std::unique_ptr<IAppSettings> OpenProgramSettings(std::wstring_view file_name);
+
+// The web server's base address from `settings`; the default when absent or empty. A closing
+// slash is dropped, so that paths can be appended.
+std::string WebServerBase(IAppSettings& settings);
+
+// The online help: the web server's base address followed by kHelpPath.
+std::string HelpAddress(IAppSettings& settings);
+
+}  // namespace orvik::settings

@@ -1,0 +1,54 @@
+#pragma once
+// QtOperator: the operator interface of the dialog application.
+//
+// Messages and questions are modal message boxes over the active window, titled with the
+// program's name, their texts from the string table of the language in use (qt_strings.h). The
+// wait cursor is the application's override cursor; while a message box is up the normal cursor
+// shows, and the wait cursor returns when it closes. The progress window is a small modeless
+// dialog (its template id in the property "templateId").
+
+#include <QPointer>
+#include <QString>
+
+#include "utility/ui/operator_interface.h"
+
+class QDialog;
+
+namespace orvik::ui {
+
+class QtOperator final : public IOperatorInterface {
+ public:
+  // `pauses` must outlive the object.
+  explicit QtOperator(IPauseService& pauses);
+  ~QtOperator() override;
+  QtOperator(const QtOperator&) = delete;
+  QtOperator& operator=(const QtOperator&) = delete;
+
+  void ShowMessage(int string_id) override;
+  void ShowText(std::string_view text) override;
+  bool AskYesNo(int string_id) override;
+  bool AskYesNoText(std::string_view text) override;
+  bool ShowTargetPrompt() override;
+  std::optional<std::filesystem::path> ChooseFile(const FileChoice& choice) override;
+  IPauseService& Pauses() override { return pauses_; }
+
+  // The title of every message box.
+  static QString Title();
+
+ protected:
+  void BeginWaitCursor() override;
+  void RestoreWaitCursor() override;
+  void EndWaitCursor() override;
+  void OpenProgressWindow(const ProgressWindowContent& content) override;
+  void CloseProgressWindow() override;
+
+ private:
+  void Show(const QString& text);
+  bool Ask(const QString& text);
+
+  IPauseService& pauses_;
+  int wait_depth_ = 0;
+  QPointer<QDialog> progress_;
+};
+
+}  // namespace orvik::ui

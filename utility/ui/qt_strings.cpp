@@ -1,0 +1,18 @@
+#include "utility/ui/qt_strings.h"
+
+#include <QCoreApplication>
+#include <string>
+
+#include "utility/ui/string_table.h"
+#include "utility/ui/terminal_operator.h"
+
+namespace orvik::ui {
+
+QString TableText(int string_id) {
+  const auto english = EnglishString(string_id);
+  if (!english) return QString::fromStdString(MessageText(string_id));
+  const std::string source(*english);
+  return QCoreApplication::translate(kStringTableContext, source.c_str());
+}
+
+}  // namespace orvik::ui
