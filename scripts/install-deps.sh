@@ -16,7 +16,6 @@ packages=(
   libgmock-dev
   libbenchmark-dev
   libboost-dev
-  xxd
   libusb-1.0-0-dev
   umockdev
   libumockdev-dev
