@@ -23,28 +23,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "platform/clock/clock.h"
 #include "simulator/scanner_profile.h"
 #include "simulator/virtual_scanner.h"
 #include "usb_component/usb_backend.h"
 #include "usb_component/usb_backend_factory.h"
 #include "usb_component/usb_simple_coms.h"
-
-namespace {
-std::atomic<int64_t> g_allocations{0};
-}  // namespace
-
-// GCC takes the replacement pair for a mismatch; it is the standard way to count allocations.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -225,7 +210,7 @@ void EscapeRead(benchmark::State& state, Case c, bool ready_backend) {
   }
   int64_t delivered = 0;
   bool short_read = false;
-  const int64_t allocations = g_allocations.load();
+  const int64_t allocations = orvik::bench::AllocationCount();
   for (auto _ : state) {
     keep_ready();
     short_read |= !read();
@@ -233,7 +218,7 @@ void EscapeRead(benchmark::State& state, Case c, bool ready_backend) {
     benchmark::ClobberMemory();
     delivered += count;
   }
-  const int64_t allocated = g_allocations.load() - allocations;
+  const int64_t allocated = orvik::bench::AllocationCount() - allocations;
   state.counters["allocations"] = static_cast<double>(allocated);
   state.counters["read_bytes"] = static_cast<double>(read_size);
   state.SetBytesProcessed(delivered);

@@ -14,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "tests/usb_component/interpolate_reference.h"
 #include "usb_component/interpolate_data.h"
 
@@ -24,22 +25,6 @@
 
 // Every allocation of the program is counted, so a run shows that reads allocate nothing once
 // the window is set (the "allocations" counter: allocations inside the timed loop).
-namespace {
-std::atomic<int64_t> g_allocations{0};
-}  // namespace
-
-// GCC takes the replacement pair for a mismatch; it is the standard way to count allocations.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-
 namespace {
 
 constexpr int32_t kWidth600 = 28800;
@@ -87,7 +72,7 @@ void Stream(benchmark::State& state, Interpolator& interpolator, NextBuffer next
   std::vector<uint8_t> out(static_cast<size_t>(max_lines) * output_bytes);
   std::memcpy(next_buffer(), source.data(), static_cast<size_t>(source_bytes));
   int64_t total = 0;
-  const int64_t allocations = g_allocations.load();
+  const int64_t allocations = orvik::bench::AllocationCount();
   for (auto _ : state) {
     int32_t written = 0;
     for (int32_t line = 1; line <= kLines; ++line) {
@@ -102,7 +87,8 @@ void Stream(benchmark::State& state, Interpolator& interpolator, NextBuffer next
     benchmark::ClobberMemory();
     total += written;
   }
-  state.counters["allocations"] = static_cast<double>(g_allocations.load() - allocations);
+  state.counters["allocations"] =
+      static_cast<double>(orvik::bench::AllocationCount() - allocations);
   state.SetBytesProcessed(total);
 }
 
