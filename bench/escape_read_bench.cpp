@@ -27,11 +27,14 @@
 #include "platform/clock/clock.h"
 #include "simulator/scanner_profile.h"
 #include "simulator/virtual_scanner.h"
+#include "tests/support/words.h"
 #include "usb_component/usb_backend.h"
 #include "usb_component/usb_backend_factory.h"
 #include "usb_component/usb_simple_coms.h"
 
 namespace {
+
+using orvik::testing::Words;
 
 using orvik::com::S_OK;
 
@@ -137,15 +140,6 @@ struct Case {
   int32_t dpi;
   int32_t mode;  // 0 colour, 1 grey, 2 bitonal
 };
-
-std::vector<uint8_t> Words(std::initializer_list<int32_t> words) {
-  std::vector<uint8_t> bytes;
-  for (int32_t w : words) {
-    for (int i = 0; i < 4; ++i)
-      bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(w) >> (8 * i)));
-  }
-  return bytes;
-}
 
 // Caller's bytes of one output line of the window.
 size_t CallerLineBytes(const Case& c) {

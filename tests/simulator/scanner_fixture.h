@@ -10,22 +10,12 @@
 
 #include "platform/clock/virtual_clock.h"
 #include "simulator/virtual_scanner.h"
+#include "tests/support/words.h"
 
 namespace orvik::sim {
 
-inline std::vector<uint8_t> Words(std::initializer_list<int32_t> words) {
-  std::vector<uint8_t> bytes;
-  for (int32_t w : words) {
-    for (int i = 0; i < 4; ++i)
-      bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(w) >> (8 * i)));
-  }
-  return bytes;
-}
-
-inline uint32_t WordAt(const std::vector<uint8_t>& b, size_t offset) {
-  return b[offset] | b[offset + 1] << 8 | b[offset + 2] << 16 |
-         static_cast<uint32_t>(b[offset + 3]) << 24;
-}
+using orvik::testing::WordAt;
+using orvik::testing::Words;
 
 class ScannerTest : public ::testing::Test {
  protected:

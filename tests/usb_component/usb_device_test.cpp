@@ -7,6 +7,7 @@
 
 #include "platform/clock/virtual_clock.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/words.h"
 #include "usb_component/libusb_backend.h"
 #include "usb_component/usb_backend_factory.h"
 #include "usb_component/virtual_scanner_backend.h"
@@ -15,14 +16,7 @@
 namespace orvik::usb {
 namespace {
 
-std::vector<uint8_t> Words(std::initializer_list<int32_t> words) {
-  std::vector<uint8_t> bytes;
-  for (int32_t w : words) {
-    for (int i = 0; i < 4; ++i)
-      bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(w) >> (8 * i)));
-  }
-  return bytes;
-}
+using orvik::testing::Words;
 
 class UsbDeviceTest : public ::testing::Test {
  protected:

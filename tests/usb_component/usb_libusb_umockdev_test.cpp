@@ -7,6 +7,7 @@
 
 #include "platform/clock/virtual_clock.h"
 #include "simulator/usbfs_face.h"
+#include "tests/support/words.h"
 #include "usb_component/libusb_backend.h"
 #include "usb_component/usb_device.h"
 #include "utility/link/checksum.h"
@@ -14,17 +15,10 @@
 namespace orvik::usb {
 namespace {
 
+using orvik::testing::Words;
+
 constexpr uint16_t kVid = 0x2C42;
 constexpr uint16_t kPid = 0x4B30;
-
-std::vector<uint8_t> Words(std::initializer_list<int32_t> words) {
-  std::vector<uint8_t> bytes;
-  for (int32_t w : words) {
-    for (int i = 0; i < 4; ++i)
-      bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(w) >> (8 * i)));
-  }
-  return bytes;
-}
 
 class LibusbUmockdevTest : public ::testing::Test {
  protected:

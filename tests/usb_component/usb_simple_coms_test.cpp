@@ -11,10 +11,14 @@
 #include "platform/text/wide_text.h"
 #include "simulator/virtual_scanner.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/words.h"
 #include "usb_component/interpolate_data.h"
 
 namespace orvik::usb {
 namespace {
+
+using orvik::testing::WordAt;
+using orvik::testing::Words;
 
 using com::E_FAIL;
 using com::E_NOTIMPL;
@@ -23,20 +27,6 @@ using com::E_UNEXPECTED;
 using com::HRESULT;
 using com::S_OK;
 using sim::TransferKind;
-
-std::vector<uint8_t> Words(std::initializer_list<int32_t> words) {
-  std::vector<uint8_t> bytes;
-  for (int32_t w : words) {
-    for (int i = 0; i < 4; ++i)
-      bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(w) >> (8 * i)));
-  }
-  return bytes;
-}
-
-uint32_t WordAt(std::span<const uint8_t> b, size_t offset) {
-  return b[offset] | b[offset + 1] << 8 | b[offset + 2] << 16 |
-         static_cast<uint32_t>(b[offset + 3]) << 24;
-}
 
 // Keeps the trace of the component out of the user's folders.
 class TraceInTempDir {
