@@ -27,8 +27,25 @@ packages=(
   qt6-tools-dev
   qt6-l10n-tools
   fonts-dejavu-core
+  fonts-wqy-microhei
   xvfb
   xauth
+  libfmt-dev
+  libmspack-dev
+  libcurl4-openssl-dev
+  ca-certificates
+  gcab
+  cabextract
+  openssl
+  python3
+  cmark
+  librsvg2-bin
+  help2man
+  desktop-file-utils
+  lintian
+  dpkg-dev
+  fakeroot
+  file
 )
 
 missing=()
