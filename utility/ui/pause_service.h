@@ -21,6 +21,17 @@ class IPauseService {
   // Blocks for `ms` milliseconds (nothing for ms <= 0). `step` names what the procedure is
   // waiting for, for display only; it may be empty.
   virtual void Pause(int64_t ms, std::string_view step = {}) = 0;
+
+  // Reports how far a long operation has come: `step` names what runs now ("Colour black,
+  // 600 dpi"), `done` of `total` units of the whole operation (any unit the operation chooses:
+  // milliseconds of its fixed waits plus its transfers, bytes received, ...). total <= 0 means
+  // the extent is unknown. The dialog application shows a progress bar with the step, orvik-cli
+  // a bar on a terminal (plain lines otherwise); the default shows nothing.
+  virtual void Progress(std::string_view step, int64_t done, int64_t total) {
+    (void)step;
+    (void)done;
+    (void)total;
+  }
 };
 
 // Pauses on a clock: the system clock for a real scanner, a virtual clock in tests.

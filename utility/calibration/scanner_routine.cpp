@@ -1,0 +1,63 @@
+#include "utility/calibration/scanner_routine.h"
+
+#include <array>
+
+#include "platform/bytes/little_endian.h"
+#include "utility/link/scanner_blocks.h"
+
+namespace orvik::calibration {
+namespace {
+
+constexpr int32_t kBusyBit = 4;
+
+void SendControlRequest(link::ScannerLink& link, ui::IPauseService& pauses, int32_t first,
+                        int32_t second) {
+  std::array<uint8_t, 12> words{};
+  bytes::StoreLeInt32(words, 0, first);
+  bytes::StoreLeInt32(words, 4, second);
+  std::array<uint8_t, 1> reply{};
+  uint32_t actual = 0;
+  pauses.Pause(kControlRequestPauseMs);
+  link.Escape(kControlRequestCode, words.data(), words.size(), reply.data(), reply.size(), &actual);
+  pauses.Pause(kControlRequestPauseMs);
+}
+
+}  // namespace
+
+bool SendControlValue(link::ScannerLink& link, ui::IPauseService& pauses, int32_t value) {
+  SendControlRequest(link, pauses, value, 0);
+  return true;
+}
+
+bool StartScannerRoutine(link::ScannerLink& link, ui::IPauseService& pauses, int32_t routine) {
+  SendControlRequest(link, pauses, 1, routine);
+  return true;
+}
+
+bool WriteCalibrationBlock(link::ScannerLink& link, ui::IPauseService& pauses,
+                           std::span<uint8_t, link::kCalibrationBlockLength> buffer) {
+  link::SealBlock(buffer);
+  link.WriteBlock(buffer, link::kCalibrationBlockId);
+  pauses.Pause(kAfterBlockWriteMs);
+  return true;
+}
+
+BusyWaitResult WaitWhileScannerBusy(link::ScannerLink& link, ui::IPauseService& pauses,
+                                    const BusyWaitLimits& limits, std::string_view step) {
+  int failed_in_a_row = 0;
+  int64_t waited_ms = 0;
+  for (;;) {
+    int32_t first = 0, second = 0, third = 0, fourth = 0;
+    if (link.GetStatus(first, second, third, fourth)) {
+      failed_in_a_row = 0;
+      if ((fourth & kBusyBit) == 0) return BusyWaitResult::kReady;
+    } else if (++failed_in_a_row >= limits.max_failed_reads) {
+      return BusyWaitResult::kNoAnswer;
+    }
+    if (waited_ms >= limits.time_bound_ms) return BusyWaitResult::kTimedOut;
+    pauses.Pause(limits.poll_interval_ms, step);
+    waited_ms += limits.poll_interval_ms;
+  }
+}
+
+}  // namespace orvik::calibration
