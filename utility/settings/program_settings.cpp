@@ -55,6 +55,13 @@ std::string WebServerBase(IAppSettings& settings) {
   return base;
 }
 
+int64_t RoutineTimeLimitMs(IAppSettings& settings) {
+  int32_t seconds = settings.GetIntOrDefault(L"Scanner", L"RoutineTimeLimitSeconds",
+                                             kDefaultRoutineTimeLimitSeconds);
+  if (seconds < 1) seconds = kDefaultRoutineTimeLimitSeconds;
+  return int64_t{seconds} * 1000;
+}
+
 std::string HelpAddress(IAppSettings& settings) {
   return WebServerBase(settings) + std::string(kHelpPath);
 }

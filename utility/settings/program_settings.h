@@ -6,7 +6,11 @@
 //   section "Web", key "ServerBase"                the maker's web server, a full URL without
 //                                                  a closing slash (default kDefaultWebServerBase)
 //   section "Factory_Interface", key "PasswordHash" the factory password (factory_password.h)
+//   section "Scanner", key "RoutineTimeLimitSeconds" how long the program waits at most while a
+//                                                  scanner routine (self calibration, automatic
+//                                                  stitch) keeps the scanner busy (default 600)
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,6 +22,7 @@
 namespace orvik::settings {
 
 inline constexpr std::string_view kDefaultWebServerBase = "https://www.vantoro.com";
+inline constexpr int32_t kDefaultRoutineTimeLimitSeconds = 600;
 inline constexpr std::string_view kHelpPath = "/manuals/utils/htmlhelp/index.html";
 
 // One of the program's XML settings files ("settings.xml", "scanner.xml") in the settings
@@ -32,6 +37,10 @@ std::unique_ptr<IAppSettings> OpenProgramSettings(std::wstring_view file_name);
 // The web server's base address from `settings`; the default when absent or empty. A closing
 // slash is dropped, so that paths can be appended.
 std::string WebServerBase(IAppSettings& settings);
+
+// The bound of a scanner routine's busy wait, in milliseconds: RoutineTimeLimitSeconds when it
+// is at least 1, else the default.
+int64_t RoutineTimeLimitMs(IAppSettings& settings);
 
 // The online help: the web server's base address followed by kHelpPath.
 std::string HelpAddress(IAppSettings& settings);
