@@ -1,6 +1,7 @@
 #pragma once
 // orvik-cli blocks dump: the named fields of the scanner's settings and calibration blocks, with
 // the checksum verdict of each.
+// orvik-cli blocks read ID LENGTH [-o FILE]: the raw bytes of any block the scanner keeps.
 
 #include "cli/cli_command.h"
 

@@ -23,6 +23,8 @@ struct CliServices {
   std::function<std::unique_ptr<link::ScannerLink>(ui::IOperatorInterface&)> make_link;
   // Times the pauses; empty: the system clock.
   std::shared_ptr<clock::Clock> clock;
+  // Whether `out` is a terminal: progress is then a bar redrawn in place, otherwise plain lines.
+  bool out_is_terminal = false;
 };
 
 // Runs one command line (without the program name) and returns the exit status. Operator

@@ -27,6 +27,10 @@ struct CliContext {
   // Makes the scanner link the program publishes (the real transports unless a test injects
   // others).
   std::function<std::unique_ptr<link::ScannerLink>(ui::IOperatorInterface&)> make_link;
+  // Whether `out` is a terminal (a person watching) rather than a pipe or a file.
+  bool out_is_terminal = false;
+  // The factor the virtual scanner's time_scale puts on pauses; 1 for a real scanner.
+  double time_scale = 1.0;
 };
 
 class CliCommand {

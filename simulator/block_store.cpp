@@ -71,6 +71,13 @@ const StoredBlock& BlockStore::Store(uint32_t id, std::vector<uint8_t> bytes) {
   return block;
 }
 
+void BlockStore::Restore(uint32_t id, std::vector<uint8_t> bytes, uint32_t writes) {
+  StoredBlock& block = blocks_[id];
+  block.checksum = TrailingChecksum(bytes);
+  block.bytes = std::move(bytes);
+  block.writes = writes;
+}
+
 bool BlockStore::AnnounceWrite(uint32_t count, uint32_t id) {
   write_.reset();
   if (count == 0 || count > kMaxBlockBytes) return false;

@@ -33,6 +33,9 @@ class BlockStore {
   const StoredBlock* Find(uint32_t id) const;
   // Stores `bytes` as block `id` (replacing it) and notes its checksum.
   const StoredBlock& Store(uint32_t id, std::vector<uint8_t> bytes);
+  // Puts back a block kept from an earlier run, with its write count.
+  void Restore(uint32_t id, std::vector<uint8_t> bytes, uint32_t writes);
+  const std::map<uint32_t, StoredBlock>& all() const { return blocks_; }
 
   // Announces a write of `count` bytes (1..kMaxBlockBytes) to block `id`; drops any unfinished
   // write. False for a count out of range.

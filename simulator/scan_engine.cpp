@@ -1,6 +1,8 @@
 #include "simulator/scan_engine.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 
 namespace orvik::sim {
@@ -30,6 +32,17 @@ std::optional<ScanMode> ModeOf(int32_t mode) {
 
 }  // namespace
 
+uint8_t PowerUpToneTable(int i) {
+  static const std::array<uint8_t, 4096> table = [] {
+    std::array<uint8_t, 4096> t{};
+    for (int k = 0; k < 4096; ++k) {
+      t[k] = static_cast<uint8_t>(std::lround(255.0 * std::pow(k / 4095.0, 1.0 / 2.2)));
+    }
+    return t;
+  }();
+  return table[static_cast<size_t>(std::clamp(i, 0, 4095))];
+}
+
 std::optional<ScanWindow> DecodeScanWindow(std::span<const uint8_t> b) {
   if (b.size() != 28) return std::nullopt;
   ScanWindow w{GetWord(b, 0),  GetWord(b, 4),  GetWord(b, 8), GetWord(b, 12),
@@ -43,15 +56,15 @@ std::optional<ScanWindow> DecodeScanWindow(std::span<const uint8_t> b) {
 }
 
 ScanEngine::ScanEngine(const SensorModel& sensor, clock::Clock& clock, int32_t lines_per_second,
-                       int64_t abort_after_lines)
+                       int64_t abort_after_lines, double time_scale)
     : sensor_(sensor),
       clock_(clock),
       lines_per_second_(lines_per_second),
-      abort_after_lines_(abort_after_lines) {
-  // Until the host uploads its own, the tables are linear: 12-bit sample / 16.
+      abort_after_lines_(abort_after_lines),
+      time_scale_(std::max(0.0, time_scale)) {
   for (int i = 0; i < 4096; ++i) {
-    grey_table_[i] = static_cast<uint8_t>(i / 16);
-    for (auto& table : colour_tables_) table[i] = static_cast<uint8_t>(i / 16);
+    grey_table_[i] = PowerUpToneTable(i);
+    for (auto& table : colour_tables_) table[i] = PowerUpToneTable(i);
   }
 }
 
@@ -108,8 +121,12 @@ void ScanEngine::SetGreyTable(std::span<const uint8_t> table) {
 uint64_t ScanEngine::ProducedLines() {
   if (phase_ != Phase::kRunning) return frozen_lines_;
   const int64_t elapsed = std::max<int64_t>(0, clock_.NowMs() - start_ms_);
-  uint64_t lines = static_cast<uint64_t>(elapsed) * static_cast<uint64_t>(lines_per_second_) / 1000;
   const auto length = static_cast<uint64_t>(window_->length);
+  uint64_t lines = length;
+  if (time_scale_ > 0) {
+    const double made = static_cast<double>(elapsed) * lines_per_second_ / (1000.0 * time_scale_);
+    if (made < static_cast<double>(length)) lines = static_cast<uint64_t>(made);
+  }
   if (abort_after_lines_ >= 0 && lines >= static_cast<uint64_t>(abort_after_lines_) &&
       static_cast<uint64_t>(abort_after_lines_) < length) {
     frozen_lines_ = static_cast<uint64_t>(abort_after_lines_);
@@ -172,8 +189,9 @@ size_t ScanEngine::ReadImage(std::span<uint8_t> data, int64_t timeout_ms, bool& 
     }
     // Sleep until the line that completes the request is due, or the deadline.
     const uint64_t lines = (delivered_ + wanted + bytes_per_line_ - 1) / bytes_per_line_;
-    const auto due = start_ms_ + static_cast<int64_t>((lines * 1000 + lines_per_second_ - 1) /
-                                                      static_cast<uint64_t>(lines_per_second_));
+    const auto due =
+        start_ms_ + static_cast<int64_t>(std::ceil(static_cast<double>(lines) * 1000.0 *
+                                                   time_scale_ / lines_per_second_));
     clock_.SleepMs(std::clamp<int64_t>(due - now, 1, deadline - now));
   }
   const uint64_t n = std::min(wanted, AvailableBytes());

@@ -38,14 +38,21 @@ std::optional<ScanWindow> DecodeScanWindow(std::span<const uint8_t> bytes);
 
 enum class ScanMode : uint8_t { kColour, kGrey, kLineArt };
 
+// The tone table a scanner powers up with, in every channel and for grey: a document gamma of
+// 2.2, entry i = round(255 * (i / 4095)^(1 / 2.2)). Not the linear table i / 16, so a capture
+// made without uploading tables shows it.
+uint8_t PowerUpToneTable(int i);
+
 inline constexpr uint32_t kDataEnded = 0x01;
 inline constexpr uint32_t kDataAborted = 0x10;
 
 class ScanEngine {
  public:
-  // `abort_after_lines` >= 0 makes every scan abort once that many lines are produced.
+  // `abort_after_lines` >= 0 makes every scan abort once that many lines are produced. A scan
+  // takes `time_scale` times its time at `lines_per_second` (0: every line is there at once).
+  // The tone tables start as the scanner's power-up tables (PowerUpToneTable).
   ScanEngine(const SensorModel& sensor, clock::Clock& clock, int32_t lines_per_second,
-             int64_t abort_after_lines);
+             int64_t abort_after_lines, double time_scale = 1.0);
 
   bool SetWindow(std::span<const uint8_t> bytes);
   // Starts a scan of the current window over `area`; false when no window is set.
@@ -89,6 +96,7 @@ class ScanEngine {
   clock::Clock& clock_;
   int32_t lines_per_second_;
   int64_t abort_after_lines_;
+  double time_scale_;
 
   std::optional<ScanWindow> window_;
   ScanMode mode_ = ScanMode::kColour;

@@ -58,6 +58,23 @@ bool SetSpeed(std::string_view v, ScannerProfile& p) {
   return true;
 }
 
+// A decimal factor from 0 to 1000 ("0", "0.01", "2.5").
+bool SetTimeScale(std::string_view v, ScannerProfile& p) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+  if (v.empty() || ec != std::errc() || end != v.data() + v.size()) return false;
+  if (!(value >= 0.0 && value <= 1000.0)) return false;
+  p.time_scale = value;
+  return true;
+}
+
+// A folder path; it may not hold a comma (the item separator), and is taken as written.
+bool SetState(std::string_view v, ScannerProfile& p) {
+  if (v.empty()) return false;
+  p.state = std::filesystem::path(std::string(v));
+  return true;
+}
+
 bool SetBool(bool ScannerProfile::*field, std::string_view v, ScannerProfile& p) {
   if (v == "1" || v == "yes" || v == "true")
     p.*field = true;
@@ -82,6 +99,12 @@ const std::map<std::string_view, Setter>& Setters() {
       {"seed", IntSetter(&ScannerProfile::seed, 0, 0xFFFFFFFF)},
       {"paper",
        [](std::string_view v, ScannerProfile& p) { return SetBool(&ScannerProfile::paper, v, p); }},
+      {"dead_pixels", IntSetter(&ScannerProfile::dead_pixels, 0, 51280)},
+      {"hot_pixels", IntSetter(&ScannerProfile::hot_pixels, 0, 51280)},
+      {"dim_pixels", IntSetter(&ScannerProfile::dim_pixels, 0, 51280)},
+      {"defect_seed", IntSetter(&ScannerProfile::defect_seed, 0, 0xFFFFFFFF)},
+      {"time_scale", SetTimeScale},
+      {"state", SetState},
       {"unplugged", [](std::string_view v,
                        ScannerProfile& p) { return SetBool(&ScannerProfile::unplugged, v, p); }},
       {"fail_control_in", IntSetter(&ScannerProfile::fail_control_in, 0, kInt32Max)},
@@ -118,6 +141,10 @@ std::optional<ScannerProfile> ParseScannerProfile(std::string_view text, std::st
       if (error) *error = "invalid value in profile item \"" + std::string(item) + "\"";
       return std::nullopt;
     }
+  }
+  if (int64_t{profile.dead_pixels} + profile.hot_pixels + profile.dim_pixels > 51280) {
+    if (error) *error = "dead_pixels, hot_pixels and dim_pixels add up to more than 51280";
+    return std::nullopt;
   }
   return profile;
 }

@@ -5,6 +5,7 @@
 // documented in the README ("The virtual scanner").
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,21 @@ struct ScannerProfile {
   uint32_t seed = 1;
   // Paper (the calibration target) in the paper path: bit 0 of scan-state word 0.
   bool paper = true;
+
+  // Sensor defects: how many elements of the 51280 are dead (white equal to black), hot (raw
+  // black above 511) or dim (white below black), placed by `defect_seed`.
+  int32_t dead_pixels = 0;
+  int32_t hot_pixels = 0;
+  int32_t dim_pixels = 0;
+  uint32_t defect_seed = 1;
+
+  // Time: busy times and the scan rate run this many times as long (0: no waiting at all).
+  // Hosts of the virtual scanner scale their own fixed pauses by the same factor.
+  double time_scale = 1.0;
+
+  // A folder that keeps the scanner's blocks and lasting state from one run to the next; empty:
+  // everything lasts as long as the scanner object.
+  std::filesystem::path state;
 
   // Faults.
   bool unplugged = false;          // the device is not on the bus: open fails

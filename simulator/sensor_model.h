@@ -8,6 +8,12 @@
 // a little from their neighbours, and white falls off towards each camera's edges. On top of
 // that each sample carries deterministic noise of at most +-noise counts, a function of the
 // seed, the scan line, the element and the channel only.
+//
+// Defective elements (all three channels and grey alike), placed by their own seed:
+//   dead: does not respond to light, its white response equals its black response;
+//   hot:  a raw black response from 600 to 900 (above what the fine black table passes), white
+//         as its neighbours;
+//   dim:  a white response below its black response (black 400 to 520, white 120 to 300).
 
 #include <array>
 #include <cstdint>
@@ -19,6 +25,18 @@ namespace orvik::sim {
 // Which part of the calibration target lies under the sensor.
 enum class TargetArea : uint8_t { kBlackBand, kWhiteArea };
 
+enum class Defect : uint8_t { kNone, kDead, kHot, kDim };
+
+// How many elements of each defect kind, and where: the same seed and counts give the same
+// elements. The counts together are at most kElements.
+struct SensorDefects {
+  int32_t dead = 0;
+  int32_t hot = 0;
+  int32_t dim = 0;
+  uint32_t seed = 1;
+  bool operator==(const SensorDefects&) const = default;
+};
+
 class SensorModel {
  public:
   static constexpr int kCameras = 5;
@@ -27,7 +45,7 @@ class SensorModel {
   static constexpr int kChannels = 3;
   static constexpr uint16_t kMaxSample = 4095;
 
-  SensorModel(uint32_t seed, int32_t noise);
+  SensorModel(uint32_t seed, int32_t noise, SensorDefects defects = {});
 
   // Ground truth: the noise-free 12-bit response of `element` (0..kElements-1) in `channel`
   // (0..2), or of its grey sample (GreyResponse: the mean of the three channels, truncated).
@@ -49,12 +67,19 @@ class SensorModel {
 
   int32_t noise() const { return noise_; }
 
+  // Ground truth of the defects: what is wrong with `element`.
+  Defect DefectOf(int element) const { return responses_->defects[element]; }
+
  private:
-  // [area][channel][element]; channel 3 holds the grey responses.
-  using Responses = std::array<std::array<std::vector<uint16_t>, 4>, 2>;
-  // The responses depend on the seed alone and never change once made, so models of the same
-  // seed share them (a scanner is cheap to make in tests and fuzzing).
-  static std::shared_ptr<const Responses> ResponsesFor(uint32_t seed);
+  struct Responses {
+    // [area][channel][element]; channel 3 holds the grey responses.
+    std::array<std::array<std::vector<uint16_t>, 4>, 2> values;
+    std::vector<Defect> defects;  // [element]
+  };
+  // The responses depend on the seed and the defects alone and never change once made, so
+  // models of the same seed share them (a scanner is cheap to make in tests and fuzzing).
+  static std::shared_ptr<const Responses> ResponsesFor(uint32_t seed, const SensorDefects& defects);
+  static void PlaceDefects(const SensorDefects& defects, Responses& made);
 
   uint32_t seed_;
   int32_t noise_;

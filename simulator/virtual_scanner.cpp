@@ -1,6 +1,8 @@
 #include "simulator/virtual_scanner.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace orvik::sim {
@@ -52,8 +54,13 @@ TransferResult Reply(std::span<const uint8_t> reply, std::span<uint8_t> data, si
 VirtualScanner::VirtualScanner(ScannerProfile profile, std::shared_ptr<clock::Clock> clock)
     : profile_(profile),
       clock_(std::move(clock)),
-      sensor_(profile.seed, profile.noise),
-      scan_(sensor_, *clock_, profile.lines_per_second, profile.abort_after_lines),
+      state_(profile.state),
+      blocks_(StartingBlocks()),
+      sensor_(profile.seed, profile.noise,
+              SensorDefects{profile.dead_pixels, profile.hot_pixels, profile.dim_pixels,
+                            profile.defect_seed}),
+      scan_(sensor_, *clock_, profile.lines_per_second, profile.abort_after_lines,
+            profile.time_scale),
       plugged_(!profile.unplugged),
       short_read_(profile.short_read),
       corrupt_block_(profile.corrupt_block),
@@ -62,6 +69,33 @@ VirtualScanner::VirtualScanner(ScannerProfile profile, std::shared_ptr<clock::Cl
   fail_next_[static_cast<int>(TransferKind::kControlOut)] = profile.fail_control_out;
   fail_next_[static_cast<int>(TransferKind::kBulkIn)] = profile.fail_bulk_in;
   fail_next_[static_cast<int>(TransferKind::kBulkOut)] = profile.fail_bulk_out;
+}
+
+BlockStore VirtualScanner::StartingBlocks() {
+  BlockStore blocks;
+  std::vector<std::string> warnings;
+  state_.Load(blocks, lasting_, warnings);
+  for (auto& warning : warnings) Warn(std::move(warning));
+  return blocks;
+}
+
+void VirtualScanner::Warn(std::string warning) {
+  std::fprintf(stderr, "virtual scanner: %s\n", warning.c_str());
+  state_warnings_.push_back(std::move(warning));
+}
+
+void VirtualScanner::SaveLasting() {
+  std::string error;
+  if (!state_.SaveLasting(blocks_, lasting_, &error)) Warn(error);
+}
+
+int64_t VirtualScanner::Scaled(int64_t ms) const {
+  return static_cast<int64_t>(std::llround(static_cast<double>(ms) * profile_.time_scale));
+}
+
+uint32_t VirtualScanner::RoutineStarts(int32_t routine) const {
+  auto it = lasting_.routines.find(routine);
+  return it == lasting_.routines.end() ? 0 : it->second;
 }
 
 void VirtualScanner::FailNext(TransferKind kind, int32_t count) {
@@ -73,8 +107,8 @@ bool VirtualScanner::Answering() const { return hang_after_ < 0 || answered_ < h
 bool VirtualScanner::Busy() const { return clock_->NowMs() < busy_until_ms_; }
 
 std::vector<uint8_t> VirtualScanner::LastValue(uint8_t request) const {
-  auto it = last_values_.find(request);
-  return it == last_values_.end() ? std::vector<uint8_t>() : it->second;
+  auto it = lasting_.values.find(request);
+  return it == lasting_.values.end() ? std::vector<uint8_t>() : it->second;
 }
 
 size_t VirtualScanner::BulkInReady(uint8_t endpoint) {
@@ -208,10 +242,11 @@ TransferResult VirtualScanner::HandleControlOut(uint8_t request, std::span<const
       if (data.size() != 12) return kFailed;
       const auto w0 = static_cast<int32_t>(GetWord(data, 0));
       const auto w1 = static_cast<int32_t>(GetWord(data, 4));
-      if (w0 == 1 && w1 == kSelfCalibration) {
-        busy_until_ms_ = clock_->NowMs() + profile_.selfcal_ms;
-      } else if (w0 == 1 && w1 == kAutomaticStitch) {
-        busy_until_ms_ = clock_->NowMs() + profile_.stitch_ms;
+      if (w0 == 1 && (w1 == kSelfCalibration || w1 == kAutomaticStitch)) {
+        const int64_t busy = w1 == kSelfCalibration ? profile_.selfcal_ms : profile_.stitch_ms;
+        busy_until_ms_ = clock_->NowMs() + Scaled(busy);
+        ++lasting_.routines[w1];
+        SaveLasting();
       } else if (w1 == 0) {
         target_ = w0 < kWhiteAreaFrom ? TargetArea::kBlackBand : TargetArea::kWhiteArea;
       }
@@ -219,7 +254,8 @@ TransferResult VirtualScanner::HandleControlOut(uint8_t request, std::span<const
     }
     default:
       if (!StoresValue(request)) return kFailed;
-      last_values_[request].assign(data.begin(), data.end());
+      lasting_.values[request].assign(data.begin(), data.end());
+      SaveLasting();
       return kOk;
   }
 }
@@ -279,7 +315,13 @@ TransferResult VirtualScanner::BulkOut(uint8_t endpoint, std::span<const uint8_t
 
 void VirtualScanner::BlockStored(uint32_t id) {
   const StoredBlock* block = blocks_.Find(id);
-  if (block == nullptr || block->checksum != ChecksumKind::kBlock) return;
+  if (block == nullptr) return;
+  if (state_.enabled()) {
+    std::string error;
+    if (!state_.SaveBlock(id, *block, &error)) Warn(error);
+    SaveLasting();
+  }
+  if (block->checksum != ChecksumKind::kBlock) return;
   if (id == 10 && block->bytes.size() == 3 * 4096 + 4) scan_.SetColourTables(block->bytes);
   if (id == 11 && block->bytes.size() == 4096 + 4) scan_.SetGreyTable(block->bytes);
 }

@@ -23,11 +23,17 @@
 // Any other request or endpoint is refused (kFailed). Uploaded blocks 10 (12292 bytes) and 11
 // (4100 bytes) become the colour and grey tone tables when their block checksum verifies.
 // Reads never write past the buffer they are given, whatever the host announced.
+//
+// With the profile's `state` folder the stored blocks and the lasting state (state_folder.h)
+// are loaded at construction, before anything else is made from them, and saved after every
+// change. The scanner powers up with its own tone tables (PowerUpToneTable), whatever blocks
+// 10 and 11 it keeps. Busy times and the scan rate are stretched by the profile's time_scale.
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/clock/clock.h"
@@ -35,6 +41,7 @@
 #include "simulator/scan_engine.h"
 #include "simulator/scanner_profile.h"
 #include "simulator/sensor_model.h"
+#include "simulator/state_folder.h"
 #include "simulator/transfer_log.h"
 
 namespace orvik::sim {
@@ -90,6 +97,11 @@ class VirtualScanner {
   TargetArea target_area() const { return target_; }
   const SensorModel& sensor() const { return sensor_; }
   const ScannerProfile& profile() const { return profile_; }
+  // What went wrong with the state folder (loading or saving), one sentence each; also written
+  // to standard error as it happens.
+  const std::vector<std::string>& state_warnings() const { return state_warnings_; }
+  // How often scanner routine `routine` (16, 17) was started, over all runs with the same state.
+  uint32_t RoutineStarts(int32_t routine) const;
   ScanEngine& scan_engine() { return scan_; }
   clock::Clock& clock() { return *clock_; }
 
@@ -101,11 +113,20 @@ class VirtualScanner {
               size_t moved, TransferResult result);
   TransferResult HandleControlOut(uint8_t request, std::span<const uint8_t> data);
   void BlockStored(uint32_t id);
+  // The factory blocks with whatever the state folder keeps on top.
+  BlockStore StartingBlocks();
+  void SaveLasting();
+  void Warn(std::string warning);
+  int64_t Scaled(int64_t ms) const;
 
   ScannerProfile profile_;
   std::shared_ptr<clock::Clock> clock_;
-  SensorModel sensor_;
+  StateFolder state_;
+  std::vector<std::string> state_warnings_;
+  LastingState lasting_;
+  // Loaded first: anything the scanner derives from its blocks comes after this member.
   BlockStore blocks_;
+  SensorModel sensor_;
   ScanEngine scan_;
 
   bool plugged_;
@@ -117,7 +138,6 @@ class VirtualScanner {
 
   TargetArea target_ = TargetArea::kBlackBand;
   int64_t busy_until_ms_ = 0;
-  std::map<uint8_t, std::vector<uint8_t>> last_values_;
 
   std::vector<TransferRecord> log_;
   size_t image_log_limit_ = 65536;

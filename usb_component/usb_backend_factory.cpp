@@ -21,6 +21,9 @@ std::shared_ptr<sim::VirtualScanner> ProcessVirtualScanner(const std::string& pr
     return nullptr;
   }
   current = std::make_shared<sim::VirtualScanner>(*profile, clock::SharedSystemClock());
+  // Nobody in the process reads its transfer log, which would otherwise keep a copy of every
+  // block and a piece of every image read for as long as the process runs.
+  current->set_recording(false);
   current_text = profile_text;
   return current;
 }

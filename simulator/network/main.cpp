@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
 
   const std::shared_ptr<clock::Clock> clock = clock::SharedSystemClock();
   auto scanner = std::make_shared<sim::VirtualScanner>(*profile, clock);
+  scanner->set_recording(false);  // nothing reads the log of a server that runs for days
   usb::CUSBSimpleComs coms(usb::VirtualScannerFactory(scanner), *clock);
 
   com::HRESULT status = com::S_OK;

@@ -13,12 +13,26 @@ using ScanEngineTest = ScannerTest;
 constexpr int32_t kBlack = 1200;  // control value before a black capture
 constexpr int32_t kWhite = 3000;
 
-// Expected 8-bit value through the linear table, and the tolerance the noise allows.
-int Linear(int raw) { return raw / 16; }
+// Whether an 8-bit value is what the power-up table gives for `raw` give or take `noise`.
+::testing::AssertionResult ThroughPowerUpTable(int value, int raw, int noise) {
+  const int lo = PowerUpToneTable(raw - noise);
+  const int hi = PowerUpToneTable(raw + noise);
+  if (value >= lo && value <= hi) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << value << " not in [" << lo << ", " << hi << "] for raw " << raw;
+}
 
-TEST_F(ScanEngineTest, CapturesReturnTheSensorResponsesThroughALinearTable) {
+TEST_F(ScanEngineTest, PowerUpTablesAreADocumentGammaNotTheLinearTable) {
+  EXPECT_EQ(PowerUpToneTable(0), 0);
+  EXPECT_EQ(PowerUpToneTable(4095), 255);
+  // Dark raw values come out far brighter than through i / 16: black 200 reads 65, not 12.
+  EXPECT_EQ(PowerUpToneTable(200), 65);
+  EXPECT_GT(PowerUpToneTable(200), 200 / 16 + 40);
+  for (int i = 1; i < 4096; ++i) ASSERT_LE(PowerUpToneTable(i - 1), PowerUpToneTable(i)) << i;
+}
+
+TEST_F(ScanEngineTest, CapturesReturnTheSensorResponsesThroughThePowerUpTables) {
   Make("noise=6");
-  const int tolerance = 6 / 16 + 1;
   // 600 dpi across the border of cameras 0 and 1 (pixel 5128), 8 lines, colour then grey.
   constexpr int32_t kX = 5000, kWidth = 300, kLines = 8;
   for (auto [value, area] :
@@ -32,11 +46,11 @@ TEST_F(ScanEngineTest, CapturesReturnTheSensorResponsesThroughALinearTable) {
       for (int p = 0; p < kWidth; ++p) {
         const int e = SensorModel::ElementFor(600, kX + p);
         for (int c = 0; c < 3; ++c) {
-          ASSERT_NEAR(colour[(line * kWidth + p) * 3 + c], Linear(sensor.Response(area, e, c)),
-                      tolerance)
+          ASSERT_TRUE(ThroughPowerUpTable(colour[(line * kWidth + p) * 3 + c],
+                                          sensor.Response(area, e, c), 6))
               << "line " << line << " pixel " << p << " channel " << c;
         }
-        ASSERT_NEAR(grey[line * kWidth + p], Linear(sensor.GreyResponse(area, e)), tolerance);
+        ASSERT_TRUE(ThroughPowerUpTable(grey[line * kWidth + p], sensor.GreyResponse(area, e), 6));
       }
     }
   }
@@ -166,7 +180,8 @@ TEST_F(ScanEngineTest, FullWidthScanStreamsLineByLine) {
     last_pixel = piece[moved - 1];
   }
   EXPECT_EQ(read, total);
-  EXPECT_NEAR(last_pixel, scanner_->sensor().GreyResponse(TargetArea::kWhiteArea, 51279) / 16, 1);
+  EXPECT_TRUE(ThroughPowerUpTable(
+      last_pixel, scanner_->sensor().GreyResponse(TargetArea::kWhiteArea, 51279), 2));
   EXPECT_EQ(In(113, 8), Words({0, 1}));
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/clock/virtual_clock.h"
 #include "utility/ui/string_table.h"
+#include "utility/ui/terminal_pause_service.h"
 
 namespace orvik::ui {
 namespace {
@@ -53,11 +54,11 @@ TEST(TerminalOperator, QuestionsReadOneLineEach) {
 }
 
 TEST(TerminalOperator, TargetPromptAndFileChoice) {
-  Terminal enter("\nc\n");
+  Terminal enter("y\n\n");
   EXPECT_TRUE(enter.ui.ShowTargetPrompt());
   EXPECT_FALSE(enter.ui.ShowTargetPrompt());
   EXPECT_FALSE(enter.ui.ShowTargetPrompt());  // end of input
-  EXPECT_NE(enter.out.str().find("Insert Calibration target as shown"), std::string::npos);
+  EXPECT_NE(enter.out.str().find("Insert Calibration target as shown [y/N] "), std::string::npos);
 
   Terminal file("/tmp/new.cab\n\n");
   EXPECT_EQ(file.ui.ChooseFile(kCabinetFileChoice), std::filesystem::path("/tmp/new.cab"));
@@ -70,6 +71,54 @@ TEST(TerminalOperator, PausesGoToItsPauseService) {
   t.ui.Pauses().Pause(2000);
   t.ui.Pauses().Pause(0);
   EXPECT_EQ(t.clock->pauses(), std::vector<int64_t>{2000});
+}
+
+TEST(TerminalPauseService, PlainLinesWhenTheOutputIsNotATerminal) {
+  std::ostringstream out;
+  auto clock = std::make_shared<clock::VirtualClock>();
+  TerminalPauseService pauses(clock, out, /*is_terminal=*/false);
+  std::istringstream in("");
+  TerminalOperator ui(in, out, false, pauses);
+  pauses.Progress("Colour black, 600 dpi", 0, 400);
+  pauses.Progress("Colour black, 600 dpi", 50, 400);
+  pauses.Pause(3000, "Colour black, 600 dpi");
+  pauses.Progress("Colour white, 600 dpi", 100, 400);
+  ui.ShowMessage(ids::kScannerNotDetected);
+  pauses.Progress("Colour white, 600 dpi", 400, 400);
+  EXPECT_EQ(clock->NowMs(), 3000);
+  EXPECT_EQ(out.str(),
+            "Colour black, 600 dpi (0%)\n"
+            "Colour white, 600 dpi (25%)\n"
+            "Orvik scanner not detected - turn on scanner and restart software\n"
+            "Colour white, 600 dpi (100%)\n");
+  EXPECT_EQ(out.str().find('\x1b'), std::string::npos);
+  EXPECT_EQ(out.str().find('\r'), std::string::npos);
+}
+
+TEST(TerminalPauseService, BarRedrawnInPlaceAndEndedBeforeMessages) {
+  std::ostringstream out;
+  TerminalPauseService pauses(std::make_shared<clock::VirtualClock>(), out, /*is_terminal=*/true);
+  std::istringstream in("");
+  TerminalOperator ui(in, out, false, pauses);
+  pauses.Progress("Grey black, 600 dpi", 1, 2);
+  pauses.Progress("Grey black, 600 dpi", 1, 2);  // nothing new: not drawn again
+  ui.ShowText("Failed");
+  pauses.Progress("Grey white, 600 dpi", 2, 2);
+  EXPECT_EQ(out.str(),
+            "\r[###############---------------]  50%  Grey black, 600 dpi\x1b[K\n"
+            "Failed\n"
+            "\r[##############################] 100%  Grey white, 600 dpi\x1b[K\n");
+}
+
+TEST(ScaledPauseService, ScalesPausesAndPassesProgressOn) {
+  auto clock = std::make_shared<clock::VirtualClock>();
+  ClockPauseService inner(clock);
+  ScaledPauseService half(inner, 0.5);
+  half.Pause(3000);
+  EXPECT_EQ(clock->NowMs(), 1500);
+  ScaledPauseService none(inner, 0);
+  none.Pause(100000);
+  EXPECT_EQ(clock->NowMs(), 1500);
 }
 
 }  // namespace

@@ -32,6 +32,29 @@ class IPauseService {
     (void)done;
     (void)total;
   }
+
+  // The operation reported through Progress is over, or stops for a message to the person: the
+  // display goes away (a terminal line is ended) until the next Progress. The operator
+  // interfaces call it before every message and question.
+  virtual void EndProgress() {}
+};
+
+// Stretches every pause of another pause service by a factor (0: no pauses at all); progress
+// passes through. For the virtual scanner's time_scale: never for a real scanner.
+class ScaledPauseService final : public IPauseService {
+ public:
+  // `inner` must outlive the object; a negative factor counts as 0.
+  ScaledPauseService(IPauseService& inner, double factor);
+
+  void Pause(int64_t ms, std::string_view step = {}) override;
+  void Progress(std::string_view step, int64_t done, int64_t total) override {
+    inner_.Progress(step, done, total);
+  }
+  void EndProgress() override { inner_.EndProgress(); }
+
+ private:
+  IPauseService& inner_;
+  double factor_;
 };
 
 // Pauses on a clock: the system clock for a real scanner, a virtual clock in tests.

@@ -29,6 +29,7 @@ TerminalOperator::TerminalOperator(std::istream& in, std::ostream& out, bool ass
 void TerminalOperator::ShowMessage(int string_id) { ShowText(MessageText(string_id)); }
 
 void TerminalOperator::ShowText(std::string_view text) {
+  pauses_.EndProgress();
   out_ << text << '\n';
   out_.flush();
 }
@@ -36,6 +37,7 @@ void TerminalOperator::ShowText(std::string_view text) {
 bool TerminalOperator::AskYesNo(int string_id) { return AskYesNoText(MessageText(string_id)); }
 
 bool TerminalOperator::AskYesNoText(std::string_view text) {
+  pauses_.EndProgress();
   out_ << text << " [y/N] ";
   if (assume_yes_) {
     out_ << "y\n";
@@ -52,24 +54,12 @@ bool TerminalOperator::AskYesNoText(std::string_view text) {
   return answer == "y" || answer == "yes";
 }
 
-bool TerminalOperator::ShowTargetPrompt() {
-  out_ << kTargetPromptText << " [Enter = OK, c = Cancel] ";
-  if (assume_yes_) {
-    out_ << '\n';
-    out_.flush();
-    return true;
-  }
-  out_.flush();
-  const auto line = ReadLine();
-  if (!line) {
-    out_ << '\n';
-    return false;
-  }
-  const std::string answer = Lower(*line);
-  return answer.empty() || answer == "ok" || answer == "y" || answer == "yes";
-}
+// The prompt's picture has no terminal form; its label becomes a y/N question, so that a
+// stray Enter never starts a calibration without the target in place.
+bool TerminalOperator::ShowTargetPrompt() { return AskYesNoText(kTargetPromptText); }
 
 std::optional<std::filesystem::path> TerminalOperator::ChooseFile(const FileChoice& choice) {
+  pauses_.EndProgress();
   out_ << "File (" << choice.filter << "): ";
   out_.flush();
   const auto line = ReadLine();
@@ -84,6 +74,7 @@ std::optional<std::filesystem::path> TerminalOperator::ChooseFile(const FileChoi
 }
 
 void TerminalOperator::OpenProgressWindow(const ProgressWindowContent& content) {
+  pauses_.EndProgress();
   for (const auto line : content.lines) out_ << line << '\n';
   out_.flush();
 }

@@ -24,7 +24,8 @@ class TerminalOperator final : public IOperatorInterface {
   void ShowText(std::string_view text) override;
   bool AskYesNo(int string_id) override;
   bool AskYesNoText(std::string_view text) override;
-  // Prints the prompt's label and waits for Enter (OK); "c" or the end of the input cancel.
+  // The prompt's label as a y/N question: Yes is OK; No, an empty line or the end of the input
+  // cancel.
   bool ShowTargetPrompt() override;
   // Asks for a path on one line; an empty line or the end of the input cancel.
   std::optional<std::filesystem::path> ChooseFile(const FileChoice& choice) override;
