@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/blocks_command.h"
+#include "cli/calibrate_command.h"
 #include "cli/checksum_command.h"
 #include "cli/cli_command.h"
 #include "cli/info_command.h"
@@ -28,6 +29,7 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
   std::vector<std::unique_ptr<CliCommand>> commands;
   commands.push_back(std::make_unique<InfoCommand>());
   commands.push_back(std::make_unique<BlocksCommand>());
+  commands.push_back(std::make_unique<CalibrateCommand>());
   commands.push_back(std::make_unique<ChecksumCommand>());
   commands.push_back(std::make_unique<PasswordCommand>());
   return commands;
