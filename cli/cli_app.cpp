@@ -14,7 +14,7 @@
 #include "platform/clock/system_clock.h"
 #include "simulator/scanner_profile.h"
 #include "utility/app/main_window_texts.h"
-#include "utility/settings/connection_settings.h"
+#include "utility/app/virtual_time_scale.h"
 #include "utility/ui/pause_service.h"
 #include "utility/ui/terminal_operator.h"
 #include "utility/ui/terminal_pause_service.h"
@@ -56,20 +56,6 @@ void PrintUsage(std::ostream& out, const std::vector<std::unique_ptr<CliCommand>
          "                        no input counts as No\n"
          "  --help, -h            show this text; 'orvik-cli help COMMAND' shows a command's\n"
          "  --version             show the utility version\n";
-}
-
-// The virtual scanner's time_scale when the USB component will talk to it (its profile is in
-// the environment), so that the program's own pauses shrink with the scanner's busy times. A
-// real scanner is never hurried: 1 without a profile, and 1 when the connection settings send
-// the program to a scanner on the network first.
-double VirtualTimeScale() {
-  const char* text = std::getenv(kVirtualScannerVariable);
-  if (text == nullptr) return 1.0;
-  const auto profile = sim::ParseScannerProfile(text, nullptr);
-  if (!profile || profile->time_scale == 1.0) return 1.0;
-  settings::LoadConnectionSettings();
-  if (settings::GetConnectionSettings().UseEthernet) return 1.0;
-  return profile->time_scale;
 }
 
 CliCommand* Find(const std::vector<std::unique_ptr<CliCommand>>& commands, std::string_view name) {
@@ -154,14 +140,19 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
 
   ui::TerminalPauseService clock_pauses(
       services.clock ? services.clock : clock::SharedSystemClock(), out, services.out_is_terminal);
-  ui::ScaledPauseService pauses(clock_pauses, VirtualTimeScale());
+  ui::ScaledPauseService pauses(clock_pauses, app::VirtualTimeScale());
   ui::TerminalOperator terminal(in, out, assume_yes, pauses);
   auto make_link = services.make_link;
   if (!make_link) {
     make_link = [](ui::IOperatorInterface& ui) { return std::make_unique<link::ScannerLink>(ui); };
   }
-  CliContext context{
-      in, out, err, terminal, std::move(make_link), services.out_is_terminal, VirtualTimeScale()};
+  CliContext context{in,
+                     out,
+                     err,
+                     terminal,
+                     std::move(make_link),
+                     services.out_is_terminal,
+                     app::VirtualTimeScale()};
   return command->Run(context, rest);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "tests/support/qt_controls.h"
@@ -99,6 +100,45 @@ TEST_F(MainWindowOnVirtualScanner, RefusalsEndWithStatusZero) {
     EXPECT_EQ(ui.Messages().back(), c.message);
   }
   EXPECT_EQ(shown_, 0);
+}
+
+TEST_F(MainWindowOnVirtualScanner, CalibrateRunsAHostCalibrationAndOffersItsReport) {
+  // Firmware 1.03 calibrates on the host; time_scale=0 makes the scanner scan at once.
+  ScopedEnv profile("ORVIK_VIRTUAL_SCANNER", "time_scale=0,dim_pixels=3,seed=5");
+  MainWindowServices services = Services();
+  QString report_name;
+  int report_tabs = 0;
+  services.run_modal = [&](QDialog& dialog) {
+    report_name = dialog.objectName();
+    if (auto* tabs = dialog.findChild<QTabWidget*>()) report_tabs = tabs->count();
+    return 0;
+  };
+  CPlenvo4utilityDlg window(services);
+  ASSERT_TRUE(window.Initialise());
+  window.SetUpdatePending(true);
+  QPushButton* calibrate = Control<QPushButton>(window, 1000);
+  ASSERT_NE(calibrate, nullptr);
+  ASSERT_TRUE(calibrate->isEnabled());
+
+  ui_.AnswerTargetPrompt(true).Answer(true);
+  QTest::mouseClick(calibrate, Qt::LeftButton);
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Complete"});
+  EXPECT_FALSE(window.UpdatePending());
+  EXPECT_EQ(report_name, "calibration_report");
+  EXPECT_EQ(report_tabs, 2);  // 600 and 1200 dpi
+  // The fixed waits of both procedures went through the pause service.
+  int64_t paused = 0;
+  for (int64_t ms : ui_.PausesMs()) paused += ms;
+  EXPECT_GT(paused, 200000);
+
+  std::array<uint8_t, link::kCalibrationBlockLength> block{};
+  ASSERT_TRUE(link::ProgramScannerLink()->ReadCalibrationBlock(block));
+  for (int word : {0, 1, 2, 3, 8, 9}) EXPECT_EQ(link::BlockWord(block, 4 * word), 1) << word;
+
+  // Cancel on the prompt: nothing more is shown or asked.
+  ui_.AnswerTargetPrompt(false);
+  QTest::mouseClick(calibrate, Qt::LeftButton);
+  EXPECT_EQ(ui_.Messages().size(), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "utility/app/plenvo4utility_app.h"
+#include "utility/app/virtual_time_scale.h"
 #include "utility/settings/program_settings.h"
 #include "utility/settings/settings_file_path.h"
 #include "utility/ui/qt_operator.h"
@@ -15,7 +16,8 @@ int main(int argc, char* argv[]) {
   app.ChooseLanguage();
   app.LoadLanguageResources(QApplication::applicationFilePath());
 
-  orvik::ui::QtPauseService pauses;
+  orvik::ui::QtPauseService window_pauses;
+  orvik::ui::ScaledPauseService pauses(window_pauses, orvik::app::VirtualTimeScale());
   orvik::ui::QtOperator ui(pauses);
   const auto settings_xml =
       orvik::settings::OpenProgramSettings(orvik::settings::kSettingsFileName);

@@ -9,10 +9,13 @@
 
 #include "ui_plenvo4utility_dlg.h"
 #include "utility/app/about_dlg.h"
+#include "utility/app/calibration_report_dlg.h"
 #include "utility/app/main_window_texts.h"
 #include "utility/app/power_save.h"
 #include "utility/app/program_icons.h"
 #include "utility/app/scanner_startup.h"
+#include "utility/calibration/calibration_report.h"
+#include "utility/calibration/calibration_sequence.h"
 #include "utility/pages/factory_sheet.h"
 #include "utility/pages/pass_dlg.h"
 #include "utility/pages/utilities_dlg.h"
@@ -41,9 +44,7 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
   connect(ui_->utilities_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnUtilities);
   connect(ui_->help_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnHelp);
   connect(ui_->exit_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::reject);
-  // The calibration sequence has its own handler; until it is part of the program the button
-  // offers nothing.
-  ui_->calibrate_button->setEnabled(false);
+  connect(ui_->calibrate_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnCalibrate);
 }
 
 CPlenvo4utilityDlg::~CPlenvo4utilityDlg() = default;
@@ -148,6 +149,25 @@ void CPlenvo4utilityDlg::OnApply() {
   SetPowerSave(settings_, power_save_minutes_);
   link_->WriteBlock(settings_, link::kSettingsBlockId);  // its result is not examined
   ui.Pauses().Pause(kAfterBlockWriteMs, "Storing the power-save time");
+}
+
+void CPlenvo4utilityDlg::OnCalibrate() {
+  if (link_ == nullptr) return;
+  ui::IOperatorInterface& ui = *services_.ui;
+  calibration::CalibrationReport report;
+  calibration::CalibrationOptions options;
+  options.self_calibration_bound_ms = settings::RoutineTimeLimitMs(*services_.settings_xml);
+  options.clear_update_pending = [this] { update_pending_ = false; };
+  options.table_observer = [&report](const calibration::PixelCorrectionTable& table) {
+    report.Add(table);
+  };
+  const calibration::CalibrationOutcome outcome =
+      calibration::RunCalibrationSequence(*link_, ui, options);
+  ui.Pauses().EndProgress();
+  if (outcome.path != calibration::CalibrationPath::kHostCalibration || report.empty()) return;
+  if (!ui.AskYesNoText(kShowReportQuestion.toStdString())) return;
+  CCalibrationReportDlg dialog(std::move(report), this);
+  RunModal(dialog);
 }
 
 void CPlenvo4utilityDlg::OnUtilities() {

@@ -67,7 +67,13 @@ class CPlenvo4utilityDlg : public QDialog {
   // Set by the automatic-update check when a question is due.
   void SetUpdatePending(bool pending) { update_pending_ = pending; }
 
+  // After a host calibration the window offers its report with this question.
+  inline static const QString kShowReportQuestion =
+      QStringLiteral("Show the calibration report (black level and gain across the line)?");
+
   // The actions, as the buttons and the mouse start them.
+  // Calibrate (1000): the calibration sequence; after a host calibration, the report's plot.
+  void OnCalibrate();
   void OnApply();
   void OnUtilities();
   void OnHelp();

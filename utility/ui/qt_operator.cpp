@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include "utility/ui/calibrate_dialog.h"
 #include "utility/ui/qt_strings.h"
 
 namespace orvik::ui {
@@ -38,6 +39,7 @@ QString QtOperator::Title() {
 }
 
 void QtOperator::Show(const QString& text) {
+  pauses_.EndProgress();
   NormalCursorScope cursor;
   QMessageBox box(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok,
                   QApplication::activeWindow());
@@ -45,6 +47,7 @@ void QtOperator::Show(const QString& text) {
 }
 
 bool QtOperator::Ask(const QString& text) {
+  pauses_.EndProgress();
   NormalCursorScope cursor;
   QMessageBox box(QMessageBox::Question, Title(), text, QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
@@ -58,15 +61,14 @@ bool QtOperator::AskYesNo(int string_id) { return Ask(TableText(string_id)); }
 bool QtOperator::AskYesNoText(std::string_view text) { return Ask(FromView(text)); }
 
 bool QtOperator::ShowTargetPrompt() {
+  pauses_.EndProgress();
   NormalCursorScope cursor;
-  QMessageBox box(QMessageBox::NoIcon, Title(),
-                  QCoreApplication::translate("TargetPrompt", FromView(kTargetPromptText).toUtf8()),
-                  QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
-  box.setProperty("templateId", 151);
-  return box.exec() == QMessageBox::Ok;
+  CCalibrateDialog prompt(QApplication::activeWindow());
+  return prompt.exec() == QDialog::Accepted;
 }
 
 std::optional<std::filesystem::path> QtOperator::ChooseFile(const FileChoice& choice) {
+  pauses_.EndProgress();
   NormalCursorScope cursor;
   // A pattern as the initial name ("*.cab") is what the filter already says.
   const QString name = FromView(choice.initial_name);

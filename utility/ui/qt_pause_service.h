@@ -1,14 +1,23 @@
 #pragma once
-// The dialog application's pause service: the pause runs in a local event loop that keeps every
-// window painted and its timers running but takes no keyboard or mouse input, and a small
-// window over the active one names the step being waited for.
+// The dialog application's pause service.
+//
+// A pause runs a local event loop: every window keeps painting and its timers run, but keyboard
+// and mouse input (and the close box) is taken and dropped, so nothing the person does while a
+// scanner procedure runs can start a second action afterwards. A small window over the active
+// one shows what is going on: the step's name and a bar, which runs without an end for a lone
+// pause and shows the share done over a whole procedure once it reports Progress. Progress
+// itself also lets the windows paint (at most every 50 ms), so long transfers between pauses
+// never leave a frozen window.
 
+#include <QElapsedTimer>
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
 #include "utility/ui/pause_service.h"
 
 class QLabel;
+class QProgressBar;
 
 namespace orvik::ui {
 
@@ -21,12 +30,23 @@ class QtPauseService final : public IPauseService {
 
   // Returns after `ms` milliseconds of wall time (at once for ms <= 0); bounded by its timer.
   void Pause(int64_t ms, std::string_view step = {}) override;
+  void Progress(std::string_view step, int64_t done, int64_t total) override;
+  void EndProgress() override;
+
+  // The indicator window while it is shown (for tests and screenshots), else null.
+  QWidget* indicator() const;
 
  private:
-  void ShowStep(std::string_view step);
+  void ShowIndicator(std::string_view step);
+  // Handles the events that are due, dropping input.
+  void ProcessEvents();
 
   QPointer<QWidget> indicator_;
   QLabel* step_label_ = nullptr;
+  QProgressBar* bar_ = nullptr;
+  bool in_progress_ = false;  // a Progress run is on: the bar shows its share
+  int permille_ = 0;
+  QElapsedTimer since_paint_;
 };
 
 }  // namespace orvik::ui

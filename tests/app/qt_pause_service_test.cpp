@@ -1,0 +1,124 @@
+// The dialog application's pause service and target prompt on the offscreen platform.
+
+#include "utility/ui/qt_pause_service.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "tests/support/qt_controls.h"
+#include "utility/ui/calibrate_dialog.h"
+
+namespace orvik::ui {
+namespace {
+
+using testing::Control;
+using testing::TemplateId;
+
+// Posts a whole click on `button` to the event queue, as a person's click waits there.
+void PostClick(QPushButton& button) {
+  const QPointF centre = QRectF(button.rect()).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QCoreApplication::postEvent(
+        &button, new QMouseEvent(type, centre, button.mapToGlobal(centre), Qt::LeftButton,
+                                 type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                 Qt::NoModifier));
+  }
+}
+
+class QtPauseServiceTest : public ::testing::Test {
+ protected:
+  QtPauseServiceTest() {
+    window_.resize(400, 300);
+    window_.show();
+    window_.activateWindow();
+    QApplication::setActiveWindow(&window_);
+    QCoreApplication::processEvents();
+  }
+  QDialog window_;
+  QPushButton* button_ = new QPushButton("Calibrate", &window_);
+  QtPauseService pauses_;
+};
+
+TEST_F(QtPauseServiceTest, ProgressShowsStepAndShareUntilTheEnd) {
+  pauses_.Progress("Colour white, 600 dpi", 250, 1000);
+  QWidget* indicator = pauses_.indicator();
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_EQ(indicator->findChild<QLabel*>()->text(), "Colour white, 600 dpi");
+  QProgressBar* bar = indicator->findChild<QProgressBar*>();
+  EXPECT_EQ(bar->maximum(), 1000);
+  EXPECT_EQ(bar->value(), 250);
+  // A pause in the middle keeps the bar and its share.
+  pauses_.Pause(5, "");
+  ASSERT_NE(pauses_.indicator(), nullptr);
+  EXPECT_EQ(bar->value(), 250);
+  EXPECT_EQ(indicator->findChild<QLabel*>()->text(), "Colour white, 600 dpi");
+  pauses_.EndProgress();
+  EXPECT_EQ(pauses_.indicator(), nullptr);
+  // A lone pause shows a bar without an end, and goes away with the pause.
+  pauses_.Pause(5, "Storing the power-save time");
+  EXPECT_EQ(pauses_.indicator(), nullptr);
+}
+
+TEST_F(QtPauseServiceTest, InputDuringAPauseOrProgressIsDropped) {
+  int clicks = 0;
+  QObject::connect(button_, &QPushButton::clicked, [&] { ++clicks; });
+  PostClick(*button_);
+  pauses_.Pause(20, "Waiting");
+  PostClick(*button_);
+  pauses_.Progress("Grey black, 600 dpi", 1000, 1000);  // the end: always handles events
+  EXPECT_EQ(clicks, 0);
+  // Once the procedure is over, clicks count again.
+  PostClick(*button_);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST(CalibrateDialog, IsTemplate151WithItsPictureLabelAndButtons) {
+  CCalibrateDialog prompt;
+  EXPECT_EQ(TemplateId(prompt), 151);
+  EXPECT_EQ(prompt.windowTitle(), "Insert target");
+  bool label_found = false;
+  bool picture_found = false;
+  for (QLabel* label : prompt.findChildren<QLabel*>()) {
+    if (label->text() == "Insert Calibration target as shown") label_found = true;
+    const QPixmap picture = label->pixmap();
+    if (!picture.isNull()) {
+      picture_found = true;
+      EXPECT_EQ(picture.size(), QSize(256, 128));
+      EXPECT_EQ(label->property("resourceId").toInt(), 152);
+      // Drawn, not blank: the black band and the white area are both there.
+      const QImage image = picture.toImage();
+      bool black = false, white = false;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const QRgb p = image.pixel(x, y);
+          black |= qGray(p) < 10;
+          white |= qGray(p) > 250;
+        }
+      }
+      EXPECT_TRUE(black && white);
+    }
+  }
+  EXPECT_TRUE(label_found);
+  EXPECT_TRUE(picture_found);
+  QPushButton* ok = Control<QPushButton>(prompt, 1);
+  QPushButton* cancel = Control<QPushButton>(prompt, 2);
+  ASSERT_NE(ok, nullptr);
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(ok->text(), "OK");
+  EXPECT_TRUE(ok->isDefault());
+  EXPECT_EQ(cancel->text(), "Cancel");
+  ok->click();
+  EXPECT_EQ(prompt.result(), QDialog::Accepted);
+  cancel->click();
+  EXPECT_EQ(prompt.result(), QDialog::Rejected);
+}
+
+}  // namespace
+}  // namespace orvik::ui
