@@ -11,7 +11,9 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/support/temp_dir.h"
@@ -181,6 +183,105 @@ TEST_F(CliEndToEnd, ReachesANetworkScannerNamedInTheConnectionSettings) {
   const Outcome info = Run("info");
   EXPECT_EQ(info.status, 0) << info.out;
   EXPECT_NE(info.out.find("Scanner Model            Kelto42 C\n"), std::string::npos) << info.out;
+}
+
+// Counts the lines of a text file.
+size_t LineCount(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  size_t lines = 0;
+  for (std::string line; std::getline(in, line);) ++lines;
+  return lines;
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(CliEndToEnd, CalibrateOnHostFirmwareWritesTablesStateAndReport) {
+  const auto state = home_ / "scanner";
+  const auto report = home_ / "report";
+  // Seven elements that do not respond to light: their gain ends at the limit at 1200 dpi.
+  const std::string profile =
+      "--simulate=time_scale=0,noise=0,dead_pixels=7,defect_seed=3,state=" + state.string();
+  const Outcome run = Run(profile + " --yes calibrate --report " + report.string());
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("Insert Calibration target as shown [y/N] y\n"), std::string::npos);
+  // Not a terminal: plain step lines, no control characters.
+  EXPECT_NE(run.out.find("Colour black, 600 dpi ("), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Grey white, 1200 dpi ("), std::string::npos);
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(run.out.find('\r'), std::string::npos);
+  EXPECT_NE(run.out.find("\nComplete\n"), std::string::npos);
+
+  // The report: a row per pixel and a header, a plot, the counts.
+  EXPECT_EQ(LineCount(report / "calibration-600dpi.csv"), 25641u);
+  EXPECT_EQ(LineCount(report / "calibration-1200dpi.csv"), 51281u);
+  EXPECT_TRUE(FileText(report / "calibration-1200dpi.svg").starts_with("<?xml"));
+  const std::string summary = FileText(report / "summary.txt");
+  size_t at_limit_1200 = 0;
+  const size_t from = summary.find("1200 dpi");
+  ASSERT_NE(from, std::string::npos) << summary;
+  for (size_t at = summary.find("pixels, ", from); at != std::string::npos;
+       at = summary.find("pixels, ", at + 1)) {
+    at_limit_1200 += std::stoul(summary.substr(at + 8));
+  }
+  EXPECT_EQ(at_limit_1200, 7u) << summary;
+
+  // The next run finds what this one left: the state words, and the uploaded blocks raw.
+  const std::string next = "--simulate=time_scale=0,state=" + state.string();
+  const Outcome dump = Run(next + " blocks dump");
+  EXPECT_NE(dump.out.find("  State words 0 to 5    1 1 1 1 1 1\n"), std::string::npos) << dump.out;
+  const auto block_3 = home_ / "block3.bin";
+  const Outcome read = Run(next + " blocks read 3 233284 -o " + block_3.string());
+  EXPECT_EQ(read.status, 0) << read.out;
+  EXPECT_EQ(FileText(block_3), FileText(state / "block-3.bin"));
+  EXPECT_EQ(FileText(block_3).size(), 233284u);
+  // Raw to standard output, and a length past the block's end gives the whole block.
+  const Outcome raw = Run(next + " blocks read 13 200000");
+  EXPECT_EQ(raw.status, 0);
+  EXPECT_EQ(raw.out, FileText(state / "block-13.bin"));
+  EXPECT_EQ(raw.out.size(), 155524u);
+}
+
+TEST_F(CliEndToEnd, CalibrateFailsOrIsCancelledWithStatusOne) {
+  const auto state = home_ / "scanner";
+  // Every scan stops after 100 lines: no capture is whole, nothing is uploaded, "Failed".
+  const Outcome failed = Run(
+      "--simulate=time_scale=0,abort_after_lines=100,state=" + state.string() + " --yes calibrate");
+  EXPECT_EQ(failed.status, 1) << failed.out;
+  EXPECT_TRUE(failed.out.ends_with("\nFailed\n")) << failed.out;
+  EXPECT_FALSE(std::filesystem::exists(state / "block-3.bin"));
+  const Outcome dump = Run("--simulate=state=" + state.string() + " blocks dump");
+  EXPECT_NE(dump.out.find("  State words 0 to 5    0 0 0 0 1 1\n"), std::string::npos) << dump.out;
+  EXPECT_NE(dump.out.find("  State words 8 and 9   1 0\n"), std::string::npos);
+
+  // No --yes and no answer: the prompt counts as cancelled, nothing is sent.
+  const Outcome cancelled = Run("--simulate=time_scale=0 calibrate");
+  EXPECT_EQ(cancelled.status, 1);
+  EXPECT_TRUE(cancelled.out.ends_with("Insert Calibration target as shown [y/N] \n"))
+      << cancelled.out;
+
+  // Self-calibrating firmware: Complete, and no report to write.
+  const Outcome self = Run("--simulate=time_scale=0,firmware=1.07 --yes calibrate --report " +
+                           (home_ / "none").string());
+  EXPECT_EQ(self.status, 0) << self.out;
+  EXPECT_NE(self.out.find("Complete\nNo calibration report: the scanner calibrated itself\n"),
+            std::string::npos)
+      << self.out;
+}
+
+TEST_F(CliEndToEnd, BlocksReadRefusesTheImageSelectorAndMissingBlocks) {
+  const Outcome image = Run("--simulate blocks read 1 64 2>/dev/null");
+  EXPECT_EQ(image.status, 2);
+  EXPECT_TRUE(image.out.empty());
+  // The scanner has no block 99: the data read runs out after the bulk time-out.
+  ScopedEnv short_wait("ORVIK_USB_BULK_TIMEOUT_MS", "300");
+  const Outcome missing = Run("--simulate blocks read 99 64 2>/dev/null");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_TRUE(missing.out.empty()) << missing.out;
+  const Outcome wrong = Run("--simulate blocks read 3 0 2>/dev/null");
+  EXPECT_EQ(wrong.status, 2);
 }
 
 }  // namespace
