@@ -15,5 +15,5 @@ mkdir -p docs/screenshots
 env -u WAYLAND_DISPLAY \
   XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" \
   ORVIK_COM_SYSTEM_REGISTRATION="$PWD/build/com-registration.conf" \
-  ORVIK_VIRTUAL_SCANNER="model=40,firmware=1.03" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
+  ORVIK_VIRTUAL_SCANNER="model=40,firmware=1.03,time_scale=0,dead_pixels=12,dim_pixels=6" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
   xvfb-run -a -s "-screen 0 1280x1024x24" ./build/tests/app/orvik-gui-screenshots docs/screenshots

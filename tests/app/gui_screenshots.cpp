@@ -1,11 +1,16 @@
 // orvik-gui-screenshots FOLDER: pictures of the dialog application's windows for the README,
 // taken on the virtual scanner. Run under a display server (scripts/screenshots.sh uses Xvfb).
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 #include "utility/app/about_dlg.h"
@@ -16,6 +21,7 @@
 #include "utility/pages/utilities_dlg.h"
 #include "utility/settings/program_settings.h"
 #include "utility/settings/settings_file_path.h"
+#include "utility/ui/calibrate_dialog.h"
 #include "utility/ui/qt_operator.h"
 #include "utility/ui/qt_pause_service.h"
 
@@ -32,6 +38,66 @@ bool Save(QWidget& window, const QDir& folder, const QString& name) {
   return saved;
 }
 
+// The screen's picture of `window` with whatever lies over it (the progress indicator is a
+// window of its own).
+bool SaveScreenArea(QWidget& window, const QDir& folder, const QString& name) {
+  const QRect area = window.frameGeometry().adjusted(-4, -4, 4, 4);
+  const QString path = folder.filePath(name);
+  const bool saved =
+      window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
+  std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+  return saved;
+}
+
+// Answers the dialogs of a calibration run as a person would, and takes the pictures of the
+// target prompt and of the window while the 1200-dpi white capture runs.
+class CalibrationPhotographer {
+ public:
+  CalibrationPhotographer(QWidget& window, orvik::ui::QtPauseService& pauses, const QDir& folder)
+      : window_(window), pauses_(pauses), folder_(folder) {
+    timer_.setInterval(50);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+    timer_.start();
+  }
+  bool ok() const { return prompt_taken_ && running_taken_ && ok_; }
+
+ private:
+  void Look() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* prompt = qobject_cast<orvik::ui::CCalibrateDialog*>(modal)) {
+      if (!prompt_taken_) {
+        QTest::qWait(200);
+        ok_ &= prompt->grab().save(folder_.filePath("target-prompt.png"));
+        std::printf("wrote %s\n", qPrintable(folder_.filePath("target-prompt.png")));
+        prompt_taken_ = true;
+      }
+      prompt->accept();
+      return;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      QAbstractButton* answer = box->button(QMessageBox::Yes);
+      if (answer == nullptr) answer = box->button(QMessageBox::Ok);
+      if (answer != nullptr) answer->click();
+      return;
+    }
+    QWidget* indicator = pauses_.indicator();
+    if (indicator == nullptr || running_taken_) return;
+    const QLabel* step = indicator->findChild<QLabel*>();
+    if (step != nullptr && step->text() == "Colour white, 1200 dpi") {
+      running_taken_ = true;
+      ok_ &= SaveScreenArea(window_, folder_, "calibration-running.png");
+    }
+  }
+
+  QWidget& window_;
+  orvik::ui::QtPauseService& pauses_;
+  QDir folder_;
+  QTimer timer_;
+  bool prompt_taken_ = false;
+  bool running_taken_ = false;
+  bool ok_ = true;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -42,14 +108,24 @@ int main(int argc, char* argv[]) {
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   orvik::ui::QtPauseService pauses;
-  orvik::ui::QtOperator ui(pauses);
-  const auto settings_xml = orvik::settings::OpenProgramSettings(orvik::settings::kSettingsFileName);
+  // The calibration's four minutes of fixed waits, shortened a hundredfold.
+  orvik::ui::ScaledPauseService quick_pauses(pauses, 0.01);
+  orvik::ui::QtOperator ui(quick_pauses);
+  const auto settings_xml =
+      orvik::settings::OpenProgramSettings(orvik::settings::kSettingsFileName);
   const auto scanner_xml = orvik::settings::OpenProgramSettings(orvik::settings::kScannerFileName);
   orvik::app::MainWindowServices services;
   services.ui = &ui;
   services.settings_xml = settings_xml.get();
   services.scanner_xml = scanner_xml.get();
-  services.run_modal = [](QDialog&) { return 0; };
+  bool report_ok = false;
+  services.run_modal = [&](QDialog& dialog) {
+    if (dialog.objectName() == "calibration_report") {
+      dialog.resize(1000, 660);
+      report_ok = Save(dialog, folder, "calibration-report.png");
+    }
+    return 0;
+  };
 
   orvik::app::CPlenvo4utilityDlg window(services);
   if (!window.Initialise()) return 1;
@@ -64,5 +140,12 @@ int main(int argc, char* argv[]) {
   ok &= Save(factory_sheet, folder, "factory-interface-sheet.png");
   orvik::app::CAboutDlg about(&window);
   ok &= Save(about, folder, "about-box.png");
+
+  // A host calibration on the virtual scanner (its profile has time_scale=0).
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  CalibrationPhotographer photographer(window, pauses, folder);
+  window.OnCalibrate();
+  ok &= photographer.ok() && report_ok;
   return ok ? 0 : 1;
 }

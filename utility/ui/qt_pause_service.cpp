@@ -68,8 +68,19 @@ QWidget* QtPauseService::indicator() const {
   return indicator_ && indicator_->isVisible() ? indicator_.data() : nullptr;
 }
 
+// The window the indicator stands over: the active one, else (no window manager has moved the
+// activation to a window shown since) the first visible top-level window of the program.
+static QWidget* OwnerWindow(const QWidget* indicator) {
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active->isVisible()) return active;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top != indicator && top->isVisible() && top->windowType() != Qt::Tool) return top;
+  }
+  return nullptr;
+}
+
 void QtPauseService::ShowIndicator(std::string_view step) {
-  QWidget* owner = QApplication::activeWindow();
+  QWidget* owner = OwnerWindow(indicator_);
   if (owner == nullptr || owner == indicator_) {
     if (!indicator_) return;
     owner = indicator_->parentWidget();
