@@ -173,7 +173,8 @@ TEST(SumColumns, EqualsThePlainLoop) {
     size_t lines;
   };
   // Widths around the vector and strip sizes; line counts across the 16-bit flush.
-  const Case cases[] = {{1, 3}, {31, 600}, {33, 257}, {4096, 258}, {5000, 800}, {76920, 3}};
+  const Case cases[] = {{1, 3},      {31, 600},  {33, 257}, {4096, 258},
+                        {5000, 801}, {76920, 5}, {17, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line_bytes);
     std::vector<uint8_t> image(c.line_bytes * c.lines);
@@ -184,6 +185,12 @@ TEST(SumColumns, EqualsThePlainLoop) {
     SumColumns(image, c.line_bytes, c.lines, fast);
     SumColumnsPlain(image, c.line_bytes, c.lines, plain);
     EXPECT_EQ(fast, plain);
+    for (const char* kernel : {"sse2", "avx2"}) {
+      std::vector<uint32_t> sums(c.line_bytes, 55);
+      if (SumColumnsWith(kernel, image, c.line_bytes, c.lines, sums)) {
+        EXPECT_EQ(sums, plain) << kernel;
+      }
+    }
   }
   std::vector<uint8_t> all_white(1000 * 800, 255);
   std::vector<uint32_t> sums(1000);
