@@ -119,8 +119,6 @@ class CalibrationTest : public ::testing::Test {
   void Make(const std::string& profile_text);
   void SetUp() override { Make("noise=0"); }
 
-  // The wire lines between the first line equal to `from` and the end.
-  std::vector<std::string> Lines() const { return wire_.lines; }
   // Contents of the scanner's stored block `id` (empty when none).
   std::vector<uint8_t> StoredBlock(uint32_t id) const;
 

@@ -267,93 +267,110 @@ TEST_F(SequenceTest, SelfCalibrationThatNeverEndsFailsWithinItsBound) {
 
 // A fault injected at the start of a stage: the run ends with one clear final message, block 23
 // is only written from a buffer read in this run, and no wait runs unbounded.
-TEST_F(SequenceTest, FaultsAtEachStage) {
-  enum class Fault {
-    kUnplug,
-    kHang,
-    kFailControlIn,
-    kFailControlOut,
-    kFailBulkIn,
-    kFailBulkOut,
-    kShortRead,
-    kCorrupt23
-  };
-  struct Case {
-    const char* firmware;
-    Fault fault;
-    const char* stage;
-    int message;
-  };
-  const Case cases[] = {
-      {"1.03", Fault::kUnplug, "Preparing the scanner", kFailed},
-      {"1.03", Fault::kUnplug, "Colour white, 600 dpi", kFailed},
-      {"1.03", Fault::kHang, "Grey black, 600 dpi", kFailed},
-      {"1.03", Fault::kHang, "Colour white, 1200 dpi", kFailed},
-      {"1.03", Fault::kFailBulkIn, "Preparing the scanner", kFailed},
-      {"1.03", Fault::kFailBulkIn, "Colour black, 600 dpi", kFailed},
-      {"1.03", Fault::kShortRead, "Grey white, 600 dpi", kFailed},
-      {"1.03", Fault::kShortRead, "Recording the calibration state", kFailed},
-      {"1.03", Fault::kFailControlOut, "Recording the calibration state", kFailed},
-      {"1.03", Fault::kFailControlIn, "Grey black, 1200 dpi", kComplete},
-      {"1.03", Fault::kFailBulkOut, "Uploading correction tables", kComplete},
-      {"1.03", Fault::kCorrupt23, "Preparing the scanner", kComplete},
-      {"1.07", Fault::kHang, "Scanner self-calibration", kFailed},
-      {"1.07", Fault::kUnplug, "Recording the calibration state", kFailed},
-      {"1.07", Fault::kCorrupt23, "Recording the calibration state", kComplete},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.firmware) + " " + c.stage + " fault " +
-                 std::to_string(static_cast<int>(c.fault)));
-    Make(std::string("noise=0,selfcal_ms=6000,firmware=") + c.firmware);
-    ui_.messages.clear();
-    ui_.texts.clear();
-    ui_.cursor.clear();
-    bool injected = false;
-    wire_.on_step = [&](std::string_view step) {
-      if (injected || step != c.stage) return;
-      injected = true;
-      switch (c.fault) {
-        case Fault::kUnplug:
-          scanner_->SetPlugged(false);
-          break;
-        case Fault::kHang:
-          scanner_->SetAnswering(false);
-          break;
-        case Fault::kFailControlIn:
-          scanner_->FailNext(sim::TransferKind::kControlIn, 1);
-          break;
-        case Fault::kFailControlOut:
-          scanner_->FailNext(sim::TransferKind::kControlOut, 1);
-          break;
-        case Fault::kFailBulkIn:
-          scanner_->FailNext(sim::TransferKind::kBulkIn, 1);
-          break;
-        case Fault::kFailBulkOut:
-          scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
-          break;
-        case Fault::kShortRead:
-          scanner_->ShortenNextRead(1000);
-          break;
-        case Fault::kCorrupt23:
-          scanner_->CorruptBlockReads(23);
-          break;
-      }
-    };
-    const CalibrationOutcome outcome = Run();
-    wire_.on_step = nullptr;
-    EXPECT_TRUE(injected);
-    EXPECT_EQ(ui_.messages, std::vector<int>{c.message});
-    EXPECT_EQ(outcome.result,
-              c.message == kComplete ? CalibrationResult::kComplete : CalibrationResult::kFailed);
-    if (c.fault == Fault::kCorrupt23) {
-      ASSERT_FALSE(ui_.texts.empty());
-      EXPECT_EQ(ui_.texts[0], "Error 102 - Scanner Coms failure");
+enum class Fault {
+  kUnplug,
+  kHang,
+  kFailControlIn,
+  kFailControlOut,
+  kFailBulkIn,
+  kFailBulkOut,
+  kShortRead,
+  kCorrupt23
+};
+
+struct FaultCase {
+  const char* name;
+  const char* firmware;
+  Fault fault;
+  const char* stage;
+  int message;
+};
+
+class SequenceFaultTest : public SequenceTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(SequenceFaultTest, EndsWithAClearMessageAndWritesNothingUnread) {
+  const FaultCase& c = GetParam();
+  Make(std::string("noise=0,selfcal_ms=6000,firmware=") + c.firmware);
+  bool injected = false;
+  wire_.on_step = [&](std::string_view step) {
+    if (injected || step != c.stage) return;
+    injected = true;
+    switch (c.fault) {
+      case Fault::kUnplug:
+        scanner_->SetPlugged(false);
+        break;
+      case Fault::kHang:
+        scanner_->SetAnswering(false);
+        break;
+      case Fault::kFailControlIn:
+        scanner_->FailNext(sim::TransferKind::kControlIn, 1);
+        break;
+      case Fault::kFailControlOut:
+        scanner_->FailNext(sim::TransferKind::kControlOut, 1);
+        break;
+      case Fault::kFailBulkIn:
+        scanner_->FailNext(sim::TransferKind::kBulkIn, 1);
+        break;
+      case Fault::kFailBulkOut:
+        scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
+        break;
+      case Fault::kShortRead:
+        scanner_->ShortenNextRead(1000);
+        break;
+      case Fault::kCorrupt23:
+        scanner_->CorruptBlockReads(23);
+        break;
     }
-    EXPECT_EQ(ui_.cursor.back(), "end");
-    EXPECT_LE(elapsed_ms_, 60 * 60 * 1000);
-    ExpectNoWriteWithoutRead();
+  };
+  const CalibrationOutcome outcome = Run();
+  wire_.on_step = nullptr;
+  EXPECT_TRUE(injected);
+  EXPECT_EQ(ui_.messages, std::vector<int>{c.message});
+  EXPECT_EQ(outcome.result,
+            c.message == kComplete ? CalibrationResult::kComplete : CalibrationResult::kFailed);
+  if (c.fault == Fault::kCorrupt23) {
+    ASSERT_FALSE(ui_.texts.empty());
+    EXPECT_EQ(ui_.texts[0], "Error 102 - Scanner Coms failure");
   }
+  ASSERT_FALSE(ui_.cursor.empty());
+  EXPECT_EQ(ui_.cursor.back(), "end");
+  EXPECT_LE(elapsed_ms_, 60 * 60 * 1000);
+  ExpectNoWriteWithoutRead();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, SequenceFaultTest,
+    ::testing::Values(
+        FaultCase{"UnplugPreparing", "1.03", Fault::kUnplug, "Preparing the scanner", kFailed},
+        FaultCase{"UnplugColourWhite600", "1.03", Fault::kUnplug, "Colour white, 600 dpi", kFailed},
+        FaultCase{"HangGreyBlack600", "1.03", Fault::kHang, "Grey black, 600 dpi", kFailed},
+        FaultCase{"HangColourWhite1200", "1.03", Fault::kHang, "Colour white, 1200 dpi", kFailed},
+        FaultCase{"BulkInPreparing", "1.03", Fault::kFailBulkIn, "Preparing the scanner", kFailed},
+        FaultCase{"BulkInColourBlack600", "1.03", Fault::kFailBulkIn, "Colour black, 600 dpi",
+                  kFailed},
+        FaultCase{"ShortReadGreyWhite600", "1.03", Fault::kShortRead, "Grey white, 600 dpi",
+                  kFailed},
+        FaultCase{"ShortReadRecording", "1.03", Fault::kShortRead,
+                  "Recording the calibration state", kFailed},
+        FaultCase{"ControlOutRecording", "1.03", Fault::kFailControlOut,
+                  "Recording the calibration state", kFailed},
+        // One failed data-state poll: the read polls again and the run completes.
+        FaultCase{"ControlInGreyBlack1200", "1.03", Fault::kFailControlIn, "Grey black, 1200 dpi",
+                  kComplete},
+        // A lost correction-block transfer goes unnoticed, as the scanner reports none.
+        FaultCase{"BulkOutUploading", "1.03", Fault::kFailBulkOut, "Uploading correction tables",
+                  kComplete},
+        // The checksum message, then the run goes on with the block as read.
+        FaultCase{"Corrupt23Preparing", "1.03", Fault::kCorrupt23, "Preparing the scanner",
+                  kComplete},
+        FaultCase{"HangSelfCalibration", "1.07", Fault::kHang, "Scanner self-calibration", kFailed},
+        FaultCase{"ControlInSelfCalibration", "1.07", Fault::kFailControlIn,
+                  "Scanner self-calibration", kComplete},
+        FaultCase{"UnplugSelfRecording", "1.07", Fault::kUnplug, "Recording the calibration state",
+                  kFailed},
+        FaultCase{"Corrupt23SelfRecording", "1.07", Fault::kCorrupt23,
+                  "Recording the calibration state", kComplete}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orvik::calibration::testing

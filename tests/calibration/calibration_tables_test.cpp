@@ -3,6 +3,8 @@
 #include "utility/calibration/calibration_tables.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <random>
 #include <vector>
@@ -218,6 +220,28 @@ TEST(StoreBlackAndGain, ColourChannelsGreyAndClipping) {
   StoreGain(table, ChannelSet::kGrey, grey_white, 800, 0);
   EXPECT_EQ(table.entries()[5][7], 12);
   EXPECT_EQ(table.entries()[5][6], 259072 / 200);
+}
+
+// The capture buffer reads as zero from the start, and what no capture fills is never made.
+TEST(ImageBuffer, ZeroFromTheStartAndUntouchedPagesStayUnmade) {
+  constexpr size_t kBytes = 187684800;
+  ImageBuffer buffer(kBytes);
+  ASSERT_EQ(buffer.bytes().size(), kBytes);
+  auto bytes = buffer.bytes();
+  constexpr size_t kFilled = 30768000;  // one 1200-dpi grey capture
+  std::fill(bytes.begin(), bytes.begin() + kFilled, 7);
+  EXPECT_EQ(bytes[kFilled], 0);
+  EXPECT_EQ(bytes[kBytes - 1], 0);
+
+  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  const size_t pages = (kBytes + page - 1) / page;
+  std::vector<unsigned char> resident(pages);
+  ASSERT_EQ(::mincore(bytes.data(), kBytes, resident.data()), 0);
+  size_t made = 0;
+  for (unsigned char r : resident) made += r & 1;
+  // The filled part, the two bytes read, and at most one 2 MiB page beyond each.
+  EXPECT_LE(made * page, kFilled + 3 * (size_t{2} << 20));
+  EXPECT_GE(made * page, kFilled);
 }
 
 }  // namespace
