@@ -1,5 +1,7 @@
 #include "utility/calibration/calibration_tables.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -24,12 +26,35 @@ void FillToneTable(ToneContent content, std::span<uint8_t> buffer) {
 
 // ---- Image buffer ------------------------------------------------------------------------------
 
-void ImageBuffer::Free::operator()(uint8_t* p) const { std::free(p); }
+namespace {
 
-ImageBuffer::ImageBuffer(size_t bytes) {
-  // calloc hands out fresh zero pages for a buffer this large without writing them.
-  data_.reset(static_cast<uint8_t*>(std::calloc(bytes, 1)));
-  if (data_) size_ = bytes;
+constexpr size_t kHugePage = size_t{2} << 20;
+
+size_t MappedLength(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+
+}  // namespace
+
+void ImageBuffer::Free::operator()(uint8_t* p) const { ::munmap(p, length); }
+
+ImageBuffer::ImageBuffer(size_t bytes) : data_(nullptr, Free{0}) {
+  if (bytes == 0) return;
+  // Fresh anonymous pages read as zero and cost nothing until first touched, so the part of the
+  // buffer no capture fills is never made. Aligned to 2 MiB and marked for huge pages, the
+  // first touch of a capture costs one fault per 2 MiB instead of one per 4 KiB.
+  const size_t length = MappedLength(bytes);
+  void* mapped = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return;
+  auto* start = static_cast<uint8_t*>(mapped);
+  auto* aligned = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(start) + kHugePage - 1) &
+                                             ~(uintptr_t{kHugePage} - 1));
+  // Give back the slack before and after the aligned part.
+  if (aligned > start) ::munmap(start, static_cast<size_t>(aligned - start));
+  const size_t tail = static_cast<size_t>((start + length + kHugePage) - (aligned + length));
+  if (tail > 0) ::munmap(aligned + length, tail);
+  ::madvise(aligned, length, MADV_HUGEPAGE);  // a hint: without it, small pages
+  data_ = std::unique_ptr<uint8_t, Free>(aligned, Free{length});
+  size_ = bytes;
 }
 
 // ---- Formulas ----------------------------------------------------------------------------------

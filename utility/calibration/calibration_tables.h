@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "utility/calibration/pixel_correction_table.h"
@@ -50,7 +51,7 @@ void FillToneTable(ToneContent content, std::span<uint8_t> buffer);
 
 // ---- Image buffer ------------------------------------------------------------------------------
 
-// The procedures' capture buffer: zeroed at allocation by the system (fresh zero pages), so
+// The procedures' capture buffer: zeroed at allocation by the system (fresh anonymous pages), so
 // pages that no capture fills are never touched. Empty when the memory could not be had.
 class ImageBuffer {
  public:
@@ -61,6 +62,7 @@ class ImageBuffer {
 
  private:
   struct Free {
+    size_t length;
     void operator()(uint8_t* p) const;
   };
   std::unique_ptr<uint8_t, Free> data_;
@@ -81,6 +83,9 @@ void SumColumnsPlain(std::span<const uint8_t> image, size_t line_bytes, size_t l
                      std::span<uint32_t> sums);
 // Name of the kernel SumColumns uses on this machine ("avx2", "sse2" or "plain").
 const char* SumColumnsKernel();
+// SumColumns with the named kernel; false (nothing done) when this machine has no such kernel.
+bool SumColumnsWith(std::string_view kernel, std::span<const uint8_t> image, size_t line_bytes,
+                    size_t lines, std::span<uint32_t> sums);
 
 // ---- Formulas ----------------------------------------------------------------------------------
 

@@ -17,7 +17,8 @@ constexpr int32_t kLinesRequested = 1240;
 constexpr size_t kImageBufferLines = 1220;  // colour lines
 constexpr int32_t kColourMode = 0;
 constexpr int32_t kGreyMode = 1;
-constexpr int32_t kBlackValue = 1200;
+// Control request 135 values sent before the black and white captures, passed on as they are.
+constexpr int32_t kBlackBandValue = 1200;
 constexpr int32_t kWhiteAreaValue = 3000;
 constexpr int32_t kGreyBlackValue1200 = 600;
 constexpr int32_t kOptionBlack = 1;
@@ -41,23 +42,27 @@ struct Geometry {
 };
 
 constexpr Geometry k600{
-    600,
-    25640,
-    800,
-    4,
-    115700,
-    8000,
-    4000,
-    {step::kColourBlack600, step::kColourWhite600, step::kGreyBlack600, step::kGreyWhite600}};
+    .resolution = 600,
+    .pixels = 25640,
+    .lines = 800,
+    .scan_level = 4,
+    .fixed_waits_ms = 115700,
+    .after_colour_block_ms = 8000,
+    .after_grey_block_ms = 4000,
+    .steps = {step::kColourBlack600, step::kColourWhite600, step::kGreyBlack600,
+              step::kGreyWhite600},
+};
 constexpr Geometry k1200{
-    1200,
-    51280,
-    600,
-    2,
-    125600,
-    16000,
-    8000,
-    {step::kColourBlack1200, step::kColourWhite1200, step::kGreyBlack1200, step::kGreyWhite1200}};
+    .resolution = 1200,
+    .pixels = 51280,
+    .lines = 600,
+    .scan_level = 2,
+    .fixed_waits_ms = 125600,
+    .after_colour_block_ms = 16000,
+    .after_grey_block_ms = 8000,
+    .steps = {step::kColourBlack1200, step::kColourWhite1200, step::kGreyBlack1200,
+              step::kGreyWhite1200},
+};
 
 // One procedure's working state: the requests it sends, its buffers and its verdicts.
 class Procedure {
@@ -211,7 +216,7 @@ bool Calibrator::Calibrate600Dpi() {
   // Pass 1, colour black, through the fine black table (eight times the linear resolution).
   p.Step(0);
   p.ScanOption(kOptionBlack);
-  p.ControlValue(kBlackValue);
+  p.ControlValue(kBlackBandValue);
   p.Wait(3000);
   p.FillTone(ToneContent::kFineBlack, kColourToneBlockId);
   p.AllocateTable();
@@ -256,7 +261,7 @@ bool Calibrator::Calibrate600Dpi() {
 
   // Pass 3, grey black.
   p.Step(2);
-  p.ControlValue(kBlackValue);
+  p.ControlValue(kBlackBandValue);
   p.Wait(3000);
   p.SendTone(ToneContent::kLinear, kMonoToneBlockId);
   p.ScanOption(kOptionBlack);
@@ -305,7 +310,7 @@ bool Calibrator::Calibrate1200Dpi() {
   // Pass 1, colour black, through the linear table.
   p.Step(0);
   p.Wait(1000);
-  p.ControlValue(kBlackValue);
+  p.ControlValue(kBlackBandValue);
   p.Wait(3000);
   p.FillTone(ToneContent::kLinear, kColourToneBlockId);
   p.AllocateTable();

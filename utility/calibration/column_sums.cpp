@@ -1,10 +1,11 @@
-// Column sums of a capture. The fast kernels add each line into 16-bit accumulators kept in the
-// first-level cache (a strip of columns at a time) and widen them into the 32-bit sums every
-// 257 lines, before 255 x 258 could overflow 16 bits. Every byte is read once.
+// Column sums of a capture, every byte read once.
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "utility/calibration/calibration_tables.h"
 
@@ -15,9 +16,6 @@
 
 namespace orvik::calibration {
 namespace {
-
-constexpr size_t kLinesPerFlush = 257;  // 257 * 255 = 65535
-constexpr size_t kStrip = 4096;         // columns per strip: 8 KiB of 16-bit accumulators
 
 using Kernel = void (*)(const uint8_t* image, size_t line_bytes, size_t lines, uint32_t* sums);
 
@@ -30,72 +28,96 @@ void PlainKernel(const uint8_t* image, size_t line_bytes, size_t lines, uint32_t
 
 #ifdef ORVIK_X86
 
-// Adds the 16-bit accumulators of a strip into the sums and clears them.
-inline void Flush(uint16_t* acc, size_t width, uint32_t* sums) {
-  for (size_t j = 0; j < width; ++j) {
+// The fast kernels read the lines front to back (every line one sequential stream, which the
+// hardware prefetches well), four lines at a time, into 16-bit accumulators as wide as a line
+// (at most 300 KiB: second-level cache), and widen them into the 32-bit sums after every group
+// of 256 lines (256 * 255 fits 16 bits).
+constexpr size_t kGroupLines = 256;
+
+void WidenInto(std::span<uint16_t> acc, uint32_t* sums) {
+  for (size_t j = 0; j < acc.size(); ++j) {
     sums[j] += acc[j];
     acc[j] = 0;
   }
 }
 
 void Sse2Kernel(const uint8_t* image, size_t line_bytes, size_t lines, uint32_t* sums) {
-  alignas(64) std::array<uint16_t, kStrip> acc{};
+  std::vector<uint16_t> acc_storage(line_bytes + 16);
+  uint16_t* acc = acc_storage.data();
+  const size_t vector_width = line_bytes & ~size_t{15};
   const __m128i zero = _mm_setzero_si128();
-  for (size_t first_line = 0; first_line < lines; first_line += kLinesPerFlush) {
-    const size_t group = std::min(kLinesPerFlush, lines - first_line);
-    for (size_t x = 0; x < line_bytes; x += kStrip) {
-      const size_t width = std::min(kStrip, line_bytes - x);
-      const size_t vector_width = width & ~size_t{15};
-      for (size_t l = 0; l < group; ++l) {
-        const uint8_t* src = image + (first_line + l) * line_bytes + x;
-        size_t j = 0;
-        for (; j < vector_width; j += 16) {
-          const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + j));
-          auto* a = reinterpret_cast<__m128i*>(acc.data() + j);
-          _mm_store_si128(a, _mm_add_epi16(_mm_load_si128(a), _mm_unpacklo_epi8(bytes, zero)));
-          _mm_store_si128(a + 1,
-                          _mm_add_epi16(_mm_load_si128(a + 1), _mm_unpackhi_epi8(bytes, zero)));
+  for (size_t first = 0; first < lines; first += kGroupLines) {
+    const size_t group = std::min(kGroupLines, lines - first);
+    for (size_t l = 0; l < group; l += 2) {
+      const uint8_t* a = image + (first + l) * line_bytes;
+      const uint8_t* b = l + 1 < group ? a + line_bytes : nullptr;
+      size_t j = 0;
+      for (; j < vector_width; j += 16) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + j));
+        __m128i lo = _mm_unpacklo_epi8(va, zero);
+        __m128i hi = _mm_unpackhi_epi8(va, zero);
+        if (b != nullptr) {
+          const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + j));
+          lo = _mm_add_epi16(lo, _mm_unpacklo_epi8(vb, zero));
+          hi = _mm_add_epi16(hi, _mm_unpackhi_epi8(vb, zero));
         }
-        for (; j < width; ++j) acc[j] = static_cast<uint16_t>(acc[j] + src[j]);
+        auto* p = reinterpret_cast<__m128i*>(acc + j);
+        _mm_storeu_si128(p, _mm_add_epi16(_mm_loadu_si128(p), lo));
+        _mm_storeu_si128(p + 1, _mm_add_epi16(_mm_loadu_si128(p + 1), hi));
       }
-      Flush(acc.data(), width, sums + x);
+      for (; j < line_bytes; ++j) {
+        acc[j] = static_cast<uint16_t>(acc[j] + a[j] + (b != nullptr ? b[j] : 0));
+      }
     }
+    WidenInto(std::span(acc, line_bytes), sums);
   }
+}
+
+__attribute__((target("avx2"))) inline __m256i Widen(const uint8_t* p) {
+  return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
 }
 
 __attribute__((target("avx2"))) void Avx2Kernel(const uint8_t* image, size_t line_bytes,
                                                 size_t lines, uint32_t* sums) {
-  alignas(64) std::array<uint16_t, kStrip> acc{};
-  for (size_t first_line = 0; first_line < lines; first_line += kLinesPerFlush) {
-    const size_t group = std::min(kLinesPerFlush, lines - first_line);
-    for (size_t x = 0; x < line_bytes; x += kStrip) {
-      const size_t width = std::min(kStrip, line_bytes - x);
-      const size_t vector_width = width & ~size_t{31};
-      for (size_t l = 0; l < group; ++l) {
-        const uint8_t* src = image + (first_line + l) * line_bytes + x;
-        size_t j = 0;
-        for (; j < vector_width; j += 32) {
-          const __m256i low =
-              _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + j)));
-          const __m256i high =
-              _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + j + 16)));
-          auto* a = reinterpret_cast<__m256i*>(acc.data() + j);
-          _mm256_store_si256(a, _mm256_add_epi16(_mm256_load_si256(a), low));
-          _mm256_store_si256(a + 1, _mm256_add_epi16(_mm256_load_si256(a + 1), high));
-        }
-        for (; j < width; ++j) acc[j] = static_cast<uint16_t>(acc[j] + src[j]);
-      }
-      // Widening in 8-word steps.
+  std::vector<uint16_t> acc_storage(line_bytes + 16);
+  uint16_t* acc = acc_storage.data();
+  const size_t vector_width = line_bytes & ~size_t{15};
+  for (size_t first = 0; first < lines; first += kGroupLines) {
+    const size_t group = std::min(kGroupLines, lines - first);
+    size_t l = 0;
+    for (; l + 4 <= group; l += 4) {
+      const uint8_t* a = image + (first + l) * line_bytes;
+      const uint8_t* b = a + line_bytes;
+      const uint8_t* c = b + line_bytes;
+      const uint8_t* d = c + line_bytes;
       size_t j = 0;
-      for (; j + 8 <= width; j += 8) {
-        auto* a = reinterpret_cast<__m128i*>(acc.data() + j);
-        auto* s = reinterpret_cast<__m256i*>(sums + x + j);
-        _mm256_storeu_si256(
-            s, _mm256_add_epi32(_mm256_loadu_si256(s), _mm256_cvtepu16_epi32(_mm_load_si128(a))));
-        _mm_store_si128(a, _mm_setzero_si128());
+      for (; j < vector_width; j += 16) {
+        const __m256i sum4 = _mm256_add_epi16(_mm256_add_epi16(Widen(a + j), Widen(b + j)),
+                                              _mm256_add_epi16(Widen(c + j), Widen(d + j)));
+        auto* p = reinterpret_cast<__m256i*>(acc + j);
+        _mm256_storeu_si256(p, _mm256_add_epi16(_mm256_loadu_si256(p), sum4));
       }
-      Flush(acc.data() + j, width - j, sums + x + j);
+      for (; j < line_bytes; ++j)
+        acc[j] = static_cast<uint16_t>(acc[j] + a[j] + b[j] + c[j] + d[j]);
     }
+    for (; l < group; ++l) {
+      const uint8_t* a = image + (first + l) * line_bytes;
+      size_t j = 0;
+      for (; j < vector_width; j += 16) {
+        auto* p = reinterpret_cast<__m256i*>(acc + j);
+        _mm256_storeu_si256(p, _mm256_add_epi16(_mm256_loadu_si256(p), Widen(a + j)));
+      }
+      for (; j < line_bytes; ++j) acc[j] = static_cast<uint16_t>(acc[j] + a[j]);
+    }
+    size_t j = 0;
+    for (; j + 8 <= line_bytes; j += 8) {
+      auto* p = reinterpret_cast<__m128i*>(acc + j);
+      auto* s = reinterpret_cast<__m256i*>(sums + j);
+      _mm256_storeu_si256(
+          s, _mm256_add_epi32(_mm256_loadu_si256(s), _mm256_cvtepu16_epi32(_mm_loadu_si128(p))));
+      _mm_storeu_si128(p, _mm_setzero_si128());
+    }
+    WidenInto(std::span(acc + j, line_bytes - j), sums + j);
   }
 }
 
@@ -144,5 +166,20 @@ void SumColumnsPlain(std::span<const uint8_t> image, size_t line_bytes, size_t l
 }
 
 const char* SumColumnsKernel() { return ChosenKernel().name; }
+
+bool SumColumnsWith(std::string_view kernel, std::span<const uint8_t> image, size_t line_bytes,
+                    size_t lines, std::span<uint32_t> sums) {
+  Kernel chosen = nullptr;
+  if (kernel == "plain") chosen = PlainKernel;
+#ifdef ORVIK_X86
+  if (kernel == "sse2") chosen = Sse2Kernel;
+  if (kernel == "avx2" && __builtin_cpu_supports("avx2")) chosen = Avx2Kernel;
+#endif
+  if (chosen == nullptr) return false;
+  if (!Fits(image, line_bytes, lines, sums) || line_bytes == 0) return true;
+  std::fill_n(sums.begin(), line_bytes, 0u);
+  chosen(image.data(), line_bytes, lines, sums.data());
+  return true;
+}
 
 }  // namespace orvik::calibration

@@ -1,5 +1,6 @@
 #include "utility/calibration/scanner_routine.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/bytes/little_endian.h"
@@ -56,7 +57,8 @@ BusyWaitResult WaitWhileScannerBusy(link::ScannerLink& link, ui::IPauseService& 
     }
     if (waited_ms >= limits.time_bound_ms) return BusyWaitResult::kTimedOut;
     pauses.Pause(limits.poll_interval_ms, step);
-    waited_ms += limits.poll_interval_ms;
+    // A poll interval of 0 still counts, so that the bound always ends the wait.
+    waited_ms += std::max<int64_t>(limits.poll_interval_ms, 1);
   }
 }
 

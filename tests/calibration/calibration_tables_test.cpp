@@ -1,0 +1,248 @@
+// The table pieces with the numbers a reader can check by hand.
+
+#include "utility/calibration/calibration_tables.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <random>
+#include <vector>
+
+#include "utility/link/checksum.h"
+
+namespace orvik::calibration {
+namespace {
+
+TEST(PackEntry, FourEntriesGiveTheTwelveBytesOfTheExample) {
+  const std::pair<uint16_t, uint16_t> entries[] = {
+      {0x123, 0x456}, {0x789, 0xABC}, {0xDEF, 0x012}, {0x345, 0x678}};
+  std::vector<uint8_t> bytes(12);
+  for (size_t i = 0; i < 4; ++i) {
+    PackEntry(entries[i].first, entries[i].second, std::span(bytes).subspan(3 * i).first<3>());
+  }
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{0x23, 0x61, 0x45, 0x89, 0xC7, 0xAB, 0xEF, 0x2D, 0x01, 0x45,
+                                         0x83, 0x67}));
+}
+
+TEST(PlaneEntrySource, WalksPositionThenSegmentThenCamera) {
+  struct Case {
+    size_t k;
+    int camera;
+    size_t frame_entry;
+  };
+  const Case cases[] = {
+      {0, 0, 0},         // margin of camera 0
+      {5, 0, 1728},      // d 0, segment 1: the camera's pixel 1700
+      {420, 0, 28},      // d 28: camera 0's first pixel
+      {424, 4, 28},      // camera 4's first pixel
+      {25919, 4, 5183},  // last margin entry of camera 4
+      {16, 1, 1},        // d 1, segment 0, camera 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.k);
+    const PlaneSource source = PlaneEntrySource(c.k);
+    EXPECT_EQ(source.camera, c.camera);
+    EXPECT_EQ(source.frame_entry, c.frame_entry);
+  }
+}
+
+TEST(Gain, FormulaEdges) {
+  struct Case {
+    uint32_t sum;
+    uint32_t lines;
+    int32_t reference;
+    int32_t k;
+    uint16_t gain;
+  };
+  const Case cases[] = {
+      {200 * 800, 800, 10, kColourGainNumerator, 261120 / 190},  // ordinary
+      {10 * 800, 800, 10, kColourGainNumerator, 4095},           // d = 0 -> K / 1, limited
+      {10 * 600, 600, 10, kGreyGainNumerator, 4095},
+      {11 * 800 - 1, 800, 10, kColourGainNumerator, 4095},  // truncated average 10: d = 0
+      {5 * 800, 800, 10, kColourGainNumerator,              // d = -5: low 12 bits of -52224
+       static_cast<uint16_t>(static_cast<uint32_t>(-52224) & 0xFFF)},
+      {0, 800, 255, kGreyGainNumerator,  // d = -255: -1015 -> 0xC09
+       static_cast<uint16_t>(static_cast<uint32_t>(-1015) & 0xFFF)},
+      {255 * 800, 800, 0, kColourGainNumerator, 1024},  // full scale: a factor of 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sum);
+    EXPECT_EQ(GainWord(c.sum, c.lines, c.reference, c.k), c.gain);
+  }
+}
+
+TEST(BlackLevel, TruncatedAverageLimitedTo1023) {
+  EXPECT_EQ(BlackLevel(0, 800), 0);
+  EXPECT_EQ(BlackLevel(90 * 800 + 799, 800), 90);
+  EXPECT_EQ(BlackLevel(2000 * 600, 600), 1023);
+}
+
+TEST(ToneTables, ContentsAndChecksums) {
+  EXPECT_EQ(ToneEntry(ToneContent::kFineBlack, 511), 255);
+  EXPECT_EQ(ToneEntry(ToneContent::kFineBlack, 360), 180);
+  EXPECT_EQ(ToneEntry(ToneContent::kFineBlack, 512), 0);
+  EXPECT_EQ(ToneEntry(ToneContent::kFineBlack, 600), 0);  // a raw black of 600 reads as 0
+  EXPECT_EQ(ToneEntry(ToneContent::kLinear, 4095), 255);
+  EXPECT_EQ(ToneEntry(ToneContent::kLinear, 47), 2);
+
+  std::vector<uint8_t> colour(kColourToneTableLength, 0xEE);
+  FillToneTable(ToneContent::kFineBlack, colour);
+  for (size_t t = 0; t < 3; ++t) EXPECT_EQ(colour[t * 4096 + 101], 50) << t;
+  EXPECT_EQ(colour[2 * 4096 + 4095], 0);
+  EXPECT_TRUE(link::BlockCrcValid(colour));
+  std::vector<uint8_t> mono(kMonoToneTableLength, 0xEE);
+  FillToneTable(ToneContent::kLinear, mono);
+  EXPECT_EQ(mono[4095], 255);
+  EXPECT_TRUE(link::BlockCrcValid(mono));
+}
+
+TEST(FinishTable, ScalesReversesAndZeroes) {
+  PixelCorrectionTable t600(600);
+  auto e = t600.entries();
+  e[10255][0] = 100;  // camera 1's last pixel
+  e[10255][7] = 20;
+  e[10255][6] = 777;
+  e[0][0] = 50;
+  e[5128 * 2][2] = 33;  // camera 2 keeps its order
+  FinishTable(t600);
+  EXPECT_EQ(e[5128][0], 200);  // pixel 5128 carries what pixel 10255 measured, black x 2
+  EXPECT_EQ(e[5128][7], 320);  // grey black x 16
+  EXPECT_EQ(e[5128][6], 777);
+  EXPECT_EQ(e[10255][0], 0);
+  EXPECT_EQ(e[0][0], 100);
+  EXPECT_EQ(e[5128 * 2][2], 66);
+  EXPECT_EQ(t600.SensorPixel(5128), 10255u);
+  EXPECT_EQ(t600.SensorPixel(3 * 5128 + 1), 4u * 5128 - 2);
+  EXPECT_EQ(t600.SensorPixel(7), 7u);
+
+  PixelCorrectionTable t1200(1200);
+  auto f = t1200.entries();
+  for (size_t p : {0u, 3u, 100u, 101u, 102u}) f[p] = {1, 2, 3, 4, 5, 6, 7, 8};
+  f[20511][0] = 9;
+  f[20511][1] = 99;
+  FinishTable(t1200);
+  for (size_t p : {0u, 3u, 100u, 101u}) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(f[p], (PixelEntry{0, 0, 0, 0, 0, 0, 7, 128}));  // grey keeps its values
+  }
+  EXPECT_EQ(f[102], (PixelEntry{16, 2, 48, 4, 80, 6, 7, 128}));
+  EXPECT_EQ(f[10256][0], 144);  // camera 1's last pixel becomes its pixel 0
+  EXPECT_EQ(f[10256][1], 99);
+
+  // ... and so the first entry of camera 1's even run: plane entry (d 28, segment 0, camera 1).
+  const auto block = BuildColourBlock(t1200);
+  ASSERT_EQ(block.size(), 466564u);
+  const size_t k = 28 * 15 + 1;
+  EXPECT_EQ(block[3 * k], 144);
+  EXPECT_EQ(block[3 * k + 1], 0x30);  // gain 99 = 0x063: low half 3
+  EXPECT_EQ(block[3 * k + 2], 0x06);
+  EXPECT_TRUE(link::BlockCrcValid(block));
+}
+
+TEST(CorrectionBlocks, SizesMarginsAndEvenOddPlanes) {
+  PixelCorrectionTable t600(600);
+  for (size_t p = 0; p < t600.pixels(); ++p) {
+    t600.entries()[p] = {static_cast<uint16_t>(p % 4096), 1, 2, 3, 4, 5, 6,
+                         static_cast<uint16_t>(p % 256)};
+  }
+  const auto colour = BuildColourBlock(t600);
+  const auto grey = BuildGreyBlock(t600);
+  ASSERT_EQ(colour.size(), 233284u);
+  ASSERT_EQ(grey.size(), 77764u);
+  EXPECT_TRUE(link::BlockCrcValid(colour));
+  EXPECT_TRUE(link::BlockCrcValid(grey));
+  // Plane entry 0 is margin; 424 is camera 4's first pixel (20512); 425 camera 0's pixel 1728.
+  EXPECT_EQ(colour[0] | colour[1] | colour[2], 0);
+  EXPECT_EQ(colour[3 * 424] | (colour[3 * 424 + 1] & 0xF) << 8, 20512 % 4096);
+  EXPECT_EQ(colour[3 * 425] | (colour[3 * 425 + 1] & 0xF) << 8, 1728);  // d 28, segment 1
+  EXPECT_EQ(grey[3 * 424], 20512 % 256);
+  EXPECT_EQ(grey[3 * 424 + 1] >> 4, 6);  // grey gain in the high half
+
+  PixelCorrectionTable t1200(1200);
+  for (size_t p = 0; p < t1200.pixels(); ++p) t1200.entries()[p][7] = p % 2 ? 200 : 100;
+  const auto grey1200 = BuildGreyBlock(t1200);
+  ASSERT_EQ(grey1200.size(), 155524u);
+  EXPECT_EQ(grey1200[3 * 420], 100);          // even plane, camera 0's pixel 0
+  EXPECT_EQ(grey1200[77760 + 3 * 420], 200);  // odd plane, its pixel 1
+  EXPECT_EQ(grey1200[77760 + 3 * 25919], 0);  // margin
+}
+
+TEST(SumColumns, EqualsThePlainLoop) {
+  std::mt19937 random(7);
+  struct Case {
+    size_t line_bytes;
+    size_t lines;
+  };
+  // Widths around the vector and strip sizes; line counts across the 16-bit flush.
+  const Case cases[] = {{1, 3},      {31, 600},  {33, 257}, {4096, 258},
+                        {5000, 801}, {76920, 5}, {17, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line_bytes);
+    std::vector<uint8_t> image(c.line_bytes * c.lines);
+    for (auto& b : image) b = static_cast<uint8_t>(random());
+    // Saturated lines make the largest sums.
+    std::fill(image.begin(), image.begin() + static_cast<ptrdiff_t>(c.line_bytes), 255);
+    std::vector<uint32_t> fast(c.line_bytes, 77), plain(c.line_bytes, 99);
+    SumColumns(image, c.line_bytes, c.lines, fast);
+    SumColumnsPlain(image, c.line_bytes, c.lines, plain);
+    EXPECT_EQ(fast, plain);
+    for (const char* kernel : {"sse2", "avx2"}) {
+      std::vector<uint32_t> sums(c.line_bytes, 55);
+      if (SumColumnsWith(kernel, image, c.line_bytes, c.lines, sums)) {
+        EXPECT_EQ(sums, plain) << kernel;
+      }
+    }
+  }
+  std::vector<uint8_t> all_white(1000 * 800, 255);
+  std::vector<uint32_t> sums(1000);
+  SumColumns(all_white, 1000, 800, sums);
+  EXPECT_EQ(sums[999], 255u * 800);
+  EXPECT_NE(std::string(SumColumnsKernel()), "");
+}
+
+TEST(StoreBlackAndGain, ColourChannelsGreyAndClipping) {
+  PixelCorrectionTable table(600);
+  const size_t n = table.pixels();
+  std::vector<uint32_t> black(3 * n, 90 * 800), white(3 * n, 200 * 800);
+  black[3 * 7 + 1] = 0;  // pixel 7, channel 1: the raw black lay beyond the fine table
+  white[3 * 9 + 2] = 255 * 800;
+  StoreBlack(table, ChannelSet::kColour, black, 800);
+  StoreGain(table, ChannelSet::kColour, white, 800, 3);
+  EXPECT_EQ(table.entries()[0][0], 90);
+  EXPECT_EQ(table.entries()[0][1], 261120 / (200 - 11));
+  EXPECT_EQ(table.entries()[7][2], 0);
+  EXPECT_EQ(table.clipped()[7], clip_bit::kBlack[1]);
+  EXPECT_EQ(table.clipped()[9], clip_bit::kWhite[2]);
+
+  std::vector<uint32_t> grey_black(n, 12 * 800), grey_white(n, 212 * 800);
+  StoreBlack(table, ChannelSet::kGrey, grey_black, 800);
+  StoreGain(table, ChannelSet::kGrey, grey_white, 800, 0);
+  EXPECT_EQ(table.entries()[5][7], 12);
+  EXPECT_EQ(table.entries()[5][6], 259072 / 200);
+}
+
+// The capture buffer reads as zero from the start, and what no capture fills is never made.
+TEST(ImageBuffer, ZeroFromTheStartAndUntouchedPagesStayUnmade) {
+  constexpr size_t kBytes = 187684800;
+  ImageBuffer buffer(kBytes);
+  ASSERT_EQ(buffer.bytes().size(), kBytes);
+  auto bytes = buffer.bytes();
+  constexpr size_t kFilled = 30768000;  // one 1200-dpi grey capture
+  std::fill(bytes.begin(), bytes.begin() + kFilled, 7);
+  EXPECT_EQ(bytes[kFilled], 0);
+  EXPECT_EQ(bytes[kBytes - 1], 0);
+
+  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  const size_t pages = (kBytes + page - 1) / page;
+  std::vector<unsigned char> resident(pages);
+  ASSERT_EQ(::mincore(bytes.data(), kBytes, resident.data()), 0);
+  size_t made = 0;
+  for (unsigned char r : resident) made += r & 1;
+  // The filled part, the two bytes read, and at most one 2 MiB page beyond each.
+  EXPECT_LE(made * page, kFilled + 3 * (size_t{2} << 20));
+  EXPECT_GE(made * page, kFilled);
+}
+
+}  // namespace
+}  // namespace orvik::calibration
