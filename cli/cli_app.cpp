@@ -121,10 +121,18 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
     PrintUsage(err, commands);
     return kExitUsage;
   }
+  // --yes may also follow the command ("orvik-cli calibrate --yes"); it is taken out of the
+  // command's arguments.
+  std::vector<std::string> command_args;
   for (const auto& arg : rest) {
     if (arg == "--help" || arg == "-h") {
       out << command->Help();
       return kExitOk;
+    }
+    if (arg == "--yes" || arg == "-y") {
+      assume_yes = true;
+    } else {
+      command_args.push_back(arg);
     }
   }
 
@@ -153,7 +161,7 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
                      std::move(make_link),
                      services.out_is_terminal,
                      app::VirtualTimeScale()};
-  return command->Run(context, rest);
+  return command->Run(context, command_args);
 }
 
 }  // namespace orvik::cli
