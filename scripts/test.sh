@@ -33,3 +33,10 @@ fuzz_corpus=$(mktemp -d)
 trap 'rm -rf "$fuzz_corpus"' EXIT
 build-fuzz/fuzz/escape_fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix=build-fuzz/ -print_final_stats=1 "$fuzz_corpus" fuzz/corpus/escape
+
+# The published version text of the web update, for ten seconds over its seeds.
+cmake --build build-fuzz --parallel "$jobs" --target version_text_fuzz
+version_corpus=$(mktemp -d)
+build-fuzz/fuzz/version_text_fuzz -max_total_time=10 -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix=build-fuzz/ -print_final_stats=1 "$version_corpus" fuzz/corpus/version_text
+rm -rf "$version_corpus"

@@ -39,7 +39,9 @@ void TellProgress(Transfer& t, bool final_report) {
   if (!final_report && t.received - t.last_told < kProgressStep) return;
   curl_off_t length = -1;
   curl_easy_getinfo(t.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-  (*t.progress)(t.received, length > 0 ? std::min<int64_t>(length, t.max_bytes) : 0);
+  int64_t total = length > 0 ? std::min<int64_t>(length, t.max_bytes) : 0;
+  if (final_report) total = t.received;  // the end is known now
+  (*t.progress)(t.received, total);
   t.last_told = t.received;
 }
 

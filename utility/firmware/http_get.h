@@ -34,7 +34,8 @@ struct HttpResult {
 
 // Receives the body in order; returns false to abandon the transfer (a write failure).
 using BodySink = std::function<bool(std::span<const uint8_t> piece)>;
-// Told how many body bytes have arrived, of `total` (0 when the server did not say).
+// Told how many body bytes have arrived, of `total` (0 when the server did not say); the last
+// report of a body that was received has done == total.
 using BodyProgress = std::function<void(int64_t received, int64_t total)>;
 
 // GETs `url`. Only a status-200 body is handed to `sink`, and of it at most `max_bytes`; the
