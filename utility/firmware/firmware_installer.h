@@ -27,7 +27,9 @@
 // image whose checksum differs from the descriptor or a transfer WriteBlock refuses; 119 when done.
 // After a failure nothing more is sent. Never throws.
 
+#include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "utility/link/scanner_link.h"
 #include "utility/ui/operator_interface.h"
@@ -54,7 +56,8 @@ inline constexpr int kImageFailedMessage = 104;     // "Error 02. Scanner Error.
 inline constexpr int kConfirmInstallMessage = 105;  // "Do not power off, ... continue ?"
 inline constexpr int kPowerCycleMessage = 119;      // "Please power cycle scanner and restart ..."
 
-// The waits after each block, in milliseconds, and the step name of their progress display.
+// The waits after each block, in milliseconds, and the step name of their progress display
+// (done and total count the milliseconds of both waits).
 inline constexpr int64_t kFirstImageWaitMs = 40'000;
 inline constexpr int64_t kSecondImageWaitMs = 30'000;
 inline constexpr std::string_view kInstallProgressStep = "Do not power off";
