@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTimer>
 #include <string>
 
 #include "ui_plenvo4utility_dlg.h"
@@ -13,6 +14,8 @@
 #include "utility/app/power_save.h"
 #include "utility/app/program_icons.h"
 #include "utility/app/scanner_startup.h"
+#include "utility/app/update_question.h"
+#include "utility/firmware/web_firmware_update.h"
 #include "utility/pages/factory_sheet.h"
 #include "utility/pages/pass_dlg.h"
 #include "utility/pages/utilities_dlg.h"
@@ -34,7 +37,8 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
     : QDialog(parent),
       services_(std::move(services)),
       ui_(std::make_unique<Ui::CPlenvo4utilityDlg>()),
-      menu_bar_(new QMenuBar(this)) {
+      menu_bar_(new QMenuBar(this)),
+      update_timer_(new QTimer(this)) {
   ui_->setupUi(this);
   ui_->window_layout->setMenuBar(menu_bar_);
   connect(ui_->apply_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnApply);
@@ -44,6 +48,9 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
   // The calibration sequence has its own handler; until it is part of the program the button
   // offers nothing.
   ui_->calibrate_button->setEnabled(false);
+  update_timer_->setSingleShot(true);
+  update_timer_->setTimerType(Qt::PreciseTimer);
+  connect(update_timer_, &QTimer::timeout, this, &CPlenvo4utilityDlg::OnUpdateTimer);
 }
 
 CPlenvo4utilityDlg::~CPlenvo4utilityDlg() = default;
@@ -99,11 +106,27 @@ bool CPlenvo4utilityDlg::Initialise() {
     model_text_ = QString::fromStdString(ModelName(0));  // "no scanner"
   }
 
-  // The web check that may set it comes with the firmware update from the web.
   update_pending_ = false;
+  update_pending_ = StartupUpdateCheck(auto_update_, [this] {
+    return services_.check_web_firmware
+               ? services_.check_web_firmware()
+               : firmware::CheckWebFirmware(*services_.settings_xml, *link_);
+  });
+  if (update_pending_) update_timer_->start(kUpdateTimerMs);
   ShowFields();
   ui_->utilities_button->setFocus();
   return true;
+}
+
+void CPlenvo4utilityDlg::OnUpdateTimer() {
+  update_timer_->stop();
+  UpdateTimerFired(update_pending_, *services_.ui, [this] {
+    if (services_.download_and_install_firmware) {
+      services_.download_and_install_firmware();
+    } else if (link_ != nullptr) {
+      firmware::DownloadAndInstallWebFirmware(*services_.settings_xml, *link_, *services_.ui);
+    }
+  });
 }
 
 void CPlenvo4utilityDlg::ShowFields() {
