@@ -12,6 +12,7 @@ The first part of a path chooses the answer; the rest of the path is ignored:
   /stall/...        reads the request and never answers
   /size/N/...       status 200, N bytes of generated data, streamed (nothing stored)
   /file/NAME/...    status 200, the bytes of FOLDER/NAME
+  /site/NAME/.../F  the bytes of FOLDER/NAME/F (the last part of the path), 404 when absent
 """
 
 import argparse
@@ -84,6 +85,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif kind == "file":
             with open(os.path.join(self.folder, os.path.basename(arg)), "rb") as f:
                 self.send_body(200, f.read())
+        elif kind == "site":
+            path = os.path.join(self.folder, os.path.basename(arg), os.path.basename(parts[-1]))
+            if os.path.isfile(path):
+                with open(path, "rb") as f:
+                    self.send_body(200, f.read())
+            else:
+                self.send_body(404, b"not here\n")
         else:
             self.send_body(404, b"unknown\n")
 
