@@ -8,6 +8,7 @@
 #include "cli/blocks_command.h"
 #include "cli/checksum_command.h"
 #include "cli/cli_command.h"
+#include "cli/firmware_command.h"
 #include "cli/info_command.h"
 #include "cli/password_command.h"
 #include "platform/clock/system_clock.h"
@@ -28,6 +29,7 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
   commands.push_back(std::make_unique<BlocksCommand>());
   commands.push_back(std::make_unique<ChecksumCommand>());
   commands.push_back(std::make_unique<PasswordCommand>());
+  commands.push_back(std::make_unique<FirmwareCommand>());
   return commands;
 }
 

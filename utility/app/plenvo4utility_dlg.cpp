@@ -174,7 +174,7 @@ void CPlenvo4utilityDlg::OnApply() {
 }
 
 void CPlenvo4utilityDlg::OnUtilities() {
-  pages::CUtilitiesDlg sheet(this);
+  pages::CUtilitiesDlg sheet(this, services_.ui);
   RunModal(sheet);
 }
 
