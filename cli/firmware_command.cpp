@@ -3,6 +3,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include "cli/firmware_web_command.h"
+
 namespace orvik::cli {
 namespace {
 
@@ -10,12 +12,16 @@ namespace {
 constexpr FirmwareSubcommand kSubcommands[] = {
     {"install", "FILE.cab", "install scanner firmware from a firmware cabinet on disk",
      RunFirmwareInstall},
+    {"check", "", "show the firmware the maker's web server publishes and the scanner's",
+     RunFirmwareCheck},
+    {"update", "", "download and install newer firmware from the maker's web server",
+     RunFirmwareUpdate},
 };
 
 }  // namespace
 
 std::string_view FirmwareCommand::Summary() const {
-  return "install scanner firmware from a cabinet file";
+  return "install scanner firmware from a cabinet file or the maker's web server";
 }
 
 std::string_view FirmwareCommand::Help() const {
@@ -42,6 +48,7 @@ std::string_view FirmwareCommand::Help() const {
           "a transfer the scanner refused. A cabinet set that spans several files is read from\n"
           "its first file only.\n"
           "Exit status: 0 installed, 1 not installed (declined, refused or failed), 2 usage.\n";
+  text << '\n' << FirmwareWebHelp();
   help_ = text.str();
   return help_;
 }
