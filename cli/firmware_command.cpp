@@ -29,8 +29,8 @@ std::string_view FirmwareCommand::Help() const {
   std::ostringstream text;
   for (const FirmwareSubcommand& sub : kSubcommands) {
     text << (&sub == kSubcommands ? "usage: " : "       ")
-         << "orvik-cli [--simulate[=PROFILE]] [--yes] firmware " << sub.name << ' ' << sub.usage
-         << '\n';
+         << "orvik-cli [--simulate[=PROFILE]] [--yes] firmware " << sub.name
+         << (sub.usage.empty() ? "" : " ") << sub.usage << '\n';
   }
   text << "\nSubcommands:\n";
   for (const FirmwareSubcommand& sub : kSubcommands) {
