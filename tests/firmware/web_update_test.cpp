@@ -2,8 +2,12 @@
 
 #include "utility/firmware/web_update.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <memory>
@@ -183,6 +187,30 @@ TEST_F(WebUpdate, ASilentServerIsGivenUpAfterTheStallTimeOut) {
   ASSERT_EQ(ui_.Messages().size(), 1u);
   EXPECT_EQ(ui_.Messages()[0].rfind(kDownloadFailedText, 0), 0u) << ui_.Messages()[0];
   EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(WebUpdate, AServerThatNeverStartsTheHandshakeIsGivenUpAfterTheConnectTimeOut) {
+  // A listening socket that is never accepted: the kernel completes the TCP handshake, and
+  // nobody ever answers the TLS one.
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 4), 0);
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  WebSettings web = web_;
+  web.connect_timeout_seconds = 1;
+  web.server_base = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  const auto check = CheckPublishedFirmware(web, Number(10000));
+  EXPECT_FALSE(check.published);
+  EXPECT_FALSE(check.problem.empty());
+  EXPECT_TRUE(Download(web));
+  EXPECT_TRUE(installed_.empty());
+  EXPECT_EQ(ui_.Messages().size(), 1u);
+  ::close(listener);
 }
 
 TEST_F(WebUpdate, ACertificateNotVouchedForIsRefused) {

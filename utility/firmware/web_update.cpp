@@ -39,10 +39,8 @@ class TemporaryCabinet {
     if (!path_.empty()) ::unlink(path_.c_str());
   }
   int fd() const { return fd_.get(); }
-  bool Close() {
-    const bool ok = ::close(fd_.Release()) == 0;
-    return ok;
-  }
+  // Closes the file before it is installed; false when the last writes failed to land.
+  bool Close() { return ::close(fd_.Release()) == 0; }
   const std::filesystem::path& path() const { return path_; }
 
  private:
