@@ -33,3 +33,11 @@ fuzz_corpus=$(mktemp -d)
 trap 'rm -rf "$fuzz_corpus"' EXIT
 build-fuzz/fuzz/escape_fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix=build-fuzz/ -print_final_stats=1 "$fuzz_corpus" fuzz/corpus/escape
+
+# The cabinet reader for 10 s over its seeds (small cabinets of every compression kind, damaged
+# ones and firmware cabinets), its new inputs in a scratch folder of its own.
+cmake --build build-fuzz --parallel "$jobs" --target cabinet_fuzz
+cabinet_corpus=$(mktemp -d)
+trap 'rm -rf "$fuzz_corpus" "$cabinet_corpus"' EXIT
+build-fuzz/fuzz/cabinet_fuzz -max_total_time=10 -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix=build-fuzz/ -print_final_stats=1 "$cabinet_corpus" fuzz/corpus/cabinet
