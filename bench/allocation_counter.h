@@ -9,4 +9,10 @@ namespace orvik::bench {
 // Allocations made by the program so far.
 int64_t AllocationCount();
 
+// Bytes the program holds through operator new now, and the most it has held since the last
+// ResetPeakBytes (both as the allocator counts them, which may round a request up).
+int64_t BytesInUse();
+int64_t PeakBytes();
+void ResetPeakBytes();
+
 }  // namespace orvik::bench

@@ -9,6 +9,7 @@
 #include "cli/calibrate_command.h"
 #include "cli/checksum_command.h"
 #include "cli/cli_command.h"
+#include "cli/firmware_command.h"
 #include "cli/info_command.h"
 #include "cli/password_command.h"
 #include "platform/clock/system_clock.h"
@@ -32,6 +33,7 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
   commands.push_back(std::make_unique<CalibrateCommand>());
   commands.push_back(std::make_unique<ChecksumCommand>());
   commands.push_back(std::make_unique<PasswordCommand>());
+  commands.push_back(std::make_unique<FirmwareCommand>());
   return commands;
 }
 

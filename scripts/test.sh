@@ -33,3 +33,18 @@ fuzz_corpus=$(mktemp -d)
 trap 'rm -rf "$fuzz_corpus"' EXIT
 build-fuzz/fuzz/escape_fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix=build-fuzz/ -print_final_stats=1 "$fuzz_corpus" fuzz/corpus/escape
+
+# The cabinet reader for 10 s over its seeds (small cabinets of every compression kind, damaged
+# ones and firmware cabinets), its new inputs in a scratch folder of its own.
+cmake --build build-fuzz --parallel "$jobs" --target cabinet_fuzz
+cabinet_corpus=$(mktemp -d)
+trap 'rm -rf "$fuzz_corpus" "$cabinet_corpus"' EXIT
+build-fuzz/fuzz/cabinet_fuzz -max_total_time=10 -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix=build-fuzz/ -print_final_stats=1 "$cabinet_corpus" fuzz/corpus/cabinet
+
+# The published version text of the web update, for ten seconds over its seeds.
+cmake --build build-fuzz --parallel "$jobs" --target version_text_fuzz
+version_corpus=$(mktemp -d)
+trap 'rm -rf "$fuzz_corpus" "$cabinet_corpus" "$version_corpus"' EXIT
+build-fuzz/fuzz/version_text_fuzz -max_total_time=10 -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix=build-fuzz/ -print_final_stats=1 "$version_corpus" fuzz/corpus/version_text

@@ -69,6 +69,19 @@ VirtualScanner::VirtualScanner(ScannerProfile profile, std::shared_ptr<clock::Cl
   fail_next_[static_cast<int>(TransferKind::kControlOut)] = profile.fail_control_out;
   fail_next_[static_cast<int>(TransferKind::kBulkIn)] = profile.fail_bulk_in;
   fail_next_[static_cast<int>(TransferKind::kBulkOut)] = profile.fail_bulk_out;
+  TakeInstalledFirmware();  // after the blocks are in place
+}
+
+void VirtualScanner::SetPlugged(bool plugged) {
+  if (plugged && !plugged_) TakeInstalledFirmware();
+  plugged_ = plugged;
+}
+
+void VirtualScanner::TakeInstalledFirmware() {
+  if (const auto version = InstalledFirmwareVersion(blocks_)) {
+    profile_.firmware_major = version->major;
+    profile_.firmware_minor = version->minor;
+  }
 }
 
 BlockStore VirtualScanner::StartingBlocks() {

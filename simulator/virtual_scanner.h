@@ -38,6 +38,7 @@
 
 #include "platform/clock/clock.h"
 #include "simulator/block_store.h"
+#include "simulator/installed_firmware.h"
 #include "simulator/scan_engine.h"
 #include "simulator/scanner_profile.h"
 #include "simulator/sensor_model.h"
@@ -72,8 +73,10 @@ class VirtualScanner {
   size_t BulkInReady(uint8_t endpoint);
 
   // Plugged in or not: a host cannot open an unplugged scanner, and transfers to it fail.
+  // Plugging it in again is its power-up: an installed firmware image pair takes effect then
+  // (installed_firmware.h), as it does at construction.
   bool plugged() const { return plugged_; }
-  void SetPlugged(bool plugged) { plugged_ = plugged; }
+  void SetPlugged(bool plugged);
 
   // Fault injection (the profile sets the same at start).
   void FailNext(TransferKind kind, int32_t count);
@@ -118,6 +121,8 @@ class VirtualScanner {
   void SaveLasting();
   void Warn(std::string warning);
   int64_t Scaled(int64_t ms) const;
+  // Runs as the version of an installed image pair, when there is one.
+  void TakeInstalledFirmware();
 
   ScannerProfile profile_;
   std::shared_ptr<clock::Clock> clock_;

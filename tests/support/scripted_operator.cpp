@@ -90,6 +90,10 @@ void ScriptedOperator::Pause(int64_t ms, std::string_view step) {
   Record(UiEvent::Kind::kPause, 0, std::string(step), false, ms);
 }
 
+void ScriptedOperator::Progress(std::string_view step, int64_t done, int64_t total) {
+  progress_.push_back(ProgressReport{std::string(step), done, total});
+}
+
 void ScriptedOperator::BeginWaitCursor() {
   ++wait_depth_;
   Record(UiEvent::Kind::kWaitBegin);

@@ -59,12 +59,20 @@ class ScriptedOperator final : public ui::IOperatorInterface, public ui::IPauseS
   std::optional<std::filesystem::path> ChooseFile(const ui::FileChoice& choice) override;
   ui::IPauseService& Pauses() override { return *this; }
   void Pause(int64_t ms, std::string_view step = {}) override;
+  void Progress(std::string_view step, int64_t done, int64_t total) override;
 
   const std::vector<UiEvent>& events() const { return events_; }
   // Texts of the OK message boxes, in order.
   std::vector<std::string> Messages() const;
   // Every pause in milliseconds, in order.
   std::vector<int64_t> PausesMs() const;
+  // Every progress report, in order (kept apart from events(), which they would crowd).
+  struct ProgressReport {
+    std::string step;
+    int64_t done;
+    int64_t total;
+  };
+  const std::vector<ProgressReport>& progress_reports() const { return progress_; }
   bool WaitCursorShown() const { return wait_depth_ > 0; }
   clock::VirtualClock& Clock() { return *clock_; }
   std::shared_ptr<clock::VirtualClock> SharedClock() const { return clock_; }
@@ -86,6 +94,7 @@ class ScriptedOperator final : public ui::IOperatorInterface, public ui::IPauseS
   std::deque<bool> prompt_answers_;
   std::deque<std::optional<std::filesystem::path>> files_;
   std::vector<UiEvent> events_;
+  std::vector<ProgressReport> progress_;
   int wait_depth_ = 0;
   bool progress_open_ = false;
 };

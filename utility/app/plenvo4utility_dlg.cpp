@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTimer>
 #include <string>
 
 #include "ui_plenvo4utility_dlg.h"
@@ -16,6 +17,8 @@
 #include "utility/app/scanner_startup.h"
 #include "utility/calibration/calibration_report.h"
 #include "utility/calibration/calibration_sequence.h"
+#include "utility/app/update_question.h"
+#include "utility/firmware/web_firmware_update.h"
 #include "utility/pages/factory_sheet.h"
 #include "utility/pages/pass_dlg.h"
 #include "utility/pages/utilities_dlg.h"
@@ -37,7 +40,8 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
     : QDialog(parent),
       services_(std::move(services)),
       ui_(std::make_unique<Ui::CPlenvo4utilityDlg>()),
-      menu_bar_(new QMenuBar(this)) {
+      menu_bar_(new QMenuBar(this)),
+      update_timer_(new QTimer(this)) {
   ui_->setupUi(this);
   ui_->window_layout->setMenuBar(menu_bar_);
   connect(ui_->apply_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnApply);
@@ -45,6 +49,9 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
   connect(ui_->help_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnHelp);
   connect(ui_->exit_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::reject);
   connect(ui_->calibrate_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnCalibrate);
+  update_timer_->setSingleShot(true);
+  update_timer_->setTimerType(Qt::PreciseTimer);
+  connect(update_timer_, &QTimer::timeout, this, &CPlenvo4utilityDlg::OnUpdateTimer);
 }
 
 CPlenvo4utilityDlg::~CPlenvo4utilityDlg() = default;
@@ -100,11 +107,27 @@ bool CPlenvo4utilityDlg::Initialise() {
     model_text_ = QString::fromStdString(ModelName(0));  // "no scanner"
   }
 
-  // The web check that may set it comes with the firmware update from the web.
   update_pending_ = false;
+  update_pending_ = StartupUpdateCheck(auto_update_, [this] {
+    return services_.check_web_firmware
+               ? services_.check_web_firmware()
+               : firmware::CheckWebFirmware(*services_.settings_xml, *link_);
+  });
+  if (update_pending_) update_timer_->start(kUpdateTimerMs);
   ShowFields();
   ui_->utilities_button->setFocus();
   return true;
+}
+
+void CPlenvo4utilityDlg::OnUpdateTimer() {
+  update_timer_->stop();
+  UpdateTimerFired(update_pending_, *services_.ui, [this] {
+    if (services_.download_and_install_firmware) {
+      services_.download_and_install_firmware();
+    } else if (link_ != nullptr) {
+      firmware::DownloadAndInstallWebFirmware(*services_.settings_xml, *link_, *services_.ui);
+    }
+  });
 }
 
 void CPlenvo4utilityDlg::ShowFields() {
@@ -171,7 +194,7 @@ void CPlenvo4utilityDlg::OnCalibrate() {
 }
 
 void CPlenvo4utilityDlg::OnUtilities() {
-  pages::CUtilitiesDlg sheet(this);
+  pages::CUtilitiesDlg sheet(this, services_.ui);
   RunModal(sheet);
 }
 

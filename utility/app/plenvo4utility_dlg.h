@@ -9,8 +9,10 @@
 // window's own surface asks for the factory password, Exit (or Escape, or the close box) ends
 // the program. The about box is in the window's Help menu.
 //
-// UpdatePending (a firmware-update question is due) is cleared by Apply, Exit and the
-// right-button press; Utilities, Help and the about box leave it alone.
+// UpdatePending (a firmware-update question is due) is set at the end of the start-up when
+// automatic updates are on and the maker's server publishes newer firmware; timer 1 then asks
+// about it two seconds later (update_question.h). Apply, Exit and the right-button press clear
+// it; Utilities, Help and the about box leave it alone.
 
 #include <QDialog>
 #include <QUrl>
@@ -28,6 +30,7 @@ namespace Ui {
 class CPlenvo4utilityDlg;
 }
 class QMenuBar;
+class QTimer;
 
 namespace orvik::app {
 
@@ -50,6 +53,10 @@ struct MainWindowServices {
   std::function<int(QDialog&)> run_modal;
   // Checks a typed factory password; empty: the password of settings_xml.
   std::function<bool(std::string_view typed)> password_matches;
+  // The automatic-update check; empty: the web check against the server of settings_xml.
+  std::function<bool()> check_web_firmware;
+  // Downloads and installs the published firmware; empty: the web download and the installer.
+  std::function<void()> download_and_install_firmware;
 };
 
 class CPlenvo4utilityDlg : public QDialog {
@@ -91,6 +98,8 @@ class CPlenvo4utilityDlg : public QDialog {
   // text is not an integer from 2 to 240 (an unreadable text leaves the field as it was).
   void TakePowerSaveField();
   void ShowFields();
+  // Timer 1: the firmware-update question.
+  void OnUpdateTimer();
 
   MainWindowServices services_;
   std::unique_ptr<Ui::CPlenvo4utilityDlg> ui_;
@@ -104,6 +113,7 @@ class CPlenvo4utilityDlg : public QDialog {
   QString model_text_;
   QString version_text_;
   bool update_pending_ = false;
+  QTimer* update_timer_;
 };
 
 }  // namespace orvik::app

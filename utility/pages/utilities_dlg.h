@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "utility/ui/operator_interface.h"
+
 namespace Ui {
 class CUtilitiesDlg;
 }
@@ -19,7 +21,8 @@ class CUtilitiesDlg : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CUtilitiesDlg(QWidget* parent = nullptr);
+  // `operator_ui` is what the pages ask and tell through (null: each page makes its own).
+  explicit CUtilitiesDlg(QWidget* parent = nullptr, ui::IOperatorInterface* operator_ui = nullptr);
   ~CUtilitiesDlg() override;
 
   CTabSheetClass& Tabs() const;

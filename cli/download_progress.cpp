@@ -1,0 +1,40 @@
+#include "cli/download_progress.h"
+
+#include <iomanip>
+
+namespace orvik::cli {
+namespace {
+
+constexpr int kBarWidth = 20;
+constexpr int64_t kUnknownLengthStep = 8 * 1024 * 1024;
+
+}  // namespace
+
+std::string GroupedDigits(int64_t value) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
+  return value < 0 ? "-" + digits : digits;
+}
+
+void DownloadProgress::Progress(std::string_view step, int64_t done, int64_t total) {
+  if (step != step_) {
+    step_ = step;
+    last_mark_ = -1;
+  }
+  const bool known = total > 0;
+  const int64_t mark = known ? done * 20 / total : done / kUnknownLengthStep;
+  if (mark == last_mark_) return;
+  last_mark_ = mark;
+  out_ << step;
+  if (known) {
+    const int filled = static_cast<int>(std::min<int64_t>(done * kBarWidth / total, kBarWidth));
+    out_ << " [" << std::string(filled, '#') << std::string(kBarWidth - filled, '-') << "] "
+         << std::setw(3) << std::min<int64_t>(done * 100 / total, 100) << "%  "
+         << GroupedDigits(done) << " of " << GroupedDigits(total) << " bytes\n";
+  } else {
+    out_ << "  " << GroupedDigits(done) << " bytes\n";
+  }
+  out_.flush();
+}
+
+}  // namespace orvik::cli

@@ -1,0 +1,206 @@
+// orvik-cli firmware check and update, in-process, against the loopback HTTPS server and a
+// scanner that stores the blocks it is sent.
+
+#include "cli/firmware_web_command.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "cli/cli_app.h"
+#include "cli/download_progress.h"
+#include "platform/clock/virtual_clock.h"
+#include "tests/firmware/cabinet_files.h"
+#include "tests/firmware/https_test_server.h"
+#include "tests/support/block_scanner_transport.h"
+#include "tests/support/temp_dir.h"
+#include "utility/settings/program_settings.h"
+#include "utility/settings/settings_file_path.h"
+#include "utility/settings/xml_app_settings.h"
+
+namespace orvik::cli {
+namespace {
+
+using testing::BlockScannerState;
+using testing::BlockScannerTransport;
+using testing::HttpsTestServer;
+using testing::ScopedEnv;
+using testing::TempDir;
+
+constexpr char kSummary[] = "Published firmware  ";
+
+class FirmwareWebCommand : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { server_ = std::make_unique<HttpsTestServer>(); }
+  static void TearDownTestSuite() { server_.reset(); }
+
+  FirmwareWebCommand() {
+    scanner_.model = 40;
+    scanner_.firmware_major = 2;
+    scanner_.firmware_minor = 10;
+    scanner_.blocks[7] = testing::SealedBlock(512);
+    scanner_.blocks[23] = testing::SealedBlock(1024, 0x02);
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(server_->ok());
+    Settings().WriteString(L"Web", L"CaFile", server_->CaFile().wstring());
+    Settings().WriteInt(L"Web", L"StallTimeoutSeconds", 2);
+  }
+
+  settings::CXMLAppSettings& Settings() {
+    if (!settings_) {
+      settings_ = std::make_unique<settings::CXMLAppSettings>(
+          *settings::ProgramSettingsFile(settings::kSettingsFileName));
+    }
+    return *settings_;
+  }
+
+  void Publish(const std::string& prefix) {
+    Settings().WriteString(L"Web", L"ServerBase",
+                           std::filesystem::path(server_->Base(prefix)).wstring());
+  }
+
+  int Run(std::vector<std::string> args, std::string input = "") {
+    std::istringstream in(input);
+    out_.str("");
+    err_.str("");
+    CliServices services;
+    services.clock = clock_;
+    services.make_link = [this](ui::IOperatorInterface& ui) {
+      link::LinkEnvironment environment;
+      environment.transports = {};
+      environment.transports.usb = [this] {
+        return std::make_unique<BlockScannerTransport>(scanner_);
+      };
+      environment.connection_settings = [] { return settings::ConnectionSettings{}; };
+      environment.log_line = [](std::wstring_view) {};
+      return std::make_unique<link::ScannerLink>(ui, std::move(environment));
+    };
+    return RunCli(args, in, out_, err_, services);
+  }
+
+  bool Says(const std::string& text) const { return out_.str().find(text) != std::string::npos; }
+
+  static std::unique_ptr<HttpsTestServer> server_;
+  TempDir home_;
+  ScopedEnv config_{"XDG_CONFIG_HOME", home_.path().c_str()};
+  ScopedEnv state_{"XDG_STATE_HOME", home_.path().c_str()};
+  TempDir tmp_;
+  ScopedEnv tmpdir_{"TMPDIR", tmp_.path().c_str()};
+  ScopedEnv no_proxy_{"no_proxy", "127.0.0.1,localhost"};
+  ScopedEnv no_proxy_upper_{"NO_PROXY", "127.0.0.1,localhost"};
+  std::unique_ptr<settings::CXMLAppSettings> settings_;
+  std::shared_ptr<clock::VirtualClock> clock_ = std::make_shared<clock::VirtualClock>();
+  BlockScannerState scanner_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+std::unique_ptr<HttpsTestServer> FirmwareWebCommand::server_;
+
+TEST_F(FirmwareWebCommand, CheckPrintsBothVersionsAndTellsByItsExitStatus) {
+  struct Case {
+    const char* prefix;
+    int status;
+    const char* published;
+  };
+  const Case cases[] = {
+      {"/text/2.11", kExitUpdateAvailable, "2.11"},
+      {"/text/3.0", kExitUpdateAvailable, "3.00"},
+      {"/text/2.10", kExitOk, "2.10"},
+      {"/text/2.5%20beta", kExitOk, "2.05"},
+      {"/status/404", kExitFailure, "unknown: the server answered with status 404"},
+      {"/text/beta", kExitFailure, "unknown: the published version text is not a version"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prefix);
+    Publish(c.prefix);
+    EXPECT_EQ(Run({"firmware", "check"}), c.status);
+    EXPECT_TRUE(Says(kSummary + std::string(c.published) + "\n")) << out_.str();
+    if (c.status != kExitFailure) {
+      EXPECT_TRUE(Says("Scanner firmware    2.10\n")) << out_.str();
+    }
+  }
+  EXPECT_EQ(Run({"firmware", "check", "extra"}), kExitUsage);
+}
+
+// Publishes `version` and a cabinet for model 40 made with the web checksum routine.
+void PublishSite(const std::filesystem::path& site, const std::string& version,
+                 const std::vector<uint8_t>& first, const std::vector<uint8_t>& second) {
+  std::filesystem::create_directories(site);
+  std::ofstream(site / "PlenvoKeltoFirmware.txt") << version;
+  ASSERT_TRUE(testing::MakeFirmwareCabinet(
+      site / "PlenvoKeltoFirmware.cab",
+      testing::MakeFirmwareParts(firmware::ChecksumRoutine::kBlockCrc, {52, 40}, first, second)));
+}
+
+TEST_F(FirmwareWebCommand, UpdateDownloadsAndInstallsThePublishedCabinet) {
+  if (!testing::HaveGcab()) GTEST_SKIP() << "gcab is not installed";
+  const auto first = testing::PatternBytes(3001, 7);
+  const auto second = testing::PatternBytes(2000, 9);
+  PublishSite(server_->folder() / "newer", "2.11\r\n", first, second);
+  Publish("/site/newer");
+  EXPECT_EQ(Run({"--yes", "firmware", "update"}), kExitOk) << out_.str();
+  EXPECT_TRUE(Says("Published firmware  2.11\nScanner firmware    2.10\n")) << out_.str();
+  EXPECT_TRUE(Says("new firmware is available, autoinstall ?")) << out_.str();
+  EXPECT_TRUE(Says("Downloading firmware [####################] 100%")) << out_.str();
+  EXPECT_TRUE(Says("Please power cycle scanner and restart software")) << out_.str();
+  // Block 1: the first image padded with 0xFF to 3004 bytes, then its checksum.
+  ASSERT_EQ(scanner_.blocks.count(1), 1u);
+  ASSERT_EQ(scanner_.blocks[1].size(), 3008u);
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), scanner_.blocks[1].begin()));
+  ASSERT_EQ(scanner_.blocks.count(2), 1u);
+  EXPECT_EQ(scanner_.blocks[2].size(), 2004u);
+  // The downloaded cabinet does not stay behind.
+  EXPECT_TRUE(std::filesystem::is_empty(tmp_.path()));
+}
+
+TEST_F(FirmwareWebCommand, UpdateDoesNothingWithoutAYesOrANewerVersion) {
+  if (!testing::HaveGcab()) GTEST_SKIP() << "gcab is not installed";
+  const auto bytes = testing::PatternBytes(100);
+  PublishSite(server_->folder() / "same", "2.10", bytes, bytes);
+  PublishSite(server_->folder() / "later", "2.11", bytes, bytes);
+
+  const size_t before = server_->Requests().size();
+  Publish("/site/same");
+  EXPECT_EQ(Run({"--yes", "firmware", "update"}), kExitOk);
+  EXPECT_TRUE(Says("up to date")) << out_.str();
+
+  Publish("/site/later");
+  EXPECT_EQ(Run({"firmware", "update"}, "n\n"), kExitFailure);
+  EXPECT_FALSE(Says("Downloading firmware")) << out_.str();
+
+  Publish("/status/404");
+  EXPECT_EQ(Run({"--yes", "firmware", "update"}), kExitFailure);
+
+  const auto requests = server_->Requests();
+  EXPECT_EQ(requests.size(), before + 3);  // the version text each time, never the cabinet
+  for (size_t i = before; i < requests.size(); ++i) {
+    EXPECT_EQ(requests[i].find(".cab"), std::string::npos) << requests[i];
+  }
+  EXPECT_EQ(scanner_.blocks.count(1), 0u);
+}
+
+TEST(DownloadProgressBar, PrintsALineAtEachFurtherStep) {
+  std::ostringstream out;
+  struct NoPauses final : ui::IPauseService {
+    void Pause(int64_t, std::string_view) override {}
+  } pauses;
+  DownloadProgress bar(out, pauses);
+  bar.Progress("Downloading firmware", 0, 2'000'000);
+  bar.Progress("Downloading firmware", 50'000, 2'000'000);  // still below 5 %
+  bar.Progress("Downloading firmware", 1'000'000, 2'000'000);
+  bar.Progress("Downloading firmware", 2'000'000, 2'000'000);
+  EXPECT_EQ(out.str(),
+            "Downloading firmware [--------------------]   0%  0 of 2,000,000 bytes\n"
+            "Downloading firmware [##########----------]  50%  1,000,000 of 2,000,000 bytes\n"
+            "Downloading firmware [####################] 100%  2,000,000 of 2,000,000 bytes\n");
+  EXPECT_EQ(GroupedDigits(536870912), "536,870,912");
+  EXPECT_EQ(GroupedDigits(999), "999");
+}
+
+}  // namespace
+}  // namespace orvik::cli

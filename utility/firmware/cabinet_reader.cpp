@@ -1,0 +1,260 @@
+#include "utility/firmware/cabinet_reader.h"
+
+#include <fcntl.h>
+#include <mspack.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include "platform/files/unique_fd.h"
+#include "utility/firmware/cabinet_names.h"
+
+namespace orvik::firmware {
+namespace {
+
+// libmspack reaches files only through the mspack_system we hand it. Its open() receives the
+// names we pass to open() and extract(): the cabinet's path, which it may open more than once,
+// and kSinkName, the member's output, which is our memory buffer. Nothing else is opened.
+constexpr char kSinkName[] = "\x01member";
+
+// Every handle libmspack holds; it sees them as mspack_file pointers.
+struct Handle {
+  bool is_sink;
+};
+
+struct InputFile : Handle {
+  files::UniqueFd fd;
+  bool* read_failed;
+};
+
+// The member's buffer: writes land at the write position and must not run past the end.
+struct Sink : Handle {
+  uint8_t* data = nullptr;
+  size_t size = 0;
+  size_t position = 0;
+  bool overflow = false;
+};
+
+struct Context {
+  std::string cabinet;  // the path as libmspack was given it
+  Sink sink{{true}};
+  bool sink_open = false;
+  bool read_failed = false;
+};
+
+// An mspack_system with our context behind it; libmspack passes `system` back as `self`.
+struct Io {
+  mspack_system system;
+  Context* context;
+};
+
+Context& ContextOf(mspack_system* self) { return *reinterpret_cast<Io*>(self)->context; }
+Handle* HandleOf(mspack_file* file) { return reinterpret_cast<Handle*>(file); }
+
+mspack_file* Open(mspack_system* self, const char* filename, int mode) {
+  Context& context = ContextOf(self);
+  if (filename == nullptr) return nullptr;
+  if (mode == MSPACK_SYS_OPEN_READ && context.cabinet == filename) {
+    auto* file = new (std::nothrow) InputFile{{false}, {}, &context.read_failed};
+    if (file == nullptr) return nullptr;
+    file->fd = files::OpenRegularFile(filename, O_RDONLY);
+    if (!file->fd.valid()) {
+      delete file;
+      return nullptr;
+    }
+    return reinterpret_cast<mspack_file*>(file);
+  }
+  if (mode == MSPACK_SYS_OPEN_WRITE && std::strcmp(filename, kSinkName) == 0 &&
+      !context.sink_open && context.sink.data != nullptr) {
+    context.sink_open = true;
+    return reinterpret_cast<mspack_file*>(static_cast<Handle*>(&context.sink));
+  }
+  return nullptr;
+}
+
+void Close(mspack_file* file) {
+  Handle* handle = HandleOf(file);
+  if (handle != nullptr && !handle->is_sink) delete static_cast<InputFile*>(handle);
+}
+
+int Read(mspack_file* file, void* buffer, int bytes) {
+  Handle* handle = HandleOf(file);
+  if (handle == nullptr || handle->is_sink || bytes < 0) return -1;
+  auto* input = static_cast<InputFile*>(handle);
+  auto* out = static_cast<uint8_t*>(buffer);
+  int done = 0;
+  while (done < bytes) {
+    const ssize_t n = ::read(input->fd.get(), out + done, static_cast<size_t>(bytes - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *input->read_failed = true;
+      return -1;
+    }
+    if (n == 0) break;
+    done += static_cast<int>(n);
+  }
+  return done;
+}
+
+int Write(mspack_file* file, void* buffer, int bytes) {
+  Handle* handle = HandleOf(file);
+  if (handle == nullptr || !handle->is_sink || bytes < 0) return -1;
+  auto* sink = static_cast<Sink*>(handle);
+  const auto count = static_cast<size_t>(bytes);
+  if (count > sink->size - sink->position) {
+    sink->overflow = true;
+    return -1;
+  }
+  std::memcpy(sink->data + sink->position, buffer, count);
+  sink->position += count;
+  return bytes;
+}
+
+int Seek(mspack_file* file, off_t offset, int mode) {
+  Handle* handle = HandleOf(file);
+  if (handle == nullptr || handle->is_sink) return -1;
+  int whence = SEEK_SET;
+  if (mode == MSPACK_SYS_SEEK_CUR) whence = SEEK_CUR;
+  if (mode == MSPACK_SYS_SEEK_END) whence = SEEK_END;
+  return ::lseek(static_cast<InputFile*>(handle)->fd.get(), offset, whence) < 0 ? -1 : 0;
+}
+
+off_t Tell(mspack_file* file) {
+  Handle* handle = HandleOf(file);
+  if (handle == nullptr || handle->is_sink) return -1;
+  return ::lseek(static_cast<InputFile*>(handle)->fd.get(), 0, SEEK_CUR);
+}
+
+// The library's warnings ("no files in cabinet.") say nothing the status does not.
+void Message(mspack_file*, const char*, ...) {}
+
+void* Alloc(mspack_system*, size_t bytes) { return ::operator new(bytes, std::nothrow); }
+void Free(void* p) { ::operator delete(p); }
+void Copy(void* src, void* dest, size_t bytes) { std::memcpy(dest, src, bytes); }
+
+struct DecompressorDeleter {
+  void operator()(mscab_decompressor* d) const { mspack_destroy_cab_decompressor(d); }
+};
+using Decompressor = std::unique_ptr<mscab_decompressor, DecompressorDeleter>;
+
+// The open cabinet, closed with its decompressor.
+class OpenCabinet {
+ public:
+  OpenCabinet(mscab_decompressor* d, mscabd_cabinet* cab) : d_(d), cab_(cab) {}
+  ~OpenCabinet() {
+    if (cab_ != nullptr) d_->close(d_, cab_);
+  }
+  OpenCabinet(const OpenCabinet&) = delete;
+  OpenCabinet& operator=(const OpenCabinet&) = delete;
+  mscabd_cabinet* get() const { return cab_; }
+
+ private:
+  mscab_decompressor* d_;
+  mscabd_cabinet* cab_;
+};
+
+CabinetStatus StatusOf(int error, const Context& context) {
+  switch (error) {
+    case MSPACK_ERR_OPEN:
+      return CabinetStatus::kUnreadable;
+    case MSPACK_ERR_SIGNATURE:
+      return CabinetStatus::kNotCabinet;
+    case MSPACK_ERR_NOMEMORY:
+      return CabinetStatus::kOutOfMemory;
+    default:
+      return context.read_failed ? CabinetStatus::kUnreadable : CabinetStatus::kDamaged;
+  }
+}
+
+}  // namespace
+
+CabinetExtraction ExtractMember(const std::filesystem::path& cabinet, std::wstring_view text,
+                                size_t max_member_size) {
+  CabinetExtraction result;
+  // The reader takes offsets as off_t; a build where that disagrees with the library is refused.
+  int selftest = MSPACK_ERR_OK;
+  MSPACK_SYS_SELFTEST(selftest);
+  if (selftest != MSPACK_ERR_OK) return result;
+
+  Context context;
+  context.cabinet = cabinet.string();
+  Io io{{Open, Close, Read, Write, Seek, Tell, Message, Alloc, Free, Copy, nullptr}, &context};
+  Decompressor decompressor(mspack_create_cab_decompressor(&io.system));
+  if (!decompressor) {
+    result.status = CabinetStatus::kOutOfMemory;
+    return result;
+  }
+  mscab_decompressor* d = decompressor.get();
+
+  OpenCabinet cab(d, d->open(d, context.cabinet.c_str()));
+  if (cab.get() == nullptr) {
+    result.status = StatusOf(d->last_error(d), context);
+    return result;
+  }
+
+  for (mscabd_file* file = cab.get()->files; file != nullptr; file = file->next) {
+    const std::wstring name = DecodeMemberName(file->filename ? file->filename : "",
+                                               file->attribs & MSCAB_ATTRIB_UTF_NAME);
+    if (name.find(text) == std::wstring::npos) continue;
+
+    result.name = file->filename ? file->filename : "";
+    const size_t size = file->length;
+    if (size > max_member_size) {
+      result.status = CabinetStatus::kTooLarge;
+      return result;
+    }
+    // One byte at least, so that an empty member still counts as found.
+    std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[size == 0 ? 1 : size]);
+    if (!buffer) {
+      result.status = CabinetStatus::kOutOfMemory;
+      return result;
+    }
+    context.sink.data = buffer.get();
+    context.sink.size = size;
+    const int error = d->extract(d, file, kSinkName);
+    context.sink.data = nullptr;
+    if (error != MSPACK_ERR_OK || context.sink.overflow || context.sink.position != size) {
+      result.status = error == MSPACK_ERR_OK ? CabinetStatus::kDamaged : StatusOf(error, context);
+      return result;  // the buffer goes with it
+    }
+    result.status = CabinetStatus::kFound;
+    result.member = CabinetMember(std::move(buffer), size);
+    return result;
+  }
+  result.status = CabinetStatus::kNoMatch;
+  return result;
+}
+
+bool ExtractCabinetMember(const std::filesystem::path& cabinet, std::wstring_view text,
+                          CabinetMember& member) {
+  CabinetExtraction result = ExtractMember(cabinet, text);
+  if (result.status != CabinetStatus::kFound && result.status != CabinetStatus::kNoMatch) {
+    return false;
+  }
+  member = std::move(result.member);
+  return true;
+}
+
+std::string_view CabinetStatusText(CabinetStatus status) {
+  switch (status) {
+    case CabinetStatus::kFound:
+      return "member found";
+    case CabinetStatus::kNoMatch:
+      return "no matching member";
+    case CabinetStatus::kUnreadable:
+      return "the file cannot be read";
+    case CabinetStatus::kNotCabinet:
+      return "not a cabinet file";
+    case CabinetStatus::kDamaged:
+      return "the cabinet is damaged";
+    case CabinetStatus::kTooLarge:
+      return "the member is too large for the scanner";
+    case CabinetStatus::kOutOfMemory:
+      return "not enough memory";
+  }
+  return "unknown";
+}
+
+}  // namespace orvik::firmware

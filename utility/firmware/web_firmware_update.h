@@ -1,0 +1,22 @@
+#pragma once
+// The web update as the main window and orvik-cli run it: the Web settings of "settings.xml",
+// the scanner's version from the program's link, and the installer's web variant for the
+// downloaded cabinet.
+
+#include "utility/firmware/web_update.h"
+#include "utility/link/scanner_link.h"
+#include "utility/settings/app_settings.h"
+#include "utility/ui/operator_interface.h"
+
+namespace orvik::firmware {
+
+// CheckWebFirmwareVersion against the server of `settings_xml` and the scanner on `link`.
+bool CheckWebFirmware(settings::IAppSettings& settings_xml, link::ScannerLink& link);
+
+// DownloadAndInstallFirmware from the server of `settings_xml`, installing with WebVariant on
+// `link`. The download's progress goes to `progress` (null: ui.Pauses()).
+bool DownloadAndInstallWebFirmware(settings::IAppSettings& settings_xml, link::ScannerLink& link,
+                                   ui::IOperatorInterface& ui,
+                                   ui::IPauseService* progress = nullptr);
+
+}  // namespace orvik::firmware

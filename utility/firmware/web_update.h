@@ -1,0 +1,70 @@
+#pragma once
+// The web update: is newer firmware published on the maker's server than the scanner runs, and
+// if so, fetch the published cabinet and hand it to the installer.
+//
+// Nothing here shows a window of its own: the main window asks its question (update_question.h),
+// orvik-cli its own, and both then call DownloadAndInstallFirmware. With no server set, no
+// connection is ever made and no update is reported.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "utility/firmware/version_text.h"
+#include "utility/firmware/web_settings.h"
+#include "utility/link/scanner_link.h"
+#include "utility/ui/operator_interface.h"
+
+namespace orvik::firmware {
+
+// At most this much of the version text is read.
+inline constexpr int64_t kVersionTextLimit = 1023;
+// A download stops once this much has been received; whatever came is installed as it is.
+inline constexpr int64_t kCabinetLimit = 536'870'912;
+// The step named in the download's progress reports (bytes received of the announced length).
+inline constexpr std::string_view kDownloadStep = "Downloading firmware";
+
+struct PublishedCheck {
+  bool server_set = false;
+  // The published version; nullopt when the server could not be reached, did not answer 200, or
+  // its text does not begin with "major.minor". `problem` then says which.
+  std::optional<FirmwareVersion> published;
+  std::string problem;
+  // The scanner's version; nullopt when its device information cannot be read.
+  std::optional<FirmwareVersion> scanner;
+
+  // A newer version is published (false whenever either side is unknown).
+  bool Newer() const { return published && scanner && IsNewer(*published, *scanner); }
+};
+
+// The scanner's firmware version number, or nullopt when it cannot be read.
+using ScannerVersionNumber = std::function<std::optional<int32_t>()>;
+// The number from the link's device information.
+ScannerVersionNumber LinkVersionNumber(link::ScannerLink& link);
+
+// Fetches the version text and reads the scanner's version. The scanner is asked only when the
+// server gave a readable version.
+PublishedCheck CheckPublishedFirmware(const WebSettings& web,
+                                      const ScannerVersionNumber& scanner_number);
+
+// True when the server publishes a newer version than the scanner's.
+bool CheckWebFirmwareVersion(const WebSettings& web, const ScannerVersionNumber& scanner_number);
+
+// Installs the cabinet at the path (the installer's web variant); it tells the user the outcome.
+using InstallCabinet = std::function<void(const std::filesystem::path& cabinet)>;
+
+// Downloads the published cabinet into a new file "fwXXXXXX" (mode 0600) in $TMPDIR (or /tmp),
+// at most kCabinetLimit bytes, reporting progress to `progress` as kDownloadStep, then runs
+// `install` with its path and removes the file. When the server answers with a status other than
+// 200 the empty file is installed (the installer refuses it as corrupt). A network failure or a
+// file that cannot be written is told to the user through `ui` and installs nothing.
+// False only when no temporary file could be made (or no server is set); true otherwise.
+bool DownloadAndInstallFirmware(const WebSettings& web, ui::IOperatorInterface& ui,
+                                ui::IPauseService& progress, const InstallCabinet& install);
+
+// The message shown when the download fails, with the reason after it.
+inline constexpr std::string_view kDownloadFailedText = "The firmware could not be downloaded: ";
+
+}  // namespace orvik::firmware
