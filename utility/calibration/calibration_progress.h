@@ -8,7 +8,7 @@
 // transfers have fixed sizes); the self-calibration path does not (the scanner decides how long
 // it is busy), so it reports a total of 0, which the pause service shows as "extent unknown".
 //
-// CalibrationProgress is itself a pause service: the procedures hand it to the helpers that
+// CalibrationProgress is itself a pause service: the procedures hand it to the functions that
 // pause (SendControlValue, WriteCalibrationBlock), so every pause is counted exactly once.
 
 #include <cstdint>
