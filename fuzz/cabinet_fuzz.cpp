@@ -30,11 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const wchar_t* const kTexts[] = {L".sec", L".spi", L".bin", L"", L".c"};
   const wchar_t* text = kTexts[data[0] % (sizeof kTexts / sizeof kTexts[0])];
   {
-    orvik::files::UniqueFd fd = orvik::files::OpenRegularFile(
-        CabinetPath(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    orvik::files::UniqueFd fd =
+        orvik::files::OpenRegularFile(CabinetPath(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (!fd.valid() || !orvik::files::WriteAll(fd.get(), {data + 1, size - 1})) std::abort();
   }
-  const orvik::firmware::CabinetExtraction result = orvik::firmware::ExtractMember(CabinetPath(), text);
+  const orvik::firmware::CabinetExtraction result =
+      orvik::firmware::ExtractMember(CabinetPath(), text);
   if (result.status == orvik::firmware::CabinetStatus::kFound) {
     if (!result.member.matched() || result.member.size() > orvik::firmware::kMaxMemberSize) {
       std::abort();

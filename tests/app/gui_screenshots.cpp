@@ -133,6 +133,19 @@ int main(int argc, char* argv[]) {
 
   orvik::pages::CUtilitiesDlg user_sheet(&window);
   ok &= Save(user_sheet, folder, "user-interface-sheet.png");
+  // The Firmware Installation page with a cabinet chosen, and the window shown while it installs.
+  orvik::pages::CUtilitiesDlg firmware_sheet(&window, &ui);
+  firmware_sheet.findChild<QLineEdit*>("path_edit")
+      ->setText("/home/service/firmware/orvik-virtual-firmware-1.07.cab");
+  ok &= Save(firmware_sheet, folder, "firmware-installation-page.png");
+  {
+    const orvik::ui::ProgressWindow progress(ui, orvik::ui::kFirmwareDownloading);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->property("templateId") == QVariant(146) && top->isVisible()) {
+        ok &= Save(*top, folder, "firmware-progress-window.png");
+      }
+    }
+  }
   orvik::pages::CPassDlg password([](std::string_view) { return false; }, &window);
   password.findChild<QLineEdit*>("password_edit")->setText("k482");
   ok &= Save(password, folder, "password-box.png");
