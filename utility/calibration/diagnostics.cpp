@@ -67,6 +67,7 @@ DiagnosticsReport SettingsDiagnostics::RunDiagnostics() {
     }();
     report.faults = SettingsRangeFaults(block);
     report.version_usable = SettingsVersionUsable(link::BlockWord(block, sb::kSettingsVersion));
+    if (options_.checked) options_.checked(report);
     if (report.version_usable) {
       Log(app::kLogCalCheck);
       if (report.faults.empty()) {

@@ -35,6 +35,9 @@ struct DiagnosticsOptions {
   std::function<void(std::wstring_view line)> log_line;
   // Bounds of the wait for the automatic stitch routine.
   BusyWaitLimits stitch_wait;
+  // Told what the check found, after the block was checked and before the autocorrection
+  // question (not called when the read failed or there is no link).
+  std::function<void(const DiagnosticsReport&)> checked;
 };
 
 class SettingsDiagnostics {
