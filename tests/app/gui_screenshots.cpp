@@ -43,7 +43,8 @@ int main(int argc, char* argv[]) {
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   orvik::ui::QtPauseService pauses;
   orvik::ui::QtOperator ui(pauses);
-  const auto settings_xml = orvik::settings::OpenProgramSettings(orvik::settings::kSettingsFileName);
+  const auto settings_xml =
+      orvik::settings::OpenProgramSettings(orvik::settings::kSettingsFileName);
   const auto scanner_xml = orvik::settings::OpenProgramSettings(orvik::settings::kScannerFileName);
   orvik::app::MainWindowServices services;
   services.ui = &ui;
@@ -64,5 +65,17 @@ int main(int argc, char* argv[]) {
   ok &= Save(factory_sheet, folder, "factory-interface-sheet.png");
   orvik::app::CAboutDlg about(&window);
   ok &= Save(about, folder, "about-box.png");
+
+  // The pages, each on its sheet's tab.
+  const auto save_tab = [&](QDialog& sheet, orvik::pages::CTabSheetClass& tabs, int index,
+                            const QString& name) {
+    sheet.show();
+    tabs.TabBar()->setCurrentIndex(index);
+    return Save(sheet, folder, name);
+  };
+  ok &= save_tab(user_sheet, user_sheet.Tabs(), 1, "diagnostics-page.png");
+  ok &= save_tab(user_sheet, user_sheet.Tabs(), 2, "rewind-speed-page.png");
+  ok &= save_tab(factory_sheet, factory_sheet.Tabs(), 0, "manual-stitch-page.png");
+  ok &= save_tab(factory_sheet, factory_sheet.Tabs(), 1, "paper-staging-page.png");
   return ok ? 0 : 1;
 }
