@@ -186,6 +186,24 @@ TEST_F(Diagnostics, VersionOneIsRepairedWithoutTheCheckLine) {
   EXPECT_EQ(ui_.PausesMs(), std::vector<int64_t>{2000});
 }
 
+// The lines reach the activity log itself, as UTF-16 text without a byte-order mark.
+TEST_F(Diagnostics, TheActivityLogHoldsTheExactLines) {
+  Block block = GoodBlock();
+  link::SetBlockWord(block, sb::kPaperEnd, 999);
+  Store(block);
+  ui_.Answer(true);
+  SettingsDiagnostics(link_.get(), ui_).RunDiagnostics();
+  const auto path = app::ActivityLogPath();
+  ASSERT_TRUE(path);
+  const auto bytes = testing::ReadFileBytes(*path);
+  std::wstring text;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    text.push_back(static_cast<wchar_t>(bytes[i] | bytes[i + 1] << 8));
+  }
+  EXPECT_EQ(text, L"cal check \r\ncal check - with repair \r\n");
+  EXPECT_EQ(link::BlockWord(OnScanner(), sb::kPaperEnd), 1500);
+}
+
 TEST_F(Diagnostics, FaultsOnlyInMotorSpeedKeepPaperValues) {
   Block block = GoodBlock();
   link::SetBlockWord(block, sb::kMotorSpeed, 90000);

@@ -1,5 +1,6 @@
 #include "utility/calibration/diagnostics.h"
 
+#include <algorithm>
 #include <array>
 
 #include "utility/app/activity_log.h"
