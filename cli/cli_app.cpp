@@ -10,8 +10,15 @@
 #include "cli/checksum_command.h"
 #include "cli/cli_command.h"
 #include "cli/firmware_command.h"
+#include "cli/diagnostics_command.h"
 #include "cli/info_command.h"
+#include "cli/load_delay_command.h"
+#include "cli/motor_speed_command.h"
+#include "cli/paper_command.h"
 #include "cli/password_command.h"
+#include "cli/power_save_command.h"
+#include "cli/rewind_command.h"
+#include "cli/stitch_command.h"
 #include "platform/clock/system_clock.h"
 #include "simulator/scanner_profile.h"
 #include "utility/app/main_window_texts.h"
@@ -34,6 +41,13 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
   commands.push_back(std::make_unique<ChecksumCommand>());
   commands.push_back(std::make_unique<PasswordCommand>());
   commands.push_back(std::make_unique<FirmwareCommand>());
+  commands.push_back(std::make_unique<PowerSaveCommand>());
+  commands.push_back(std::make_unique<DiagnosticsCommand>());
+  commands.push_back(std::make_unique<StitchCommand>());
+  commands.push_back(std::make_unique<MotorSpeedCommand>());
+  commands.push_back(std::make_unique<LoadDelayCommand>());
+  commands.push_back(std::make_unique<PaperCommand>());
+  commands.push_back(std::make_unique<RewindCommand>());
   return commands;
 }
 

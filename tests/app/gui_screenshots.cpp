@@ -134,7 +134,7 @@ int main(int argc, char* argv[]) {
   orvik::pages::CUtilitiesDlg user_sheet(&window);
   ok &= Save(user_sheet, folder, "user-interface-sheet.png");
   // The Firmware Installation page with a cabinet chosen, and the window shown while it installs.
-  orvik::pages::CUtilitiesDlg firmware_sheet(&window, &ui);
+  orvik::pages::CUtilitiesDlg firmware_sheet(orvik::pages::PageServices{.ui = &ui}, &window);
   firmware_sheet.findChild<QLineEdit*>("path_edit")
       ->setText("/home/service/firmware/orvik-virtual-firmware-1.07.cab");
   ok &= Save(firmware_sheet, folder, "firmware-installation-page.png");
@@ -160,5 +160,16 @@ int main(int argc, char* argv[]) {
   CalibrationPhotographer photographer(window, pauses, folder);
   window.OnCalibrate();
   ok &= photographer.ok() && report_ok;
+  // The pages, each on its sheet's tab.
+  const auto save_tab = [&](QDialog& sheet, orvik::pages::CTabSheetClass& tabs, int index,
+                            const QString& name) {
+    sheet.show();
+    tabs.TabBar()->setCurrentIndex(index);
+    return Save(sheet, folder, name);
+  };
+  ok &= save_tab(user_sheet, user_sheet.Tabs(), 1, "diagnostics-page.png");
+  ok &= save_tab(user_sheet, user_sheet.Tabs(), 2, "rewind-speed-page.png");
+  ok &= save_tab(factory_sheet, factory_sheet.Tabs(), 0, "manual-stitch-page.png");
+  ok &= save_tab(factory_sheet, factory_sheet.Tabs(), 1, "paper-staging-page.png");
   return ok ? 0 : 1;
 }

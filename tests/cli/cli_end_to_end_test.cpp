@@ -44,9 +44,10 @@ class CliEndToEnd : public ::testing::Test {
         state_("XDG_STATE_HOME", (home_ / "state").c_str()),
         profile_("ORVIK_VIRTUAL_SCANNER", nullptr) {}
 
-  // Runs orvik-cli with `args` (shell words, already quoted) and collects its standard output.
-  static Outcome Run(const std::string& args) {
-    const std::string command = std::string("'") + ORVIK_CLI_BINARY + "' " + args + " </dev/null";
+  // Runs orvik-cli with `args` (shell words, already quoted) and collects its standard output;
+  // `input` is the redirection of its standard input.
+  static Outcome Run(const std::string& args, const std::string& input = "</dev/null") {
+    const std::string command = std::string("'") + ORVIK_CLI_BINARY + "' " + args + " " + input;
     FILE* pipe = ::popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     if (pipe == nullptr) return {-1, {}};
@@ -117,6 +118,49 @@ TEST_F(CliEndToEnd, BlocksDumpReadsTheFactoryBlocks) {
   EXPECT_EQ(corrupt.status, 0) << corrupt.out;
   EXPECT_NE(corrupt.out.find("Error 102 - Scanner Coms failure\n"), std::string::npos);
   EXPECT_NE(corrupt.out.find("(block 23, 1024 bytes): checksum WRONG\n"), std::string::npos);
+}
+
+// Every settings command as its own process; the factory commands read the password from a file
+// given as standard input, and are refused without it.
+TEST_F(CliEndToEnd, SettingsCommandsRunOverTheBuiltComponent) {
+  const auto password = home_ / "password";
+  std::ofstream(password) << "k482\n";
+  const std::string from_file = "< '" + password.string() + "'";
+  const std::string with_password = " --password-stdin";
+  struct Case {
+    std::string args;
+    int status;
+    const char* output;  // the last line printed
+  };
+  const Case cases[] = {
+      {"--simulate power-save 30", 0, "Power save timer (mins)  30\n"},
+      {"--simulate --yes diagnostics", 0, "Diagnostics passed\n"},
+      {"--simulate diagnostics --autocorrect", 0,
+       "Diagnostics complete - please now run normalisation and auto stitch\n"},
+      {"--simulate=stitch_ms=0 --yes stitch auto", 0, "Complete\n"},
+      {"--simulate stitch show" + with_password, 0, "Load Delay   1000 mSec\n"},
+      {"--simulate stitch set --dpi 1200 --right-left 199,0,1,2,3" + with_password, 0,
+       "1200 dpi  Right/Left 199 0 1 2 3  Front/Back 24 40 16 62 32\n"},
+      {"--simulate stitch set --right-left 100,0,1,2,3" + with_password, 1,
+       "600 dpi   Right/Left 40 0 1 2 3  Front/Back 12 20 8 31 16\n"},
+      {"--simulate motor-speed 80000" + with_password, 0, "Motor Speed  80000\n"},
+      {"--simulate load-delay 5000" + with_password, 0, "Load Delay   5000 mSec\n"},
+      {"--simulate load-delay 5001" + with_password, 1,
+       "Please enter an integer between 0 and 5000.\n"},
+      {"--simulate paper stage 900" + with_password, 0, "Paper end    1500\n"},
+      {"--simulate paper end 250" + with_password, 0, "Paper end    250\n"},
+      {"--simulate rewind fast", 0, "Rewind speed  Fast\n"},
+      {"--simulate motor-speed 80000 --password-stdin", 1, ""},
+      {"--simulate stitch show --password-stdin", 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    // The refusals (no output expected) get no password.
+    const bool factory = c.args.ends_with(with_password) && *c.output != '\0';
+    const Outcome outcome = factory ? Run(c.args, from_file) : Run(c.args);
+    EXPECT_EQ(outcome.status, c.status) << outcome.out;
+    EXPECT_TRUE(outcome.out.ends_with(c.output)) << outcome.out;
+  }
 }
 
 // The virtual scanner's network face as its own process, ended when the object goes.

@@ -70,7 +70,7 @@ TEST_F(FirmwarePage, HasItsTemplateAndControls) {
 }
 
 TEST_F(FirmwarePage, TheUserInterfaceSheetShowsItFirst) {
-  CUtilitiesDlg sheet(nullptr, &ui_);
+  CUtilitiesDlg sheet(PageServices{.ui = &ui_});
   EXPECT_NE(dynamic_cast<CUpdateFileDlg*>(sheet.Tabs().Page(0)), nullptr);
 }
 

@@ -19,22 +19,18 @@
 #include "utility/calibration/calibration_sequence.h"
 #include "utility/app/update_question.h"
 #include "utility/firmware/web_firmware_update.h"
+#include "utility/link/current_blocks.h"
 #include "utility/pages/factory_sheet.h"
 #include "utility/pages/pass_dlg.h"
 #include "utility/pages/utilities_dlg.h"
 #include "utility/settings/connection_settings.h"
 #include "utility/settings/factory_password.h"
 #include "utility/settings/program_settings.h"
+#include "utility/ui/integer_box.h"
 #include "utility/ui/qt_strings.h"
 #include "utility/ui/string_table.h"
 
 namespace orvik::app {
-namespace {
-
-// The pause after the settings block is written, while the scanner stores it.
-constexpr int64_t kAfterBlockWriteMs = 2000;
-
-}  // namespace
 
 CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* parent)
     : QDialog(parent),
@@ -55,6 +51,14 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
 }
 
 CPlenvo4utilityDlg::~CPlenvo4utilityDlg() = default;
+
+pages::PageServices CPlenvo4utilityDlg::SheetServices() const {
+  pages::PageServices services;
+  services.ui = services_.ui;
+  services.link = link_;
+  services.routine_time_limit_ms = settings::RoutineTimeLimitMs(*services_.settings_xml);
+  return services;
+}
 
 int CPlenvo4utilityDlg::RunModal(QDialog& dialog) {
   return services_.run_modal ? services_.run_modal(dialog) : dialog.exec();
@@ -91,10 +95,7 @@ bool CPlenvo4utilityDlg::Initialise() {
 
   const StartupResult startup = IdentifyScanner(*link_, ui);
   if (startup.Refused()) return false;
-  settings_ = startup.settings;
-  settings_read_ = startup.settings_read;
-
-  power_save_minutes_ = PowerSaveMinutes(settings_);
+  power_save_minutes_ = PowerSaveMinutes(startup.settings);
   version_text_ = QString::fromStdString(UtilityVersionText());
   auto_update_ = StartupUpdateBookkeeping(*services_.settings_xml, *services_.scanner_xml,
                                           services_.today ? services_.today() : Today());
@@ -138,19 +139,8 @@ void CPlenvo4utilityDlg::ShowFields() {
 }
 
 void CPlenvo4utilityDlg::TakePowerSaveField() {
-  bool is_integer = false;
-  const int value = ui_->power_save_edit->text().trimmed().toInt(&is_integer);
-  if (!is_integer) {
-    services_.ui->ShowText(tr("Please enter an integer.").toStdString());
-    return;
-  }
-  power_save_minutes_ = value;
-  if (value < kMinPowerSaveMinutes || value > kMaxPowerSaveMinutes) {
-    services_.ui->ShowText(tr("Please enter an integer between %1 and %2.")
-                               .arg(kMinPowerSaveMinutes)
-                               .arg(kMaxPowerSaveMinutes)
-                               .toStdString());
-  }
+  ui::TakeIntegerBox(*ui_->power_save_edit, {kMinPowerSaveMinutes, kMaxPowerSaveMinutes},
+                     *services_.ui, power_save_minutes_);
 }
 
 void CPlenvo4utilityDlg::OnApply() {
@@ -160,18 +150,15 @@ void CPlenvo4utilityDlg::OnApply() {
   TakePowerSaveField();
   wait.Restore();
   if (link_ == nullptr) return;
+  // The program's one current copy of block 7, so that Apply keeps what the pages changed.
   // Never send back a copy that was not read from the scanner: read it again first.
-  if (!settings_read_) {
-    settings_read_ = link_->ReadSettingsBlock(settings_);
-    if (!settings_read_) {
-      settings_.fill(0);
-      ui.ShowMessage(ui::ids::kUsbReadFailure);
-      return;
-    }
+  link::CurrentBlocks& current = link_->Current();
+  if (!current.SettingsKnown() && !current.ReadSettings()) {
+    ui.ShowMessage(ui::ids::kUsbReadFailure);
+    return;
   }
-  SetPowerSave(settings_, power_save_minutes_);
-  link_->WriteBlock(settings_, link::kSettingsBlockId);  // its result is not examined
-  ui.Pauses().Pause(kAfterBlockWriteMs, "Storing the power-save time");
+  SetPowerSave(current.Settings(), power_save_minutes_);
+  current.SendSettings(ui.Pauses());  // the write's result is not examined
 }
 
 void CPlenvo4utilityDlg::OnCalibrate() {
@@ -194,7 +181,7 @@ void CPlenvo4utilityDlg::OnCalibrate() {
 }
 
 void CPlenvo4utilityDlg::OnUtilities() {
-  pages::CUtilitiesDlg sheet(this, services_.ui);
+  pages::CUtilitiesDlg sheet(SheetServices(), this);
   RunModal(sheet);
 }
 
@@ -223,7 +210,7 @@ void CPlenvo4utilityDlg::OnPassword() {
   pages::CPassDlg password(std::move(matches), this);
   RunModal(password);
   if (!password.Matched()) return;
-  pages::CFactorySheet sheet(this);
+  pages::CFactorySheet sheet(SheetServices(), this);
   RunModal(sheet);
 }
 

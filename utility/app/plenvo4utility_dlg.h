@@ -23,6 +23,7 @@
 
 #include "utility/app/update_bookkeeping.h"
 #include "utility/link/scanner_link.h"
+#include "utility/pages/page_services.h"
 #include "utility/settings/app_settings.h"
 #include "utility/ui/operator_interface.h"
 
@@ -94,6 +95,8 @@ class CPlenvo4utilityDlg : public QDialog {
 
  private:
   int RunModal(QDialog& dialog);
+  // What the sheets' pages act through.
+  pages::PageServices SheetServices() const;
   // Takes the power-save box into the field as the view checks it; tells the person when the
   // text is not an integer from 2 to 240 (an unreadable text leaves the field as it was).
   void TakePowerSaveField();
@@ -105,8 +108,6 @@ class CPlenvo4utilityDlg : public QDialog {
   std::unique_ptr<Ui::CPlenvo4utilityDlg> ui_;
   QMenuBar* menu_bar_;
   link::ScannerLink* link_ = nullptr;
-  std::array<uint8_t, link::kSettingsBlockLength> settings_{};
-  bool settings_read_ = false;
   int32_t power_save_minutes_ = 0;
   int32_t auto_update_ = 0;
   QString firmware_text_;

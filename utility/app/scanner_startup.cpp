@@ -1,6 +1,7 @@
 #include "utility/app/scanner_startup.h"
 
 #include "utility/app/main_window_texts.h"
+#include "utility/link/current_blocks.h"
 #include "utility/ui/string_table.h"
 
 namespace orvik::app {
@@ -18,6 +19,9 @@ StartupResult IdentifyScanner(link::ScannerLink& link, ui::IOperatorInterface& u
   result.settings_read = link.ReadSettingsBlock(result.settings);
   if (!result.settings_read) result.settings.fill(0);
   if (!link.ReadCalibrationBlock(result.calibration)) return refuse(ui::ids::kUsbReadFailure);
+  // What was read becomes the program's current copy of each block.
+  if (result.settings_read) link.Current().KeepSettings(result.settings);
+  link.Current().KeepCalibration(result.calibration);
 
   result.device_info_read = link.GetDeviceInfo(result.device_info);
   return result;

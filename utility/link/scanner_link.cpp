@@ -11,6 +11,7 @@
 #include "utility/link/command_sti.h"
 #include "utility/link/command_tcip.h"
 #include "utility/link/command_usb.h"
+#include "utility/link/current_blocks.h"
 #include "utility/link/wia_command.h"
 
 namespace orvik::link {
@@ -62,6 +63,11 @@ ScannerLink::ScannerLink(ui::IOperatorInterface& ui, LinkEnvironment environment
 ScannerLink::~ScannerLink() {
   commands_.reset();  // it refers to the transport
   transport_.reset();
+}
+
+CurrentBlocks& ScannerLink::Current() {
+  if (!current_) current_ = std::make_unique<CurrentBlocks>(*this);
+  return *current_;
 }
 
 bool ScannerLink::Connect() {

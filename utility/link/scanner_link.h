@@ -29,6 +29,8 @@
 
 namespace orvik::link {
 
+class CurrentBlocks;
+
 inline constexpr int32_t kSettingsBlockId = 7;
 inline constexpr uint32_t kSettingsBlockLength = 512;
 inline constexpr int32_t kCalibrationBlockId = 23;
@@ -122,6 +124,10 @@ class ScannerLink {
   // The transport that answered, or null.
   IScannerCommand* Transport() const { return transport_.get(); }
 
+  // The program's current copies of blocks 7 and 23, read and written through this link
+  // (current_blocks.h).
+  CurrentBlocks& Current();
+
  private:
   bool Attempt(const std::function<std::unique_ptr<IScannerCommand>()>& make);
   template <size_t N>
@@ -135,6 +141,7 @@ class ScannerLink {
   int32_t bytes_per_line_ = 0;
   std::unique_ptr<IScannerCommand> transport_;
   std::unique_ptr<commands::IPlenvoFunctions> commands_;  // refers to transport_
+  std::unique_ptr<CurrentBlocks> current_;
 };
 
 // The program-wide link: the one the main window (or orvik-cli) published, or null.

@@ -1,21 +1,30 @@
 #include "utility/pages/factory_sheet.h"
 
 #include "ui_factory_sheet.h"
-#include "utility/pages/pending_page.h"
+#include "utility/pages/norm_stitch_dlg.h"
+#include "utility/pages/paper_control.h"
+#include "utility/pages/sheet_operator.h"
 #include "utility/pages/tab_sheet_class.h"
 #include "utility/ui/qt_strings.h"
 #include "utility/ui/string_table.h"
 
 namespace orvik::pages {
 
-CFactorySheet::CFactorySheet(QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::CFactorySheet>()) {
+CFactorySheet::CFactorySheet(QWidget* parent) : CFactorySheet(PageServices{}, parent) {}
+
+CFactorySheet::CFactorySheet(const PageServices& services, QWidget* parent)
+    : QDialog(parent),
+      operator_(std::make_unique<SheetOperator>(services)),
+      ui_(std::make_unique<Ui::CFactorySheet>()) {
   ui_->setupUi(this);
   connect(ui_->ok_button, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui_->cancel_button, &QPushButton::clicked, this, &QDialog::reject);
+  const PageServices& pages = operator_->Services();
   // Manual stitch (template 137), paper staging (145).
-  ui_->tab_control->AddPage(ui::TableText(ui::ids::kTabManualStitch), 137, MakePendingPage(137));
-  ui_->tab_control->AddPage(ui::TableText(ui::ids::kTabPaperStaging), 145, MakePendingPage(145));
+  ui_->tab_control->AddPage(ui::TableText(ui::ids::kTabManualStitch), 137,
+                            std::make_unique<CNormStitchDlg>(pages));
+  ui_->tab_control->AddPage(ui::TableText(ui::ids::kTabPaperStaging), 145,
+                            std::make_unique<CPaperControl>(pages));
   ui_->tab_control->SetUp();
 }
 

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "utility/ui/operator_interface.h"
+#include "utility/pages/page_services.h"
 
 namespace Ui {
 class CUtilitiesDlg;
@@ -16,18 +16,22 @@ class CUtilitiesDlg;
 namespace orvik::pages {
 
 class CTabSheetClass;
+class SheetOperator;
 
 class CUtilitiesDlg : public QDialog {
   Q_OBJECT
 
  public:
-  // `operator_ui` is what the pages ask and tell through (null: each page makes its own).
-  explicit CUtilitiesDlg(QWidget* parent = nullptr, ui::IOperatorInterface* operator_ui = nullptr);
+  // Pages act through `services` (a sheet made without an operator interface uses message boxes
+  // of its own).
+  explicit CUtilitiesDlg(QWidget* parent = nullptr);
+  explicit CUtilitiesDlg(const PageServices& services, QWidget* parent = nullptr);
   ~CUtilitiesDlg() override;
 
   CTabSheetClass& Tabs() const;
 
  private:
+  std::unique_ptr<SheetOperator> operator_;  // before the pages, which use it
   std::unique_ptr<Ui::CUtilitiesDlg> ui_;
 };
 

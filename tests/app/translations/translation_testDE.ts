@@ -15,6 +15,9 @@
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+</context>
+<context>
+    <name>IntegerBox</name>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>

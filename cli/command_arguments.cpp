@@ -1,0 +1,36 @@
+#include "cli/command_arguments.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace orvik::cli {
+
+std::optional<int32_t> ParseInt32(std::string_view text) {
+  if (text.starts_with('+')) text.remove_prefix(1);
+  if (text.empty() || text.starts_with('+')) return std::nullopt;
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::vector<int32_t>> ParseIntegerList(std::string_view text, size_t count) {
+  std::vector<int32_t> values;
+  for (;;) {
+    const size_t comma = text.find(',');
+    const auto value = ParseInt32(text.substr(0, comma));
+    if (!value) return std::nullopt;
+    values.push_back(*value);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  if (values.size() != count) return std::nullopt;
+  return values;
+}
+
+bool TakeFlag(std::vector<std::string>& args, std::string_view flag) {
+  const auto removed = std::erase_if(args, [&](const std::string& arg) { return arg == flag; });
+  return removed > 0;
+}
+
+}  // namespace orvik::cli

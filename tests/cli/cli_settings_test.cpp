@@ -1,0 +1,204 @@
+// The commands that change the scanner's settings, run in-process over the component's
+// dispatcher and a virtual scanner the test holds, so that what reached the scanner can be read
+// from its block store.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/cli_app.h"
+#include "platform/clock/virtual_clock.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/virtual_scanner_transport.h"
+#include "tests/support/words.h"
+#include "utility/link/scanner_blocks.h"
+
+namespace orvik::cli {
+namespace {
+
+using testing::ScopedEnv;
+using testing::TempDir;
+namespace sb = link::settings_block;
+namespace cb = link::calibration_block;
+
+constexpr char kPassword[] = "k482\n";
+
+class CliSettings : public ::testing::Test {
+ protected:
+  int Run(std::vector<std::string> args, std::string input = "") {
+    std::istringstream in(input);
+    out_.str("");
+    err_.str("");
+    CliServices services;
+    services.clock = clock_;
+    services.make_link = [this](ui::IOperatorInterface& ui) {
+      return testing::VirtualScannerLink(ui, scanner_, *clock_);
+    };
+    return RunCli(args, in, out_, err_, services);
+  }
+  int32_t Word(uint32_t block, size_t offset) const {
+    return link::BlockWord(scanner_->Block(block)->bytes, offset);
+  }
+  uint32_t Writes(uint32_t block) const { return scanner_->Block(block)->writes; }
+  // Puts block 7 with one word changed on the scanner, as another program would.
+  void ChangeSettings(size_t offset, int32_t value) {
+    auto block = scanner_->Block(7)->bytes;
+    link::SetBlockWord(block, offset, value);
+    link::SealBlock(block);
+    ASSERT_EQ(scanner_->ControlOut(111, testing::Words({512, 7}), 1000), sim::TransferResult::kOk);
+    size_t moved = 0;
+    ASSERT_EQ(scanner_->BulkOut(sim::kBulkOutEndpoint, block, moved, 1000),
+              sim::TransferResult::kOk);
+  }
+
+  TempDir home_;
+  ScopedEnv config_{"XDG_CONFIG_HOME", home_.path().c_str()};
+  ScopedEnv state_{"XDG_STATE_HOME", (home_ / "state").c_str()};
+  std::shared_ptr<clock::VirtualClock> clock_ = std::make_shared<clock::VirtualClock>();
+  std::shared_ptr<sim::VirtualScanner> scanner_ =
+      testing::MakeVirtualScanner("stitch_ms=8000", clock_);
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(CliSettings, FactoryCommandsNeedThePassword) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"stitch", "show"},        {"stitch", "set", "--right-left", "1,2,3,4,5"},
+      {"motor-speed", "80000"},  {"load-delay", "700"},
+      {"paper", "stage", "900"}, {"paper", "end", "2000"},
+  };
+  for (auto args : commands) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    args.push_back("--password-stdin");
+    for (const char* input : {"K482\n", "", "k4821\n"}) {
+      EXPECT_EQ(Run(args, input), 1);
+      EXPECT_NE(err_.str().find("nothing changed"), std::string::npos) << err_.str();
+      EXPECT_EQ(out_.str(), "");  // the scanner was not even looked for
+    }
+    EXPECT_EQ(Writes(7), 0u);
+  }
+}
+
+TEST_F(CliSettings, StitchSetReportsValuesNotTaken) {
+  ASSERT_EQ(Run({"stitch", "set", "--right-left", "99,100,-5,0,50", "--password-stdin"}, kPassword),
+            1);
+  EXPECT_NE(out_.str().find("Not taken: Right/Left 2 = 100 (values must be below 100)\n"),
+            std::string::npos)
+      << out_.str();
+  EXPECT_EQ(Word(7, sb::kRightLeftStitch600), 99);
+  EXPECT_EQ(Word(7, sb::kRightLeftStitch600 + 4), 36);  // kept
+  EXPECT_EQ(Word(7, sb::kRightLeftStitch600 + 8), -5);
+  EXPECT_EQ(Word(7, sb::kFrontBackStitch600), 12);  // the group not given is kept
+
+  ASSERT_EQ(
+      Run({"stitch", "set", "--dpi", "1200", "--front-back", "63,1,2,3,4", "--password-stdin"},
+          kPassword),
+      0)
+      << out_.str();
+  EXPECT_EQ(Word(7, sb::kFrontBackStitch1200), 63);
+  EXPECT_EQ(
+      Run({"stitch", "set", "--dpi", "1200", "--front-back", "64,1,2,3,4", "--password-stdin"},
+          kPassword),
+      1);
+  EXPECT_EQ(Word(7, sb::kFrontBackStitch1200), 63);
+
+  ASSERT_EQ(Run({"stitch", "show", "--password-stdin"}, kPassword), 0);
+  EXPECT_NE(out_.str().find("600 dpi   Right/Left 99 36 -5 0 50  Front/Back 12 20 8 31 16\n"),
+            std::string::npos)
+      << out_.str();
+  EXPECT_NE(out_.str().find("1200 dpi  Right/Left 80 72 88 58 102  Front/Back 63 1 2 3 4\n"),
+            std::string::npos)
+      << out_.str();
+}
+
+TEST_F(CliSettings, BadArgumentsAreUsageErrors) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"power-save", "ten"},
+      {"power-save"},
+      {"stitch"},
+      {"stitch", "set", "--dpi", "300", "--right-left", "1,2,3,4,5"},
+      {"stitch", "set", "--right-left", "1,2,3,4"},
+      {"stitch", "set", "--right-left", "1,2,x,4,5"},
+      {"stitch", "set"},
+      {"motor-speed", "99999999999"},
+      {"load-delay"},
+      {"paper", "middle", "5"},
+      {"rewind", "medium"},
+      {"diagnostics", "--repair"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args[0]);
+    EXPECT_EQ(Run(args, kPassword), 2);
+    EXPECT_NE(err_.str().find("usage:"), std::string::npos);
+  }
+  EXPECT_EQ(Writes(7), 0u);
+  EXPECT_EQ(Writes(23), 0u);
+}
+
+TEST_F(CliSettings, SingleValues) {
+  ASSERT_EQ(Run({"motor-speed", "80000", "--password-stdin"}, kPassword), 0);
+  EXPECT_EQ(Word(7, sb::kMotorSpeed), 80000);
+  ASSERT_EQ(Run({"load-delay", "5000", "--password-stdin"}, kPassword), 0);
+  EXPECT_EQ(Word(7, sb::kLoadDelay), 5000);
+  EXPECT_EQ(Run({"load-delay", "5001", "--password-stdin"}, kPassword), 1);
+  EXPECT_NE(out_.str().find("Please enter an integer between 0 and 5000.\n"), std::string::npos);
+  EXPECT_EQ(Word(7, sb::kLoadDelay), 5000);
+  ASSERT_EQ(Run({"paper", "stage", "1234", "--password-stdin"}, kPassword), 0);
+  ASSERT_EQ(Run({"paper", "end", "250", "--password-stdin"}, kPassword), 0);
+  EXPECT_EQ(Word(7, sb::kPaperStage), 1234);
+  EXPECT_EQ(Word(7, sb::kPaperEnd), 250);
+  ASSERT_EQ(Run({"power-save", "241"}), 0);
+  EXPECT_EQ(out_.str().find("Please enter an integer between 2 and 240.\n") != std::string::npos,
+            true);
+  EXPECT_EQ(Word(7, sb::kPowerSaveSeconds), 14400);
+  // Every change is still there after the next command's write.
+  EXPECT_EQ(Word(7, sb::kMotorSpeed), 80000);
+  EXPECT_EQ(Word(7, sb::kPaperEnd), 250);
+
+  ASSERT_EQ(Run({"rewind", "fast"}), 0);
+  EXPECT_EQ(Word(23, cb::kRewindSpeed), 3);
+  EXPECT_EQ(out_.str(), "Rewind speed  Fast\n");
+  ASSERT_EQ(Run({"rewind", "slow"}), 0);
+  EXPECT_EQ(Word(23, cb::kRewindSpeed), 1);
+  EXPECT_TRUE(link::BlockCrcValid(scanner_->Block(23)->bytes));
+}
+
+TEST_F(CliSettings, DiagnosticsNamesFaultsAndExitsByTheOutcome) {
+  EXPECT_EQ(Run({"diagnostics"}), 0);
+  EXPECT_EQ(out_.str(), "Diagnostics passed\n");
+
+  ChangeSettings(sb::kLoadDelay, 5001);
+  // Declined (no input counts as No): the fault is named and the status is 1.
+  EXPECT_EQ(Run({"diagnostics"}), 1);
+  EXPECT_NE(out_.str().find("Out of range: LoadDelay = 5001 (accepted 500 to 5000)\n"),
+            std::string::npos)
+      << out_.str();
+  EXPECT_NE(out_.str().find("Error code 101 - Do you want to run autocorrection ?"),
+            std::string::npos);
+  EXPECT_TRUE(out_.str().ends_with("Diagnostics passed\n"));
+  EXPECT_EQ(Word(7, sb::kLoadDelay), 5001);
+
+  EXPECT_EQ(Run({"--yes", "diagnostics"}), 0);
+  EXPECT_TRUE(out_.str().ends_with(
+      "Diagnostics complete - please now run normalisation and auto stitch\n"));
+  EXPECT_EQ(Word(7, sb::kLoadDelay), 1000);
+  EXPECT_EQ(Word(7, sb::kRightLeftStitch600), 0);
+
+  ChangeSettings(sb::kSettingsVersion, 1);
+  EXPECT_EQ(Run({"diagnostics", "--autocorrect"}), 0);
+  EXPECT_EQ(Word(7, sb::kSettingsVersion), 2);
+}
+
+TEST_F(CliSettings, StitchAutoRunsTheRoutine) {
+  EXPECT_EQ(Run({"--yes", "stitch", "auto"}), 0);
+  EXPECT_TRUE(out_.str().ends_with("Complete\n")) << out_.str();
+  // Cancelled at the prompt: nothing started.
+  scanner_->ClearLog();
+  EXPECT_EQ(Run({"stitch", "auto"}, "c\n"), 1);
+  for (const auto& record : scanner_->log()) {
+    EXPECT_FALSE(record.kind == sim::TransferKind::kControlOut && record.target == 135);
+  }
+}
+
+}  // namespace
+}  // namespace orvik::cli

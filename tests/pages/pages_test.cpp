@@ -1,0 +1,313 @@
+// The four pages by control id, on the offscreen platform, over the component's dispatcher and a
+// virtual scanner the test holds.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "tests/support/block_scanner_transport.h"
+#include "tests/support/qt_controls.h"
+#include "tests/support/scripted_operator.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/virtual_scanner_transport.h"
+#include "tests/support/words.h"
+#include "utility/app/plenvo4utility_dlg.h"
+#include "utility/link/scanner_blocks.h"
+#include "utility/pages/click_meter.h"
+#include "utility/pages/factory_sheet.h"
+#include "utility/pages/norm_stitch_dlg.h"
+#include "utility/pages/paper_control.h"
+#include "utility/pages/tab_sheet_class.h"
+#include "utility/pages/usb_check.h"
+#include "utility/pages/utilities_dlg.h"
+#include "utility/settings/xml_app_settings.h"
+
+namespace orvik::pages {
+namespace {
+
+using testing::Control;
+using testing::ScriptedOperator;
+namespace sb = link::settings_block;
+namespace cb = link::calibration_block;
+
+constexpr char kReadFailure[] =
+    "Error 100 - USB read failure - please attached the scanner to a different USB port";
+constexpr int kRightLeftBoxes[] = {1014, 1005, 1006, 1007, 1008};
+constexpr int kFrontBackBoxes[] = {1009, 1010, 1011, 1012, 1013};
+
+void Click(const QWidget& page, int id) {
+  auto* button = Control<QAbstractButton>(page, id);
+  ASSERT_NE(button, nullptr) << id;
+  // A radio button takes presses on its indicator and caption only.
+  const QPoint where = qobject_cast<QRadioButton*>(button) != nullptr
+                           ? QPoint(8, button->height() / 2)
+                           : button->rect().center();
+  QTest::mouseClick(button, Qt::LeftButton, {}, where);
+}
+void Type(const QWidget& page, int id, const QString& text) {
+  auto* box = Control<QLineEdit>(page, id);
+  ASSERT_NE(box, nullptr) << id;
+  box->setText(text);
+}
+QString Text(const QWidget& page, int id) { return Control<QLineEdit>(page, id)->text(); }
+
+class Pages : public ::testing::Test {
+ protected:
+  Pages() {
+    link_ = testing::VirtualScannerLink(ui_, scanner_, *clock_);
+    EXPECT_TRUE(link_->Connect());
+    scanner_->ClearLog();
+    services_.ui = &ui_;
+    services_.link = link_.get();
+  }
+  int32_t Word(uint32_t block, size_t offset) const {
+    return link::BlockWord(scanner_->Block(block)->bytes, offset);
+  }
+  // Puts block `id` with one word changed on the scanner.
+  void Change(uint32_t id, size_t offset, int32_t value) {
+    auto block = scanner_->Block(id)->bytes;
+    link::SetBlockWord(block, offset, value);
+    link::SealBlock(block);
+    ASSERT_TRUE(link_->WriteBlock(block, static_cast<int32_t>(id)));
+    scanner_->ClearLog();
+  }
+  // Transfers of the scanner's log: block announcements (111 write, 112 read) for block `id`.
+  int Announcements(uint8_t request, int32_t id) const {
+    int count = 0;
+    for (const auto& r : scanner_->log()) {
+      if (r.kind == sim::TransferKind::kControlOut && r.target == request && r.data.size() == 8 &&
+          link::BlockWord(r.data, 4) == id) {
+        ++count;
+      }
+    }
+    return count;
+  }
+
+  testing::TempDir home_;
+  testing::ScopedEnv config_{"XDG_CONFIG_HOME", (home_ / "config").c_str()};
+  testing::ScopedEnv state_{"XDG_STATE_HOME", (home_ / "state").c_str()};
+  std::shared_ptr<clock::VirtualClock> clock_ = std::make_shared<clock::VirtualClock>();
+  ScriptedOperator ui_{clock_};
+  std::shared_ptr<sim::VirtualScanner> scanner_ =
+      testing::MakeVirtualScanner("stitch_ms=7000", clock_);
+  std::unique_ptr<link::ScannerLink> link_;
+  PageServices services_;
+};
+
+TEST_F(Pages, DiagnosticsRunsTheCheckAndTheAutomaticStitch) {
+  Change(7, sb::kPowerSaveOn, 0);
+  CClickMeter page(services_);
+  page.show();
+  EXPECT_EQ(testing::TemplateId(page), 141);
+  ASSERT_NE(Control<QListWidget>(page, 1061), nullptr);
+  EXPECT_FALSE(Control<QListWidget>(page, 1061)->isVisible());
+  EXPECT_EQ(Control<QPushButton>(page, 1060)->text(), "Run diagnostics");
+
+  ui_.Answer(true);
+  Click(page, 1060);
+  EXPECT_EQ(ui_.Messages(),
+            std::vector<std::string>{
+                "Diagnostics complete - please now run normalisation and auto stitch"});
+  EXPECT_EQ(Word(7, sb::kPowerSaveOn), 1);
+  EXPECT_EQ(Word(7, sb::kRightLeftStitch600), 0);
+
+  ui_.AnswerTargetPrompt(true);
+  Click(page, 1000);
+  EXPECT_EQ(ui_.Messages().back(), "Complete");
+  EXPECT_FALSE(ui_.WaitCursorShown());
+}
+
+TEST_F(Pages, ManualStitchTakesValuesBelowTheLimits) {
+  CNormStitchDlg page(services_);
+  page.show();
+  EXPECT_EQ(testing::TemplateId(page), 137);
+  EXPECT_FALSE(Control<QPushButton>(page, 1016)->isVisible());
+  EXPECT_FALSE(Control<QPushButton>(page, 1016)->isEnabled());
+  bool unit_shown = false;
+  for (const QLabel* label : page.findChildren<QLabel*>()) unit_shown |= label->text() == "mSec";
+  EXPECT_TRUE(unit_shown);
+
+  // The boxes show the 600-dpi sets, left to right.
+  const auto block = scanner_->Block(7)->bytes;
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(Text(page, kRightLeftBoxes[i]).toInt(),
+              link::BlockWord(block, sb::kRightLeftStitch600 + 4 * i));
+    EXPECT_EQ(Text(page, kFrontBackBoxes[i]).toInt(),
+              link::BlockWord(block, sb::kFrontBackStitch600 + 4 * i));
+  }
+  EXPECT_EQ(Text(page, 1029), "78500");
+  EXPECT_EQ(Text(page, 1036), "1000");
+
+  const int32_t old_second = link::BlockWord(block, sb::kRightLeftStitch600 + 4);
+  const char* typed[] = {"99", "100", "-5", "0", "50"};
+  for (int i = 0; i < 5; ++i) Type(page, kRightLeftBoxes[i], typed[i]);
+  Click(page, 1015);
+  const std::vector<int32_t> expected = {99, old_second, -5, 0, 50};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Word(7, sb::kRightLeftStitch600 + 4 * i), expected[i]);
+  EXPECT_EQ(Text(page, 1005), "100");  // the box keeps what was typed
+  EXPECT_TRUE(link::BlockCrcValid(scanner_->Block(7)->bytes));
+
+  // Ticking 1200dpi shows the scanner's 1200-dpi sets; typed numbers not sent are replaced.
+  Type(page, 1009, "7");
+  Click(page, 1072);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(Text(page, kRightLeftBoxes[i]).toInt(), Word(7, sb::kRightLeftStitch1200 + 4 * i));
+    EXPECT_EQ(Text(page, kFrontBackBoxes[i]).toInt(), Word(7, sb::kFrontBackStitch1200 + 4 * i));
+  }
+  Type(page, 1009, "63");
+  Type(page, 1010, "64");
+  const int32_t old_fb1 = Word(7, sb::kFrontBackStitch1200 + 4);
+  Click(page, 1015);
+  EXPECT_EQ(Word(7, sb::kFrontBackStitch1200), 63);
+  EXPECT_EQ(Word(7, sb::kFrontBackStitch1200 + 4), old_fb1);
+  EXPECT_TRUE(ui_.Messages().empty());
+}
+
+TEST_F(Pages, ManualStitchChecksItsIntegerBoxes) {
+  CNormStitchDlg page(services_);
+  Type(page, 1036, "5001");
+  Click(page, 1035);
+  EXPECT_EQ(ui_.Messages(),
+            std::vector<std::string>{"Please enter an integer between 0 and 5000."});
+  EXPECT_EQ(Announcements(111, 7), 0);
+
+  Type(page, 1036, "5000");
+  Click(page, 1035);
+  EXPECT_EQ(Word(7, sb::kLoadDelay), 5000);
+
+  Type(page, 1029, "fast");
+  Click(page, 1030);
+  EXPECT_EQ(ui_.Messages().back(), "Please enter an integer.");
+  EXPECT_EQ(Announcements(111, 7), 1);
+  Type(page, 1029, " 81000 ");
+  Click(page, 1030);
+  EXPECT_EQ(Word(7, sb::kMotorSpeed), 81000);
+  EXPECT_EQ(ui_.PausesMs(), std::vector<int64_t>(2, 2000));
+}
+
+TEST_F(Pages, PaperStagingSendsItsTwoValues) {
+  CPaperControl page(services_);
+  EXPECT_EQ(testing::TemplateId(page), 145);
+  EXPECT_EQ(Text(page, 1038), "1000");
+  EXPECT_EQ(Text(page, 1039), "1500");
+  const auto before = scanner_->Block(7)->bytes;
+  Type(page, 1039, "250");
+  Click(page, 1001);
+  const auto after = scanner_->Block(7)->bytes;
+  for (size_t i = 0; i < 508; ++i) {
+    if (i < 208 || i >= 212) {
+      EXPECT_EQ(after[i], before[i]) << i;
+    }
+  }
+  EXPECT_EQ(link::BlockWord(after, sb::kPaperEnd), 250);
+  Type(page, 1038, "1200");
+  Click(page, 1037);
+  EXPECT_EQ(Word(7, sb::kPaperStage), 1200);
+  EXPECT_EQ(Word(7, sb::kPaperEnd), 250);
+}
+
+TEST_F(Pages, RewindSpeedOpensOnFastForTwoAndWritesThree) {
+  Change(23, cb::kRewindSpeed, 2);
+  CUsbCheck page(services_);
+  page.show();
+  EXPECT_EQ(testing::TemplateId(page), 133);
+  EXPECT_TRUE(Control<QRadioButton>(page, 1071)->isChecked());
+  EXPECT_FALSE(Control<QRadioButton>(page, 1070)->isChecked());
+  Click(page, 1071);
+  EXPECT_EQ(Word(23, cb::kRewindSpeed), 3);
+  Click(page, 1071);  // the selected button sends again
+  EXPECT_EQ(Announcements(111, 23), 2);
+  Click(page, 1070);
+  EXPECT_EQ(Word(23, cb::kRewindSpeed), 1);
+  EXPECT_TRUE(link::BlockCrcValid(scanner_->Block(23)->bytes));
+}
+
+TEST_F(Pages, TheUserSheetReadsBothBlocksOnceAsItOpens) {
+  CUtilitiesDlg sheet(services_);
+  EXPECT_EQ(Announcements(112, 7), 1);
+  EXPECT_EQ(Announcements(112, 23), 1);
+  EXPECT_EQ(Announcements(111, 7) + Announcements(111, 23), 0);
+  CTabSheetClass& tabs = sheet.Tabs();
+  EXPECT_NE(dynamic_cast<CClickMeter*>(tabs.Page(1)), nullptr);
+  EXPECT_NE(dynamic_cast<CUsbCheck*>(tabs.Page(2)), nullptr);
+  CFactorySheet factory(services_);
+  EXPECT_NE(dynamic_cast<CNormStitchDlg*>(factory.Tabs().Page(0)), nullptr);
+  EXPECT_NE(dynamic_cast<CPaperControl*>(factory.Tabs().Page(1)), nullptr);
+  EXPECT_EQ(Announcements(112, 7), 3);
+}
+
+// Stitch values, then the paper stage from the neighbouring tab: the stitch values stay.
+TEST_F(Pages, NeighbouringPagesDoNotUndoEachOther) {
+  CFactorySheet sheet(services_);
+  QWidget& stitch = *sheet.Tabs().Page(0);
+  QWidget& paper = *sheet.Tabs().Page(1);
+  Type(stitch, 1014, "11");
+  Click(stitch, 1015);
+  Type(paper, 1038, "900");
+  Click(paper, 1037);
+  EXPECT_EQ(Word(7, sb::kRightLeftStitch600), 11);
+  EXPECT_EQ(Word(7, sb::kPaperStage), 900);
+}
+
+TEST_F(Pages, APageWhoseReadFailedSendsNothing) {
+  testing::BlockScannerState state;
+  state.blocks[7] = testing::SealedBlock(512, 0);
+  state.blocks[23] = testing::SealedBlock(1024, 0);
+  state.fail_block_reads = true;
+  link::LinkEnvironment environment;
+  environment.transports = {};
+  environment.transports.usb = [&] {
+    return std::make_unique<testing::BlockScannerTransport>(state);
+  };
+  environment.connection_settings = [] { return settings::ConnectionSettings{}; };
+  link::ScannerLink link(ui_, environment);
+  ASSERT_TRUE(link.Connect());
+  PageServices services = services_;
+  services.link = &link;
+
+  CFactorySheet factory(services);
+  CUtilitiesDlg user(services);
+  for (const int id : {1015, 1030, 1035}) Click(*factory.Tabs().Page(0), id);
+  for (const int id : {1037, 1001}) Click(*factory.Tabs().Page(1), id);
+  for (const int id : {1070, 1071}) Click(*user.Tabs().Page(2), id);
+  ui_.Answer(true);
+  Click(*user.Tabs().Page(1), 1060);  // the check's read fails too
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>(8, kReadFailure));
+  EXPECT_EQ(std::ranges::count(state.sent, 111), 0);
+  ui_.AskYesNo(131);  // the scripted answer is not needed by a failed read
+}
+
+// The main window's Apply edits the same copy of block 7 as the pages.
+TEST_F(Pages, ApplyInTheMainWindowKeepsThePagesChanges) {
+  settings::CXMLAppSettings settings_xml(home_ / "settings.xml");
+  settings::CXMLAppSettings scanner_xml(home_ / "scanner.xml");
+  app::MainWindowServices services;
+  services.ui = &ui_;
+  services.settings_xml = &settings_xml;
+  services.scanner_xml = &scanner_xml;
+  services.make_link = [this](ui::IOperatorInterface& ui) {
+    return testing::VirtualScannerLink(ui, scanner_, *clock_);
+  };
+  services.run_modal = [](QDialog&) { return 0; };
+  app::CPlenvo4utilityDlg window(services);
+  ASSERT_TRUE(window.Initialise());
+
+  PageServices pages;
+  pages.ui = &ui_;  // the program-wide link the window published
+  CFactorySheet sheet(pages);
+  Type(*sheet.Tabs().Page(0), 1014, "12");
+  Click(*sheet.Tabs().Page(0), 1015);
+  Type(window, 1004, "30");
+  Click(window, 1028);
+  EXPECT_EQ(Word(7, sb::kRightLeftStitch600), 12);
+  EXPECT_EQ(Word(7, sb::kPowerSaveSeconds), 1800);
+}
+
+}  // namespace
+}  // namespace orvik::pages

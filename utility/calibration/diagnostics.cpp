@@ -1,0 +1,125 @@
+#include "utility/calibration/diagnostics.h"
+
+#include <algorithm>
+#include <array>
+
+#include "utility/app/activity_log.h"
+#include "utility/link/current_blocks.h"
+#include "utility/link/scanner_blocks.h"
+#include "utility/ui/string_table.h"
+
+namespace orvik::calibration {
+namespace {
+
+namespace sb = link::settings_block;
+
+constexpr int64_t kAfterRoutineStartMs = 5000;
+constexpr std::string_view kStitchStep = "Automatic stitch";
+
+// Passes pauses on and reports after each how much of the longest possible wait has gone by.
+class ProgressPauses final : public ui::IPauseService {
+ public:
+  ProgressPauses(ui::IPauseService& pauses, std::string_view step, int64_t total_ms)
+      : pauses_(pauses), step_(step), total_ms_(total_ms) {}
+  void Pause(int64_t ms, std::string_view step) override {
+    pauses_.Pause(ms, step.empty() ? step_ : step);
+    if (ms > 0) done_ms_ += ms;
+    pauses_.Progress(step_, std::min(done_ms_, total_ms_), total_ms_);
+  }
+  void Progress(std::string_view step, int64_t done, int64_t total) override {
+    pauses_.Progress(step, done, total);
+  }
+  void Finish() { pauses_.Progress(step_, total_ms_, total_ms_); }
+
+ private:
+  ui::IPauseService& pauses_;
+  std::string_view step_;
+  int64_t total_ms_;
+  int64_t done_ms_ = 0;
+};
+
+}  // namespace
+
+SettingsDiagnostics::SettingsDiagnostics(link::ScannerLink* link, ui::IOperatorInterface& ui,
+                                         DiagnosticsOptions options)
+    : link_(link), ui_(ui), options_(std::move(options)) {}
+
+void SettingsDiagnostics::Log(std::wstring_view line) {
+  if (options_.log_line) {
+    options_.log_line(line);
+  } else {
+    app::AppendLogLine(line);
+  }
+}
+
+DiagnosticsReport SettingsDiagnostics::RunDiagnostics() {
+  DiagnosticsReport report;
+  if (link_ != nullptr) {
+    link::CurrentBlocks& current = link_->Current();
+    if (!current.ReadSettings()) {
+      report.read_failed = true;
+      ui_.ShowMessage(ui::ids::kUsbReadFailure);
+      return report;
+    }
+    const std::array<uint8_t, link::kSettingsBlockLength> block = [&] {
+      std::array<uint8_t, link::kSettingsBlockLength> copy{};
+      std::ranges::copy(current.Settings(), copy.begin());
+      return copy;
+    }();
+    report.faults = SettingsRangeFaults(block);
+    report.version_usable = SettingsVersionUsable(link::BlockWord(block, sb::kSettingsVersion));
+    if (options_.checked) options_.checked(report);
+    if (report.version_usable) {
+      Log(app::kLogCalCheck);
+      if (report.faults.empty()) {
+        report.passed = true;
+        ui_.ShowMessage(ui::ids::kDiagnosticsPassed);
+        return report;
+      }
+    }
+  }
+  report.asked = true;
+  if (ui_.AskYesNo(ui::ids::kRunAutocorrection)) {
+    report.autocorrected = true;
+    report.read_back_matched = AutoCorrectSettings();
+    ui_.ShowMessage(ui::ids::kDiagnosticsComplete);
+  } else {
+    ui_.ShowMessage(ui::ids::kDiagnosticsPassed);
+  }
+  return report;
+}
+
+bool SettingsDiagnostics::AutoCorrectSettings() {
+  if (link_ == nullptr) return false;
+  link::CurrentBlocks& current = link_->Current();
+  if (!current.ReadSettings()) {
+    ui_.ShowMessage(ui::ids::kUsbReadFailure);
+    return false;
+  }
+  RepairSettings(current.Settings());
+  Log(app::kLogCalCheckWithRepair);
+  current.SendSettings(ui_.Pauses());  // seals the block, writes it and pauses 2000 ms
+  const int32_t written = link::BlockWord(current.Settings(), sb::kChecksum);
+  if (!current.ReadSettings()) return false;
+  return link::BlockWord(current.Settings(), sb::kChecksum) == written;
+}
+
+bool SettingsDiagnostics::AutoStitch() {
+  if (!ui_.ShowTargetPrompt()) return false;
+  ui::WaitCursor wait(ui_);
+  bool complete = false;
+  if (link_ != nullptr) {
+    const BusyWaitLimits& limits = options_.stitch_wait;
+    ProgressPauses pauses(ui_.Pauses(), kStitchStep,
+                          2 * kControlRequestPauseMs + kAfterRoutineStartMs + limits.time_bound_ms);
+    StartScannerRoutine(*link_, pauses, kAutoStitchRoutine);
+    pauses.Pause(kAfterRoutineStartMs, kStitchStep);
+    complete = WaitWhileScannerBusy(*link_, pauses, limits, kStitchStep) == BusyWaitResult::kReady;
+    pauses.Finish();
+  }
+  wait.Restore();
+  ui_.ShowMessage(complete ? ui::ids::kComplete : ui::ids::kFailed);
+  return complete;
+}
+
+}  // namespace orvik::calibration

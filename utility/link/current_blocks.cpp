@@ -1,0 +1,49 @@
+#include "utility/link/current_blocks.h"
+
+#include <algorithm>
+
+#include "utility/link/scanner_blocks.h"
+
+namespace orvik::link {
+
+bool CurrentBlocks::ReadSettings() {
+  std::array<uint8_t, kSettingsBlockLength> read{};
+  if (!link_.ReadSettingsBlock(read)) return false;
+  KeepSettings(read);
+  return true;
+}
+
+bool CurrentBlocks::ReadCalibration() {
+  std::array<uint8_t, kCalibrationBlockLength> read{};
+  if (!link_.ReadCalibrationBlock(read)) return false;
+  KeepCalibration(read);
+  return true;
+}
+
+void CurrentBlocks::KeepSettings(std::span<const uint8_t, kSettingsBlockLength> block) {
+  std::ranges::copy(block, settings_.begin());
+  settings_known_ = true;
+}
+
+void CurrentBlocks::KeepCalibration(std::span<const uint8_t, kCalibrationBlockLength> block) {
+  std::ranges::copy(block, calibration_.begin());
+  calibration_known_ = true;
+}
+
+bool CurrentBlocks::SendSettings(ui::IPauseService& pauses) {
+  if (!settings_known_) return false;
+  SealBlock(settings_);
+  link_.WriteBlock(settings_, kSettingsBlockId);
+  pauses.Pause(kAfterBlockWriteMs, "Storing the settings block");
+  return true;
+}
+
+bool CurrentBlocks::SendCalibration(ui::IPauseService& pauses) {
+  if (!calibration_known_) return false;
+  SealBlock(calibration_);
+  link_.WriteBlock(calibration_, kCalibrationBlockId);
+  pauses.Pause(kAfterBlockWriteMs, "Storing the calibration block");
+  return true;
+}
+
+}  // namespace orvik::link

@@ -1,0 +1,65 @@
+#pragma once
+// The program's one current copy of each settings block the windows and pages edit: block 7
+// (SettingsBlock, 512 bytes) and block 23 (CalibrationBlock, 1024 bytes).
+//
+// Each copy holds the last contents read from or written to the scanner, and whether a read of
+// that block ever succeeded. Every window, page and command edits this copy rather than a
+// private one, so a whole-block write from one of them carries the changes another made before
+// it. A copy that was never read successfully is never written back: its bytes are not the
+// scanner's.
+//
+// The copies belong to the link they were read through (ScannerLink::Current()).
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "utility/link/scanner_link.h"
+#include "utility/ui/pause_service.h"
+
+namespace orvik::link {
+
+// The pause after a block write, while the scanner stores it.
+inline constexpr int64_t kAfterBlockWriteMs = 2000;
+
+class CurrentBlocks {
+ public:
+  explicit CurrentBlocks(ScannerLink& link) : link_(link) {}
+  CurrentBlocks(const CurrentBlocks&) = delete;
+  CurrentBlocks& operator=(const CurrentBlocks&) = delete;
+
+  // Reads the block from the scanner (ReadSettingsBlock / ReadCalibrationBlock). When the read
+  // succeeds the copy becomes what was read; when it fails the copy keeps its contents. Returns
+  // the read's result.
+  bool ReadSettings();
+  bool ReadCalibration();
+
+  // Takes a block read elsewhere (the start-up's reads) as the current copy.
+  void KeepSettings(std::span<const uint8_t, kSettingsBlockLength> block);
+  void KeepCalibration(std::span<const uint8_t, kCalibrationBlockLength> block);
+
+  // True once a read of the block succeeded through this link.
+  bool SettingsKnown() const { return settings_known_; }
+  bool CalibrationKnown() const { return calibration_known_; }
+
+  std::span<uint8_t, kSettingsBlockLength> Settings() { return settings_; }
+  std::span<const uint8_t, kSettingsBlockLength> Settings() const { return settings_; }
+  std::span<uint8_t, kCalibrationBlockLength> Calibration() { return calibration_; }
+  std::span<const uint8_t, kCalibrationBlockLength> Calibration() const { return calibration_; }
+
+  // Stores the checksum of the copy in its last four bytes, writes it whole (WriteBlock with
+  // block id 7 or 23) and pauses kAfterBlockWriteMs on `pauses`. False with nothing sent and no
+  // pause when the block was never read; otherwise true whatever the write returned (the
+  // scanner's answer to a block write is not examined).
+  bool SendSettings(ui::IPauseService& pauses);
+  bool SendCalibration(ui::IPauseService& pauses);
+
+ private:
+  ScannerLink& link_;
+  std::array<uint8_t, kSettingsBlockLength> settings_{};
+  std::array<uint8_t, kCalibrationBlockLength> calibration_{};
+  bool settings_known_ = false;
+  bool calibration_known_ = false;
+};
+
+}  // namespace orvik::link

@@ -1,0 +1,47 @@
+#pragma once
+// What the pages that edit a scanner block share, without a window: the block read when the
+// page is created, and the refusal of every button when that read failed.
+//
+// The pages edit the program's current copy of the block (ScannerLink::Current()), never a
+// private one, so a page's write keeps what the main window or another page changed before.
+
+#include <span>
+
+#include "utility/link/current_blocks.h"
+#include "utility/link/scanner_link.h"
+#include "utility/ui/operator_interface.h"
+
+namespace orvik::pages {
+
+class BlockPage {
+ public:
+  // `link` may be null (no scanner link): nothing is read and every button is refused. `link`
+  // and `ui` must outlive the object.
+  BlockPage(link::ScannerLink* link, ui::IOperatorInterface& ui) : link_(link), ui_(ui) {}
+
+  // True when the page's reads at creation succeeded.
+  bool ReadOk() const { return read_ok_; }
+
+ protected:
+  // Reads block 7 (and block 23 with `calibration`) into the current copies; remembers whether
+  // every read succeeded.
+  bool ReadBlocks(bool settings, bool calibration);
+
+  // Before a button's work: false, after telling the operator (message 137), when the page's
+  // read failed; nothing is sent then.
+  bool Ready();
+
+  // The current copy of block 7; zeros without a link.
+  std::span<const uint8_t, link::kSettingsBlockLength> Settings() const;
+  std::span<const uint8_t, link::kCalibrationBlockLength> Calibration() const;
+
+  link::CurrentBlocks& Current() { return link_->Current(); }
+  ui::IOperatorInterface& Ui() { return ui_; }
+
+ private:
+  link::ScannerLink* link_;
+  ui::IOperatorInterface& ui_;
+  bool read_ok_ = false;
+};
+
+}  // namespace orvik::pages
