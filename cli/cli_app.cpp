@@ -10,6 +10,7 @@
 #include "cli/cli_command.h"
 #include "cli/info_command.h"
 #include "cli/password_command.h"
+#include "cli/usb_setup_command.h"
 #include "platform/clock/system_clock.h"
 #include "simulator/scanner_profile.h"
 #include "utility/app/main_window_texts.h"
@@ -28,6 +29,7 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
   commands.push_back(std::make_unique<BlocksCommand>());
   commands.push_back(std::make_unique<ChecksumCommand>());
   commands.push_back(std::make_unique<PasswordCommand>());
+  commands.push_back(std::make_unique<UsbSetupCommand>());
   return commands;
 }
 
