@@ -156,7 +156,13 @@ void CPlenvo4utilityDlg::OnUtilities() {
 }
 
 void CPlenvo4utilityDlg::OnHelp() {
-  const QUrl address(QString::fromStdString(settings::HelpAddress(*services_.settings_xml)));
+  // The service web server's help pages when one is set, else the manual shipped with us.
+  QUrl address(QString::fromStdString(settings::HelpAddress(*services_.settings_xml)));
+  if (address.isEmpty()) {
+    const auto manual = settings::UserManualFile();
+    if (!manual) return;  // nothing to open; not reported, as a failed open is not
+    address = QUrl::fromLocalFile(QString::fromStdString(manual->string()));
+  }
   if (services_.open_url) {
     services_.open_url(address);
   } else {
