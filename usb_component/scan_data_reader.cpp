@@ -88,7 +88,7 @@ HRESULT ScanDataReader::Read(CUSBDevice* device, const ReadWindow& window, uint3
     available = bytes::LoadLeInt32(status, 0);
     flags = bytes::LoadLe32(status, 4);
     clock_.SleepMs(kPollPauseMs);
-    if (available >= needed || (flags & (kDataEnded | kDataAborted)) != 0) break;
+    if (available >= needed || (flags & (kDataFlagEnded | kDataFlagAborted)) != 0) break;
     if (answered) {
       last_answer = clock_.NowMs();
     } else if (clock_.NowMs() - last_answer >= stall_limit_ms_) {
@@ -98,12 +98,12 @@ HRESULT ScanDataReader::Read(CUSBDevice* device, const ReadWindow& window, uint3
     }
   }
 
-  if (flags & kDataAborted) {
+  if (flags & kDataFlagAborted) {
     scan_state = kScanStateEnded;
     *count = 0;
     return S_OK;
   }
-  if ((flags & kDataEnded) && available <= needed) {
+  if ((flags & kDataFlagEnded) && available <= needed) {
     scan_state = kScanStateEnded;
     needed = std::max(available, 0);
     const int64_t line_bytes = BytesPerScannerLine(window.path, window.sent_width);

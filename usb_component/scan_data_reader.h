@@ -5,7 +5,7 @@
 // enlarged by the window's interpolator on the scaled colour and grey paths.
 //
 // Data state block (the scanner's reply to request 113): 8 bytes, two little-endian words:
-//   0 bytes available   4 flags: kDataEnded, kDataAborted, kDataAbortNote (see below)
+//   0 bytes available   4 flags (below)
 // Scan data is announced with request 112 and the announcement {byte count, kind 1}.
 
 #include <cstdint>
@@ -21,10 +21,11 @@
 
 namespace orvik::usb {
 
-// Flag bits of the data state's word 1.
-inline constexpr uint32_t kDataEnded = 0x01;      // no data beyond what is available will come
-inline constexpr uint32_t kDataAbortNote = 0x08;  // passed to the caller along with kDataAborted
-inline constexpr uint32_t kDataAborted = 0x10;    // the scan was aborted
+// Flag bits of the data state's word 1: bit 0, the scan has ended and no data will come beyond
+// what is available; bit 4, the scan was aborted; bit 3, passed on to the caller with bit 4.
+inline constexpr uint32_t kDataFlagEnded = 0x01;
+inline constexpr uint32_t kDataFlagBit3 = 0x08;
+inline constexpr uint32_t kDataFlagAborted = 0x10;
 
 // Scan states reported by code 113's word 1.
 inline constexpr int32_t kScanStateNone = 0;

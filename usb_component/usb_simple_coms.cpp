@@ -267,7 +267,7 @@ HRESULT CUSBSimpleComs::DataState(Out out, uint32_t* count) {
   ControlRead(113, out);
   const uint32_t flags = LoadLe32(out, 4);
   const uint32_t state =
-      static_cast<uint32_t>(scan_state_) | (flags & (kDataAbortNote | kDataAborted));
+      static_cast<uint32_t>(scan_state_) | (flags & (kDataFlagBit3 | kDataFlagAborted));
   StoreLe32(out, 4, state);
 
   const int32_t available = LoadLeInt32(out, 0);

@@ -611,6 +611,19 @@ TEST_F(ScriptedEscapeTest, DirectBitonalPacksEightPixelsABytes) {
   EXPECT_EQ(script_->writes.size(), writes);
 }
 
+TEST_F(ScriptedEscapeTest, DirectBitonalKeepsThePixelsOfAnUnevenLastByte) {
+  // Lines of 9 pixels; the page ends after 4 lines (36 grey bytes): the last 4 pixels fill the
+  // high half of a fifth byte instead of being dropped.
+  Window(9, 40, 300, 2);
+  script_->data_states = {Words({36, 0x01})};
+  script_->image.assign(36, 255);
+  for (size_t i = 32; i < 36; ++i) script_->image[i] = i % 2 == 0 ? 0 : 255;
+  ASSERT_EQ(Call(1150, Words({5, 1}), 5), S_OK);
+  EXPECT_EQ(LastWrite(112), Words({36, 1}));
+  EXPECT_EQ(count_, 5u);
+  EXPECT_EQ(out_, (std::vector<uint8_t>{0, 0, 0, 0, 0b10100000}));
+}
+
 TEST_F(ScriptedEscapeTest, ScanStateDuringAReadComesFromTheCache) {
   script_->data_states = {Words({100, 0})};
   ASSERT_EQ(Call(1126, {}, 12), S_OK);  // fills the cache (the scripted reply is zeros)

@@ -177,13 +177,11 @@ void CPlenvo4utilityDlg::OnAbout() {
 
 void CPlenvo4utilityDlg::OnPassword() {
   update_pending_ = false;
-  auto matches = services_.password_matches;
-  if (!matches) {
-    matches = [this](std::string_view typed) {
-      return settings::FactoryPasswordMatches(*services_.settings_xml, typed);
-    };
-  }
-  pages::CPassDlg password(std::move(matches), this);
+  pages::CPassDlg password(
+      [this](std::string_view typed) {
+        return settings::FactoryPasswordMatches(*services_.settings_xml, typed);
+      },
+      this);
   RunModal(password);
   if (!password.Matched()) return;
   pages::CFactorySheet sheet(this);
