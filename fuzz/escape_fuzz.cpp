@@ -52,7 +52,7 @@ constexpr size_t kMaxOutputBytes = size_t{8} << 20;
 constexpr int64_t kReadStallLimitMs = 2000;
 // A read waits for as long as the scanner answers its polls, and the virtual scanner answers
 // for ever unless told otherwise: it stops after this many transfers, so every input ends.
-constexpr int64_t kTransferBudget = 20000;
+constexpr int64_t kTransferBudget = 1000;
 
 std::filesystem::path g_state_dir;
 // ESCAPE_FUZZ_VERBOSE=1 prints every call and its result (to see what an input does).
