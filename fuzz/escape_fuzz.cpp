@@ -12,7 +12,8 @@
 //   1     fault: kind (1 byte), argument (2 bytes)
 //           kind % 7: 0-3 the next (argument % 4) transfers of that kind fail (control in, control
 //           out, bulk in, bulk out); 4 the next bulk read delivers at most argument bytes;
-//           5 the scanner stops answering; 6 it answers again, plugged in
+//           5 the scanner stops answering; 6 it answers again (for kTransferBudget more
+//           transfers), plugged in
 //   2     time passes: argument (2 bytes) × 16 ms on the clock
 // At most kMaxRecords records and kMaxOutputBytes of output space per input keep a run short.
 #include <fcntl.h>
@@ -49,6 +50,9 @@ constexpr size_t kMaxRecords = 64;
 constexpr size_t kMaxOutputBytes = size_t{8} << 20;
 // Short time-outs keep virtual waits (and the polls they cost) cheap; the logic is the same.
 constexpr int64_t kReadStallLimitMs = 2000;
+// A read waits for as long as the scanner answers its polls, and the virtual scanner answers
+// for ever unless told otherwise: it stops after this many transfers, so every input ends.
+constexpr int64_t kTransferBudget = 1000;
 
 std::filesystem::path g_state_dir;
 // ESCAPE_FUZZ_VERBOSE=1 prints every call and its result (to see what an input does).
@@ -86,11 +90,6 @@ void RemoveStateDir() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The device layer prints its diagnostics to standard output; the fuzzer reports on standard
-  // error, which stays.
-  const int null_fd = ::open("/dev/null", O_WRONLY);
-  if (null_fd < 0 || ::dup2(null_fd, STDOUT_FILENO) < 0) std::abort();
-  ::close(null_fd);
   // The component's trace goes to a folder of its own, never to the user's state folder.
   std::string pattern = (std::filesystem::temp_directory_path() / "escape_fuzz.XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) std::abort();
@@ -110,11 +109,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto clock = std::make_shared<orvik::clock::VirtualClock>();
   orvik::sim::ScannerProfile profile;
   profile.lines_per_second = 2000;
+  profile.hang_after = kTransferBudget;
   auto scanner = std::make_shared<orvik::sim::VirtualScanner>(profile, clock);
   scanner->set_image_log_limit(0);
   orvik::usb::EscapeSettings settings;
   settings.read_stall_limit_ms = kReadStallLimitMs;
-  orvik::usb::CUSBSimpleComs coms(orvik::usb::VirtualScannerFactory(scanner), *clock, settings);
+  orvik::usb::CUSBSimpleComs coms(orvik::usb::VirtualScannerFactory(scanner), *clock, settings,
+                                  nullptr);
 
   Reader reader({data, size});
   size_t output_budget = kMaxOutputBytes;
@@ -128,8 +129,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } else if (kind == 4) {
           scanner->ShortenNextRead(argument);
         } else {
-          scanner->SetAnswering(kind == 6);
-          if (kind == 6) scanner->SetPlugged(true);
+          if (kind == 6) {
+            scanner->StopAnsweringAfter(kTransferBudget);
+            scanner->SetPlugged(true);
+          } else {
+            scanner->SetAnswering(false);
+          }
         }
         break;
       }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the project needs, builds it twice (a normal build and one under AddressSanitizer
 # and UndefinedBehaviorSanitizer) and runs every test in both, then builds the fuzz targets with
-# clang and runs the escape fuzzer for a minute over its seed inputs. Exits non-zero when anything
+# clang and runs each fuzzer briefly over its seed inputs. Exits non-zero when anything
 # fails, including any finding of the fuzzer (crash, sanitizer report, time-out, memory limit).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,25 +26,22 @@ run_suite build-asan -DORVIK_SANITIZE=ON -DORVIK_BUILD_BENCH=OFF
 echo "== fuzz: build-fuzz"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DORVIK_BUILD_FUZZ=ON >/dev/null
-cmake --build build-fuzz --parallel "$jobs" --target escape_fuzz
-# New inputs the fuzzer finds go to a scratch folder, so the committed seeds stay as they are;
-# a finding is written to build-fuzz/ (crash-*, timeout-*, oom-*) and fails the script.
+# Each target with its run time: the stage stays under two minutes.
+fuzz_targets=(escape:40 escape_frame:10 registration_file:10 connection_settings:10
+              settings_store:10 cabinet:10 version_text:10)
+names=()
+for entry in "${fuzz_targets[@]}"; do names+=("${entry%%:*}_fuzz"); done
+cmake --build build-fuzz --parallel "$jobs" --target "${names[@]}"
+# New inputs a fuzzer finds go to a scratch folder, so the committed seeds stay as they are; a
+# finding is written to build-fuzz/ (crash-*, timeout-*, oom-*) and fails the script.
 fuzz_corpus=$(mktemp -d)
 trap 'rm -rf "$fuzz_corpus"' EXIT
-build-fuzz/fuzz/escape_fuzz -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix=build-fuzz/ -print_final_stats=1 "$fuzz_corpus" fuzz/corpus/escape
-
-# The cabinet reader for 10 s over its seeds (small cabinets of every compression kind, damaged
-# ones and firmware cabinets), its new inputs in a scratch folder of its own.
-cmake --build build-fuzz --parallel "$jobs" --target cabinet_fuzz
-cabinet_corpus=$(mktemp -d)
-trap 'rm -rf "$fuzz_corpus" "$cabinet_corpus"' EXIT
-build-fuzz/fuzz/cabinet_fuzz -max_total_time=10 -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix=build-fuzz/ -print_final_stats=1 "$cabinet_corpus" fuzz/corpus/cabinet
-
-# The published version text of the web update, for ten seconds over its seeds.
-cmake --build build-fuzz --parallel "$jobs" --target version_text_fuzz
-version_corpus=$(mktemp -d)
-trap 'rm -rf "$fuzz_corpus" "$cabinet_corpus" "$version_corpus"' EXIT
-build-fuzz/fuzz/version_text_fuzz -max_total_time=10 -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix=build-fuzz/ -print_final_stats=1 "$version_corpus" fuzz/corpus/version_text
+for entry in "${fuzz_targets[@]}"; do
+  target=${entry%%:*}
+  seconds=${entry##*:}
+  echo "== fuzz: ${target}_fuzz for ${seconds} s"
+  mkdir -p "$fuzz_corpus/$target"
+  "build-fuzz/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix=build-fuzz/ -print_final_stats=1 "$fuzz_corpus/$target" \
+    "fuzz/corpus/$target"
+done

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/bytes/little_endian.h"
+
 namespace orvik::sim {
 namespace {
 
 void PutWord(std::vector<uint8_t>& block, size_t offset, int32_t value) {
-  const auto v = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) block[offset + i] = static_cast<uint8_t>(v >> (8 * i));
+  bytes::StoreLeInt32(block, offset, value);
 }
 
 // Settings block, 512 bytes of little-endian 32-bit words, checksum in bytes 508-511. The

@@ -5,14 +5,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/bytes/little_endian.h"
+
 namespace orvik::sim {
 namespace {
 
-int32_t GetWord(std::span<const uint8_t> b, size_t offset) {
-  return static_cast<int32_t>(
-      static_cast<uint32_t>(b[offset]) | static_cast<uint32_t>(b[offset + 1]) << 8 |
-      static_cast<uint32_t>(b[offset + 2]) << 16 | static_cast<uint32_t>(b[offset + 3]) << 24);
-}
+int32_t GetWord(std::span<const uint8_t> b, size_t offset) { return bytes::LoadLeInt32(b, offset); }
 
 std::optional<ScanMode> ModeOf(int32_t mode) {
   switch (mode & 0xF) {

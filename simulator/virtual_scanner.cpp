@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/bytes/little_endian.h"
+
 namespace orvik::sim {
 namespace {
 
@@ -15,14 +17,10 @@ constexpr int32_t kSelfCalibration = 16;
 constexpr int32_t kAutomaticStitch = 17;
 constexpr int32_t kWhiteAreaFrom = 2000;  // control values from here on select the white area
 
-void PutWord(uint8_t* out, uint32_t value) {
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
-}
+// A reply word at `out`, which the caller has sized for it.
+void PutWord(uint8_t* out, uint32_t value) { bytes::StoreLe32({out, 4}, 0, value); }
 
-uint32_t GetWord(std::span<const uint8_t> b, size_t offset) {
-  return static_cast<uint32_t>(b[offset]) | static_cast<uint32_t>(b[offset + 1]) << 8 |
-         static_cast<uint32_t>(b[offset + 2]) << 16 | static_cast<uint32_t>(b[offset + 3]) << 24;
-}
+uint32_t GetWord(std::span<const uint8_t> b, size_t offset) { return bytes::LoadLe32(b, offset); }
 
 bool StoresValue(uint8_t request) {
   switch (request) {

@@ -84,6 +84,8 @@ class VirtualScanner {
   void CorruptBlockReads(int64_t block_id) { corrupt_block_ = block_id; }  // -1: none
   // Stops answering from now on (every transfer times out), or answers again.
   void SetAnswering(bool answering) { hang_after_ = answering ? -1 : answered_; }
+  // Answers `transfers` more transfers, then stops answering.
+  void StopAnsweringAfter(int64_t transfers) { hang_after_ = answered_ + transfers; }
 
   // Inspection.
   const std::vector<TransferRecord>& log() const { return log_; }

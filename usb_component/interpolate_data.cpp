@@ -170,6 +170,12 @@ std::span<uint8_t> CInterpolateData::NextLineBuffer() {
   return {line_[buffer].data(), static_cast<size_t>(source_line_bytes_)};
 }
 
+void CInterpolateData::ReturnLineBuffer() {
+  // The returned buffer held the older line, which the next interval no longer needs; its
+  // horizontal pass stays invalid because its bytes may have changed.
+  toggle_ = 1 - toggle_;
+}
+
 void CInterpolateData::MakeHorizontal(int buffer) {
   if (horizontal_valid_[buffer]) return;
   horizontal_valid_[buffer] = true;

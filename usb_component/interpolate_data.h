@@ -56,6 +56,10 @@ class CInterpolateData {
   // alternate; once filled, the buffer last handed out holds the newer line and the other
   // one the older line. The span stays valid for the interpolator's life.
   std::span<uint8_t> NextLineBuffer();
+  // Hands back the buffer just taken with NextLineBuffer when it could not be filled: the lines
+  // held before stay the older and newer ones, and the next NextLineBuffer gives the same
+  // buffer again. Only between NextLineBuffer and the Interpolate of that line.
+  void ReturnLineBuffer();
 
   // Bytes of one source line: width for depth 8, 3 × width for depth 24.
   int32_t SourceLineBytes() const { return source_line_bytes_; }

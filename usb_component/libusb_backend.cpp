@@ -98,21 +98,20 @@ UsbStatus LibusbBackend::Claim() {
   return status;
 }
 
+static_assert(LIBUSB_SPEED_UNKNOWN == 0 && LIBUSB_SPEED_LOW == 1 && LIBUSB_SPEED_FULL == 2 &&
+              LIBUSB_SPEED_HIGH == 3 && LIBUSB_SPEED_SUPER == 4);
+
+uint8_t SpeedFromLibusb(int libusb_speed) {
+  // libusb numbers its speeds as the device information does: 0 unknown, 1 low, 2 full,
+  // 3 high, then super speed (4) and above.
+  if (libusb_speed < 0 || libusb_speed > std::numeric_limits<uint8_t>::max()) return 0;
+  return static_cast<uint8_t>(libusb_speed);
+}
+
 UsbStatus LibusbBackend::QuerySpeed(uint8_t& speed) {
   if (handle_ == nullptr) return UsbStatus::kNoDevice;
-  switch (libusb_get_device_speed(libusb_get_device(handle_))) {
-    case LIBUSB_SPEED_LOW:
-      speed = 1;
-      return UsbStatus::kOk;
-    case LIBUSB_SPEED_FULL:
-      speed = 2;
-      return UsbStatus::kOk;
-    case LIBUSB_SPEED_UNKNOWN:
-      return UsbStatus::kNotSupported;
-    default:  // high speed and above
-      speed = 3;
-      return UsbStatus::kOk;
-  }
+  speed = SpeedFromLibusb(libusb_get_device_speed(libusb_get_device(handle_)));
+  return UsbStatus::kOk;
 }
 
 UsbStatus LibusbBackend::QueryInterface(uint8_t& endpoint_count) {

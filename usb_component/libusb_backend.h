@@ -13,6 +13,9 @@ struct libusb_device_handle;
 
 namespace orvik::usb {
 
+// The speed byte for a libusb speed: 1 low, 2 full, 3 high, 4 and up faster, 0 unknown.
+uint8_t SpeedFromLibusb(int libusb_speed);
+
 class LibusbBackend final : public UsbBackend {
  public:
   LibusbBackend(uint16_t vendor_id, uint16_t product_id);

@@ -3,33 +3,26 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/bytes/little_endian.h"
+
 namespace orvik::usb {
 namespace {
-
-int32_t LoadLe32(const uint8_t* p) {
-  return static_cast<int32_t>(uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) |
-                              (uint32_t{p[3]} << 24));
-}
-
-void StoreLe32(uint8_t* p, int32_t value) {
-  const auto v = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
 
 bool IsScaled(int32_t resolution) { return resolution > 600 && resolution != 1200; }
 
 }  // namespace
 
 ScanWindow ScanWindow::FromBytes(std::span<const uint8_t, kScanWindowBytes> b) {
-  return {LoadLe32(&b[0]),  LoadLe32(&b[4]),  LoadLe32(&b[8]), LoadLe32(&b[12]),
-          LoadLe32(&b[16]), LoadLe32(&b[20]), LoadLe32(&b[24])};
+  using bytes::LoadLeInt32;
+  return {LoadLeInt32(b, 0),  LoadLeInt32(b, 4),  LoadLeInt32(b, 8), LoadLeInt32(b, 12),
+          LoadLeInt32(b, 16), LoadLeInt32(b, 20), LoadLeInt32(b, 24)};
 }
 
 std::array<uint8_t, kScanWindowBytes> ScanWindow::ToBytes() const {
-  std::array<uint8_t, kScanWindowBytes> bytes{};
+  std::array<uint8_t, kScanWindowBytes> block{};
   const int32_t fields[] = {width, length, x_offset, y_offset, resolution, resolution2, mode};
-  for (size_t i = 0; i < 7; ++i) StoreLe32(&bytes[4 * i], fields[i]);
-  return bytes;
+  for (size_t i = 0; i < 7; ++i) bytes::StoreLeInt32(block, 4 * i, fields[i]);
+  return block;
 }
 
 int32_t TruncateToInt32(double value) {
@@ -88,12 +81,12 @@ std::optional<ConvertedWindow> ConvertScanWindow(const ScanWindow& window, int32
   const int32_t w = window.width;
   const int32_t h = window.length;
   const int32_t r = window.resolution;
-  if (r == 0) return std::nullopt;
   int32_t mode = (window.mode & 0xF) == 4 ? 0 : window.mode;
   const bool scaled = IsScaled(r);
 
   ConvertedWindow out;
   out.traced_x = window.x_offset;
+  out.traced_mode = mode;
   int32_t x = window.x_offset;
   if (x == 0 && centring) {
     const float d = CentringLine(model_code);

@@ -56,6 +56,7 @@ float CentringLine(int32_t model_code);
 struct ConvertedWindow {
   ScanWindow sent;               // the block for the scanner
   int32_t traced_x = 0;          // the x offset as the caller gave it, for the trace
+  int32_t traced_mode = 0;       // the mode after mode 4 became 0, for the trace
   std::optional<DataPath> path;  // empty: the mode leaves the data path as it was
   int32_t width600 = 0;          // scaled paths only
   int32_t length600 = 0;         // scaled paths only
@@ -65,8 +66,9 @@ struct ConvertedWindow {
 };
 
 // Converts `window` for a scanner of `model_code`. Returns nullopt for a window the scanner
-// cannot be given: a resolution of 0, or a scaled window whose 600-dpi width or length comes out
-// 0 or less (the enlargement factors would divide by it).
+// cannot be given: a scaled window whose 600-dpi width or length comes out 0 or less (the
+// enlargement factors would divide by it). A resolution of 0 (or below) is not scaled and goes
+// to the scanner as it is.
 std::optional<ConvertedWindow> ConvertScanWindow(const ScanWindow& window, int32_t model_code,
                                                  bool centring);
 

@@ -1,12 +1,12 @@
 #pragma once
-// printf-style formatting for trace lines that cannot be misused: every argument carries its
-// type, so a conversion that does not match its argument, or has none, prints something
-// harmless instead of reading the wrong stack slot.
+// printf-style formatting for trace lines that cannot be misused, over libfmt's type-safe
+// printf: every argument carries its type, so a conversion never reads a wrong stack slot.
 //
-// Supported: flags "-+ 0#", width and precision (numbers or '*'), the length modifiers
-// hh h l ll j z t (they set the integer width), conversions d i u o x X c s %.
-// Integers are taken at the width the modifiers name, as printf does: "%x" of the signed byte
-// -128 passed as an int prints "ffffff80".
+// Flags "-+ 0#", width and precision (numbers or '*'), the length modifiers hh h l ll j z t and
+// the conversions d i u o x X c s % work as in printf. Integers are taken at the type they were
+// passed as, narrowed by the modifiers: "%x" of the signed byte -128 passed as an int prints
+// "ffffff80". A format that does not fit its arguments (a directive without one, a text for a
+// number, an unknown conversion such as %n) is written as it stands, with no argument.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +24,8 @@ class TraceArg {
       T value)  // NOLINT(google-explicit-constructor): built from an argument pack
       : kind_(Kind::kInteger),
         bits_(static_cast<uint64_t>(static_cast<int64_t>(value))),
-        is_signed_(std::is_signed_v<T>) {}
+        is_signed_(std::is_signed_v<T>),
+        size_(sizeof(T)) {}
   TraceArg(const wchar_t* text)  // NOLINT(google-explicit-constructor)
       : kind_(Kind::kWide), wide_(text ? std::wstring_view(text) : std::wstring_view(L"(null)")) {}
   TraceArg(std::wstring_view text)  // NOLINT(google-explicit-constructor)
@@ -36,6 +37,7 @@ class TraceArg {
   Kind kind() const { return kind_; }
   uint64_t bits() const { return bits_; }
   bool is_signed() const { return is_signed_; }
+  size_t size() const { return size_; }  // bytes of the integer type passed
   std::wstring_view wide() const { return wide_; }
   std::string_view narrow() const { return narrow_; }
 
@@ -43,6 +45,7 @@ class TraceArg {
   Kind kind_;
   uint64_t bits_ = 0;
   bool is_signed_ = false;
+  size_t size_ = 0;
   std::wstring_view wide_;
   std::string_view narrow_;
 };

@@ -30,10 +30,10 @@ const char* PipeTypeName(PipeType type) {
 
 }  // namespace
 
-DiagnosticSink StdoutDiagnostics() {
+DiagnosticSink StderrDiagnostics() {
   return [](std::string_view line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
   };
 }
 
@@ -58,7 +58,7 @@ bool CUSBDevice::FindDevicePath() {
   if (!found.path.empty()) Print(Format("Device path:  %s\n", found.path.c_str()));
   if (found.status != UsbStatus::kOk || found.path.empty()) {
     const UsbStatus status = found.status == UsbStatus::kOk ? UsbStatus::kNotFound : found.status;
-    Print(Format("Error %s.", Name(status).c_str()));
+    Print(Format("Error %s.\n", Name(status).c_str()));
     backend_->Close();
     return false;
   }
@@ -70,7 +70,7 @@ bool CUSBDevice::OpenDevice() {
 
   const UsbStatus claimed = backend_->Claim();
   if (claimed != UsbStatus::kOk) {
-    Print(Format("WinUsb_Initialize Error %s.", Name(claimed).c_str()));
+    Print(Format("WinUsb_Initialize Error %s.\n", Name(claimed).c_str()));
     backend_->Close();
     return false;
   }
@@ -86,7 +86,7 @@ bool CUSBDevice::OpenDevice() {
     Print(Format("Device speed: %d (Full speed).\n", speed));
   } else if (speed == 3) {
     Print(Format("Device speed: %d (High speed).\n", speed));
-  }
+  }  // an unknown speed, or one above high, prints nothing and is no failure
 
   // The endpoint step succeeds when the interface answered and its last pipe did.
   uint8_t endpoints = 0;

@@ -23,11 +23,11 @@
 
 namespace orvik::usb {
 
-// Receives the diagnostic lines of FindDevicePath and OpenDevice, each with its own line end
-// (or none, where the line has none).
+// Receives the diagnostic lines of FindDevicePath and OpenDevice, each ending in a line end.
 using DiagnosticSink = std::function<void(std::string_view)>;
-// Writes to the process's standard output.
-DiagnosticSink StdoutDiagnostics();
+// Writes to the process's standard error, so that the lines never mix into what a program
+// prints on its standard output.
+DiagnosticSink StderrDiagnostics();
 
 inline constexpr uint8_t kDataInPipe = 0x82;
 inline constexpr uint8_t kImageInPipe = 0x83;
@@ -42,7 +42,7 @@ class CUSBDevice {
   // The device starts closed. `backend` must not be null.
   explicit CUSBDevice(std::unique_ptr<UsbBackend> backend,
                       UsbPortSettings settings = LoadUsbPortSettings(),
-                      DiagnosticSink diagnostics = StdoutDiagnostics());
+                      DiagnosticSink diagnostics = StderrDiagnostics());
   ~CUSBDevice();  // closes the device
   CUSBDevice(const CUSBDevice&) = delete;
   CUSBDevice& operator=(const CUSBDevice&) = delete;
@@ -50,10 +50,11 @@ class CUSBDevice {
   // Finds and opens the scanner, claims its interface, reads its speed and endpoints. True when
   // the scanner is open and ready; on false the device is closed. Opening an open device closes
   // it first. Diagnostic lines:
-  //   "Device path:  <path>\n", "Error <name>." (not found / open failed),
-  //   "Error SetupDiGetClassDevs: <name>.\n" (no device list), "WinUsb_Initialize Error <name>."
-  //   (interface not claimed), "Device speed: <n> (Low|Full|High speed).\n" or
-  //   "Error getting device speed: <name>.\n", and one line per endpoint:
+  //   "Device path:  <path>\n", "Error <name>.\n" (not found / open failed),
+  //   "Error SetupDiGetClassDevs: <name>.\n" (no device list), "WinUsb_Initialize Error
+  //   <name>.\n" (interface not claimed), "Device speed: <n> (Low|Full|High speed).\n" (nothing
+  //   for an unknown speed or one above high) or "Error getting device speed: <name>.\n" (the
+  //   open then fails), and one line per endpoint:
   //   "Endpoint index: <i> Pipe type: Control|Isochronous|Bulk|Interrupt Pipe ID: <id>.\n"
   // where <name> is the stack's error name (e.g. LIBUSB_ERROR_NOT_FOUND).
   bool OpenDevice();
@@ -86,7 +87,8 @@ class CUSBDevice {
   bool WriteDataPipe(std::span<const uint8_t> buffer);
   bool WriteDataPipe(const void* buffer, uint32_t length);
 
-  // The bus speed read at open: 1 low, 2 full, 3 high; 0 when closed or unknown.
+  // The bus speed read at open: 1 low, 2 full, 3 high, 4 and up faster; 0 when closed or
+  // unknown.
   uint8_t speed() const { return speed_; }
   const UsbPortSettings& settings() const { return settings_; }
 

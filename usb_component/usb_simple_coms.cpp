@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
+#include "platform/bytes/little_endian.h"
 #include "usb_component/trace_maker.h"
 
 namespace orvik::usb {
 namespace {
 
+using bytes::LoadLe32;
+using bytes::LoadLeInt32;
+using bytes::StoreLe32;
+using bytes::StoreLeInt32;
 using com::E_FAIL;
 using com::E_NOTIMPL;
 using com::E_OUTOFMEMORY;
@@ -22,18 +26,11 @@ constexpr uint32_t kAcceptedCodes[] = {1,   2,   99,  100, 101, 103, 104, 106, 1
                                        151, 190, 191, 192, 193, 194, 195, 197, 198, 199};
 
 // Kind words of the transfer announcement (byte count, kind).
-constexpr uint32_t kKindScanData = 1;
 constexpr uint32_t kKindToneTable3 = 10;
 constexpr uint32_t kKindToneTable1 = 11;
 constexpr uint32_t kToneTable3Bytes = 12292;
 constexpr uint32_t kToneTable1Bytes = 4100;
 
-// Data state flags of the scanner.
-constexpr uint32_t kFlagEnded = 0x01;
-constexpr uint32_t kFlagPassedWithAbort = 0x08;
-constexpr uint32_t kFlagAborted = 0x10;
-
-constexpr int kPollPauseMs = 10;
 constexpr int kStartScanPauseMs = 100;
 constexpr uint32_t kMaxControlBytes = 65535;
 // Widest enlarged line the component makes tables for: 1048576 pixels is a 48-inch line at
@@ -41,66 +38,50 @@ constexpr uint32_t kMaxControlBytes = 65535;
 // scan line would otherwise take gigabytes (and seconds to fill) before it reached the scanner.
 constexpr double kMaxEnlargedPixels = 1 << 20;
 
-uint32_t LoadLe32(const uint8_t* p) {
-  return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
-}
-
-void StoreLe32(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 bool IsAccepted(uint32_t code) {
   return std::find(std::begin(kAcceptedCodes), std::end(kAcceptedCodes), code) !=
          std::end(kAcceptedCodes);
 }
 
-// Pass-through codes whose input is sent as one control write of an exact size.
-int ExactWriteSize(uint32_t code) {
-  switch (code) {
-    case 103:
-    case 106:
-    case 136:
-      return 4;
-    case 111:
-    case 112:
-    case 195:
-      return 8;
-    case 135:
-      return 12;
-    case 144:
-      return 24;
-    case 121:
-    case 199:
-      return 124;
-    default:
-      return -1;
-  }
-}
+// Codes carried as one control transfer of an exact size: writes send the whole input, reads
+// fill the whole output. The request is the code, except where the row names another.
+struct PassThrough {
+  uint32_t code;
+  bool read;
+  uint32_t size;
+  uint8_t request;
+};
+constexpr PassThrough kPassThrough[] = {
+    {103, false, 4, 103},   {106, false, 4, 106},   {111, false, 8, 111}, {112, false, 8, 112},
+    {121, false, 124, 121}, {135, false, 12, 135},  {136, false, 4, 136}, {144, false, 24, 144},
+    {195, false, 8, 195},   {199, false, 124, 199}, {120, true, 48, 120}, {194, true, 12, 125},
+    {198, true, 64, 198},
+};
 
-// Pass-through codes whose output is one control read of an exact size.
-int ExactReadSize(uint32_t code) {
-  switch (code) {
-    case 120:
-      return 48;
-    case 194:
-      return 12;
-    case 198:
-      return 64;
-    default:
-      return -1;
+const PassThrough* FindPassThrough(uint32_t code) {
+  for (const PassThrough& row : kPassThrough) {
+    if (row.code == code) return &row;
   }
+  return nullptr;
 }
 
 }  // namespace
 
 CUSBSimpleComs::CUSBSimpleComs(UsbBackendFactory factory, clock::Clock& clock,
-                               EscapeSettings settings)
-    : factory_(std::move(factory)), clock_(clock), settings_(settings) {}
+                               EscapeSettings settings, DiagnosticSink diagnostics)
+    : factory_(std::move(factory)),
+      clock_(clock),
+      settings_(settings),
+      diagnostics_(std::move(diagnostics)),
+      reader_(clock_, settings_.read_stall_limit_ms) {}
 
 CUSBSimpleComs::CUSBSimpleComs()
     : factory_(DefaultUsbBackendFactory()),
       owned_clock_(clock::SharedSystemClock()),
-      clock_(*owned_clock_) {}
+      clock_(*owned_clock_),
+      settings_{LoadUsbPortSettings().read_stall_limit_ms},
+      diagnostics_(StderrDiagnostics()),
+      reader_(clock_, settings_.read_stall_limit_ms) {}
 
 CUSBSimpleComs::~CUSBSimpleComs() {
   if (device_) device_->CloseDevice();
@@ -119,15 +100,15 @@ HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
   const In in(pInData, cbInDataSize);
   const Out out(pOutData, cbOutDataSize);
 
-  if (const int size = ExactWriteSize(code); size >= 0) {
-    if (cbInDataSize != static_cast<uint32_t>(size)) return E_UNEXPECTED;
-    ControlWrite(static_cast<uint8_t>(code), in);
-    return S_OK;
-  }
-  if (const int size = ExactReadSize(code); size >= 0) {
-    if (cbOutDataSize != static_cast<uint32_t>(size)) return E_UNEXPECTED;
-    ControlRead(static_cast<uint8_t>(code), out);
-    *pcbActualData = cbOutDataSize;
+  if (const PassThrough* row = FindPassThrough(code)) {
+    if (row->read) {
+      if (cbOutDataSize != row->size) return E_UNEXPECTED;
+      ControlRead(row->request, out);
+      *pcbActualData = cbOutDataSize;
+    } else {
+      if (cbInDataSize != row->size) return E_UNEXPECTED;
+      ControlWrite(row->request, in);
+    }
     return S_OK;
   }
 
@@ -147,9 +128,9 @@ HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
       return S_OK;
     case 104:  // start scan
       if (in.empty()) return E_UNEXPECTED;
-      prime_needed_ = true;
+      reader_.NeedPrime();
       ControlWrite(104, in.first(1));
-      scan_state_ = 2;
+      scan_state_ = kScanStateStarted;
       clock_.SleepMs(kStartScanPauseMs);
       return S_OK;
     case 113:
@@ -161,9 +142,9 @@ HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
       if (data_path_ != DataPath::kDirectMode9) return S_OK;
       // Eight words: in0, in3, in1, 28, 28, in2, 0, 255.
       const uint32_t words[8] = {
-          LoadLe32(&in[0]), LoadLe32(&in[12]), LoadLe32(&in[4]), 28, 28, LoadLe32(&in[8]), 0, 255};
+          LoadLe32(in, 0), LoadLe32(in, 12), LoadLe32(in, 4), 28, 28, LoadLe32(in, 8), 0, 255};
       std::array<uint8_t, 32> block{};
-      for (int i = 0; i < 8; ++i) StoreLe32(&block[4 * i], words[i]);
+      for (size_t i = 0; i < 8; ++i) StoreLe32(block, 4 * i, words[i]);
       ControlWrite(145, block);
       return S_OK;
     }
@@ -171,9 +152,9 @@ HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
       if (cbOutDataSize != 12) return E_UNEXPECTED;
       std::array<uint8_t, 12> reply{};
       ControlRead(125, reply);
-      StoreLe32(&out[0], 0);
-      StoreLe32(&out[4], 0);
-      StoreLe32(&out[8], LoadLe32(&reply[4]));
+      StoreLe32(out, 0, 0);
+      StoreLe32(out, 4, 0);
+      StoreLe32(out, 8, LoadLe32(reply, 4));
       *pcbActualData = 12;
       return S_OK;
     }
@@ -196,7 +177,7 @@ HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
       return UploadTable(in, kToneTable1Bytes, kKindToneTable1);
     case 192:
       if (cbInDataSize < 4) return E_UNEXPECTED;
-      centring_ = LoadLe32(&in[0]) == 1;
+      centring_ = LoadLe32(in, 0) == 1;
       return S_OK;
     case 193:
       return E_UNEXPECTED;
@@ -214,21 +195,21 @@ HRESULT CUSBSimpleComs::Connect(Out out, uint32_t* count) {
   if (device_) device_->CloseDevice();
   device_.reset();
   if (auto backend = factory_ ? factory_() : nullptr) {
-    device_ = std::make_unique<CUSBDevice>(std::move(backend));
+    device_ = std::make_unique<CUSBDevice>(std::move(backend), LoadUsbPortSettings(), diagnostics_);
     device_->OpenDevice();
   }
 
   // When the identity request fails the model code stays 0.
   std::array<uint8_t, 48> identity{};
   ControlRead(120, identity);
-  model_code_ = static_cast<int32_t>(LoadLe32(&identity[4]));
+  model_code_ = LoadLeInt32(identity, 4);
   if (!out.empty()) out[0] = static_cast<uint8_t>(model_code_ & 0xFF);
   *count = static_cast<uint32_t>(out.size());
 
   CTraceMaker& trace = GetTraceMaker();
   const std::wstring path = ConnectTraceLogPath();
   trace.SetLogFile(path.empty() ? nullptr : path.c_str(), 6);
-  trace.Trace(L"connect %d, %d", model_code_, static_cast<int32_t>(LoadLe32(&identity[0])));
+  trace.Trace(L"connect %d, %d", model_code_, LoadLeInt32(identity, 0));
 
   read_in_progress_ = false;
   cached_scan_state_.fill(0);
@@ -251,7 +232,7 @@ HRESULT CUSBSimpleComs::SetScanWindow(In in) {
   const ScanWindow window = ScanWindow::FromBytes(in.first<kScanWindowBytes>());
   const auto converted = ConvertScanWindow(window, model_code_, centring_);
   if (!converted) return E_UNEXPECTED;
-  trace.Trace(L"set window %d, %d, %d, %d", converted->traced_x, converted->sent.mode,
+  trace.Trace(L"set window %d, %d, %d, %d", converted->traced_x, converted->traced_mode,
               window.length, window.width);
 
   std::unique_ptr<CInterpolateData> interpolator;
@@ -265,16 +246,16 @@ HRESULT CUSBSimpleComs::SetScanWindow(In in) {
   window_width_ = window.width;
   window_length_ = window.length;
   resolution_ = window.resolution;
-  prime_needed_ = true;
+  bool scaled = false;
   if (converted->path) {
     data_path_ = *converted->path;
     if (converted->width600 > 0) {
       width600_ = converted->width600;
       length600_ = converted->length600;
-      pending_lines_ = 0;
+      scaled = true;
     }
-    if (interpolator) interpolator_ = std::move(interpolator);
   }
+  reader_.NewWindow(std::move(interpolator), scaled);
   const auto block = converted->sent.ToBytes();
   ControlWrite(100, block);
   sent_width_ = converted->sent.width;
@@ -284,12 +265,12 @@ HRESULT CUSBSimpleComs::SetScanWindow(In in) {
 HRESULT CUSBSimpleComs::DataState(Out out, uint32_t* count) {
   if (out.size() != 8) return E_UNEXPECTED;
   ControlRead(113, out);
-  const uint32_t flags = LoadLe32(&out[4]);
+  const uint32_t flags = LoadLe32(out, 4);
   const uint32_t state =
-      static_cast<uint32_t>(scan_state_) | (flags & (kFlagPassedWithAbort | kFlagAborted));
-  StoreLe32(&out[4], state);
+      static_cast<uint32_t>(scan_state_) | (flags & (kDataFlagBit3 | kDataFlagAborted));
+  StoreLe32(out, 4, state);
 
-  const auto available = static_cast<int32_t>(LoadLe32(&out[0]));
+  const int32_t available = LoadLeInt32(out, 0);
   int32_t converted = available;
   switch (data_path_) {
     case DataPath::kScaledColour:
@@ -305,7 +286,7 @@ HRESULT CUSBSimpleComs::DataState(Out out, uint32_t* count) {
     default:
       break;
   }
-  StoreLe32(&out[0], static_cast<uint32_t>(converted));
+  StoreLeInt32(out, 0, converted);
   *count = 8;
   return S_OK;
 }
@@ -328,144 +309,17 @@ HRESULT CUSBSimpleComs::ReadData(In in, Out out, uint32_t* count) {
   if (in.size() < 8) return E_UNEXPECTED;
   read_in_progress_ = true;
   HRESULT result = S_OK;
-  if (LoadLe32(&in[4]) != 1) {
+  if (LoadLe32(in, 4) != 1) {
     // A block the caller announced itself with code 112.
     uint32_t read = 0;
     if (device_ && device_->ReadDataPipe(out, read)) *count = read;
   } else {
-    result = ProcessedRead(LoadLe32(&in[0]), out, count);
+    const ReadWindow window{data_path_, window_width_, window_length_,
+                            width600_,  length600_,    sent_width_};
+    result = reader_.Read(device_.get(), window, LoadLe32(in, 0), out, count, scan_state_);
   }
   read_in_progress_ = false;
   return result;
-}
-
-HRESULT CUSBSimpleComs::ProcessedRead(uint32_t requested, Out out, uint32_t* count) {
-  const bool scaled = data_path_ == DataPath::kScaledColour || data_path_ == DataPath::kScaledGrey;
-  if (scaled && !interpolator_) return E_UNEXPECTED;
-  // Direct paths read into the caller's buffer (DirectBitonal packs 8 grey bytes into each of
-  // its bytes), so the caller's count must fit the buffer.
-  if (!scaled && requested > out.size()) return E_UNEXPECTED;
-  if (data_path_ == DataPath::kDirectBitonal) {
-    // The grey bytes come in one bulk read, and the buffer for them is made (or grown) here,
-    // before anything is sent; it is kept for the reads that follow.
-    const uint64_t grey_bytes = 8 * uint64_t{requested};
-    if (grey_bytes > kMaxBulkLength) return E_UNEXPECTED;
-    try {
-      if (bitonal_buffer_.size() < grey_bytes) bitonal_buffer_.resize(grey_bytes);
-    } catch (const std::bad_alloc&) {
-      return E_OUTOFMEMORY;
-    }
-  }
-
-  int64_t needed = requested;
-  if (scaled) {
-    needed =
-        static_cast<int64_t>(TruncateToInt32(static_cast<double>(length600_) / window_length_ *
-                                             (static_cast<double>(requested) / window_width_))) *
-        width600_;
-  } else if (data_path_ == DataPath::kDirectBitonal) {
-    needed = 8 * int64_t{requested};
-  }
-
-  // Wait for the data, polling the data state. A scanner whose available count stops growing
-  // (or that stops answering) ends the read as failed after the stall limit.
-  std::array<uint8_t, 8> status{};
-  int32_t available = 0;
-  uint32_t flags = 0;
-  int32_t best = -1;
-  int64_t stalled_since = clock_.NowMs();
-  for (;;) {
-    ControlRead(113, status);
-    available = static_cast<int32_t>(LoadLe32(&status[0]));
-    flags = LoadLe32(&status[4]);
-    clock_.SleepMs(kPollPauseMs);
-    if (available >= needed || (flags & (kFlagEnded | kFlagAborted)) != 0) break;
-    if (available > best) {
-      best = available;
-      stalled_since = clock_.NowMs();
-    } else if (clock_.NowMs() - stalled_since >= settings_.read_stall_limit_ms) {
-      scan_state_ = 1;
-      *count = 0;
-      return E_FAIL;
-    }
-  }
-
-  if (flags & kFlagAborted) {
-    scan_state_ = 1;
-    *count = 0;
-    return S_OK;
-  }
-  if ((flags & kFlagEnded) && available <= needed) {
-    scan_state_ = 1;
-    needed = std::max(available, 0);
-    const int64_t line_bytes = BytesPerScannerLine(data_path_, sent_width_);
-    if (needed % 4 != 0 && line_bytes > 0) {
-      const int64_t lines = needed / line_bytes;
-      needed = (lines - lines % 4) * line_bytes;
-    }
-  }
-
-  if (scaled) {
-    *count = InterpolatedRead(out);
-    return S_OK;
-  }
-
-  uint32_t read = 0;
-  if (data_path_ == DataPath::kDirectBitonal) {
-    Announce(112, static_cast<uint32_t>(needed), kKindScanData);
-    if (ReadImage(Out(bitonal_buffer_).first(static_cast<size_t>(needed)), &read)) {
-      const size_t packed = read / 8;
-      PackBitonal(std::span<const uint8_t>(bitonal_buffer_).first(packed * 8), out.first(packed));
-      *count = static_cast<uint32_t>(packed);
-    }
-    return S_OK;
-  }
-  Announce(112, static_cast<uint32_t>(needed), kKindScanData);
-  if (ReadImage(out.first(static_cast<size_t>(needed)), &read)) *count = read;
-  return S_OK;
-}
-
-uint32_t CUSBSimpleComs::InterpolatedRead(Out out) {
-  CInterpolateData& interpolator = *interpolator_;
-  const auto output_line = static_cast<uint32_t>(interpolator.OutputLineBytes());
-  const auto total_lines = static_cast<int32_t>(out.size() / output_line);
-  if (prime_needed_) {
-    ReadSourceLine(interpolator.NextLineBuffer());
-    prime_needed_ = false;
-  }
-  uint32_t total = 0;
-  if (pending_lines_ != 0) {
-    total = static_cast<uint32_t>(interpolator.Interpolate(out, pending_lines_, total_lines));
-  }
-  while (total < out.size()) {
-    const auto lines_left = static_cast<int32_t>((out.size() - total) / output_line);
-    if (lines_left == 0) break;
-    // A source line the scanner does not deliver ends the read with what is complete.
-    if (!ReadSourceLine(interpolator.NextLineBuffer())) break;
-    total += static_cast<uint32_t>(
-        interpolator.Interpolate(out.subspan(total), pending_lines_, lines_left));
-    if (scan_state_ == 1) break;
-  }
-  return total;
-}
-
-bool CUSBSimpleComs::ReadSourceLine(Out line) {
-  const auto bytes = static_cast<uint32_t>(interpolator_->SourceLineBytes());
-  Announce(112, bytes, kKindScanData);
-  uint32_t read = 0;
-  return ReadImage(line.first(bytes), &read) && read == bytes;
-}
-
-void CUSBSimpleComs::PackBitonal(std::span<const uint8_t> grey, Out out) const {
-  // Eight grey pixels make one byte, the first pixel in the most significant bit. A pixel below
-  // mid-grey (128) is dark and gives a 1 bit, as in the scanner's own line-art data.
-  for (size_t i = 0; i < out.size(); ++i) {
-    uint8_t byte = 0;
-    for (size_t bit = 0; bit < 8; ++bit) {
-      byte = static_cast<uint8_t>((byte << 1) | (grey[8 * i + bit] < 128 ? 1 : 0));
-    }
-    out[i] = byte;
-  }
 }
 
 HRESULT CUSBSimpleComs::UploadTable(In in, uint32_t size, uint32_t kind) {
@@ -485,13 +339,9 @@ bool CUSBSimpleComs::ControlWrite(uint8_t request, In buffer) {
 
 bool CUSBSimpleComs::Announce(uint8_t request, uint32_t bytes, uint32_t kind) {
   std::array<uint8_t, 8> announcement{};
-  StoreLe32(&announcement[0], bytes);
-  StoreLe32(&announcement[4], kind);
+  StoreLe32(announcement, 0, bytes);
+  StoreLe32(announcement, 4, kind);
   return ControlWrite(request, announcement);
-}
-
-bool CUSBSimpleComs::ReadImage(Out buffer, uint32_t* count) {
-  return device_ && device_->ReadImagePipe(buffer, *count);
 }
 
 }  // namespace orvik::usb

@@ -12,30 +12,32 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "platform/clock/clock.h"
 #include "platform/clock/system_clock.h"
 #include "platform/com/hresult.h"
-#include "usb_component/interpolate_data.h"
+#include "usb_component/scan_data_reader.h"
 #include "usb_component/scan_window.h"
 #include "usb_component/usb_backend_factory.h"
 #include "usb_component/usb_device.h"
+#include "usb_component/usb_port_settings.h"
 
 namespace orvik::usb {
 
 struct EscapeSettings {
-  // A processed read gives up when the scanner's available byte count has not grown for this
-  // long (virtual or real milliseconds of the object's clock).
-  int64_t read_stall_limit_ms = 60000;
+  // A processed read ends as failed when none of its data-state polls has been answered for
+  // this long (milliseconds of the object's clock). The port's setting (usb_port_settings.h).
+  int64_t read_stall_limit_ms = kDefaultReadStallLimitMs;
 };
 
 class CUSBSimpleComs {
  public:
-  // `factory` makes the device backend at every connect; `clock` times the pauses and polls.
-  CUSBSimpleComs(UsbBackendFactory factory, clock::Clock& clock, EscapeSettings settings = {});
-  // Uses the default backend (virtual scanner when ORVIK_VIRTUAL_SCANNER is set, else libusb)
-  // and the system clock.
+  // `factory` makes the device backend at every connect; `clock` times the pauses and polls;
+  // `diagnostics` receives the device's open diagnostics (null: dropped).
+  CUSBSimpleComs(UsbBackendFactory factory, clock::Clock& clock, EscapeSettings settings = {},
+                 DiagnosticSink diagnostics = StderrDiagnostics());
+  // Uses the default backend (virtual scanner when ORVIK_VIRTUAL_SCANNER is set, else libusb),
+  // the system clock and the port's read stall limit.
   CUSBSimpleComs();
   virtual ~CUSBSimpleComs();
   CUSBSimpleComs(const CUSBSimpleComs&) = delete;
@@ -52,11 +54,6 @@ class CUSBSimpleComs {
   com::HRESULT Escape(uint32_t EscapeFunction, const uint8_t* pInData, uint32_t cbInDataSize,
                       uint8_t* pOutData, uint32_t cbOutDataSize, uint32_t* pcbActualData);
 
-  // State that tests and the trace look at.
-  int32_t model_code() const { return model_code_; }
-  DataPath data_path() const { return data_path_; }
-  int32_t scan_state() const { return scan_state_; }
-
  private:
   using In = std::span<const uint8_t>;
   using Out = std::span<uint8_t>;
@@ -67,22 +64,18 @@ class CUSBSimpleComs {
   com::HRESULT DataState(Out out, uint32_t* count);
   com::HRESULT ScanState(Out out, uint32_t* count);
   com::HRESULT ReadData(In in, Out out, uint32_t* count);
-  com::HRESULT ProcessedRead(uint32_t requested, Out out, uint32_t* count);
-  uint32_t InterpolatedRead(Out out);
-  bool ReadSourceLine(Out line);
-  void PackBitonal(std::span<const uint8_t> grey, Out out) const;
   com::HRESULT UploadTable(In in, uint32_t size, uint32_t kind);
 
   // Transfers on the held device; all fail when no device is held.
   bool ControlRead(uint8_t request, Out buffer);
   bool ControlWrite(uint8_t request, In buffer);
   bool Announce(uint8_t request, uint32_t bytes, uint32_t kind);
-  bool ReadImage(Out buffer, uint32_t* count);
 
   UsbBackendFactory factory_;
   std::shared_ptr<clock::Clock> owned_clock_;  // only when no clock was handed in
   clock::Clock& clock_;
   EscapeSettings settings_;
+  DiagnosticSink diagnostics_;
 
   std::unique_ptr<CUSBDevice> device_;
   int32_t model_code_ = 0;
@@ -96,13 +89,10 @@ class CUSBSimpleComs {
   int32_t length600_ = 0;
   bool centring_ = false;
   DataPath data_path_ = DataPath::kNone;
-  std::unique_ptr<CInterpolateData> interpolator_;
-  int32_t pending_lines_ = 0;
-  bool prime_needed_ = false;
-  int32_t scan_state_ = 0;
+  int32_t scan_state_ = kScanStateNone;
   std::atomic<bool> read_in_progress_{false};
   std::array<uint8_t, 12> cached_scan_state_{};
-  std::vector<uint8_t> bitonal_buffer_;  // grey data of a DirectBitonal read, reused
+  ScanDataReader reader_;  // the interpolator and the rest of the read state
 };
 
 }  // namespace orvik::usb

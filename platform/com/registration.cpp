@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/paths/program_location.h"
 #include "platform/paths/user_dirs.h"
 
 #ifndef ORVIK_COM_SYSTEM_REGISTRATION_FILE
@@ -59,6 +60,13 @@ std::optional<std::filesystem::path> UserRegistrationPath() {
 std::filesystem::path SystemRegistrationPath() {
   const char* override_path = std::getenv(kSystemOverride);
   if (override_path != nullptr && override_path[0] == '/') return override_path;
+  // A program of the build tree uses the registration the build wrote, so it reaches the
+  // component it was built with.
+  if (const auto tree = paths::BuildTreeOfProgram()) {
+    auto built = *tree / kFileName;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(built, error)) return built;
+  }
   return ORVIK_COM_SYSTEM_REGISTRATION_FILE;
 }
 

@@ -5,7 +5,8 @@
 // over the system-wide one:
 //   per user     $XDG_CONFIG_HOME/orvik/com-registration.conf  (default ~/.config/...)
 //   system-wide  <sysconfdir of the install prefix>/orvik/com-registration.conf, or the file
-//                named by $ORVIK_COM_SYSTEM_REGISTRATION when that is an absolute path
+//                named by $ORVIK_COM_SYSTEM_REGISTRATION when that is an absolute path, or
+//                (for a program run from the build tree) the build's com-registration.conf
 // The format is described in platform/com/registration_file.h.
 //
 // Entries, as the server functions below write them ({...} are braced GUIDs):

@@ -29,7 +29,11 @@ HRESULT EscapeClient::Transfer(uint32_t code, std::span<const uint8_t> in, std::
   std::optional<ReplyHeader> reply;
   if (hr == com::S_OK) {
     reply = DecodeReplyHeader(header_bytes, request.out_size);
-    if (!reply) hr = kInvalidData;
+    // A count the command set (count cell unchanged) stands; a new count above the output area
+    // would have the caller read past what it owns.
+    if (!reply || (reply->count != request.count && reply->count > request.out_size)) {
+      hr = kInvalidData;
+    }
   }
   std::vector<uint8_t> out_prefix;
   if (hr == com::S_OK) {

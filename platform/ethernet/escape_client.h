@@ -40,7 +40,8 @@ class EscapeClient {
   // Returns the scanner's status; or, without touching `out` and `count`:
   //   E_INVALIDARG   `in` or `out` larger than the frame allows (nothing is sent)
   //   kNotConnected  no connection is open
-  //   kTimedOut, kConnectionAborted, kInvalidData (a reply that breaks the frame layout) or
+  //   kTimedOut, kConnectionAborted, kInvalidData (a reply that breaks the frame layout, or
+  //                  whose count is new and above the size of `out`) or
   //                  another failure status; the connection is then closed, because the
   //                  stream can no longer be trusted to be in step.
   HRESULT Transfer(uint32_t code, std::span<const uint8_t> in, std::span<uint8_t> out,

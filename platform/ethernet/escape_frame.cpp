@@ -2,24 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/bytes/little_endian.h"
+
 namespace orvik::ethernet {
 namespace {
 
-void PutU16(uint8_t* at, uint16_t value) {
-  at[0] = static_cast<uint8_t>(value);
-  at[1] = static_cast<uint8_t>(value >> 8);
-}
-
-void PutU32(uint8_t* at, uint32_t value) {
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-uint16_t GetU16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | (at[1] << 8)); }
-
-uint32_t GetU32(const uint8_t* at) {
-  return uint32_t{at[0]} | (uint32_t{at[1]} << 8) | (uint32_t{at[2]} << 16) |
-         (uint32_t{at[3]} << 24);
-}
+// Header fields at a position the caller has checked to lie within the frame.
+void PutU16(uint8_t* at, uint16_t value) { bytes::StoreLe16({at, 2}, 0, value); }
+void PutU32(uint8_t* at, uint32_t value) { bytes::StoreLe32({at, 4}, 0, value); }
+uint16_t GetU16(const uint8_t* at) { return bytes::LoadLe16({at, 2}, 0); }
+uint32_t GetU32(const uint8_t* at) { return bytes::LoadLe32({at, 4}, 0); }
 
 void PutPreamble(uint8_t* at, uint16_t kind) {
   std::copy(kFrameMagic.begin(), kFrameMagic.end(), at);

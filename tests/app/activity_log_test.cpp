@@ -34,8 +34,8 @@ class ActivityLogTest : public ::testing::Test {
 
 TEST_F(ActivityLogTest, FreshProfileGetsFolderAndLinesWithoutBom) {
   EXPECT_EQ(ActivityLogPath(), Log());
-  AppendLogLine(kLogSettingsBlockFailure);
-  AppendLogLine(kLogSettingsBlockFailure);
+  AppendLogLine(LogLineOf("Error 101 - Scanner Coms failure"));
+  AppendLogLine(LogLineOf("Error 101 - Scanner Coms failure"));
   AppendLogLine(kLogCalCheckWithRepair);
 
   const auto bytes = ReadFileBytes(Log());

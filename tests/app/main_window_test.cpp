@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -225,14 +226,18 @@ TEST_F(MainWindow, ApplyNeverSendsABlockThatWasNotRead) {
   EXPECT_EQ(link::BlockWord(Block7(), sb::kLoadDelay), 1000);
 }
 
-TEST_F(MainWindow, HelpOpensTheHelpPageOfTheConfiguredServer) {
+TEST_F(MainWindow, HelpOpensTheShippedManualOrTheConfiguredServer) {
   const auto window = Open();
+  // No server set: the manual the build made (this program runs from the build tree).
   QTest::mouseClick(Control<QPushButton>(*window, 1069), Qt::LeftButton);
   settings_xml_.WriteString(L"Web", L"ServerBase", L"https://service.example.org/");
   QTest::mouseClick(Control<QPushButton>(*window, 1069), Qt::LeftButton);
-  EXPECT_EQ(opened_, (std::vector<QString>{
-                         "https://www.vantoro.com/manuals/utils/htmlhelp/index.html",
-                         "https://service.example.org/manuals/utils/htmlhelp/index.html"}));
+  ASSERT_EQ(opened_.size(), 2u);
+  const QUrl manual(opened_[0]);
+  EXPECT_TRUE(manual.isLocalFile()) << opened_[0].toStdString();
+  EXPECT_TRUE(manual.toLocalFile().endsWith("/docs/manual/index.html"));
+  EXPECT_TRUE(QFileInfo::exists(manual.toLocalFile()));
+  EXPECT_EQ(opened_[1], "https://service.example.org/manuals/utils/htmlhelp/index.html");
 }
 
 TEST_F(MainWindow, WhatClearsUpdatePending) {

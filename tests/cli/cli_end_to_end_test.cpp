@@ -74,6 +74,19 @@ TEST_F(CliEndToEnd, InfoShowsTheVirtualScanner) {
   EXPECT_EQ(info.status, 0) << info.out;
   EXPECT_NE(info.out.find("Scanner Model            Kelto42 M\n"), std::string::npos) << info.out;
   EXPECT_NE(info.out.find("Scanner Firmware         V:  1.03\n"), std::string::npos) << info.out;
+  // The component's device lines go to standard error; standard output is the command's own.
+  EXPECT_EQ(info.out.find("Device"), std::string::npos) << info.out;
+  EXPECT_EQ(info.out.find("Endpoint"), std::string::npos) << info.out;
+  const Outcome dump = Run("--simulate blocks dump");
+  EXPECT_EQ(dump.status, 0) << dump.out;
+  EXPECT_EQ(dump.out.find("Device"), std::string::npos) << dump.out;
+}
+
+TEST_F(CliEndToEnd, ProgramOfTheBuildTreeFindsItsComponentByItself) {
+  ScopedEnv unset("ORVIK_COM_SYSTEM_REGISTRATION", nullptr);
+  const Outcome info = Run("--simulate info");
+  EXPECT_EQ(info.status, 0) << info.out;
+  EXPECT_NE(info.out.find("Kelto42 M"), std::string::npos) << info.out;
 }
 
 TEST_F(CliEndToEnd, RefusalsEndWithTheStartUpMessage) {

@@ -10,6 +10,7 @@
 #include "platform/clock/virtual_clock.h"
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/temp_dir.h"
+#include "usb_component/usb_port_settings.h"
 #include "utility/link/scanner_blocks.h"
 
 namespace orvik::cli {
@@ -171,7 +172,7 @@ TEST_F(Cli, BlocksDumpSaysWhenTheSettingsBlockCannotBeRead) {
 }
 
 TEST_F(Cli, HelpForEveryCommand) {
-  for (const char* command : {"info", "blocks", "checksum"}) {
+  for (const char* command : {"info", "blocks", "checksum", "usb-setup"}) {
     SCOPED_TRACE(command);
     EXPECT_EQ(Run({"help", command}), 0);
     const std::string help = out_.str();
@@ -189,8 +190,19 @@ TEST_F(Cli, HelpForEveryCommand) {
 
 TEST_F(Cli, UsageErrors) {
   const std::vector<std::vector<std::string>> cases = {
-      {},         {"--yes"},           {"frobnicate"}, {"--bogus", "info"},    {"info", "extra"},
-      {"blocks"}, {"blocks", "write"}, {"checksum"},   {"help", "frobnicate"},
+      {},
+      {"--yes"},
+      {"frobnicate"},
+      {"--bogus", "info"},
+      {"info", "extra"},
+      {"blocks"},
+      {"blocks", "write"},
+      {"checksum"},
+      {"help", "frobnicate"},
+      {"usb-setup"},
+      {"usb-setup", "04b8"},
+      {"usb-setup", "04b8:0"},
+      {"usb-setup", "x:1", "2"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
@@ -225,6 +237,23 @@ TEST_F(Cli, ChecksumOfFiles) {
 
   EXPECT_EQ(Run({"checksum", path, (home_ / "missing").string()}), 1);
   EXPECT_NE(err_.str().find("cannot open"), std::string::npos);
+}
+
+TEST_F(Cli, UsbSetupWritesTheIdsAndPrintsTheRule) {
+  ScopedEnv vid("ORVIK_USB_VID", nullptr);
+  ScopedEnv pid("ORVIK_USB_PID", nullptr);
+  const auto file = home_ / "orvik" / "usb.conf";
+  std::filesystem::create_directories(file.parent_path());
+  testing::WriteFileText(file, "bulk_timeout_ms = 45000\nvendor_id = 1111\n");
+  ASSERT_EQ(Run({"usb-setup", "04B8:0142"}), 0) << err_.str();
+  const usb::UsbPortSettings settings = usb::LoadUsbPortSettings();
+  EXPECT_EQ(settings.vendor_id, 0x04B8);
+  EXPECT_EQ(settings.product_id, 0x0142);
+  EXPECT_EQ(settings.bulk_timeout_ms, 45000u);  // other settings stay
+  EXPECT_NE(out_.str().find(file.string()), std::string::npos);
+  EXPECT_NE(out_.str().find(usb::UdevRuleLine(0x04B8, 0x0142)), std::string::npos);
+  EXPECT_NE(out_.str().find("udevadm"), std::string::npos);
+  EXPECT_TRUE(scanner_.sent.empty());
 }
 
 }  // namespace

@@ -86,19 +86,8 @@ TEST(PlenvoFunctionsV2, SetScanWindowMapsModes) {
     }
     CPlenvoFunctionsV2 functions(&transport);
     EXPECT_EQ(functions.SetScanWindow(8, 2, 300, c.mode), c.mapped != -1);
-    EXPECT_EQ(functions.current_mode(), c.mapped != -1 ? c.mapped : CPlenvoFunctionsV2::kNoMode);
+    EXPECT_TRUE(transport.ChatDone());
   }
-}
-
-TEST(PlenvoFunctionsV2, FailedOrRefusedScanWindowKeepsTheCurrentMode) {
-  FakeScannerCommand transport;
-  transport.Expect({1100, Words({8, 2, 0, 0, 300, 0, 1}), 1, kAck});
-  transport.Expect({1100, Words({8, 2, 0, 0, 300, 0, 0}), 1, kAck, false});
-  CPlenvoFunctionsV2 functions(&transport);
-  ASSERT_TRUE(functions.SetScanWindow(8, 2, 300, 1));
-  EXPECT_FALSE(functions.SetScanWindow(8, 2, 300, 0));
-  EXPECT_FALSE(functions.SetScanWindow(8, 2, 300, 4));
-  EXPECT_EQ(functions.current_mode(), 1);
 }
 
 TEST(PlenvoFunctionsV2, SetScanLevelClampsTheLowByte) {
@@ -449,6 +438,20 @@ TEST(PlenvoFunctionsV2, WithoutTransportEveryCommandFails) {
   EXPECT_FALSE(functions.GetDataState(a, b));
   EXPECT_FALSE(functions.GetDeviceInfo(record));
   EXPECT_EQ(functions.GetMaxResolution(), 600);
+}
+
+TEST(PlenvoFunctionsV2, FailedOrRefusedScanWindowKeepsTheCurrentMode) {
+  FakeScannerCommand transport;
+  transport.Expect({1100, Words({8, 2, 0, 0, 300, 0, 1}), 1, kAck});
+  transport.Expect({1100, Words({8, 2, 0, 0, 300, 0, 0}), 1, kAck, false});
+  // The tone table then still goes in the format of mode 1: one grey table.
+  transport.Expect({1191, WithBlockCrc(LinearTable()), 1, kAck});
+  CPlenvoFunctionsV2 functions(&transport);
+  ASSERT_TRUE(functions.SetScanWindow(8, 2, 300, 1));
+  EXPECT_FALSE(functions.SetScanWindow(8, 2, 300, 0));
+  EXPECT_FALSE(functions.SetScanWindow(8, 2, 300, 4));
+  EXPECT_TRUE(functions.SetToneCurve(0, 0, 255, 1.0f));
+  EXPECT_TRUE(transport.ChatDone());
 }
 
 }  // namespace

@@ -150,6 +150,8 @@ TEST(EscapeClientTest, MalformedRepliesFailAndDisconnectWithoutTouchingTheCaller
   const Case cases[] = {
       {"bad magic", bad_magic},
       {"more output than the area holds", EncodeReply(com::S_OK, 3, Bytes{1, 2, 3})},
+      {"count above the area", EncodeReply(com::S_OK, 3, Bytes{1, 2})},
+      {"count far above the area", EncodeReply(com::S_OK, 0xFFFFFFFF, Bytes{})},
       {"request instead of reply", EncodeRequest(1, {}, {}, 0)},
   };
   for (const Case& c : cases) {

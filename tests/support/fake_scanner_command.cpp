@@ -77,15 +77,6 @@ bool FakeScannerCommand::Escape(int32_t code, const uint8_t* in, uint32_t in_len
   return expected.result;
 }
 
-std::vector<uint8_t> Words(std::initializer_list<uint32_t> words) {
-  std::vector<uint8_t> bytes;
-  for (uint32_t word : words) {
-    for (int shift = 0; shift < 32; shift += 8)
-      bytes.push_back(static_cast<uint8_t>(word >> shift));
-  }
-  return bytes;
-}
-
 std::vector<uint8_t> Concat(std::initializer_list<std::vector<uint8_t>> parts) {
   std::vector<uint8_t> bytes;
   for (const auto& part : parts) bytes.insert(bytes.end(), part.begin(), part.end());

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "tests/support/words.h"
 #include "utility/link/scanner_command.h"
 
 namespace orvik::testing {
@@ -52,9 +53,6 @@ class FakeScannerCommand : public link::IScannerCommand {
   size_t next_ = 0;
   std::vector<SentCommand> sent_;
 };
-
-// Little-endian 32-bit words as bytes: Words({20, 7}) -> 14 00 00 00 07 00 00 00.
-std::vector<uint8_t> Words(std::initializer_list<uint32_t> words);
 
 // Concatenation of byte strings.
 std::vector<uint8_t> Concat(std::initializer_list<std::vector<uint8_t>> parts);

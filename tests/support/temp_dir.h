@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvik::testing {
@@ -48,5 +49,7 @@ class ScopedCurrentDir {
 };
 
 std::vector<unsigned char> ReadFileBytes(const std::filesystem::path& path);
+// Writes `text` as the whole content of `path` (the folder must exist).
+void WriteFileText(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace orvik::testing

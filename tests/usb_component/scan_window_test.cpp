@@ -124,6 +124,19 @@ TEST(ScanWindow, Conversion) {
        40,
        {1000, 500, 0, 77, 300, 300, 0},
        kDirectColour},
+      // Resolution 0 is not a scaled window: sent as it stands, nothing divides by it.
+      {"resolution 0 goes as it is",
+       Window(1000, 500, 10, 0, 1),
+       false,
+       40,
+       {1000, 500, 10, 77, 0, 0, 1},
+       kDirectGrey},
+      {"resolution 0 centred",
+       Window(1000, 500, 0, 0, 0),
+       true,
+       40,
+       {1000, 500, 0, 77, 0, 0, 0},
+       kDirectColour},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,27 +145,31 @@ TEST(ScanWindow, Conversion) {
     EXPECT_EQ(out->sent.ToBytes(), c.sent.ToBytes());
     EXPECT_EQ(out->path, c.path);
     EXPECT_EQ(out->traced_x, c.in.x_offset);
+    // The trace shows the mode after mode 4 became 0, before the path's own replacements.
+    EXPECT_EQ(out->traced_mode, (c.in.mode & 0xF) == 4 ? 0 : c.in.mode);
   }
 }
 
 TEST(ScanWindow, ScaledWindowsCarryInterpolatorFactors) {
-  const auto colour = ConvertScanWindow(Window(1000, 500, 0, 800, 0), false, 40);
+  const auto colour = ConvertScanWindow(Window(1000, 500, 80, 800, 0), 40, false);
   ASSERT_TRUE(colour);
-  EXPECT_EQ(colour->width600, 744);   // 750 cut to a multiple of 8
-  EXPECT_EQ(colour->length600, 372);  // 375 cut to a multiple of 4
+  EXPECT_EQ(colour->sent.x_offset, 60);  // 80 * 600 / 800
+  EXPECT_EQ(colour->width600, 744);      // 750 cut to a multiple of 8
+  EXPECT_EQ(colour->length600, 372);     // 375 cut to a multiple of 4
   EXPECT_EQ(colour->interpolator_depth, 24);
   EXPECT_DOUBLE_EQ(colour->sx, 1000.0 / 744);
   EXPECT_DOUBLE_EQ(colour->sy, 500.0 / 372);
-  const auto grey = ConvertScanWindow(Window(1000, 500, 0, 800, 1), false, 40);
+  const auto grey = ConvertScanWindow(Window(1000, 500, 0, 800, 1), 40, false);
+  ASSERT_TRUE(grey);
+  EXPECT_EQ(grey->sent.x_offset, 0);  // centring off: a zero x stays 0
   EXPECT_EQ(grey->interpolator_depth, 8);
   EXPECT_EQ(grey->length600, 392);  // 375 + 20 = 395 -> 392
-  EXPECT_EQ(ConvertScanWindow(Window(1000, 500, 0, 800, 2), false, 40)->interpolator_depth, 0);
+  EXPECT_EQ(ConvertScanWindow(Window(1000, 500, 0, 800, 2), 40, false)->interpolator_depth, 0);
 }
 
 TEST(ScanWindow, RefusesWindowsThatCannotBeScaled) {
   const int32_t big = std::numeric_limits<int32_t>::max();
   const ScanWindow refused[] = {
-      Window(1000, 500, 0, 0, 0),     // resolution 0
       Window(10, 500, 0, 2400, 0),    // 2 pixels at 600 dpi
       Window(1000, 10, 0, 2400, 0),   // 2 lines at 600 dpi
       Window(-800, 500, 0, 2400, 1),  // negative width

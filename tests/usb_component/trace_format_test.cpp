@@ -37,7 +37,7 @@ TEST(TraceFormat, PrintfRules) {
       {L"%#x %X %o %#o", {255, 255, 8, 8}, u"0xff FF 10 010"},
       {L"%lld %llx", {int64_t{-5000000000}, uint64_t{0x123456789}}, u"-5000000000 123456789"},
       {L"%hhx %hd", {0x1ff, 70000}, u"ff 4464"},
-      {L"%.3d|%.0d|%*d|%-*d|", {5, 0, 4, 1, 3, 2}, u"005||   1|2  |"},
+      {L"%.3d|%.0d|%*d|%-*d|", {5, 7, 4, 1, 3, 2}, u"005|7|   1|2  |"},
       {L"%s and %ls, %.2s", {L"wide", "narrow", L"cut"}, u"wide and narrow, cu"},
       {L"%c%c", {L'o', 'k'}, u"ok"},
       {L"100%%", {}, u"100%"},
@@ -48,15 +48,17 @@ TEST(TraceFormat, PrintfRules) {
 }
 
 TEST(TraceFormat, MisuseStaysHarmless) {
-  // Missing arguments and unknown conversions print the directive itself; a text given to a
-  // number prints the text; a null text prints a marker.
+  // A format that does not fit its arguments is written as it stands; a null text prints a
+  // marker. Nothing reads beyond the arguments given.
   EXPECT_EQ(Fmt(L"a %d b %s", {}), u"a %d b %s");
-  EXPECT_EQ(Fmt(L"%d %d", {1}), u"1 %d");
+  EXPECT_EQ(Fmt(L"%d %d", {1}), u"%d %d");
   EXPECT_EQ(Fmt(L"%q%n%p", {1, 2}), u"%q%n%p");
-  EXPECT_EQ(Fmt(L"%d", {L"text"}), u"text");
+  EXPECT_EQ(Fmt(L"%n", {1}), u"%n");
+  EXPECT_EQ(Fmt(L"%d", {L"text"}), u"%d");
   EXPECT_EQ(Fmt(L"%s", {static_cast<const wchar_t*>(nullptr)}), u"(null)");
   EXPECT_EQ(Fmt(L"%*d", {L"x", 5}), u"%*d");
-  EXPECT_EQ(Fmt(L"%99999999999d", {1}).size(), 8191u);  // width capped, then cut to the limit
+  EXPECT_EQ(Fmt(L"%99999999999d", {1}), u"%99999999999d");
+  EXPECT_EQ(Fmt(L"%9000d", {1}).size(), 8191u);  // cut to the limit
   EXPECT_EQ(Fmt(L"trailing %", {}), u"trailing %");
 }
 

@@ -91,7 +91,7 @@ TEST_F(UsbDeviceTest, ReadsIdentityAndMovesABlockBothWays) {
 TEST_F(UsbDeviceTest, FailedOpenLeavesEveryTransferFailingWithoutTraffic) {
   Make("unplugged=1");
   EXPECT_FALSE(device_->OpenDevice());
-  EXPECT_EQ(lines_, (std::vector<std::string>{"Error LIBUSB_ERROR_NOT_FOUND."}));
+  EXPECT_EQ(lines_, (std::vector<std::string>{"Error LIBUSB_ERROR_NOT_FOUND.\n"}));
   scanner_->SetPlugged(true);  // too late: the device object stays closed
   uint8_t buffer[64] = {};
   uint32_t count = 99;
@@ -146,14 +146,15 @@ TEST_F(UsbDeviceTest, CloseFailsLaterTransfersAndReopenWorks) {
 class FakeBackend final : public UsbBackend {
  public:
   bool speed_fails = false;
+  uint8_t speed = 3;
   bool last_pipe_fails = false;
   int transfers = 0;
   int closes = 0;
 
   FindResult Find() override { return {UsbStatus::kOk, true, "fake"}; }
   UsbStatus Claim() override { return UsbStatus::kOk; }
-  UsbStatus QuerySpeed(uint8_t& speed) override {
-    speed = 3;
+  UsbStatus QuerySpeed(uint8_t& reported) override {
+    reported = speed;
     return speed_fails ? UsbStatus::kIo : UsbStatus::kOk;
   }
   UsbStatus QueryInterface(uint8_t& count) override {
@@ -207,6 +208,63 @@ TEST(UsbDeviceOpenTest, FailedSpeedOrLastPipeQueryClosesTheDevice) {
   }
 }
 
+TEST(UsbDeviceOpenTest, UnknownOrFasterSpeedPrintsNothingAndOpens) {
+  // libusb's unknown speed and the speeds above high come through as they are.
+  EXPECT_EQ(SpeedFromLibusb(0), 0);
+  EXPECT_EQ(SpeedFromLibusb(3), 3);
+  EXPECT_EQ(SpeedFromLibusb(4), 4);
+  EXPECT_EQ(SpeedFromLibusb(5), 5);
+  for (uint8_t speed : {0, 4, 5}) {
+    auto backend = std::make_unique<FakeBackend>();
+    backend->speed = speed;
+    std::vector<std::string> lines;
+    CUSBDevice device(std::move(backend), UsbPortSettings{},
+                      [&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_TRUE(device.OpenDevice()) << int{speed};
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Device path:  fake\n",
+                         "Endpoint index: 0 Pipe type: Bulk Pipe ID: 129.\n",
+                         "Endpoint index: 1 Pipe type: Bulk Pipe ID: 130.\n",
+                     }));
+  }
+}
+
+TEST(UsbDeviceOpenTest, DiagnosticsGoToStandardErrorAsWholeLines) {
+  class NotFound final : public UsbBackend {
+   public:
+    FindResult Find() override { return {UsbStatus::kNotFound, true, ""}; }
+    UsbStatus Claim() override { return UsbStatus::kOk; }
+    UsbStatus QuerySpeed(uint8_t&) override { return UsbStatus::kOk; }
+    UsbStatus QueryInterface(uint8_t&) override { return UsbStatus::kOk; }
+    UsbStatus QueryPipe(uint8_t, PipeInfo&) override { return UsbStatus::kOk; }
+    void Close() override {}
+    UsbStatus ControlIn(const ControlSetup&, std::span<uint8_t>, uint32_t, size_t&) override {
+      return UsbStatus::kIo;
+    }
+    UsbStatus ControlOut(const ControlSetup&, std::span<const uint8_t>, uint32_t,
+                         size_t&) override {
+      return UsbStatus::kIo;
+    }
+    UsbStatus BulkIn(uint8_t, std::span<uint8_t>, uint32_t, size_t&) override {
+      return UsbStatus::kIo;
+    }
+    UsbStatus BulkOut(uint8_t, std::span<const uint8_t>, uint32_t, size_t&) override {
+      return UsbStatus::kIo;
+    }
+  };
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  {
+    CUSBDevice device(std::make_unique<NotFound>());
+    EXPECT_FALSE(device.OpenDevice());
+    EXPECT_FALSE(device.OpenDevice());
+  }
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(err, "Error LIBUSB_ERROR_NOT_FOUND.\nError LIBUSB_ERROR_NOT_FOUND.\n");
+}
+
 TEST(UsbBackendFactoryTest, EnvironmentChoosesTheBackend) {
   {
     testing::ScopedEnv env("ORVIK_VIRTUAL_SCANNER", "model=61");
@@ -238,6 +296,8 @@ TEST(UsbBackendFactoryTest, ProcessScannerKeepsItsBlocksAcrossConnects) {
 }
 
 TEST(UsbPortSettingsTest, EnvironmentOverridesTheDefaults) {
+  testing::TempDir dir;
+  testing::ScopedEnv config("XDG_CONFIG_HOME", dir.path().c_str());
   struct Case {
     const char* vid;
     const char* control;
@@ -255,7 +315,47 @@ TEST(UsbPortSettingsTest, EnvironmentOverridesTheDefaults) {
     EXPECT_EQ(settings.control_timeout_ms, c.want_control);
     EXPECT_EQ(settings.product_id, kDefaultProductId);
     EXPECT_EQ(settings.bulk_timeout_ms, kDefaultBulkTimeoutMs);
+    EXPECT_EQ(settings.read_stall_limit_ms, kDefaultReadStallLimitMs);
   }
+}
+
+TEST(UsbPortSettingsTest, UserFileSetsIdsTimeOutsAndStallLimit) {
+  testing::TempDir dir;
+  testing::ScopedEnv config("XDG_CONFIG_HOME", dir.path().c_str());
+  testing::ScopedEnv vid("ORVIK_USB_VID", nullptr);
+  testing::ScopedEnv pid("ORVIK_USB_PID", "0x0bad");
+  testing::ScopedEnv stall("ORVIK_USB_READ_STALL_LIMIT_MS", nullptr);
+  ASSERT_EQ(UserUsbSettingsPath(), dir.path() / "orvik" / "usb.conf");
+  std::filesystem::create_directories(dir.path() / "orvik");
+  testing::WriteFileText(dir.path() / "orvik" / "usb.conf",
+                         "# a comment\n"
+                         "vendor_id = 04b8\r\n"
+                         "  product_id=0x0142\n"
+                         "\n"
+                         "bulk_timeout_ms = 0\n"  // out of range: kept
+                         "colour = blue\n"        // unknown: ignored
+                         "read_stall_limit_ms = 90000\n");
+  const UsbPortSettings settings = LoadUsbPortSettings();
+  EXPECT_EQ(settings.vendor_id, 0x04B8);
+  EXPECT_EQ(settings.product_id, 0x0BAD);  // the environment wins over the file
+  EXPECT_EQ(settings.bulk_timeout_ms, kDefaultBulkTimeoutMs);
+  EXPECT_EQ(settings.read_stall_limit_ms, 90000u);
+
+  // What usb-setup writes reads back as the same settings.
+  UsbPortSettings written;
+  written.vendor_id = 0x2C42;
+  written.product_id = 0x0007;
+  UsbPortSettings read;
+  ApplyUsbPortSettingsText(FormatUsbPortSettings(written), "test", read);
+  EXPECT_EQ(read.vendor_id, 0x2C42);
+  EXPECT_EQ(read.product_id, 0x0007);
+  EXPECT_EQ(ParseUsbIds("04b8:0142"), (std::pair<uint16_t, uint16_t>{0x04B8, 0x0142}));
+  EXPECT_FALSE(ParseUsbIds("04b8"));
+  EXPECT_FALSE(ParseUsbIds("0:1"));
+  EXPECT_FALSE(ParseUsbIds("10000:1"));
+  EXPECT_EQ(UdevRuleLine(0x04B8, 0x0142),
+            "SUBSYSTEM==\"usb\", ENV{DEVTYPE}==\"usb_device\", ATTR{idVendor}==\"04b8\", "
+            "ATTR{idProduct}==\"0142\", TAG+=\"uaccess\"");
 }
 
 }  // namespace

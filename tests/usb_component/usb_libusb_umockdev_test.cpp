@@ -120,7 +120,7 @@ TEST_F(LibusbUmockdevTest, ReportsNotFoundCleanly) {
   {
     auto device = Device();  // an empty bus
     EXPECT_FALSE(device->OpenDevice());
-    EXPECT_EQ(lines_, (std::vector<std::string>{"Error LIBUSB_ERROR_NOT_FOUND."}));
+    EXPECT_EQ(lines_, (std::vector<std::string>{"Error LIBUSB_ERROR_NOT_FOUND.\n"}));
     uint8_t identity[48];
     EXPECT_FALSE(device->ControlRead(120, identity, 48));
   }
@@ -128,7 +128,7 @@ TEST_F(LibusbUmockdevTest, ReportsNotFoundCleanly) {
   lines_.clear();
   auto other = Device(0x1111);  // a device with other ids is not the scanner
   EXPECT_FALSE(other->OpenDevice());
-  EXPECT_EQ(lines_, (std::vector<std::string>{"Error LIBUSB_ERROR_NOT_FOUND."}));
+  EXPECT_EQ(lines_, (std::vector<std::string>{"Error LIBUSB_ERROR_NOT_FOUND.\n"}));
   EXPECT_TRUE(scanner_->log().empty());
 }
 

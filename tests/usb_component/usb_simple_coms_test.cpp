@@ -97,58 +97,72 @@ TEST_F(EscapeTest, CodeTable) {
     size_t in;
     size_t out;
     HRESULT expected;
-    bool sends;
+    int request;  // of the first transfer the call makes; -1: none
   };
+  constexpr int kNone = -1;
   const Case cases[] = {
-      {0, 0, 0, E_NOTIMPL, false},
-      {3, 0, 0, E_NOTIMPL, false},
-      {1000, 0, 0, E_NOTIMPL, false},
-      {1004, 0, 0, E_NOTIMPL, false},
-      {1200, 0, 0, E_NOTIMPL, false},
-      {1099, 0, 0, E_NOTIMPL, false},
-      {1193, 0, 0, E_UNEXPECTED, false},
-      {1100, 20, 0, E_UNEXPECTED, false},
-      {1103, 3, 0, E_UNEXPECTED, false},
-      {1103, 4, 0, S_OK, true},
-      {103, 4, 0, E_NOTIMPL, false},
-      {1106, 4, 0, S_OK, true},
-      {1111, 8, 0, S_OK, true},
-      {1111, 9, 0, E_UNEXPECTED, false},
-      {1113, 0, 7, E_UNEXPECTED, false},
-      {1120, 0, 48, S_OK, true},
-      {1120, 0, 47, E_UNEXPECTED, false},
-      {1121, 124, 0, S_OK, true},
-      {1126, 0, 11, E_UNEXPECTED, false},
-      {1132, 16, 0, S_OK, false},
-      {1132, 15, 0, E_UNEXPECTED, false},
-      {1135, 12, 0, S_OK, true},
-      {1136, 4, 0, S_OK, true},
-      {1137, 0, 12, S_OK, true},
-      {1137, 0, 13, E_UNEXPECTED, false},
-      {1142, 0, 24, S_OK, true},
-      {1142, 0, 23, E_UNEXPECTED, false},
-      {1143, 24, 0, S_OK, true},
-      {1143, 23, 0, E_UNEXPECTED, false},
-      {1144, 25, 0, E_UNEXPECTED, false},
-      {1150, 4, 0, E_UNEXPECTED, false},
-      {1101, 0, 0, E_UNEXPECTED, false},
-      {1104, 0, 0, E_UNEXPECTED, false},
-      {1190, 12291, 0, E_UNEXPECTED, false},
-      {1191, 4099, 0, E_UNEXPECTED, false},
-      {1192, 3, 0, E_UNEXPECTED, false},
-      {1192, 4, 0, S_OK, false},
-      {1194, 0, 12, S_OK, true},
-      {1195, 8, 0, S_OK, true},
-      {1197, 65535, 0, S_OK, true},
-      {1197, 65536, 0, E_UNEXPECTED, false},
-      {1198, 0, 64, S_OK, true},
-      {1199, 124, 0, S_OK, true},
-      {1199, 123, 0, E_UNEXPECTED, false},
+      {0, 0, 0, E_NOTIMPL, kNone},
+      {3, 0, 0, E_NOTIMPL, kNone},
+      {1000, 0, 0, E_NOTIMPL, kNone},
+      {1004, 0, 0, E_NOTIMPL, kNone},
+      {1200, 0, 0, E_NOTIMPL, kNone},
+      {1099, 0, 0, E_NOTIMPL, kNone},
+      {1193, 0, 0, E_UNEXPECTED, kNone},
+      {1100, 20, 0, E_UNEXPECTED, kNone},
+      {1103, 3, 0, E_UNEXPECTED, kNone},
+      {1103, 4, 0, S_OK, 103},
+      {103, 4, 0, E_NOTIMPL, kNone},
+      {1106, 4, 0, S_OK, 106},
+      {1111, 8, 0, S_OK, 111},
+      {1111, 9, 0, E_UNEXPECTED, kNone},
+      {1113, 0, 7, E_UNEXPECTED, kNone},
+      {1120, 0, 48, S_OK, 120},
+      {1120, 0, 47, E_UNEXPECTED, kNone},
+      {1121, 124, 0, S_OK, 121},
+      {1126, 0, 11, E_UNEXPECTED, kNone},
+      {1132, 16, 0, S_OK, kNone},
+      {1132, 15, 0, E_UNEXPECTED, kNone},
+      {1135, 12, 0, S_OK, 135},
+      {1136, 4, 0, S_OK, 136},
+      {1137, 0, 12, S_OK, 125},
+      {1137, 0, 13, E_UNEXPECTED, kNone},
+      {1142, 0, 24, S_OK, 142},
+      {1142, 0, 23, E_UNEXPECTED, kNone},
+      {1143, 24, 0, S_OK, 143},
+      {1143, 23, 0, E_UNEXPECTED, kNone},
+      {1144, 25, 0, E_UNEXPECTED, kNone},
+      {1150, 4, 0, E_UNEXPECTED, kNone},
+      {1101, 0, 0, E_UNEXPECTED, kNone},
+      {1104, 0, 0, E_UNEXPECTED, kNone},
+      {1190, 12291, 0, E_UNEXPECTED, kNone},
+      {1191, 4099, 0, E_UNEXPECTED, kNone},
+      {1192, 3, 0, E_UNEXPECTED, kNone},
+      {1192, 4, 0, S_OK, kNone},
+      {1194, 0, 12, S_OK, 125},
+      {1195, 8, 0, S_OK, 195},
+      {1197, 65535, 0, S_OK, 197},
+      {1197, 65536, 0, E_UNEXPECTED, kNone},
+      {1198, 0, 64, S_OK, 198},
+      {1199, 124, 0, S_OK, 199},
+      {1199, 123, 0, E_UNEXPECTED, kNone},
+      {1101, 1, 0, S_OK, 101},
+      {1104, 1, 0, S_OK, 104},
+      {1112, 8, 0, S_OK, 112},
+      {1113, 0, 8, S_OK, 113},
+      {1126, 0, 12, S_OK, 126},
+      {1144, 24, 0, S_OK, 144},
+      {1151, 16, 0, S_OK, 0x01},
+      {1190, 12292, 0, S_OK, 111},
+      {1191, 4100, 0, S_OK, 111},
+      {1150, 8, 16, S_OK, 0x82},  // selector 0: a block announced by the caller
+      {1100, 28, 0, S_OK, 100},
+      {1002, 0, 0, S_OK, kNone},
+      {1001, 0, 1, S_OK, 120},
   };
   for (const auto& c : cases) {
     const size_t before = Sent();
     EXPECT_EQ(Call(c.code, std::vector<uint8_t>(c.in, 0), c.out), c.expected) << c.code;
-    EXPECT_EQ(Sent() > before, c.sends) << c.code;
+    EXPECT_EQ(Sent() > before ? scanner_->log()[before].target : kNone, c.request) << c.code;
   }
 }
 
@@ -169,7 +183,6 @@ TEST_F(EscapeTest, ConnectReportsTheModelAndTraces) {
   EXPECT_EQ(out_[0], 52);
   EXPECT_EQ(out_[1], 0xEE);  // only the first byte is written
   EXPECT_EQ(count_, 4u);
-  EXPECT_EQ(coms_->model_code(), 52);
   ASSERT_EQ(Call(1120, {}, 48), S_OK);
   EXPECT_EQ(WordAt(out_, 4), 52u);
   EXPECT_EQ(out_[12], 7);
@@ -191,7 +204,6 @@ TEST_F(EscapeTest, ConnectWithoutAScanner) {
   Make("unplugged=1");
   ASSERT_EQ(Call(1, {}, 1), S_OK);
   EXPECT_EQ(out_[0], 0);
-  EXPECT_EQ(coms_->model_code(), 0);
   EXPECT_EQ(Call(1126, {}, 12), E_FAIL);
   EXPECT_EQ(Call(1103, Words({1}), 0), S_OK);  // failed transfers are not reported
 }
@@ -218,7 +230,6 @@ TEST_F(EscapeTest, ComposedPayloads) {
   // Processing values reach the scanner only on the mode-9 path, as eight words.
   scanner_->ClearLog();
   ASSERT_EQ(Call(1100, Words({800, 40, 0, 0, 300, 0, 9})), S_OK);
-  EXPECT_EQ(coms_->data_path(), DataPath::kDirectMode9);
   ASSERT_EQ(Call(1132, Words({11, 22, 33, 44})), S_OK);
   EXPECT_EQ(Last().target, 145);
   EXPECT_EQ(Last().data, Words({11, 44, 22, 28, 28, 33, 0, 255}));
@@ -238,7 +249,6 @@ TEST_F(EscapeTest, ScanWindowIsConvertedAndTraced) {
   EXPECT_EQ(Last().kind, TransferKind::kControlOut);
   EXPECT_EQ(Last().target, 100);
   EXPECT_EQ(Last().data, Words({1000, 268, 25, 5, 600, 600, 0x101}));
-  EXPECT_EQ(coms_->data_path(), DataPath::kScaledGrey);
 
   const auto lines = TraceLines();
   ASSERT_EQ(lines.size(), 1u + 28 + 1);  // connect, the 28 bytes, the window line
@@ -250,9 +260,7 @@ TEST_F(EscapeTest, ScanWindowIsConvertedAndTraced) {
   // Windows that cannot be scaled are refused and nothing is sent.
   const size_t sent = Sent();
   EXPECT_EQ(Call(1100, Words({10, 1001, 0, 0, 2400, 0, 0})), E_UNEXPECTED);
-  EXPECT_EQ(Call(1100, Words({4000, 1001, 0, 0, 0, 0, 0})), E_UNEXPECTED);
   EXPECT_EQ(Sent(), sent);
-  EXPECT_EQ(coms_->data_path(), DataPath::kScaledGrey);
 
   // A window too wide for memory is refused before it is sent.
   EXPECT_EQ(Call(1100, Words({2000000000, 1000, 0, 0, 2400, 0, 0})), E_OUTOFMEMORY);
@@ -264,12 +272,41 @@ TEST_F(EscapeTest, ScanWindowIsConvertedAndTraced) {
   EXPECT_EQ(Call(1100, Words({1048576, 40, 0, 0, 2400, 0, 1})), S_OK);
 }
 
+TEST_F(EscapeTest, WindowTraceShowsTheModeBeforeThePathsReplacements) {
+  Connect();
+  struct Case {
+    int32_t mode;
+    int32_t resolution;
+    int32_t sent_mode;
+    const char* traced;
+  };
+  const Case cases[] = {
+      {2, 300, 1, "set window 7, 2, 40, 800"},  // line art goes to the scanner as grey
+      {9, 300, 2, "set window 7, 9, 40, 800"},    {9, 2400, 1, "set window 7, 9, 40, 800"},
+      {4, 300, 0, "set window 7, 0, 40, 800"},  // mode 4 is colour: 0 already in the trace
+      {0x14, 300, 0, "set window 7, 0, 40, 800"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Call(1100, Words({800, 40, 7, 0, c.resolution, 0, c.mode})), S_OK) << c.mode;
+    EXPECT_EQ(WordAt(Last().data, 24), static_cast<uint32_t>(c.sent_mode)) << c.mode;
+    EXPECT_EQ(TraceLines().back(), c.traced);
+  }
+}
+
+TEST_F(EscapeTest, ResolutionZeroIsSentAsItStands) {
+  Connect();
+  ASSERT_EQ(Call(1100, Words({4000, 1001, 0, 0, 0, 0, 0})), S_OK);
+  EXPECT_EQ(Last().target, 100);
+  EXPECT_EQ(Last().data, Words({4000, 1001, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(EscapeTest, DirectReadDeliversTheScannersBytes) {
   Connect();
   ASSERT_EQ(Call(1135, Words({3000, 0, 0})), S_OK);  // white area
   ASSERT_EQ(Call(1100, Words({200, 40, 0, 0, 300, 0, 1})), S_OK);
   ASSERT_EQ(Call(1104, {1}), S_OK);
-  EXPECT_EQ(coms_->scan_state(), 2);
+  ASSERT_EQ(Call(1113, {}, 8), S_OK);
+  EXPECT_EQ(WordAt(out_, 4), 2u);  // started
   ASSERT_EQ(Call(1150, Words({2000, 1}), 2000), S_OK);
   EXPECT_EQ(count_, 2000u);
   const auto& log = scanner_->log();
@@ -289,7 +326,6 @@ TEST_F(EscapeTest, InterpolatedReadFillsWholeLines) {
   Connect();
   // 800 dpi colour, 400 x 40: the scanner scans 296 x 28 at 600 dpi (300 cut to 296).
   ASSERT_EQ(Call(1100, Words({400, 40, 0, 0, 800, 0, 0})), S_OK);
-  ASSERT_EQ(coms_->data_path(), DataPath::kScaledColour);
   ASSERT_EQ(Call(1104, {1}), S_OK);
   clock_->Advance(100000);
   const auto reference = CInterpolateData::Create(296, 400.0 / 296, 40.0 / 28, 24);
@@ -331,6 +367,7 @@ class ScriptedBackend final : public UsbBackend {
     std::vector<std::vector<uint8_t>> writes;  // every control write: request, then data
     std::vector<uint8_t> reads;                // the request of every control read
     std::function<void()> during_image_read;
+    bool data_state_fails = false;  // every request 113 fails
   };
   explicit ScriptedBackend(std::shared_ptr<Script> script) : script_(std::move(script)) {}
 
@@ -349,6 +386,7 @@ class ScriptedBackend final : public UsbBackend {
   UsbStatus ControlIn(const ControlSetup& setup, std::span<uint8_t> data, uint32_t,
                       size_t& moved) override {
     script_->reads.push_back(setup.request);
+    if (setup.request == 113 && script_->data_state_fails) return UsbStatus::kIo;
     std::fill(data.begin(), data.end(), 0);
     if (setup.request == 113 && !script_->data_states.empty()) {
       const auto& reply =
@@ -401,6 +439,13 @@ class ScriptedEscapeTest : public ::testing::Test, protected TraceInTempDir {
   void Window(int32_t w, int32_t h, int32_t r, int32_t mode) {
     ASSERT_EQ(Call(1100, Words({w, h, 0, 0, r, 0, mode}), 0), S_OK);
     ASSERT_EQ(Call(1104, {1}, 0), S_OK);
+  }
+  // The scan state as code 113 reports it (word 1 without the scanner's flags).
+  uint32_t ScanState() {
+    std::vector<uint8_t> state(8);
+    uint32_t count = 0;
+    EXPECT_EQ(coms_->Escape(1113, nullptr, 0, state.data(), 8, &count), S_OK);
+    return WordAt(state, 4) & 0x7;
   }
   std::vector<uint8_t> LastWrite(uint8_t request) const {
     for (auto it = script_->writes.rbegin(); it != script_->writes.rend(); ++it) {
@@ -463,7 +508,7 @@ TEST_F(ScriptedEscapeTest, AbortEndsTheReadWithNothing) {
   script_->data_states = {Words({20, 0}), Words({40, 0x10})};
   ASSERT_EQ(Call(1150, Words({100, 1}), 100), S_OK);
   EXPECT_EQ(count_, 0u);
-  EXPECT_EQ(coms_->scan_state(), 1);
+  EXPECT_EQ(ScanState(), 1u);
   EXPECT_TRUE(LastWrite(112).empty());
 }
 
@@ -474,19 +519,77 @@ TEST_F(ScriptedEscapeTest, EndOfPageCutsToGroupsOfFourLines) {
   ASSERT_EQ(Call(1150, Words({100, 1}), 100), S_OK);
   EXPECT_EQ(LastWrite(112), Words({40, 1}));  // 5 whole lines -> 4
   EXPECT_EQ(count_, 40u);
-  EXPECT_EQ(coms_->scan_state(), 1);
+  EXPECT_EQ(ScanState(), 1u);
 }
 
-TEST_F(ScriptedEscapeTest, StalledScannerEndsTheReadAsFailed) {
+TEST_F(ScriptedEscapeTest, AnsweredPollsKeepTheReadWaiting) {
+  // The scanner answers, with nothing to deliver, for two minutes (it waits for the sheet),
+  // then the data comes: the read delivers it.
   Window(10, 40, 300, 1);
-  script_->data_states = {Words({0, 0}), Words({20, 0})};  // grows once, then stops
+  script_->data_states.assign(12000, Words({0, 0}));
+  script_->data_states.push_back(Words({100, 0}));
+  script_->image.assign(100, 9);
+  const int64_t start = clock_.NowMs();
+  ASSERT_EQ(Call(1150, Words({100, 1}), 100), S_OK);
+  EXPECT_EQ(count_, 100u);
+  EXPECT_GE(clock_.NowMs() - start, 120000);
+  EXPECT_EQ(ScanState(), 2u);
+}
+
+TEST_F(ScriptedEscapeTest, UnansweredPollsEndTheReadAfterTheStallLimit) {
+  Window(10, 40, 300, 1);
+  script_->data_states = {Words({20, 0})};
+  script_->data_state_fails = true;
   const int64_t start = clock_.NowMs();
   EXPECT_EQ(Call(1150, Words({100, 1}), 100), E_FAIL);
   EXPECT_EQ(count_, 0u);
-  EXPECT_EQ(coms_->scan_state(), 1);
   const int64_t waited = clock_.NowMs() - start;
-  EXPECT_GE(waited, 60000);
-  EXPECT_LT(waited, 60100);
+  EXPECT_GE(waited, kDefaultReadStallLimitMs);
+  EXPECT_LT(waited, kDefaultReadStallLimitMs + 100);
+  EXPECT_TRUE(LastWrite(112).empty());
+  script_->data_state_fails = false;
+  EXPECT_EQ(ScanState(), 1u);
+}
+
+TEST_F(ScriptedEscapeTest, FailedSourceLineLeavesTheNextReadExact) {
+  // 800 dpi colour, 40 x 40: the scanner scans 24 x 28 at 600 dpi (72 bytes a line); output
+  // lines are 40 pixels (120 bytes). Each source line has bytes of its own value.
+  Window(40, 40, 800, 0);
+  script_->data_states = {Words({1 << 30, 0})};
+  auto source_line = [](int k) {
+    return std::vector<uint8_t>(72, static_cast<uint8_t>(7 + 20 * k));
+  };
+  auto feed = [&](int from, int to) {
+    for (int k = from; k < to; ++k) {
+      const auto line = source_line(k);
+      script_->image.insert(script_->image.end(), line.begin(), line.end());
+    }
+  };
+  feed(0, 3);  // the prime and two lines, then the scanner runs dry
+  ASSERT_EQ(Call(1150, Words({2400, 1}), 2400), S_OK);
+  const uint32_t first = count_;
+  const std::vector<uint8_t> first_out(out_.begin(), out_.begin() + first);
+  feed(3, 8);
+  ASSERT_EQ(Call(1150, Words({600, 1}), 600), S_OK);
+  ASSERT_EQ(count_, 600u);
+  std::vector<uint8_t> got = first_out;
+  got.insert(got.end(), out_.begin(), out_.end());
+
+  // A fresh interpolator fed the same whole lines, without the failure.
+  const auto reference = CInterpolateData::Create(24, 40.0 / 24, 40.0 / 28, 24);
+  std::vector<uint8_t> expected(got.size());
+  const auto prime = source_line(0);
+  std::copy(prime.begin(), prime.end(), reference->NextLineBuffer().begin());
+  int32_t pending = 0;
+  uint32_t total = 0;
+  for (int k = 1; total < expected.size(); ++k) {
+    const auto line = source_line(k);
+    std::copy(line.begin(), line.end(), reference->NextLineBuffer().begin());
+    total += static_cast<uint32_t>(
+        reference->Interpolate(std::span(expected).subspan(total), pending,
+                               static_cast<int32_t>((expected.size() - total) / 120)));
+  }
+  EXPECT_EQ(got, expected);
 }
 
 TEST_F(ScriptedEscapeTest, DirectBitonalPacksEightPixelsABytes) {
@@ -506,6 +609,19 @@ TEST_F(ScriptedEscapeTest, DirectBitonalPacksEightPixelsABytes) {
   const auto in = Words({static_cast<int32_t>(kTooMany), 1});
   EXPECT_EQ(coms_->Escape(1150, in.data(), 8, big.get(), kTooMany, &count_), E_UNEXPECTED);
   EXPECT_EQ(script_->writes.size(), writes);
+}
+
+TEST_F(ScriptedEscapeTest, DirectBitonalKeepsThePixelsOfAnUnevenLastByte) {
+  // Lines of 9 pixels; the page ends after 4 lines (36 grey bytes): the last 4 pixels fill the
+  // high half of a fifth byte instead of being dropped.
+  Window(9, 40, 300, 2);
+  script_->data_states = {Words({36, 0x01})};
+  script_->image.assign(36, 255);
+  for (size_t i = 32; i < 36; ++i) script_->image[i] = i % 2 == 0 ? 0 : 255;
+  ASSERT_EQ(Call(1150, Words({5, 1}), 5), S_OK);
+  EXPECT_EQ(LastWrite(112), Words({36, 1}));
+  EXPECT_EQ(count_, 5u);
+  EXPECT_EQ(out_, (std::vector<uint8_t>{0, 0, 0, 0, 0b10100000}));
 }
 
 TEST_F(ScriptedEscapeTest, ScanStateDuringAReadComesFromTheCache) {

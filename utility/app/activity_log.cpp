@@ -20,6 +20,12 @@ std::optional<std::filesystem::path> ActivityLogPath() {
   return *state / kFolderName / kFileName;
 }
 
+std::wstring LogLineOf(std::string_view text) {
+  std::wstring line(text.begin(), text.end());
+  line += L" \r\n";
+  return line;
+}
+
 void AppendLogLine(std::wstring_view line) {
   const auto path = ActivityLogPath();
   if (!path || !paths::EnsurePrivateDir(path->parent_path())) return;

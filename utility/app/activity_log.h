@@ -3,20 +3,21 @@
 // checks, kept as evidence for a service technician. Nothing in the program reads it back.
 //
 // Place: $XDG_STATE_HOME/Plenvo Utils/Plenvo Kelto utils.log (see platform/paths/user_dirs.h).
-// Format: UTF-16LE code units, no byte-order mark, no header; each line is one of the fixed texts
-// below, ending in a blank, CR and LF. No time stamp.
+// Format: UTF-16LE code units, no byte-order mark, no header; each line is a fixed text (the
+// failure messages of utility/link/scanner_link.h, or those below) ending in a blank, CR and LF.
+// No time stamp.
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace orvik::app {
 
-// The four lines the program writes.
-inline constexpr std::wstring_view kLogSettingsBlockFailure =
-    L"Error 101 - Scanner Coms failure \r\n";
-inline constexpr std::wstring_view kLogCalibrationBlockFailure =
-    L"Error 102 - Scanner Coms failure \r\n";
+// The line of a message text (ASCII): the text, a blank, CR and LF.
+std::wstring LogLineOf(std::string_view text);
+
+// Lines of the calibration checks.
 inline constexpr std::wstring_view kLogCalCheck = L"cal check \r\n";
 inline constexpr std::wstring_view kLogCalCheckWithRepair = L"cal check - with repair \r\n";
 

@@ -16,10 +16,6 @@ CPlenvo4utilityApp::~CPlenvo4utilityApp() {
   QCoreApplication::removeTranslator(&toolkit_translator_);
 }
 
-void CPlenvo4utilityApp::ChooseLanguage(const std::function<const char*(const char*)>& getenv) {
-  language_id_ = UserInterfaceLanguage(getenv);
-}
-
 void CPlenvo4utilityApp::ChooseLanguage() { language_id_ = UserInterfaceLanguage(); }
 
 bool CPlenvo4utilityApp::LoadLanguageResources(const QString& program, const QStringList& folders) {

@@ -25,8 +25,7 @@ class CPlenvo4utilityApp {
   CPlenvo4utilityApp(const CPlenvo4utilityApp&) = delete;
   CPlenvo4utilityApp& operator=(const CPlenvo4utilityApp&) = delete;
 
-  // Determines and stores the language; `getenv` as in UserInterfaceLanguage.
-  void ChooseLanguage(const std::function<const char*(const char*)>& getenv);
+  // Determines and stores the language from the environment (UserInterfaceLanguage).
   void ChooseLanguage();
   uint16_t LanguageId() const { return language_id_; }
 

@@ -186,7 +186,13 @@ void CPlenvo4utilityDlg::OnUtilities() {
 }
 
 void CPlenvo4utilityDlg::OnHelp() {
-  const QUrl address(QString::fromStdString(settings::HelpAddress(*services_.settings_xml)));
+  // The service web server's help pages when one is set, else the manual shipped with us.
+  QUrl address(QString::fromStdString(settings::HelpAddress(*services_.settings_xml)));
+  if (address.isEmpty()) {
+    const auto manual = settings::UserManualFile();
+    if (!manual) return;  // nothing to open; not reported, as a failed open is not
+    address = QUrl::fromLocalFile(QString::fromStdString(manual->string()));
+  }
   if (services_.open_url) {
     services_.open_url(address);
   } else {
@@ -201,13 +207,11 @@ void CPlenvo4utilityDlg::OnAbout() {
 
 void CPlenvo4utilityDlg::OnPassword() {
   update_pending_ = false;
-  auto matches = services_.password_matches;
-  if (!matches) {
-    matches = [this](std::string_view typed) {
-      return settings::FactoryPasswordMatches(*services_.settings_xml, typed);
-    };
-  }
-  pages::CPassDlg password(std::move(matches), this);
+  pages::CPassDlg password(
+      [this](std::string_view typed) {
+        return settings::FactoryPasswordMatches(*services_.settings_xml, typed);
+      },
+      this);
   RunModal(password);
   if (!password.Matched()) return;
   pages::CFactorySheet sheet(SheetServices(), this);

@@ -52,8 +52,6 @@ struct MainWindowServices {
   std::function<void(const QUrl&)> open_url;
   // Runs a dialog modally and returns its result; empty: QDialog::exec.
   std::function<int(QDialog&)> run_modal;
-  // Checks a typed factory password; empty: the password of settings_xml.
-  std::function<bool(std::string_view typed)> password_matches;
   // The automatic-update check; empty: the web check against the server of settings_xml.
   std::function<bool()> check_web_firmware;
   // Downloads and installs the published firmware; empty: the web download and the installer.

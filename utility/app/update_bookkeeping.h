@@ -1,11 +1,12 @@
 #pragma once
 // The start-up bookkeeping of the automatic firmware update, run once the scanner has been found:
-// read whether automatic updates are on, and on the first run leave a record of the day.
+// read whether automatic updates are on, and leave a record of the day.
 //
-// "settings.xml", section "Auto_Update", is read: "AutoUpdateActive" (1 means on) and "day"
-// (present once the first run has been recorded). When "day" cannot be read, the first-run
-// record goes into "scanner.xml", section "Auto_Update", each value saved at once and in this
-// order: "day", "month" (1 to 12), "year" (four digits), "AutoUpdateActive" = 1, "survey" = 0.
+// "settings.xml", section "Auto_Update", is read: "AutoUpdateActive" (1 means on) and "day".
+// When "day" is missing there, or reads as -1, the record goes into "scanner.xml", section
+// "Auto_Update", each value saved at once and in this order: "day", "month" (1 to 12), "year"
+// (four digits), "AutoUpdateActive" = 1, "survey" = 0. The program never writes "day" into
+// "settings.xml", so unless something else does, the record is written again at every start.
 // Nothing in the program reads "scanner.xml" back.
 
 #include <cstdint>

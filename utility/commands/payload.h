@@ -1,32 +1,23 @@
 #pragma once
-// Little-endian words in command payloads, and the one place the command sets call the
-// transport.
+// Payloads of little-endian words (platform/bytes/little_endian.h), and the one place the
+// command sets call the transport.
 
 #include <array>
 #include <cstdint>
 #include <span>
 
+#include "platform/bytes/little_endian.h"
 #include "utility/link/scanner_command.h"
 
 namespace orvik::commands {
 
-inline void StoreWord(std::span<uint8_t> bytes, size_t offset, uint32_t value) {
-  for (size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-inline uint32_t LoadWord(std::span<const uint8_t> bytes, size_t offset) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < 4; ++i) value |= uint32_t{bytes[offset + i]} << (8 * i);
-  return value;
-}
-
 // The words as a payload of 4 * N bytes.
 template <typename... Values>
 std::array<uint8_t, 4 * sizeof...(Values)> WordPayload(Values... values) {
-  std::array<uint8_t, 4 * sizeof...(Values)> bytes{};
+  std::array<uint8_t, 4 * sizeof...(Values)> payload{};
   size_t offset = 0;
-  ((StoreWord(bytes, offset, static_cast<uint32_t>(values)), offset += 4), ...);
-  return bytes;
+  ((orvik::bytes::StoreLe32(payload, offset, static_cast<uint32_t>(values)), offset += 4), ...);
+  return payload;
 }
 
 // Sends one escape; false without sending when there is no transport. `actual` may be null when
@@ -39,6 +30,13 @@ inline bool SendEscape(link::IScannerCommand* transport, int32_t code, std::span
                                     static_cast<uint32_t>(out.size()), &count);
   if (actual != nullptr) *actual = count;
   return ok;
+}
+
+// Sends a command whose reply is the one acknowledgement byte nobody reads.
+inline bool SendAcknowledged(link::IScannerCommand* transport, int32_t code,
+                             std::span<const uint8_t> in) {
+  uint8_t acknowledgement = 0;
+  return SendEscape(transport, code, in, std::span(&acknowledgement, 1));
 }
 
 }  // namespace orvik::commands

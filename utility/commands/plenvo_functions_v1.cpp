@@ -24,12 +24,6 @@ constexpr int32_t kQueryValuePair = 137;
 constexpr int32_t kSetCentring = 144;
 constexpr int32_t kReadScanData = 150;
 
-// Sends a command whose reply is the one acknowledgement byte nobody reads.
-bool SendAcknowledged(link::IScannerCommand* transport, int32_t code, std::span<const uint8_t> in) {
-  uint8_t acknowledgement = 0;
-  return SendEscape(transport, code, in, std::span(&acknowledgement, 1));
-}
-
 }  // namespace
 
 CPlenvoFunctionsV1::CPlenvoFunctionsV1(link::IScannerCommand* transport, Pause pause,
@@ -102,9 +96,9 @@ bool CPlenvoFunctionsV1::GetStatus(int32_t& first, int32_t& second, int32_t& thi
   const uint8_t request = 0;
   std::array<uint8_t, 16> reply{};  // words r0..r3; r0 is not used
   if (!SendEscape(transport_, kGetStatus, std::span(&request, 1), reply)) return false;
-  second = static_cast<int32_t>(LoadWord(reply, 4));
-  third = static_cast<int32_t>(LoadWord(reply, 8));
-  fourth = static_cast<int32_t>(LoadWord(reply, 12));
+  second = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 4));
+  third = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 8));
+  fourth = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 12));
   return true;
 }
 
@@ -112,8 +106,8 @@ bool CPlenvoFunctionsV1::QueryValuePair(int32_t value, int32_t& first, int32_t& 
   const auto request = WordPayload(value, 0, 0);
   std::array<uint8_t, 12> reply{};  // words r0..r2
   if (!SendEscape(transport_, kQueryValuePair, request, reply)) return false;
-  first = static_cast<int32_t>(LoadWord(reply, 4));
-  second = static_cast<int32_t>(LoadWord(reply, 8));
+  first = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 4));
+  second = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 8));
   return first > 0;
 }
 
@@ -125,9 +119,9 @@ bool CPlenvoFunctionsV1::GetDeviceInfo(DeviceInfoRecord& record) {
   // The 12-byte record is both input and output: 0 model code, 4 firmware version, 8 extra.
   std::array<uint8_t, 12> info{};
   if (!SendEscape(transport_, kGetDeviceInfo, info, info)) return false;
-  record.model_code = static_cast<int32_t>(LoadWord(info, 0));
-  record.firmware_version = static_cast<int32_t>(LoadWord(info, 4));
-  record.extra = static_cast<int32_t>(LoadWord(info, 8));
+  record.model_code = static_cast<int32_t>(orvik::bytes::LoadLe32(info, 0));
+  record.firmware_version = static_cast<int32_t>(orvik::bytes::LoadLe32(info, 4));
+  record.extra = static_cast<int32_t>(orvik::bytes::LoadLe32(info, 8));
   return true;
 }
 
@@ -143,7 +137,7 @@ bool CPlenvoFunctionsV1::WaitUntilReady() {
   std::array<uint8_t, 4> word{};
   if (!SendEscape(transport_, kWaitUntilReady, word, word)) return false;
   std::chrono::milliseconds paused{0};
-  while (LoadWord(word, 0) != 1) {
+  while (orvik::bytes::LoadLe32(word, 0) != 1) {
     if (paused >= ready_bound_) return false;
     pause_(kReadyPollPauseMs);
     paused += std::chrono::milliseconds(kReadyPollPauseMs);

@@ -34,11 +34,6 @@ constexpr std::array<int8_t, 16> kModeMap{
     0, 1,        2,        kRefused, kRefused, kRefused, 3,        4,
     5, kRefused, kRefused, kRefused, kRefused, kRefused, kRefused, kRefused};
 
-bool SendAcknowledged(link::IScannerCommand* transport, int32_t code, std::span<const uint8_t> in) {
-  uint8_t acknowledgement = 0;
-  return SendEscape(transport, code, in, std::span(&acknowledgement, 1));
-}
-
 }  // namespace
 
 CPlenvoFunctionsV2::CPlenvoFunctionsV2(link::IScannerCommand* transport) : transport_(transport) {}
@@ -127,8 +122,8 @@ bool CPlenvoFunctionsV2::QueryValuePair(int32_t value, int32_t& first, int32_t& 
   const auto request = WordPayload(value, 0, 0);
   std::array<uint8_t, 12> reply{};
   if (!SendEscape(transport_, kQueryValuePair, request, reply)) return false;
-  first = static_cast<int32_t>(LoadWord(reply, 8));
-  second = static_cast<int32_t>(LoadWord(reply, 4));
+  first = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 8));
+  second = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 4));
   return first > 0;
 }
 
@@ -141,8 +136,8 @@ bool CPlenvoFunctionsV2::GetDeviceInfo(DeviceInfoRecord& record) {
   //   0 extra word, 4 model code, 12 minor version byte, 13 major version byte; rest unused.
   std::array<uint8_t, 48> info{};
   if (!SendEscape(transport_, kGetDeviceInfo, info, info)) return false;
-  record.extra = static_cast<int32_t>(LoadWord(info, 0));
-  record.model_code = static_cast<int32_t>(LoadWord(info, 4));
+  record.extra = static_cast<int32_t>(orvik::bytes::LoadLe32(info, 0));
+  record.model_code = static_cast<int32_t>(orvik::bytes::LoadLe32(info, 4));
   record.firmware_version = (info[13] * 100 + info[12]) * 100;
   return true;
 }
@@ -175,7 +170,7 @@ bool CPlenvoFunctionsV2::SetToneCurve(int32_t offset, int32_t black_point, int32
   for (int i = 0; i < copies; ++i) payload.insert(payload.end(), table->begin(), table->end());
   const uint32_t crc = link::BlockCrc(payload);
   payload.resize(payload.size() + 4);
-  StoreWord(payload, payload.size() - 4, crc);
+  orvik::bytes::StoreLe32(payload, payload.size() - 4, crc);
   return SendAcknowledged(transport_, code, payload);
 }
 
@@ -191,14 +186,14 @@ bool CPlenvoFunctionsV2::GetScanState(int32_t& p, int32_t& q, int32_t& r) {
   const uint8_t request = 0;
   std::array<uint8_t, 12> reply{};  // 0 state flags, 4 condition bits, 8 value r
   if (!SendEscape(transport_, kGetScanState, std::span(&request, 1), reply)) return false;
-  const uint32_t conditions = LoadWord(reply, 4);
+  const uint32_t conditions = orvik::bytes::LoadLe32(reply, 4);
   int32_t derived = 0;
   if (conditions & 0x10) derived = 1;
   if (conditions & 0x40) derived += 4;
   if (conditions & 0x04) derived += 8;
-  p = static_cast<int32_t>(LoadWord(reply, 0));
+  p = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 0));
   q = derived;
-  r = static_cast<int32_t>(LoadWord(reply, 8));
+  r = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 8));
   return true;
 }
 
@@ -206,8 +201,8 @@ bool CPlenvoFunctionsV2::GetDataState(int32_t& first, int32_t& second) {
   const uint8_t request = 0;
   auto reply = WordPayload(0, 2);  // word 1 preset to 2: a short reply leaves 2
   if (!SendEscape(transport_, kGetDataState, std::span(&request, 1), reply)) return false;
-  first = static_cast<int32_t>(LoadWord(reply, 0));
-  second = static_cast<int32_t>(LoadWord(reply, 4));
+  first = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 0));
+  second = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 4));
   return true;
 }
 

@@ -67,8 +67,6 @@ class CPlenvoFunctionsV2 : public IPlenvoFunctions {
                           int32_t arg5, int32_t arg6) override;
   bool ReservedOperationB(int32_t arg0) override;
 
-  int32_t current_mode() const { return current_mode_; }
-
  private:
   link::IScannerCommand* transport_;
   int32_t current_mode_ = kNoMode;

@@ -29,8 +29,8 @@ bool CCommandSTI::Open() {
 
   const imaging::StillDeviceRecord* selected = nullptr;
   for (const imaging::StillDeviceRecord& record : devices) {
-    // Descriptions are compared in the locale's narrow encoding; a record without a maker
-    // description ends the walk.
+    // Descriptions are compared as UTF-8 text; a record without a maker description ends the
+    // walk.
     const std::string vendor = text::WideToUtf8(record.vendor_description);
     if (vendor.empty()) break;
     if (vendor.find(kMakerName) == std::string::npos) continue;

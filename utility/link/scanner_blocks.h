@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/bytes/little_endian.h"
 #include "utility/link/checksum.h"
 
 namespace orvik::link {
@@ -44,15 +45,11 @@ inline constexpr size_t kChecksum = 1020;
 
 // The signed little-endian word at byte `offset`; offset + 4 must lie within the block.
 inline int32_t BlockWord(std::span<const uint8_t> block, size_t offset) {
-  const auto* p = block.subspan(offset, 4).data();
-  return static_cast<int32_t>(uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 |
-                              uint32_t{p[3]} << 24);
+  return orvik::bytes::LoadLeInt32(block.subspan(offset, 4), 0);
 }
 
 inline void SetBlockWord(std::span<uint8_t> block, size_t offset, int32_t value) {
-  auto* p = block.subspan(offset, 4).data();
-  const auto v = static_cast<uint32_t>(value);
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+  orvik::bytes::StoreLeInt32(block.subspan(offset, 4), 0, value);
 }
 
 // Stores the BlockCrc of all bytes but the last four in the last four (block.size() >= 4).

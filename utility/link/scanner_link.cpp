@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/bytes/little_endian.h"
 #include "utility/app/activity_log.h"
 #include "utility/commands/plenvo_functions_v1.h"
 #include "utility/commands/plenvo_functions_v2.h"
@@ -26,11 +27,10 @@ constexpr int32_t kMaxResolution = 2400;
 
 // The 8-byte block transfer header: byte count, then block id.
 std::array<uint8_t, 8> BlockHeader(uint32_t length, int32_t block_id) {
-  const auto id = static_cast<uint32_t>(block_id);
-  return {static_cast<uint8_t>(length),       static_cast<uint8_t>(length >> 8),
-          static_cast<uint8_t>(length >> 16), static_cast<uint8_t>(length >> 24),
-          static_cast<uint8_t>(id),           static_cast<uint8_t>(id >> 8),
-          static_cast<uint8_t>(id >> 16),     static_cast<uint8_t>(id >> 24)};
+  std::array<uint8_t, 8> header{};
+  orvik::bytes::StoreLe32(header, 0, length);
+  orvik::bytes::StoreLeInt32(header, 4, block_id);
+  return header;
 }
 
 std::unique_ptr<ScannerLink>& ProgramLinkSlot() {
@@ -39,6 +39,10 @@ std::unique_ptr<ScannerLink>& ProgramLinkSlot() {
 }
 
 }  // namespace
+
+std::function<void(std::wstring_view line)> LinkEnvironment::ActivityLog() {
+  return [](std::wstring_view line) { app::AppendLogLine(line); };
+}
 
 TransportFactories TransportFactories::Default() {
   TransportFactories factories;
@@ -130,7 +134,7 @@ bool ScannerLink::Attempt(const std::function<std::unique_ptr<IScannerCommand>()
 
 template <size_t N>
 bool ScannerLink::ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool require_full,
-                            std::string_view failure_text, std::wstring_view log_line) {
+                            std::string_view failure_text) {
   const auto header = BlockHeader(static_cast<uint32_t>(N), block_id);
   uint8_t reply = 0;
   uint32_t actual = 0;
@@ -145,22 +149,16 @@ bool ScannerLink::ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool
 
   if (BlockCrcValid(buffer.data(), static_cast<int32_t>(N))) return true;
   if (ui_ != nullptr) ui_->ShowText(failure_text);
-  if (environment_.log_line) {
-    environment_.log_line(log_line);
-  } else {
-    app::AppendLogLine(log_line);
-  }
+  if (environment_.log_line) environment_.log_line(app::LogLineOf(failure_text));
   return true;
 }
 
 bool ScannerLink::ReadSettingsBlock(std::span<uint8_t, kSettingsBlockLength> buffer) {
-  return ReadBlock(buffer, kSettingsBlockId, false, kSettingsBlockFailureText,
-                   app::kLogSettingsBlockFailure);
+  return ReadBlock(buffer, kSettingsBlockId, false, kSettingsBlockFailureText);
 }
 
 bool ScannerLink::ReadCalibrationBlock(std::span<uint8_t, kCalibrationBlockLength> buffer) {
-  return ReadBlock(buffer, kCalibrationBlockId, true, kCalibrationBlockFailureText,
-                   app::kLogCalibrationBlockFailure);
+  return ReadBlock(buffer, kCalibrationBlockId, true, kCalibrationBlockFailureText);
 }
 
 bool ScannerLink::WriteBlock(std::span<const uint8_t> data, int32_t block_id) {

@@ -38,6 +38,7 @@ inline constexpr uint32_t kCalibrationBlockLength = 1024;
 // The longest block WriteBlock sends (the size of the scanner's staging buffer).
 inline constexpr uint32_t kMaxBlockLength = 10'485'760;
 
+// The message of a block read whose checksum fails; the activity log records the same text.
 inline constexpr std::string_view kSettingsBlockFailureText = "Error 101 - Scanner Coms failure";
 inline constexpr std::string_view kCalibrationBlockFailureText = "Error 102 - Scanner Coms failure";
 
@@ -58,14 +59,17 @@ struct TransportFactories {
   static TransportFactories Default();
 };
 
-// What the link needs from the rest of the program. Empty members take the program's own:
-// the default transports, the program-wide connection settings, the activity log.
+// What the link needs from the rest of the program, by default the program's own: the default
+// transports, the program-wide connection settings (an empty member), the activity log.
 struct LinkEnvironment {
+  // The program's activity log (utility/app/activity_log.h).
+  static std::function<void(std::wstring_view line)> ActivityLog();
+
   TransportFactories transports = TransportFactories::Default();
   // Read at each Connect.
   std::function<settings::ConnectionSettings()> connection_settings;
-  // Appends one line to the activity log.
-  std::function<void(std::wstring_view line)> log_line;
+  // Receives each activity-log line (null: no log).
+  std::function<void(std::wstring_view line)> log_line = ActivityLog();
 };
 
 class ScannerLink {
@@ -121,8 +125,6 @@ class ScannerLink {
   int32_t ModelCode() const { return model_code_; }
   // Recorded by SetScanWindow; 0 until then.
   int32_t BytesPerLine() const { return bytes_per_line_; }
-  // The transport that answered, or null.
-  IScannerCommand* Transport() const { return transport_.get(); }
 
   // The program's current copies of blocks 7 and 23, read and written through this link
   // (current_blocks.h).
@@ -132,7 +134,7 @@ class ScannerLink {
   bool Attempt(const std::function<std::unique_ptr<IScannerCommand>()>& make);
   template <size_t N>
   bool ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool require_full,
-                 std::string_view failure_text, std::wstring_view log_line);
+                 std::string_view failure_text);
 
   ui::IOperatorInterface* ui_ = nullptr;
   LinkEnvironment environment_;

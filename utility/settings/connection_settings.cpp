@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/bytes/little_endian.h"
 #include "platform/files/unique_fd.h"
 #include "platform/paths/user_dirs.h"
 
@@ -18,14 +19,6 @@ constexpr size_t kAddressSize = 16;
 constexpr size_t kCommandPortOffset = 20;
 constexpr size_t kDataPortOffset = 24;
 constexpr size_t kMaxAddressChars = 15;
-
-int32_t WordAt(std::span<const uint8_t> bytes, size_t offset) {
-  const uint32_t word = static_cast<uint32_t>(bytes[offset]) |
-                        static_cast<uint32_t>(bytes[offset + 1]) << 8 |
-                        static_cast<uint32_t>(bytes[offset + 2]) << 16 |
-                        static_cast<uint32_t>(bytes[offset + 3]) << 24;
-  return static_cast<int32_t>(word);
-}
 
 // Dotted-quad text only (inet_pton: four decimal parts 0 to 255, no leading zeros, nothing else);
 // anything else counts as no address.
@@ -51,8 +44,8 @@ std::optional<ConnectionSettings> DecodeConnectionSettings(std::span<const uint8
   ConnectionSettings settings;
   settings.UseEthernet = bytes[kUseEthernetOffset] != 0;
   settings.ScannerAddress = AddressAt(bytes);
-  settings.CommandPort = WordAt(bytes, kCommandPortOffset);
-  settings.DataPort = WordAt(bytes, kDataPortOffset);
+  settings.CommandPort = orvik::bytes::LoadLeInt32(bytes, kCommandPortOffset);
+  settings.DataPort = orvik::bytes::LoadLeInt32(bytes, kDataPortOffset);
   return settings;
 }
 

@@ -3,8 +3,9 @@
 // "settings.xml" in the settings folder (see settings_file_path.h), and a safe default when the
 // value is absent.
 //
-//   section "Web", key "ServerBase"                the maker's web server, a full URL without
-//                                                  a closing slash (default kDefaultWebServerBase)
+//   section "Web", key "ServerBase"                the service web server, a full URL (default
+//                                                  none: no web update check, and Help opens
+//                                                  the manual shipped with the utility)
 //   section "Factory_Interface", key "PasswordHash" the factory password (factory_password.h)
 //   section "Scanner", key "RoutineTimeLimitSeconds" how long the program waits at most while a
 //                                                  scanner routine (self calibration, automatic
@@ -21,7 +22,6 @@
 
 namespace orvik::settings {
 
-inline constexpr std::string_view kDefaultWebServerBase = "https://www.vantoro.com";
 inline constexpr int32_t kDefaultRoutineTimeLimitSeconds = 600;
 inline constexpr std::string_view kHelpPath = "/manuals/utils/htmlhelp/index.html";
 
@@ -34,15 +34,21 @@ std::optional<std::filesystem::path> ProgramSettingsFile(std::wstring_view file_
 // store in memory that reads nothing and keeps what is written until it is destroyed.
 std::unique_ptr<IAppSettings> OpenProgramSettings(std::wstring_view file_name);
 
-// The web server's base address from `settings`; the default when absent or empty. A closing
-// slash is dropped, so that paths can be appended.
+// The web server's base address from `settings`, without a closing slash so that paths can be
+// appended; empty when no server is set (the default).
 std::string WebServerBase(IAppSettings& settings);
 
 // The bound of a scanner routine's busy wait, in milliseconds: RoutineTimeLimitSeconds when it
 // is at least 1, else the default.
 int64_t RoutineTimeLimitMs(IAppSettings& settings);
 
-// The online help: the web server's base address followed by kHelpPath.
+// The online help: the web server's base address followed by kHelpPath; empty when no server is
+// set (Help then opens UserManualFile()).
 std::string HelpAddress(IAppSettings& settings);
+
+// The user manual shipped with the utility (index.html): the build tree's for a program run
+// from the build tree, else the installed one (<datadir>/orvik-utilities/manual); nullopt when
+// it is not there.
+std::optional<std::filesystem::path> UserManualFile();
 
 }  // namespace orvik::settings

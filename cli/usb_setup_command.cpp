@@ -1,0 +1,69 @@
+#include "cli/usb_setup_command.h"
+
+#include <cstring>
+#include <span>
+
+#include "platform/files/atomic_replace.h"
+#include "platform/paths/user_dirs.h"
+#include "usb_component/usb_port_settings.h"
+
+namespace orvik::cli {
+
+std::string_view UsbSetupCommand::Summary() const {
+  return "use the scanner with these USB ids (from lsusb)";
+}
+
+std::string_view UsbSetupCommand::Help() const {
+  return "usage: orvik-cli usb-setup VID:PID\n"
+         "\n"
+         "Makes the utilities look for the scanner with USB vendor id VID and product id PID\n"
+         "(hexadecimal, as lsusb shows them: 'Bus 001 Device 005: ID VID:PID ...'). The ids go\n"
+         "into your settings file ($XDG_CONFIG_HOME/orvik/usb.conf, ~/.config/orvik/usb.conf by\n"
+         "default), which keeps its other settings; the environment variables ORVIK_USB_VID and\n"
+         "ORVIK_USB_PID still override it. Then prints the udev rule that lets you open the\n"
+         "scanner without root, and the commands that install it.\n";
+}
+
+int UsbSetupCommand::Run(CliContext& context, std::span<const std::string> args) {
+  if (args.size() != 1) {
+    context.err << Help();
+    return kExitUsage;
+  }
+  const auto ids = usb::ParseUsbIds(args[0]);
+  if (!ids) {
+    context.err << "orvik-cli: '" << args[0]
+                << "' is not VID:PID (two hexadecimal numbers from 1 to ffff)\n";
+    return kExitUsage;
+  }
+  const auto path = usb::UserUsbSettingsPath();
+  if (!path || !paths::EnsurePrivateDir(path->parent_path())) {
+    context.err << "orvik-cli: no folder for the settings file (is HOME set?)\n";
+    return kExitFailure;
+  }
+  // The file keeps its other settings (time-outs, stall limit); only the ids change.
+  usb::UsbPortSettings settings = usb::LoadUsbPortSettings();
+  settings.vendor_id = ids->first;
+  settings.product_id = ids->second;
+  const std::string text = usb::FormatUsbPortSettings(settings);
+  const int error = files::ReplaceFileAtomically(
+      *path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  if (error != 0) {
+    context.err << "orvik-cli: cannot write " << path->string() << ": " << std::strerror(error)
+                << '\n';
+    return kExitFailure;
+  }
+  const std::string rule = usb::UdevRuleLine(ids->first, ids->second);
+  context.out << "Wrote " << path->string() << "\n"
+              << "\n"
+              << "To open the scanner without root, install this udev rule:\n"
+              << "  " << rule << "\n"
+              << "\n"
+              << "for example with:\n"
+              << "  echo '" << rule
+              << "' | sudo tee /etc/udev/rules.d/70-orvik-scanner-local.rules\n"
+              << "  sudo udevadm control --reload && sudo udevadm trigger\n"
+              << "then unplug the scanner and plug it in again.\n";
+  return kExitOk;
+}
+
+}  // namespace orvik::cli

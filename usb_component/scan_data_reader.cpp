@@ -1,0 +1,185 @@
+#include "usb_component/scan_data_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <new>
+
+#include "platform/bytes/little_endian.h"
+
+namespace orvik::usb {
+namespace {
+
+using com::E_FAIL;
+using com::E_OUTOFMEMORY;
+using com::E_UNEXPECTED;
+using com::HRESULT;
+using com::S_OK;
+
+constexpr uint8_t kAnnounceFromScanner = 112;
+constexpr uint8_t kDataStateRequest = 113;
+constexpr uint32_t kKindScanData = 1;
+constexpr int kPollPauseMs = 10;
+
+bool IsScaled(DataPath path) {
+  return path == DataPath::kScaledColour || path == DataPath::kScaledGrey;
+}
+
+}  // namespace
+
+void PackBitonal(std::span<const uint8_t> grey, std::span<uint8_t> out) {
+  const size_t bytes = (grey.size() + 7) / 8;
+  for (size_t i = 0; i < bytes; ++i) {
+    uint8_t byte = 0;
+    for (size_t bit = 0; bit < 8; ++bit) {
+      const size_t pixel = 8 * i + bit;
+      const bool dark = pixel < grey.size() && grey[pixel] < 128;
+      byte = static_cast<uint8_t>((byte << 1) | (dark ? 1 : 0));
+    }
+    out[i] = byte;
+  }
+}
+
+void ScanDataReader::NewWindow(std::unique_ptr<CInterpolateData> interpolator, bool scaled) {
+  if (interpolator) interpolator_ = std::move(interpolator);
+  if (scaled) pending_lines_ = 0;
+  prime_needed_ = true;
+  std::vector<uint8_t>().swap(grey_staging_);
+}
+
+HRESULT ScanDataReader::Read(CUSBDevice* device, const ReadWindow& window, uint32_t requested,
+                             std::span<uint8_t> out, uint32_t* count, int32_t& scan_state) {
+  device_ = device;
+  const bool scaled = IsScaled(window.path);
+  if (scaled && !interpolator_) return E_UNEXPECTED;
+  // Direct paths read into the caller's buffer (DirectBitonal packs 8 grey bytes into each of
+  // its bytes), so the caller's count must fit the buffer.
+  if (!scaled && requested > out.size()) return E_UNEXPECTED;
+  if (window.path == DataPath::kDirectBitonal) {
+    // The grey bytes come in one bulk read into a buffer made (or grown) here, before anything
+    // is sent; it is kept for the reads of this window.
+    const uint64_t grey_bytes = 8 * uint64_t{requested};
+    if (grey_bytes > kMaxBulkLength) return E_UNEXPECTED;
+    try {
+      if (grey_staging_.size() < grey_bytes) grey_staging_.resize(grey_bytes);
+    } catch (const std::bad_alloc&) {
+      return E_OUTOFMEMORY;
+    }
+  }
+
+  int64_t needed = requested;
+  if (scaled) {
+    needed = static_cast<int64_t>(
+                 TruncateToInt32(static_cast<double>(window.length600) / window.window_length *
+                                 (static_cast<double>(requested) / window.window_width))) *
+             window.width600;
+  } else if (window.path == DataPath::kDirectBitonal) {
+    needed = 8 * int64_t{requested};
+  }
+
+  // Wait for the data. A scanner may take minutes to deliver (it can be waiting for the sheet),
+  // so the wait goes on while the polls are answered; when none has been answered for the
+  // stall limit, the scanner is gone and the read ends as failed.
+  std::array<uint8_t, 8> status{};
+  int32_t available = 0;
+  uint32_t flags = 0;
+  int64_t last_answer = clock_.NowMs();
+  for (;;) {
+    const bool answered = device_ && device_->ControlRead(kDataStateRequest, status);
+    available = bytes::LoadLeInt32(status, 0);
+    flags = bytes::LoadLe32(status, 4);
+    clock_.SleepMs(kPollPauseMs);
+    if (available >= needed || (flags & (kDataFlagEnded | kDataFlagAborted)) != 0) break;
+    if (answered) {
+      last_answer = clock_.NowMs();
+    } else if (clock_.NowMs() - last_answer >= stall_limit_ms_) {
+      scan_state = kScanStateEnded;
+      *count = 0;
+      return E_FAIL;
+    }
+  }
+
+  if (flags & kDataFlagAborted) {
+    scan_state = kScanStateEnded;
+    *count = 0;
+    return S_OK;
+  }
+  if ((flags & kDataFlagEnded) && available <= needed) {
+    scan_state = kScanStateEnded;
+    needed = std::max(available, 0);
+    const int64_t line_bytes = BytesPerScannerLine(window.path, window.sent_width);
+    if (needed % 4 != 0 && line_bytes > 0) {
+      const int64_t lines = needed / line_bytes;
+      needed = (lines - lines % 4) * line_bytes;
+    }
+  }
+
+  if (scaled) {
+    *count = InterpolatedRead(out, scan_state);
+    return S_OK;
+  }
+
+  uint32_t read = 0;
+  Announce(static_cast<uint32_t>(needed));
+  if (window.path == DataPath::kDirectBitonal) {
+    const auto grey = std::span(grey_staging_).first(static_cast<size_t>(needed));
+    if (ReadImage(grey, &read)) {
+      PackBitonal(grey.first(read), out);
+      *count = (read + 7) / 8;
+    }
+    return S_OK;
+  }
+  if (ReadImage(out.first(static_cast<size_t>(needed)), &read)) *count = read;
+  return S_OK;
+}
+
+uint32_t ScanDataReader::InterpolatedRead(std::span<uint8_t> out, int32_t scan_state) {
+  CInterpolateData& interpolator = *interpolator_;
+  const auto output_line = static_cast<uint32_t>(interpolator.OutputLineBytes());
+  const auto total_lines = static_cast<int32_t>(out.size() / output_line);
+  if (prime_needed_) {
+    // Without its first line the window cannot start; the next read tries again.
+    if (!ReadSourceLine(interpolator.NextLineBuffer())) {
+      interpolator.ReturnLineBuffer();
+      return 0;
+    }
+    prime_needed_ = false;
+  }
+  uint32_t total = 0;
+  if (pending_lines_ != 0) {
+    total = static_cast<uint32_t>(interpolator.Interpolate(out, pending_lines_, total_lines));
+  }
+  while (total < out.size()) {
+    const auto lines_left = static_cast<int32_t>((out.size() - total) / output_line);
+    if (lines_left == 0) break;
+    // A source line the scanner does not deliver ends the read with what is complete; the
+    // buffer goes back, so the next read continues from the last whole line.
+    if (!ReadSourceLine(interpolator.NextLineBuffer())) {
+      interpolator.ReturnLineBuffer();
+      break;
+    }
+    total += static_cast<uint32_t>(
+        interpolator.Interpolate(out.subspan(total), pending_lines_, lines_left));
+    if (scan_state == kScanStateEnded) break;
+  }
+  return total;
+}
+
+bool ScanDataReader::ReadSourceLine(std::span<uint8_t> line) {
+  const auto bytes = static_cast<uint32_t>(interpolator_->SourceLineBytes());
+  Announce(bytes);
+  uint32_t read = 0;
+  return ReadImage(line.first(bytes), &read) && read == bytes;
+}
+
+bool ScanDataReader::ReadImage(std::span<uint8_t> buffer, uint32_t* count) {
+  return device_ && device_->ReadImagePipe(buffer, *count);
+}
+
+bool ScanDataReader::Announce(uint32_t bytes) {
+  std::array<uint8_t, 8> announcement{};
+  bytes::StoreLe32(announcement, 0, bytes);
+  bytes::StoreLe32(announcement, 4, kKindScanData);
+  return device_ && device_->ControlWrite(kAnnounceFromScanner, announcement);
+}
+
+}  // namespace orvik::usb
