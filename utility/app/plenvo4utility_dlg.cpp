@@ -1,6 +1,7 @@
 #include "utility/app/plenvo4utility_dlg.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -21,12 +22,19 @@
 #include "utility/settings/program_settings.h"
 #include "utility/ui/qt_strings.h"
 #include "utility/ui/string_table.h"
+#include "utility/ui/translatable.h"
 
 namespace orvik::app {
 namespace {
 
 // The pause after the settings block is written, while the scanner stores it.
 constexpr int64_t kAfterBlockWriteMs = 2000;
+
+// The model field: a model's name as it is, "no scanner" in the language in use.
+QString ModelText(int32_t model_code) {
+  const std::string name = ModelName(model_code);
+  return QCoreApplication::translate(ui::kFixedTextContext, name.c_str());
+}
 
 }  // namespace
 
@@ -55,11 +63,13 @@ int CPlenvo4utilityDlg::RunModal(QDialog& dialog) {
 bool CPlenvo4utilityDlg::Initialise() {
   ui::IOperatorInterface& ui = *services_.ui;
 
+  // The window's own texts share the context of its captions (the .ui class name).
   // Linux windows have no system menu to extend: the about box goes into a Help menu, beside the
   // online help, where desktop programs keep it.
   const QString about_text = ui::TableText(ui::ids::kAboutMenuItem);
-  QMenu* help_menu = menu_bar_->addMenu(tr("&Help"));
-  help_menu->addAction(tr("Online &Help"), this, &CPlenvo4utilityDlg::OnHelp);
+  QMenu* help_menu = menu_bar_->addMenu(QCoreApplication::translate("CPlenvo4utilityDlg", "&Help"));
+  help_menu->addAction(QCoreApplication::translate("CPlenvo4utilityDlg", "Online &Help"), this,
+                       &CPlenvo4utilityDlg::OnHelp);
   if (!about_text.isEmpty()) {
     help_menu->addSeparator();
     help_menu->addAction(about_text, this, &CPlenvo4utilityDlg::OnAbout);
@@ -93,10 +103,10 @@ bool CPlenvo4utilityDlg::Initialise() {
 
   if (startup.device_info_read) {
     firmware_text_ = QString::fromStdString(FirmwareText(startup.device_info.firmware_version));
-    model_text_ = QString::fromStdString(ModelName(startup.device_info.model_code));
+    model_text_ = ModelText(startup.device_info.model_code);
   } else {
     firmware_text_.clear();
-    model_text_ = QString::fromStdString(ModelName(0));  // "no scanner"
+    model_text_ = ModelText(0);  // "no scanner"
   }
 
   // The web check that may set it comes with the firmware update from the web.
@@ -117,12 +127,15 @@ void CPlenvo4utilityDlg::TakePowerSaveField() {
   bool is_integer = false;
   const int value = ui_->power_save_edit->text().trimmed().toInt(&is_integer);
   if (!is_integer) {
-    services_.ui->ShowText(tr("Please enter an integer.").toStdString());
+    services_.ui->ShowText(
+        QCoreApplication::translate("CPlenvo4utilityDlg", "Please enter an integer.")
+            .toStdString());
     return;
   }
   power_save_minutes_ = value;
   if (value < kMinPowerSaveMinutes || value > kMaxPowerSaveMinutes) {
-    services_.ui->ShowText(tr("Please enter an integer between %1 and %2.")
+    services_.ui->ShowText(QCoreApplication::translate("CPlenvo4utilityDlg",
+                                                       "Please enter an integer between %1 and %2.")
                                .arg(kMinPowerSaveMinutes)
                                .arg(kMaxPowerSaveMinutes)
                                .toStdString());
@@ -147,7 +160,8 @@ void CPlenvo4utilityDlg::OnApply() {
   }
   SetPowerSave(settings_, power_save_minutes_);
   link_->WriteBlock(settings_, link::kSettingsBlockId);  // its result is not examined
-  ui.Pauses().Pause(kAfterBlockWriteMs, "Storing the power-save time");
+  ui.Pauses().Pause(kAfterBlockWriteMs,
+                    ORVIK_TRANSLATE_NOOP("FixedText", "Storing the power-save time"));
 }
 
 void CPlenvo4utilityDlg::OnUtilities() {

@@ -26,6 +26,7 @@
 #include "utility/link/scanner_command.h"
 #include "utility/settings/connection_settings.h"
 #include "utility/ui/operator_interface.h"
+#include "utility/ui/translatable.h"
 
 namespace orvik::link {
 
@@ -36,8 +37,10 @@ inline constexpr uint32_t kCalibrationBlockLength = 1024;
 // The longest block WriteBlock sends (the size of the scanner's staging buffer).
 inline constexpr uint32_t kMaxBlockLength = 10'485'760;
 
-inline constexpr std::string_view kSettingsBlockFailureText = "Error 101 - Scanner Coms failure";
-inline constexpr std::string_view kCalibrationBlockFailureText = "Error 102 - Scanner Coms failure";
+inline constexpr std::string_view kSettingsBlockFailureText =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Error 101 - Scanner Coms failure");
+inline constexpr std::string_view kCalibrationBlockFailureText =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Error 102 - Scanner Coms failure");
 
 // Makes the transports Connect tries. A factory that is empty or returns null stands for a
 // transport that does not exist on this platform: that attempt finds no scanner.

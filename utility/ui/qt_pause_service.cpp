@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "utility/ui/qt_strings.h"
+
 namespace orvik::ui {
 
 QtPauseService::QtPauseService() = default;
@@ -28,8 +30,7 @@ void QtPauseService::ShowStep(std::string_view step) {
     layout->addWidget(step_label_);
     layout->addWidget(busy);
   }
-  step_label_->setText(
-      step.empty() ? QString() : QString::fromUtf8(step.data(), static_cast<int>(step.size())));
+  step_label_->setText(step.empty() ? QString() : FixedText(step));
   step_label_->setVisible(!step.empty());
   indicator_->adjustSize();
   const QRect area = owner->geometry();
