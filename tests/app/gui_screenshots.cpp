@@ -1,5 +1,7 @@
-// orvik-gui-screenshots FOLDER: pictures of the dialog application's windows for the README,
-// taken on the virtual scanner. Run under a display server (scripts/screenshots.sh uses Xvfb).
+// orvik-gui-screenshots FOLDER [NAME]: pictures of the dialog application's windows for the
+// README, taken on the virtual scanner, in the language of the locale (the program's built
+// translations). With NAME only the main window is taken, into FOLDER/NAME. Run under a display
+// server (scripts/screenshots.sh uses Xvfb).
 
 #include <QApplication>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <cstdio>
 
 #include "utility/app/about_dlg.h"
+#include "utility/app/plenvo4utility_app.h"
 #include "utility/app/plenvo4utility_dlg.h"
 #include "utility/pages/factory_sheet.h"
 #include "utility/pages/pass_dlg.h"
@@ -36,14 +39,18 @@ bool Save(QWidget& window, const QDir& folder, const QString& name) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: orvik-gui-screenshots FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: orvik-gui-screenshots FOLDER [NAME]\n");
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
+  orvik::app::CPlenvo4utilityApp app;
+  app.ChooseLanguage();
+  app.LoadLanguageResources(QStringLiteral(ORVIK_TRANSLATIONS_BUILD_DIR "/orvik-utilities"));
   orvik::ui::QtPauseService pauses;
   orvik::ui::QtOperator ui(pauses);
-  const auto settings_xml = orvik::settings::OpenProgramSettings(orvik::settings::kSettingsFileName);
+  const auto settings_xml =
+      orvik::settings::OpenProgramSettings(orvik::settings::kSettingsFileName);
   const auto scanner_xml = orvik::settings::OpenProgramSettings(orvik::settings::kScannerFileName);
   orvik::app::MainWindowServices services;
   services.ui = &ui;
@@ -53,6 +60,7 @@ int main(int argc, char* argv[]) {
 
   orvik::app::CPlenvo4utilityDlg window(services);
   if (!window.Initialise()) return 1;
+  if (argc == 3) return Save(window, folder, QString::fromLocal8Bit(argv[2])) ? 0 : 1;
   bool ok = Save(window, folder, "main-window.png");
 
   orvik::pages::CUtilitiesDlg user_sheet(&window);
