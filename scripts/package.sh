@@ -25,7 +25,7 @@ deb="$build/orvik-utilities_${version}_amd64.deb"
 echo "$deb"
 
 echo "== package: lintian"
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 
 echo "== package: contents"
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./|/|')
@@ -40,6 +40,7 @@ expected=(
   /usr/share/icons/hicolor/16x16/apps/orvik-utilities.png
   /usr/share/icons/hicolor/256x256/apps/orvik-utilities.png
   /usr/share/man/man1/orvik-cli.1.gz /usr/share/man/man1/orvik-utilities.1.gz
+  /usr/share/man/man1/orvik-com-register.1.gz /usr/share/man/man1/orvik-virtual-scanner-net.1.gz
   /usr/share/doc/orvik-utilities/copyright /usr/share/doc/orvik-utilities/changelog.gz
 )
 for suffix in DE FRA CSY PLK PTB RUS CHS JPN; do
