@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Utilities</source>
-        <translation>Dienstprogramme</translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Calibrate</source>

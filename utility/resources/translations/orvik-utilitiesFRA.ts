@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Utilities</source>
-        <translation>Utilitaires</translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Calibrate</source>

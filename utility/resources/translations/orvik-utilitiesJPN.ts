@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>Utilities</source>
-        <translation>ユーティリティ</translation>
+        <translation>ツール</translation>
     </message>
     <message>
         <source>Calibrate</source>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Power save timer (mins)</source>
-        <translation>Tempo até economia (min)</translation>
+        <translation>Tempo de espera (min)</translation>
     </message>
     <message>
         <source>Apply</source>
