@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>CClickMeter</name>
+    <message>
+        <source>Auto Stitch</source>
+        <translation type="vanished">自动拼接</translation>
+    </message>
+    <message>
+        <source>Run diagnostics</source>
+        <translation type="vanished">运行诊断</translation>
+    </message>
+</context>
+<context>
     <name>CFactorySheet</name>
     <message>
         <source>Factory Interface</source>
@@ -33,6 +44,64 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CNormStitchDlg</name>
+    <message>
+        <source>Stitch</source>
+        <translation type="vanished">拼接</translation>
+    </message>
+    <message>
+        <source>Right/Left</source>
+        <translation type="vanished">右/左</translation>
+    </message>
+    <message>
+        <source>Front/Back</source>
+        <translation type="vanished">正面/背面</translation>
+    </message>
+    <message>
+        <source>Set Stitch</source>
+        <translation type="vanished">设置拼接</translation>
+    </message>
+    <message>
+        <source>UnStitch</source>
+        <translation type="vanished">取消拼接</translation>
+    </message>
+    <message>
+        <source>1200dpi</source>
+        <translation type="vanished">1200dpi</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation type="vanished">电机速度</translation>
+    </message>
+    <message>
+        <source>Set Motor Speed</source>
+        <translation type="vanished">设置电机速度</translation>
+    </message>
+    <message>
+        <source>Load Delay</source>
+        <translation type="vanished">进纸延迟</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation type="vanished">毫秒</translation>
+    </message>
+    <message>
+        <source>Set Load Delay</source>
+        <translation type="vanished">设置延迟</translation>
+    </message>
+</context>
+<context>
+    <name>CPaperControl</name>
+    <message>
+        <source>Set paper stage</source>
+        <translation type="vanished">设置纸张位置</translation>
+    </message>
+    <message>
+        <source>Set paper end</source>
+        <translation type="vanished">设置纸张末端</translation>
     </message>
 </context>
 <context>
@@ -110,6 +179,36 @@
     </message>
 </context>
 <context>
+    <name>CUpdateFileDlg</name>
+    <message>
+        <source>Update scanner firmware from file</source>
+        <translation type="vanished">从文件更新扫描仪固件</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation type="vanished">......</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="vanished">下载</translation>
+    </message>
+</context>
+<context>
+    <name>CUsbCheck</name>
+    <message>
+        <source>Rewind speed</source>
+        <translation type="vanished">回退速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="vanished">慢速</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="vanished">快速</translation>
+    </message>
+</context>
+<context>
     <name>CUtilitiesDlg</name>
     <message>
         <source>User Interface</source>
@@ -157,6 +256,10 @@
     <message>
         <source>Do not open the scanner</source>
         <translation>请勿打开扫描仪</translation>
+    </message>
+    <message>
+        <source>new firmware is available, autoinstall ?</source>
+        <translation type="vanished">有新固件可用，是否自动安装？</translation>
     </message>
 </context>
 <context>

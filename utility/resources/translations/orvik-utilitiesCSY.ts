@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>CClickMeter</name>
+    <message>
+        <source>Auto Stitch</source>
+        <translation type="vanished">Automatické napojení</translation>
+    </message>
+    <message>
+        <source>Run diagnostics</source>
+        <translation type="vanished">Spustit diagnostiku</translation>
+    </message>
+</context>
+<context>
     <name>CFactorySheet</name>
     <message>
         <source>Factory Interface</source>
@@ -33,6 +44,64 @@
     <message>
         <source>Cancel</source>
         <translation>Storno</translation>
+    </message>
+</context>
+<context>
+    <name>CNormStitchDlg</name>
+    <message>
+        <source>Stitch</source>
+        <translation type="vanished">Napojení</translation>
+    </message>
+    <message>
+        <source>Right/Left</source>
+        <translation type="vanished">Vpravo/Vlevo</translation>
+    </message>
+    <message>
+        <source>Front/Back</source>
+        <translation type="vanished">Přední/Zadní</translation>
+    </message>
+    <message>
+        <source>Set Stitch</source>
+        <translation type="vanished">Nastavit napojení</translation>
+    </message>
+    <message>
+        <source>UnStitch</source>
+        <translation type="vanished">Zrušit napojení</translation>
+    </message>
+    <message>
+        <source>1200dpi</source>
+        <translation type="vanished">1200dpi</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation type="vanished">Rychlost motoru</translation>
+    </message>
+    <message>
+        <source>Set Motor Speed</source>
+        <translation type="vanished">Nastavit rychlost motoru</translation>
+    </message>
+    <message>
+        <source>Load Delay</source>
+        <translation type="vanished">Zpoždění zavádění</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation type="vanished">ms</translation>
+    </message>
+    <message>
+        <source>Set Load Delay</source>
+        <translation type="vanished">Nastavit zpoždění</translation>
+    </message>
+</context>
+<context>
+    <name>CPaperControl</name>
+    <message>
+        <source>Set paper stage</source>
+        <translation type="vanished">Nastavit polohu papíru</translation>
+    </message>
+    <message>
+        <source>Set paper end</source>
+        <translation type="vanished">Nastavit konec papíru</translation>
     </message>
 </context>
 <context>
@@ -110,6 +179,36 @@
     </message>
 </context>
 <context>
+    <name>CUpdateFileDlg</name>
+    <message>
+        <source>Update scanner firmware from file</source>
+        <translation type="vanished">Aktualizovat firmware skeneru ze souboru</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation type="vanished">......</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="vanished">Nahrát</translation>
+    </message>
+</context>
+<context>
+    <name>CUsbCheck</name>
+    <message>
+        <source>Rewind speed</source>
+        <translation type="vanished">Rychlost zpětného posuvu</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="vanished">Pomalu</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="vanished">Rychle</translation>
+    </message>
+</context>
+<context>
     <name>CUtilitiesDlg</name>
     <message>
         <source>User Interface</source>
@@ -157,6 +256,10 @@
     <message>
         <source>Do not open the scanner</source>
         <translation>Neotevírejte skener</translation>
+    </message>
+    <message>
+        <source>new firmware is available, autoinstall ?</source>
+        <translation type="vanished">Je k dispozici nový firmware, nainstalovat automaticky?</translation>
     </message>
 </context>
 <context>

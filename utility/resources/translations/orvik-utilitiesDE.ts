@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>CClickMeter</name>
+    <message>
+        <source>Auto Stitch</source>
+        <translation type="vanished">Automatisches Stitching</translation>
+    </message>
+    <message>
+        <source>Run diagnostics</source>
+        <translation type="vanished">Diagnose ausführen</translation>
+    </message>
+</context>
+<context>
     <name>CFactorySheet</name>
     <message>
         <source>Factory Interface</source>
@@ -33,6 +44,64 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CNormStitchDlg</name>
+    <message>
+        <source>Stitch</source>
+        <translation type="vanished">Stitching</translation>
+    </message>
+    <message>
+        <source>Right/Left</source>
+        <translation type="vanished">Rechts/Links</translation>
+    </message>
+    <message>
+        <source>Front/Back</source>
+        <translation type="vanished">Vorne/Hinten</translation>
+    </message>
+    <message>
+        <source>Set Stitch</source>
+        <translation type="vanished">Stitching setzen</translation>
+    </message>
+    <message>
+        <source>UnStitch</source>
+        <translation type="vanished">Stitching aufheben</translation>
+    </message>
+    <message>
+        <source>1200dpi</source>
+        <translation type="vanished">1200dpi</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation type="vanished">Motorgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Set Motor Speed</source>
+        <translation type="vanished">Motorgeschwindigkeit setzen</translation>
+    </message>
+    <message>
+        <source>Load Delay</source>
+        <translation type="vanished">Einzugsverzögerung</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation type="vanished">ms</translation>
+    </message>
+    <message>
+        <source>Set Load Delay</source>
+        <translation type="vanished">Verzögerung setzen</translation>
+    </message>
+</context>
+<context>
+    <name>CPaperControl</name>
+    <message>
+        <source>Set paper stage</source>
+        <translation type="vanished">Papierposition setzen</translation>
+    </message>
+    <message>
+        <source>Set paper end</source>
+        <translation type="vanished">Papierende setzen</translation>
     </message>
 </context>
 <context>
@@ -110,6 +179,36 @@
     </message>
 </context>
 <context>
+    <name>CUpdateFileDlg</name>
+    <message>
+        <source>Update scanner firmware from file</source>
+        <translation type="vanished">Scanner-Firmware aus Datei aktualisieren</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation type="vanished">......</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="vanished">Übertragen</translation>
+    </message>
+</context>
+<context>
+    <name>CUsbCheck</name>
+    <message>
+        <source>Rewind speed</source>
+        <translation type="vanished">Rücklaufgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="vanished">Langsam</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="vanished">Schnell</translation>
+    </message>
+</context>
+<context>
     <name>CUtilitiesDlg</name>
     <message>
         <source>User Interface</source>
@@ -157,6 +256,10 @@
     <message>
         <source>Do not open the scanner</source>
         <translation>Scanner nicht öffnen</translation>
+    </message>
+    <message>
+        <source>new firmware is available, autoinstall ?</source>
+        <translation type="vanished">Neue Firmware verfügbar, automatisch installieren?</translation>
     </message>
 </context>
 <context>

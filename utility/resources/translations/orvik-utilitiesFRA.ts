@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>CClickMeter</name>
+    <message>
+        <source>Auto Stitch</source>
+        <translation type="vanished">Raccord automatique</translation>
+    </message>
+    <message>
+        <source>Run diagnostics</source>
+        <translation type="vanished">Lancer le diagnostic</translation>
+    </message>
+</context>
+<context>
     <name>CFactorySheet</name>
     <message>
         <source>Factory Interface</source>
@@ -33,6 +44,64 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CNormStitchDlg</name>
+    <message>
+        <source>Stitch</source>
+        <translation type="vanished">Raccord</translation>
+    </message>
+    <message>
+        <source>Right/Left</source>
+        <translation type="vanished">Droite/Gauche</translation>
+    </message>
+    <message>
+        <source>Front/Back</source>
+        <translation type="vanished">Avant/Arrière</translation>
+    </message>
+    <message>
+        <source>Set Stitch</source>
+        <translation type="vanished">Appliquer le raccord</translation>
+    </message>
+    <message>
+        <source>UnStitch</source>
+        <translation type="vanished">Annuler le raccord</translation>
+    </message>
+    <message>
+        <source>1200dpi</source>
+        <translation type="vanished">1200dpi</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation type="vanished">Vitesse du moteur</translation>
+    </message>
+    <message>
+        <source>Set Motor Speed</source>
+        <translation type="vanished">Appliquer la vitesse</translation>
+    </message>
+    <message>
+        <source>Load Delay</source>
+        <translation type="vanished">Délai de chargement</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation type="vanished">ms</translation>
+    </message>
+    <message>
+        <source>Set Load Delay</source>
+        <translation type="vanished">Appliquer le délai</translation>
+    </message>
+</context>
+<context>
+    <name>CPaperControl</name>
+    <message>
+        <source>Set paper stage</source>
+        <translation type="vanished">Appliquer la position</translation>
+    </message>
+    <message>
+        <source>Set paper end</source>
+        <translation type="vanished">Appliquer la fin du papier</translation>
     </message>
 </context>
 <context>
@@ -110,6 +179,36 @@
     </message>
 </context>
 <context>
+    <name>CUpdateFileDlg</name>
+    <message>
+        <source>Update scanner firmware from file</source>
+        <translation type="vanished">Mettre à jour le micrologiciel depuis un fichier</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation type="vanished">......</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="vanished">Transférer</translation>
+    </message>
+</context>
+<context>
+    <name>CUsbCheck</name>
+    <message>
+        <source>Rewind speed</source>
+        <translation type="vanished">Vitesse de retour</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="vanished">Lente</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="vanished">Rapide</translation>
+    </message>
+</context>
+<context>
     <name>CUtilitiesDlg</name>
     <message>
         <source>User Interface</source>
@@ -157,6 +256,10 @@
     <message>
         <source>Do not open the scanner</source>
         <translation>Ne pas ouvrir le scanner</translation>
+    </message>
+    <message>
+        <source>new firmware is available, autoinstall ?</source>
+        <translation type="vanished">Un nouveau micrologiciel est disponible, l&apos;installer automatiquement ?</translation>
     </message>
 </context>
 <context>

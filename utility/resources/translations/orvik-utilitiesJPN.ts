@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>CClickMeter</name>
+    <message>
+        <source>Auto Stitch</source>
+        <translation type="vanished">自動スティッチ</translation>
+    </message>
+    <message>
+        <source>Run diagnostics</source>
+        <translation type="vanished">診断を実行</translation>
+    </message>
+</context>
+<context>
     <name>CFactorySheet</name>
     <message>
         <source>Factory Interface</source>
@@ -33,6 +44,64 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CNormStitchDlg</name>
+    <message>
+        <source>Stitch</source>
+        <translation type="vanished">スティッチ</translation>
+    </message>
+    <message>
+        <source>Right/Left</source>
+        <translation type="vanished">右/左</translation>
+    </message>
+    <message>
+        <source>Front/Back</source>
+        <translation type="vanished">表/裏</translation>
+    </message>
+    <message>
+        <source>Set Stitch</source>
+        <translation type="vanished">スティッチを設定</translation>
+    </message>
+    <message>
+        <source>UnStitch</source>
+        <translation type="vanished">スティッチ解除</translation>
+    </message>
+    <message>
+        <source>1200dpi</source>
+        <translation type="vanished">1200dpi</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation type="vanished">モーター速度</translation>
+    </message>
+    <message>
+        <source>Set Motor Speed</source>
+        <translation type="vanished">モーター速度を設定</translation>
+    </message>
+    <message>
+        <source>Load Delay</source>
+        <translation type="vanished">給紙遅延</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation type="vanished">ミリ秒</translation>
+    </message>
+    <message>
+        <source>Set Load Delay</source>
+        <translation type="vanished">遅延を設定</translation>
+    </message>
+</context>
+<context>
+    <name>CPaperControl</name>
+    <message>
+        <source>Set paper stage</source>
+        <translation type="vanished">用紙位置を設定</translation>
+    </message>
+    <message>
+        <source>Set paper end</source>
+        <translation type="vanished">用紙終端を設定</translation>
     </message>
 </context>
 <context>
@@ -110,6 +179,36 @@
     </message>
 </context>
 <context>
+    <name>CUpdateFileDlg</name>
+    <message>
+        <source>Update scanner firmware from file</source>
+        <translation type="vanished">ファイルからスキャナーのファームウェアを更新</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation type="vanished">......</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="vanished">ダウンロード</translation>
+    </message>
+</context>
+<context>
+    <name>CUsbCheck</name>
+    <message>
+        <source>Rewind speed</source>
+        <translation type="vanished">逆送り速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="vanished">低速</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="vanished">高速</translation>
+    </message>
+</context>
+<context>
     <name>CUtilitiesDlg</name>
     <message>
         <source>User Interface</source>
@@ -157,6 +256,10 @@
     <message>
         <source>Do not open the scanner</source>
         <translation>スキャナーを開けないでください</translation>
+    </message>
+    <message>
+        <source>new firmware is available, autoinstall ?</source>
+        <translation type="vanished">新しいファームウェアがあります。自動インストールしますか?</translation>
     </message>
 </context>
 <context>

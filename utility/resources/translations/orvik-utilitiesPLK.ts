@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>CClickMeter</name>
+    <message>
+        <source>Auto Stitch</source>
+        <translation type="vanished">Automatyczne łączenie</translation>
+    </message>
+    <message>
+        <source>Run diagnostics</source>
+        <translation type="vanished">Uruchom diagnostykę</translation>
+    </message>
+</context>
+<context>
     <name>CFactorySheet</name>
     <message>
         <source>Factory Interface</source>
@@ -33,6 +44,64 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>CNormStitchDlg</name>
+    <message>
+        <source>Stitch</source>
+        <translation type="vanished">Łączenie</translation>
+    </message>
+    <message>
+        <source>Right/Left</source>
+        <translation type="vanished">Prawo/Lewo</translation>
+    </message>
+    <message>
+        <source>Front/Back</source>
+        <translation type="vanished">Przód/Tył</translation>
+    </message>
+    <message>
+        <source>Set Stitch</source>
+        <translation type="vanished">Ustaw łączenie</translation>
+    </message>
+    <message>
+        <source>UnStitch</source>
+        <translation type="vanished">Cofnij łączenie</translation>
+    </message>
+    <message>
+        <source>1200dpi</source>
+        <translation type="vanished">1200dpi</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation type="vanished">Prędkość silnika</translation>
+    </message>
+    <message>
+        <source>Set Motor Speed</source>
+        <translation type="vanished">Ustaw prędkość silnika</translation>
+    </message>
+    <message>
+        <source>Load Delay</source>
+        <translation type="vanished">Opóźnienie podawania</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation type="vanished">ms</translation>
+    </message>
+    <message>
+        <source>Set Load Delay</source>
+        <translation type="vanished">Ustaw opóźnienie</translation>
+    </message>
+</context>
+<context>
+    <name>CPaperControl</name>
+    <message>
+        <source>Set paper stage</source>
+        <translation type="vanished">Ustaw pozycję papieru</translation>
+    </message>
+    <message>
+        <source>Set paper end</source>
+        <translation type="vanished">Ustaw koniec papieru</translation>
     </message>
 </context>
 <context>
@@ -110,6 +179,36 @@
     </message>
 </context>
 <context>
+    <name>CUpdateFileDlg</name>
+    <message>
+        <source>Update scanner firmware from file</source>
+        <translation type="vanished">Aktualizuj firmware skanera z pliku</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation type="vanished">......</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="vanished">Prześlij</translation>
+    </message>
+</context>
+<context>
+    <name>CUsbCheck</name>
+    <message>
+        <source>Rewind speed</source>
+        <translation type="vanished">Prędkość cofania</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="vanished">Wolno</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="vanished">Szybko</translation>
+    </message>
+</context>
+<context>
     <name>CUtilitiesDlg</name>
     <message>
         <source>User Interface</source>
@@ -157,6 +256,10 @@
     <message>
         <source>Do not open the scanner</source>
         <translation>Nie otwieraj skanera</translation>
+    </message>
+    <message>
+        <source>new firmware is available, autoinstall ?</source>
+        <translation type="vanished">Dostępny jest nowy firmware, zainstalować automatycznie?</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>CClickMeter</name>
+    <message>
+        <source>Auto Stitch</source>
+        <translation type="vanished">Junção automática</translation>
+    </message>
+    <message>
+        <source>Run diagnostics</source>
+        <translation type="vanished">Executar diagnóstico</translation>
+    </message>
+</context>
+<context>
     <name>CFactorySheet</name>
     <message>
         <source>Factory Interface</source>
@@ -33,6 +44,64 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CNormStitchDlg</name>
+    <message>
+        <source>Stitch</source>
+        <translation type="vanished">Junção</translation>
+    </message>
+    <message>
+        <source>Right/Left</source>
+        <translation type="vanished">Direita/Esquerda</translation>
+    </message>
+    <message>
+        <source>Front/Back</source>
+        <translation type="vanished">Frente/Verso</translation>
+    </message>
+    <message>
+        <source>Set Stitch</source>
+        <translation type="vanished">Definir junção</translation>
+    </message>
+    <message>
+        <source>UnStitch</source>
+        <translation type="vanished">Desfazer junção</translation>
+    </message>
+    <message>
+        <source>1200dpi</source>
+        <translation type="vanished">1200dpi</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation type="vanished">Velocidade do motor</translation>
+    </message>
+    <message>
+        <source>Set Motor Speed</source>
+        <translation type="vanished">Definir velocidade do motor</translation>
+    </message>
+    <message>
+        <source>Load Delay</source>
+        <translation type="vanished">Atraso de carga</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation type="vanished">ms</translation>
+    </message>
+    <message>
+        <source>Set Load Delay</source>
+        <translation type="vanished">Definir atraso</translation>
+    </message>
+</context>
+<context>
+    <name>CPaperControl</name>
+    <message>
+        <source>Set paper stage</source>
+        <translation type="vanished">Definir posição do papel</translation>
+    </message>
+    <message>
+        <source>Set paper end</source>
+        <translation type="vanished">Definir fim do papel</translation>
     </message>
 </context>
 <context>
@@ -110,6 +179,36 @@
     </message>
 </context>
 <context>
+    <name>CUpdateFileDlg</name>
+    <message>
+        <source>Update scanner firmware from file</source>
+        <translation type="vanished">Atualizar o firmware do scanner a partir de arquivo</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation type="vanished">......</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="vanished">Transferir</translation>
+    </message>
+</context>
+<context>
+    <name>CUsbCheck</name>
+    <message>
+        <source>Rewind speed</source>
+        <translation type="vanished">Velocidade de retorno</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="vanished">Lenta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="vanished">Rápida</translation>
+    </message>
+</context>
+<context>
     <name>CUtilitiesDlg</name>
     <message>
         <source>User Interface</source>
@@ -157,6 +256,10 @@
     <message>
         <source>Do not open the scanner</source>
         <translation>Não abra o scanner</translation>
+    </message>
+    <message>
+        <source>new firmware is available, autoinstall ?</source>
+        <translation type="vanished">Novo firmware disponível, instalar automaticamente?</translation>
     </message>
 </context>
 <context>

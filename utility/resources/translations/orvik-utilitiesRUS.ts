@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>CClickMeter</name>
+    <message>
+        <source>Auto Stitch</source>
+        <translation type="vanished">Автосшивка</translation>
+    </message>
+    <message>
+        <source>Run diagnostics</source>
+        <translation type="vanished">Запустить диагностику</translation>
+    </message>
+</context>
+<context>
     <name>CFactorySheet</name>
     <message>
         <source>Factory Interface</source>
@@ -33,6 +44,64 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CNormStitchDlg</name>
+    <message>
+        <source>Stitch</source>
+        <translation type="vanished">Сшивка</translation>
+    </message>
+    <message>
+        <source>Right/Left</source>
+        <translation type="vanished">Справа/Слева</translation>
+    </message>
+    <message>
+        <source>Front/Back</source>
+        <translation type="vanished">Спереди/Сзади</translation>
+    </message>
+    <message>
+        <source>Set Stitch</source>
+        <translation type="vanished">Задать сшивку</translation>
+    </message>
+    <message>
+        <source>UnStitch</source>
+        <translation type="vanished">Отменить сшивку</translation>
+    </message>
+    <message>
+        <source>1200dpi</source>
+        <translation type="vanished">1200dpi</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation type="vanished">Скорость двигателя</translation>
+    </message>
+    <message>
+        <source>Set Motor Speed</source>
+        <translation type="vanished">Задать скорость двигателя</translation>
+    </message>
+    <message>
+        <source>Load Delay</source>
+        <translation type="vanished">Задержка подачи</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation type="vanished">мс</translation>
+    </message>
+    <message>
+        <source>Set Load Delay</source>
+        <translation type="vanished">Задать задержку</translation>
+    </message>
+</context>
+<context>
+    <name>CPaperControl</name>
+    <message>
+        <source>Set paper stage</source>
+        <translation type="vanished">Задать позицию бумаги</translation>
+    </message>
+    <message>
+        <source>Set paper end</source>
+        <translation type="vanished">Задать конец бумаги</translation>
     </message>
 </context>
 <context>
@@ -110,6 +179,36 @@
     </message>
 </context>
 <context>
+    <name>CUpdateFileDlg</name>
+    <message>
+        <source>Update scanner firmware from file</source>
+        <translation type="vanished">Обновить прошивку сканера из файла</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation type="vanished">......</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="vanished">Загрузить</translation>
+    </message>
+</context>
+<context>
+    <name>CUsbCheck</name>
+    <message>
+        <source>Rewind speed</source>
+        <translation type="vanished">Скорость обратной подачи</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="vanished">Медленно</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="vanished">Быстро</translation>
+    </message>
+</context>
+<context>
     <name>CUtilitiesDlg</name>
     <message>
         <source>User Interface</source>
@@ -157,6 +256,10 @@
     <message>
         <source>Do not open the scanner</source>
         <translation>Не открывайте сканер</translation>
+    </message>
+    <message>
+        <source>new firmware is available, autoinstall ?</source>
+        <translation type="vanished">Доступна новая прошивка, установить автоматически?</translation>
     </message>
 </context>
 <context>
