@@ -21,6 +21,11 @@ run_suite() {
 }
 
 run_suite build
+
+# The Debian package of a /usr build: lintian, its contents, desktop-file-validate, and
+# orvik-cli --simulate info from the unpacked package.
+./scripts/package.sh build-deb
+
 run_suite build-asan -DORVIK_SANITIZE=ON -DORVIK_BUILD_BENCH=OFF
 
 echo "== fuzz: build-fuzz"

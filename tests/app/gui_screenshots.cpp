@@ -1,5 +1,7 @@
-// orvik-gui-screenshots FOLDER: pictures of the dialog application's windows for the README,
-// taken on the virtual scanner. Run under a display server (scripts/screenshots.sh uses Xvfb).
+// orvik-gui-screenshots FOLDER [NAME]: pictures of the dialog application's windows for the
+// README, taken on the virtual scanner, in the language of the locale (the program's built
+// translations). With NAME only the main window is taken, into FOLDER/NAME. Run under a display
+// server (scripts/screenshots.sh uses Xvfb).
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <cstdio>
 
 #include "utility/app/about_dlg.h"
+#include "utility/app/plenvo4utility_app.h"
 #include "utility/app/plenvo4utility_dlg.h"
 #include "utility/pages/factory_sheet.h"
 #include "utility/pages/pass_dlg.h"
@@ -102,11 +105,14 @@ class CalibrationPhotographer {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: orvik-gui-screenshots FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: orvik-gui-screenshots FOLDER [NAME]\n");
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
+  orvik::app::CPlenvo4utilityApp app;
+  app.ChooseLanguage();
+  app.LoadLanguageResources(QStringLiteral(ORVIK_TRANSLATIONS_BUILD_DIR "/orvik-utilities"));
   orvik::ui::QtPauseService pauses;
   // The calibration's four minutes of fixed waits, shortened a hundredfold.
   orvik::ui::ScaledPauseService quick_pauses(pauses, 0.01);
@@ -129,6 +135,7 @@ int main(int argc, char* argv[]) {
 
   orvik::app::CPlenvo4utilityDlg window(services);
   if (!window.Initialise()) return 1;
+  if (argc == 3) return Save(window, folder, QString::fromLocal8Bit(argv[2])) ? 0 : 1;
   bool ok = Save(window, folder, "main-window.png");
 
   orvik::pages::CUtilitiesDlg user_sheet(&window);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "utility/ui/translatable.h"
+
 namespace orvik::app {
 namespace {
 
@@ -39,7 +41,7 @@ std::string ModelName(int32_t model_code) {
       return std::string(range.names[static_cast<size_t>(index)]);
     }
   }
-  return "no scanner";
+  return ORVIK_TRANSLATE_NOOP("FixedText", "no scanner");
 }
 
 std::string FirmwareText(int32_t version) {

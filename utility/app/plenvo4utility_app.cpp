@@ -24,7 +24,12 @@ bool CPlenvo4utilityApp::LoadLanguageResources(const QString& program, const QSt
   if (!name) return false;
   QStringList places = folders;
   if (places.isEmpty()) {
-    places << program_file.absolutePath() << QStringLiteral(ORVIK_TRANSLATIONS_DIR);
+    // The program's folder, the installed folder beside it (an unpacked or moved tree) and the
+    // installed folder of the prefix it was built for.
+    places << program_file.absolutePath()
+           << QDir(program_file.absolutePath())
+                  .filePath(QStringLiteral("../share/orvik-utilities/translations"))
+           << QStringLiteral(ORVIK_TRANSLATIONS_DIR);
   }
   for (const QString& folder : places) {
     const QString path = QDir(folder).filePath(QString::fromStdString(*name));

@@ -1,6 +1,7 @@
 #include "utility/app/plenvo4utility_dlg.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -29,8 +30,18 @@
 #include "utility/ui/integer_box.h"
 #include "utility/ui/qt_strings.h"
 #include "utility/ui/string_table.h"
+#include "utility/ui/translatable.h"
 
 namespace orvik::app {
+namespace {
+
+// The model field: a model's name as it is, "no scanner" in the language in use.
+QString ModelText(int32_t model_code) {
+  const std::string name = ModelName(model_code);
+  return QCoreApplication::translate(ui::kFixedTextContext, name.c_str());
+}
+
+}  // namespace
 
 CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* parent)
     : QDialog(parent),
@@ -67,11 +78,13 @@ int CPlenvo4utilityDlg::RunModal(QDialog& dialog) {
 bool CPlenvo4utilityDlg::Initialise() {
   ui::IOperatorInterface& ui = *services_.ui;
 
+  // The window's own texts share the context of its captions (the .ui class name).
   // Linux windows have no system menu to extend: the about box goes into a Help menu, beside the
   // online help, where desktop programs keep it.
   const QString about_text = ui::TableText(ui::ids::kAboutMenuItem);
-  QMenu* help_menu = menu_bar_->addMenu(tr("&Help"));
-  help_menu->addAction(tr("Online &Help"), this, &CPlenvo4utilityDlg::OnHelp);
+  QMenu* help_menu = menu_bar_->addMenu(QCoreApplication::translate("CPlenvo4utilityDlg", "&Help"));
+  help_menu->addAction(QCoreApplication::translate("CPlenvo4utilityDlg", "Online &Help"), this,
+                       &CPlenvo4utilityDlg::OnHelp);
   if (!about_text.isEmpty()) {
     help_menu->addSeparator();
     help_menu->addAction(about_text, this, &CPlenvo4utilityDlg::OnAbout);
@@ -102,10 +115,10 @@ bool CPlenvo4utilityDlg::Initialise() {
 
   if (startup.device_info_read) {
     firmware_text_ = QString::fromStdString(FirmwareText(startup.device_info.firmware_version));
-    model_text_ = QString::fromStdString(ModelName(startup.device_info.model_code));
+    model_text_ = ModelText(startup.device_info.model_code);
   } else {
     firmware_text_.clear();
-    model_text_ = QString::fromStdString(ModelName(0));  // "no scanner"
+    model_text_ = ModelText(0);  // "no scanner"
   }
 
   update_pending_ = false;

@@ -26,6 +26,8 @@
 #include "utility/link/scanner_command.h"
 #include "utility/settings/connection_settings.h"
 #include "utility/ui/operator_interface.h"
+#include "utility/ui/translatable.h"
+#include "utility/ui/translatable.h"
 
 namespace orvik::link {
 
@@ -39,8 +41,10 @@ inline constexpr uint32_t kCalibrationBlockLength = 1024;
 inline constexpr uint32_t kMaxBlockLength = 10'485'760;
 
 // The message of a block read whose checksum fails; the activity log records the same text.
-inline constexpr std::string_view kSettingsBlockFailureText = "Error 101 - Scanner Coms failure";
-inline constexpr std::string_view kCalibrationBlockFailureText = "Error 102 - Scanner Coms failure";
+inline constexpr std::string_view kSettingsBlockFailureText =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Error 101 - Scanner Coms failure");
+inline constexpr std::string_view kCalibrationBlockFailureText =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Error 102 - Scanner Coms failure");
 
 // Makes the transports Connect tries. A factory that is empty or returns null stands for a
 // transport that does not exist on this platform: that attempt finds no scanner.

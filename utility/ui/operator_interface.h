@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "utility/ui/pause_service.h"
+#include "utility/ui/translatable.h"
 
 namespace orvik::ui {
 
@@ -26,8 +27,10 @@ struct ProgressWindowContent {
 // Shown while firmware is written to the scanner ("Fimware" is how the window spells it).
 inline constexpr ProgressWindowContent kFirmwareDownloading{
     146,
-    "Firmware downloading",
-    {"Fimware downloading", "Do not power off", "Do not open the scanner"}};
+    ORVIK_TRANSLATE_NOOP("FixedText", "Firmware downloading"),
+    {ORVIK_TRANSLATE_NOOP("FixedText", "Fimware downloading"),
+     ORVIK_TRANSLATE_NOOP("FixedText", "Do not power off"),
+     ORVIK_TRANSLATE_NOOP("FixedText", "Do not open the scanner")}};
 
 // What an open-file dialog offers: its default extension, the initial file name and the filter,
 // each a pattern such as "*.cab". The read-only box is never shown.
@@ -40,7 +43,8 @@ struct FileChoice {
 inline constexpr FileChoice kCabinetFileChoice{"*.cab", "*.cab", "*.cab"};
 
 // The calibration target prompt's label; the prompt offers "OK" and "Cancel".
-inline constexpr std::string_view kTargetPromptText = "Insert Calibration target as shown";
+inline constexpr std::string_view kTargetPromptText =
+    ORVIK_TRANSLATE_NOOP("TargetPrompt", "Insert Calibration target as shown");
 
 class IOperatorInterface {
  public:

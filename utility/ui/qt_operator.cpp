@@ -56,9 +56,9 @@ bool QtOperator::Ask(const QString& text) {
 }
 
 void QtOperator::ShowMessage(int string_id) { Show(TableText(string_id)); }
-void QtOperator::ShowText(std::string_view text) { Show(FromView(text)); }
+void QtOperator::ShowText(std::string_view text) { Show(FixedText(text)); }
 bool QtOperator::AskYesNo(int string_id) { return Ask(TableText(string_id)); }
-bool QtOperator::AskYesNoText(std::string_view text) { return Ask(FromView(text)); }
+bool QtOperator::AskYesNoText(std::string_view text) { return Ask(FixedText(text)); }
 
 bool QtOperator::ShowTargetPrompt() {
   pauses_.EndProgress();
@@ -99,9 +99,9 @@ void QtOperator::OpenProgressWindow(const ProgressWindowContent& content) {
   auto* window = new QDialog(QApplication::activeWindow());
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setProperty("templateId", content.template_id);
-  window->setWindowTitle(FromView(content.caption));
+  window->setWindowTitle(FixedText(content.caption));
   auto* layout = new QVBoxLayout(window);
-  for (const auto line : content.lines) layout->addWidget(new QLabel(FromView(line), window));
+  for (const auto line : content.lines) layout->addWidget(new QLabel(FixedText(line), window));
   window->setModal(false);
   window->show();
   progress_ = window;

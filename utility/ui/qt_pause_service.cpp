@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "utility/ui/qt_strings.h"
+
 namespace orvik::ui {
 namespace {
 
@@ -53,10 +55,6 @@ class InputBlocker final : public QObject {
     }
   }
 };
-
-QString FromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -103,7 +101,7 @@ void QtPauseService::ShowIndicator(std::string_view step) {
   } else {
     bar_->setRange(0, 0);  // runs without a known end
   }
-  if (!step.empty()) step_label_->setText(FromView(step));
+  if (!step.empty()) step_label_->setText(FixedText(step));
   step_label_->setVisible(!step_label_->text().isEmpty());
   indicator_->adjustSize();
   const QRect area = owner->geometry();

@@ -1,8 +1,10 @@
 #pragma once
-// String-table texts in the language in use. A translation file replaces a text by its English
-// source in the context "StringTable"; without one, the English table applies.
+// String-table texts and fixed texts in the language in use. A translation file replaces a text
+// by its English source in the context "StringTable" (by id) or "FixedText" (fixed texts, see
+// translatable.h); without one, the English text applies.
 
 #include <QString>
+#include <string_view>
 
 namespace orvik::ui {
 
@@ -10,5 +12,8 @@ inline constexpr char kStringTableContext[] = "StringTable";
 
 // The text of `string_id`; "(message N)" for an id the table lacks.
 QString TableText(int string_id);
+
+// A fixed text in the language in use; a text without a translation comes back as it is.
+QString FixedText(std::string_view text);
 
 }  // namespace orvik::ui

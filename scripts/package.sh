@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Builds the Debian package orvik-utilities_<version>_amd64.deb and checks it: lintian finds no
+# error, the package holds what it must (and no registration file or /usr/local path), its
+# desktop entry is valid, and, unpacked into a scratch root and registered there, its
+# `orvik-cli --simulate info` runs. Needs no network. The package is left in build-deb/.
+#
+#   scripts/package.sh [BUILD_DIR]     (default build-deb)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build-deb}
+jobs=$(nproc 2>/dev/null || echo 2)
+
+echo "== package: configure and build $build (prefix /usr)"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+  -DORVIK_BUILD_TESTS=OFF -DORVIK_BUILD_BENCH=OFF -DORVIK_BUILD_FUZZ=OFF >/dev/null
+cmake --build "$build" --parallel "$jobs"
+
+echo "== package: cpack"
+rm -f "$build"/orvik-utilities_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+deb="$build/orvik-utilities_${version}_amd64.deb"
+[[ -f $deb ]] || { echo "package: $deb was not made" >&2; exit 1; }
+echo "$deb"
+
+echo "== package: lintian"
+lintian --fail-on error --tag-display-limit 0 "$deb"
+
+echo "== package: contents"
+contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./|/|')
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+expected=(
+  /usr/bin/orvik-utilities /usr/bin/orvik-cli /usr/bin/orvik-com-register
+  /usr/bin/orvik-virtual-scanner-net
+  "/usr/lib/$multiarch/orvik/libPlenvoKelto42Com.so"
+  /usr/lib/udev/rules.d/70-orvik-scanner.rules
+  /usr/share/applications/orvik-utilities.desktop
+  /usr/share/icons/hicolor/scalable/apps/orvik-utilities.svg
+  /usr/share/icons/hicolor/16x16/apps/orvik-utilities.png
+  /usr/share/icons/hicolor/256x256/apps/orvik-utilities.png
+  /usr/share/man/man1/orvik-cli.1.gz /usr/share/man/man1/orvik-utilities.1.gz
+  /usr/share/man/man1/orvik-com-register.1.gz /usr/share/man/man1/orvik-virtual-scanner-net.1.gz
+  /usr/share/doc/orvik-utilities/copyright /usr/share/doc/orvik-utilities/changelog.gz
+)
+for suffix in DE FRA CSY PLK PTB RUS CHS JPN; do
+  expected+=("/usr/share/orvik-utilities/translations/orvik-utilities$suffix.qm")
+done
+status=0
+for path in "${expected[@]}"; do
+  grep -qxF "$path" <<<"$contents" || { echo "package: $path is missing" >&2; status=1; }
+done
+# Registration is the maintainer scripts' work; nothing belongs outside /usr.
+if grep -E '^/(etc|usr/local)/.' <<<"$contents"; then
+  echo "package: the files above do not belong in the package" >&2
+  status=1
+fi
+control=$(dpkg-deb --info "$deb")
+for field in 'Depends:.*libqt6widgets6' 'Depends:.*libusb-1.0-0' 'Recommends:.*fonts-wqy-microhei'; do
+  grep -q "$field" <<<"$control" || { echo "package: control lacks $field" >&2; status=1; }
+done
+[[ $status -eq 0 ]] || exit 1
+
+echo "== package: unpacked into a scratch root"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+dpkg-deb -e "$deb" "$scratch/control"
+for script in postinst prerm postrm; do sh -n "$scratch/control/$script"; done
+desktop-file-validate "$root/usr/share/applications/orvik-utilities.desktop"
+
+# The scratch root's own registration, as postinst makes it on a real system.
+export ORVIK_COM_SYSTEM_REGISTRATION=$root/etc/orvik/com-registration.conf
+export XDG_CONFIG_HOME=$scratch/config XDG_STATE_HOME=$scratch/state
+mkdir -p "$(dirname "$ORVIK_COM_SYSTEM_REGISTRATION")"
+library="$root/usr/lib/$multiarch/orvik/libPlenvoKelto42Com.so"
+"$root/usr/bin/orvik-com-register" "$library"
+(cd "$scratch" && "$root/usr/bin/orvik-cli" --simulate info) | tee "$scratch/info.txt"
+grep -q 'Kelto42 M' "$scratch/info.txt"
+"$root/usr/bin/orvik-utilities" --version
+"$root/usr/bin/orvik-com-register" --unregister "$library"
+echo "== package: $deb is fine"

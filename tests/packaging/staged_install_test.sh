@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# staged_install_test.sh BUILD_DIR SYSTEM_REGISTRATION_FILE
+#
+# A staged install (DESTDIR) and an install to another prefix put every piece below their own
+# root and leave the configured system-wide registration file alone.
+set -euo pipefail
+build=$1
+registration=$2
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+fingerprint() { if [[ -e $1 ]]; then stat -c '%s %Y %i' "$1"; else echo absent; fi; }
+before=$(fingerprint "$registration")
+
+DESTDIR=$stage/root cmake --install "$build" >/dev/null
+cmake --install "$build" --prefix "$stage/prefix" >/dev/null
+
+after=$(fingerprint "$registration")
+if [[ $before != "$after" ]]; then
+  echo "FAIL: the install changed $registration ($before -> $after)" >&2
+  exit 1
+fi
+
+prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+status=0
+for root in "$stage/root$prefix" "$stage/prefix"; do
+  for path in bin/orvik-utilities bin/orvik-cli bin/orvik-com-register \
+              bin/orvik-virtual-scanner-net lib/udev/rules.d/70-orvik-scanner.rules \
+              share/applications/orvik-utilities.desktop \
+              share/icons/hicolor/scalable/apps/orvik-utilities.svg \
+              share/icons/hicolor/48x48/apps/orvik-utilities.png \
+              share/man/man1/orvik-cli.1.gz share/man/man1/orvik-utilities.1.gz \
+              share/orvik-utilities/translations/orvik-utilitiesJPN.qm \
+              share/doc/orvik-utilities/copyright; do
+    [[ -e $root/$path ]] || { echo "FAIL: $root/$path is missing" >&2; status=1; }
+  done
+  compgen -G "$root/lib*/**/orvik/libPlenvoKelto42Com.so" >/dev/null ||
+    compgen -G "$root/lib/orvik/libPlenvoKelto42Com.so" >/dev/null ||
+    { echo "FAIL: no component library below $root" >&2; status=1; }
+done
+# Nothing of the staged install lies outside the prefix.
+outside=$(cd "$stage/root" && find . -type f | grep -v "^\.$prefix/" || true)
+if [[ -n $outside ]]; then
+  echo "FAIL: staged files outside the prefix: $outside" >&2
+  status=1
+fi
+exit $status

@@ -1,0 +1,347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Orvik utility</source>
+        <translation>关于 Orvik 实用程序</translation>
+    </message>
+    <message>
+        <source>Orvik utilities</source>
+        <translation>Orvik 实用程序</translation>
+    </message>
+    <message>
+        <source>Service utility for Orvik scanners</source>
+        <translation>Orvik 扫描仪维护工具</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>CClickMeter</name>
+    <message>
+        <source>Auto Stitch</source>
+        <translation type="vanished">自动拼接</translation>
+    </message>
+    <message>
+        <source>Run diagnostics</source>
+        <translation type="vanished">运行诊断</translation>
+    </message>
+</context>
+<context>
+    <name>CFactorySheet</name>
+    <message>
+        <source>Factory Interface</source>
+        <translation>工厂界面</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CNormStitchDlg</name>
+    <message>
+        <source>Stitch</source>
+        <translation type="vanished">拼接</translation>
+    </message>
+    <message>
+        <source>Right/Left</source>
+        <translation type="vanished">右/左</translation>
+    </message>
+    <message>
+        <source>Front/Back</source>
+        <translation type="vanished">正面/背面</translation>
+    </message>
+    <message>
+        <source>Set Stitch</source>
+        <translation type="vanished">设置拼接</translation>
+    </message>
+    <message>
+        <source>UnStitch</source>
+        <translation type="vanished">取消拼接</translation>
+    </message>
+    <message>
+        <source>1200dpi</source>
+        <translation type="vanished">1200dpi</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation type="vanished">电机速度</translation>
+    </message>
+    <message>
+        <source>Set Motor Speed</source>
+        <translation type="vanished">设置电机速度</translation>
+    </message>
+    <message>
+        <source>Load Delay</source>
+        <translation type="vanished">进纸延迟</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation type="vanished">毫秒</translation>
+    </message>
+    <message>
+        <source>Set Load Delay</source>
+        <translation type="vanished">设置延迟</translation>
+    </message>
+</context>
+<context>
+    <name>CPaperControl</name>
+    <message>
+        <source>Set paper stage</source>
+        <translation type="vanished">设置纸张位置</translation>
+    </message>
+    <message>
+        <source>Set paper end</source>
+        <translation type="vanished">设置纸张末端</translation>
+    </message>
+</context>
+<context>
+    <name>CPassDlg</name>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CPlenvo4utilityDlg</name>
+    <message>
+        <source>Orvik Utilities</source>
+        <translation>Orvik 实用程序</translation>
+    </message>
+    <message>
+        <source>Scanner Model</source>
+        <translation>扫描仪型号</translation>
+    </message>
+    <message>
+        <source>Scanner Firmware</source>
+        <translation>扫描仪固件</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>实用程序</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Power save</source>
+        <translation>节能</translation>
+    </message>
+    <message>
+        <source>Power save timer (mins)</source>
+        <translation>节能定时（分钟）</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Online &amp;Help</source>
+        <translation>在线帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>请输入整数。</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>请输入 %1 到 %2 之间的整数。</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateFileDlg</name>
+    <message>
+        <source>Update scanner firmware from file</source>
+        <translation type="vanished">从文件更新扫描仪固件</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation type="vanished">......</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="vanished">下载</translation>
+    </message>
+</context>
+<context>
+    <name>CUsbCheck</name>
+    <message>
+        <source>Rewind speed</source>
+        <translation type="vanished">回退速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="vanished">慢速</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="vanished">快速</translation>
+    </message>
+</context>
+<context>
+    <name>CUtilitiesDlg</name>
+    <message>
+        <source>User Interface</source>
+        <translation>用户界面</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FixedText</name>
+    <message>
+        <source>no scanner</source>
+        <translation>无扫描仪</translation>
+    </message>
+    <message>
+        <source>Storing the power-save time</source>
+        <translation>正在保存节能时间</translation>
+    </message>
+    <message>
+        <source>Error 101 - Scanner Coms failure</source>
+        <translation>错误 101 - 扫描仪通信失败</translation>
+    </message>
+    <message>
+        <source>Error 102 - Scanner Coms failure</source>
+        <translation>错误 102 - 扫描仪通信失败</translation>
+    </message>
+    <message>
+        <source>Firmware downloading</source>
+        <translation>正在下载固件</translation>
+    </message>
+    <message>
+        <source>Fimware downloading</source>
+        <translation>正在下载固件</translation>
+    </message>
+    <message>
+        <source>Do not power off</source>
+        <translation>请勿关闭电源</translation>
+    </message>
+    <message>
+        <source>Do not open the scanner</source>
+        <translation>请勿打开扫描仪</translation>
+    </message>
+    <message>
+        <source>new firmware is available, autoinstall ?</source>
+        <translation type="vanished">有新固件可用，是否自动安装？</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About Orvik utility...</source>
+        <translation>关于 Orvik 实用程序(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Rewind speed</source>
+        <translation>回退速度</translation>
+    </message>
+    <message>
+        <source>Error 13. Data corrupt</source>
+        <translation>错误 13。数据损坏</translation>
+    </message>
+    <message>
+        <source>Error 02. Scanner Error.  Firmware image update failed</source>
+        <translation>错误 02。扫描仪错误。固件映像更新失败</translation>
+    </message>
+    <message>
+        <source>Do not power off, open the scanner, or remove the USB cable during the following, it may take upto 2 minutes to complete, do you wish to continue ?</source>
+        <translation>在以下操作过程中，请勿关闭扫描仪电源、打开扫描仪或拔下 USB 电缆，此操作最多可能需要 2 分钟。是否继续？</translation>
+    </message>
+    <message>
+        <source>No scanner - turn on scanner and restart or change communication settings and restart </source>
+        <translation>未找到扫描仪 - 请打开扫描仪电源后重新启动，或更改通信设置后重新启动 </translation>
+    </message>
+    <message>
+        <source>Orvik scanner not detected - turn on scanner and restart software</source>
+        <translation>未检测到 Orvik 扫描仪 - 请打开扫描仪电源并重新启动软件</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Please power cycle scanner and restart software</source>
+        <translation>请关闭扫描仪电源再重新打开，然后重新启动软件</translation>
+    </message>
+    <message>
+        <source>Manual Stitch</source>
+        <translation>手动拼接</translation>
+    </message>
+    <message>
+        <source>Firmware Installation</source>
+        <translation>固件安装</translation>
+    </message>
+    <message>
+        <source>Paper Staging</source>
+        <translation>纸张预置</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>诊断</translation>
+    </message>
+    <message>
+        <source>Diagnostics passed</source>
+        <translation>诊断通过</translation>
+    </message>
+    <message>
+        <source>Error code 101 - Do you want to run autocorrection ?</source>
+        <translation>错误代码 101 - 是否运行自动校正？</translation>
+    </message>
+    <message>
+        <source>Diagnostics complete - please now run normalisation and auto stitch</source>
+        <translation>诊断完成 - 请立即运行归一化和自动拼接</translation>
+    </message>
+    <message>
+        <source>Error 100 - USB read failure - please attached the scanner to a different USB port</source>
+        <translation>错误 100 - USB 读取失败 - 请将扫描仪连接到其他 USB 端口</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrompt</name>
+    <message>
+        <source>Insert Calibration target as shown</source>
+        <translation>请按图示放入校准靶</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Orvik utility</source>
+        <translation>À propos des utilitaires Orvik</translation>
+    </message>
+    <message>
+        <source>Orvik utilities</source>
+        <translation>Utilitaires Orvik</translation>
+    </message>
+    <message>
+        <source>Service utility for Orvik scanners</source>
+        <translation>Utilitaire de maintenance des scanners Orvik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CClickMeter</name>
+    <message>
+        <source>Auto Stitch</source>
+        <translation type="vanished">Raccord automatique</translation>
+    </message>
+    <message>
+        <source>Run diagnostics</source>
+        <translation type="vanished">Lancer le diagnostic</translation>
+    </message>
+</context>
+<context>
+    <name>CFactorySheet</name>
+    <message>
+        <source>Factory Interface</source>
+        <translation>Interface usine</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CNormStitchDlg</name>
+    <message>
+        <source>Stitch</source>
+        <translation type="vanished">Raccord</translation>
+    </message>
+    <message>
+        <source>Right/Left</source>
+        <translation type="vanished">Droite/Gauche</translation>
+    </message>
+    <message>
+        <source>Front/Back</source>
+        <translation type="vanished">Avant/Arrière</translation>
+    </message>
+    <message>
+        <source>Set Stitch</source>
+        <translation type="vanished">Appliquer le raccord</translation>
+    </message>
+    <message>
+        <source>UnStitch</source>
+        <translation type="vanished">Annuler le raccord</translation>
+    </message>
+    <message>
+        <source>1200dpi</source>
+        <translation type="vanished">1200dpi</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation type="vanished">Vitesse du moteur</translation>
+    </message>
+    <message>
+        <source>Set Motor Speed</source>
+        <translation type="vanished">Appliquer la vitesse</translation>
+    </message>
+    <message>
+        <source>Load Delay</source>
+        <translation type="vanished">Délai de chargement</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation type="vanished">ms</translation>
+    </message>
+    <message>
+        <source>Set Load Delay</source>
+        <translation type="vanished">Appliquer le délai</translation>
+    </message>
+</context>
+<context>
+    <name>CPaperControl</name>
+    <message>
+        <source>Set paper stage</source>
+        <translation type="vanished">Appliquer la position</translation>
+    </message>
+    <message>
+        <source>Set paper end</source>
+        <translation type="vanished">Appliquer la fin du papier</translation>
+    </message>
+</context>
+<context>
+    <name>CPassDlg</name>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CPlenvo4utilityDlg</name>
+    <message>
+        <source>Orvik Utilities</source>
+        <translation>Utilitaires Orvik</translation>
+    </message>
+    <message>
+        <source>Scanner Model</source>
+        <translation>Modèle du scanner</translation>
+    </message>
+    <message>
+        <source>Scanner Firmware</source>
+        <translation>Micrologiciel</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrer</translation>
+    </message>
+    <message>
+        <source>Power save</source>
+        <translation>Économie d&apos;énergie</translation>
+    </message>
+    <message>
+        <source>Power save timer (mins)</source>
+        <translation>Délai de veille (min)</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Online &amp;Help</source>
+        <translation>Aide en &amp;ligne</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Veuillez saisir un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Veuillez saisir un nombre entier compris entre %1 et %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateFileDlg</name>
+    <message>
+        <source>Update scanner firmware from file</source>
+        <translation type="vanished">Mettre à jour le micrologiciel depuis un fichier</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation type="vanished">......</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="vanished">Transférer</translation>
+    </message>
+</context>
+<context>
+    <name>CUsbCheck</name>
+    <message>
+        <source>Rewind speed</source>
+        <translation type="vanished">Vitesse de retour</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="vanished">Lente</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="vanished">Rapide</translation>
+    </message>
+</context>
+<context>
+    <name>CUtilitiesDlg</name>
+    <message>
+        <source>User Interface</source>
+        <translation>Interface utilisateur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>FixedText</name>
+    <message>
+        <source>no scanner</source>
+        <translation>aucun scanner</translation>
+    </message>
+    <message>
+        <source>Storing the power-save time</source>
+        <translation>Enregistrement du délai de veille</translation>
+    </message>
+    <message>
+        <source>Error 101 - Scanner Coms failure</source>
+        <translation>Erreur 101 - Échec de communication avec le scanner</translation>
+    </message>
+    <message>
+        <source>Error 102 - Scanner Coms failure</source>
+        <translation>Erreur 102 - Échec de communication avec le scanner</translation>
+    </message>
+    <message>
+        <source>Firmware downloading</source>
+        <translation>Transfert du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Fimware downloading</source>
+        <translation>Transfert du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Do not power off</source>
+        <translation>Ne pas éteindre</translation>
+    </message>
+    <message>
+        <source>Do not open the scanner</source>
+        <translation>Ne pas ouvrir le scanner</translation>
+    </message>
+    <message>
+        <source>new firmware is available, autoinstall ?</source>
+        <translation type="vanished">Un nouveau micrologiciel est disponible, l&apos;installer automatiquement ?</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About Orvik utility...</source>
+        <translation>À &amp;propos des utilitaires Orvik...</translation>
+    </message>
+    <message>
+        <source>Rewind speed</source>
+        <translation>Vitesse de retour</translation>
+    </message>
+    <message>
+        <source>Error 13. Data corrupt</source>
+        <translation>Erreur 13. Données corrompues</translation>
+    </message>
+    <message>
+        <source>Error 02. Scanner Error.  Firmware image update failed</source>
+        <translation>Erreur 02. Erreur du scanner. Échec de la mise à jour de l&apos;image du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Do not power off, open the scanner, or remove the USB cable during the following, it may take upto 2 minutes to complete, do you wish to continue ?</source>
+        <translation>Pendant l&apos;opération suivante, n&apos;éteignez pas le scanner, ne l&apos;ouvrez pas et ne débranchez pas le câble USB ; elle peut durer jusqu&apos;à 2 minutes. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>No scanner - turn on scanner and restart or change communication settings and restart </source>
+        <translation>Aucun scanner - allumez le scanner et redémarrez, ou modifiez les paramètres de communication et redémarrez </translation>
+    </message>
+    <message>
+        <source>Orvik scanner not detected - turn on scanner and restart software</source>
+        <translation>Scanner Orvik non détecté - allumez le scanner et redémarrez le logiciel</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Please power cycle scanner and restart software</source>
+        <translation>Veuillez éteindre puis rallumer le scanner et redémarrer le logiciel</translation>
+    </message>
+    <message>
+        <source>Manual Stitch</source>
+        <translation>Raccord manuel</translation>
+    </message>
+    <message>
+        <source>Firmware Installation</source>
+        <translation>Installation du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Paper Staging</source>
+        <translation>Positionnement du papier</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Diagnostics passed</source>
+        <translation>Diagnostic réussi</translation>
+    </message>
+    <message>
+        <source>Error code 101 - Do you want to run autocorrection ?</source>
+        <translation>Code d&apos;erreur 101 - Voulez-vous lancer la correction automatique ?</translation>
+    </message>
+    <message>
+        <source>Diagnostics complete - please now run normalisation and auto stitch</source>
+        <translation>Diagnostic terminé - lancez maintenant la normalisation et le raccord automatique</translation>
+    </message>
+    <message>
+        <source>Error 100 - USB read failure - please attached the scanner to a different USB port</source>
+        <translation>Erreur 100 - Échec de lecture USB - branchez le scanner sur un autre port USB</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrompt</name>
+    <message>
+        <source>Insert Calibration target as shown</source>
+        <translation>Insérez la mire de calibrage comme illustré</translation>
+    </message>
+</context>
+</TS>

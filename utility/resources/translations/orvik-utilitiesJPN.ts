@@ -1,0 +1,347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Orvik utility</source>
+        <translation>Orvik ユーティリティのバージョン情報</translation>
+    </message>
+    <message>
+        <source>Orvik utilities</source>
+        <translation>Orvik ユーティリティ</translation>
+    </message>
+    <message>
+        <source>Service utility for Orvik scanners</source>
+        <translation>Orvik スキャナー用サービス ユーティリティ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CClickMeter</name>
+    <message>
+        <source>Auto Stitch</source>
+        <translation type="vanished">自動スティッチ</translation>
+    </message>
+    <message>
+        <source>Run diagnostics</source>
+        <translation type="vanished">診断を実行</translation>
+    </message>
+</context>
+<context>
+    <name>CFactorySheet</name>
+    <message>
+        <source>Factory Interface</source>
+        <translation>工場インターフェイス</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CNormStitchDlg</name>
+    <message>
+        <source>Stitch</source>
+        <translation type="vanished">スティッチ</translation>
+    </message>
+    <message>
+        <source>Right/Left</source>
+        <translation type="vanished">右/左</translation>
+    </message>
+    <message>
+        <source>Front/Back</source>
+        <translation type="vanished">表/裏</translation>
+    </message>
+    <message>
+        <source>Set Stitch</source>
+        <translation type="vanished">スティッチを設定</translation>
+    </message>
+    <message>
+        <source>UnStitch</source>
+        <translation type="vanished">スティッチ解除</translation>
+    </message>
+    <message>
+        <source>1200dpi</source>
+        <translation type="vanished">1200dpi</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation type="vanished">モーター速度</translation>
+    </message>
+    <message>
+        <source>Set Motor Speed</source>
+        <translation type="vanished">モーター速度を設定</translation>
+    </message>
+    <message>
+        <source>Load Delay</source>
+        <translation type="vanished">給紙遅延</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation type="vanished">ミリ秒</translation>
+    </message>
+    <message>
+        <source>Set Load Delay</source>
+        <translation type="vanished">遅延を設定</translation>
+    </message>
+</context>
+<context>
+    <name>CPaperControl</name>
+    <message>
+        <source>Set paper stage</source>
+        <translation type="vanished">用紙位置を設定</translation>
+    </message>
+    <message>
+        <source>Set paper end</source>
+        <translation type="vanished">用紙終端を設定</translation>
+    </message>
+</context>
+<context>
+    <name>CPassDlg</name>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CPlenvo4utilityDlg</name>
+    <message>
+        <source>Orvik Utilities</source>
+        <translation>Orvik ユーティリティ</translation>
+    </message>
+    <message>
+        <source>Scanner Model</source>
+        <translation>スキャナー モデル</translation>
+    </message>
+    <message>
+        <source>Scanner Firmware</source>
+        <translation>ファームウェア</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Power save</source>
+        <translation>省電力</translation>
+    </message>
+    <message>
+        <source>Power save timer (mins)</source>
+        <translation>省電力タイマー (分)</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Online &amp;Help</source>
+        <translation>オンライン ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>整数を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>%1 から %2 までの整数を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateFileDlg</name>
+    <message>
+        <source>Update scanner firmware from file</source>
+        <translation type="vanished">ファイルからスキャナーのファームウェアを更新</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation type="vanished">......</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="vanished">ダウンロード</translation>
+    </message>
+</context>
+<context>
+    <name>CUsbCheck</name>
+    <message>
+        <source>Rewind speed</source>
+        <translation type="vanished">逆送り速度</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="vanished">低速</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="vanished">高速</translation>
+    </message>
+</context>
+<context>
+    <name>CUtilitiesDlg</name>
+    <message>
+        <source>User Interface</source>
+        <translation>ユーザー インターフェイス</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>FixedText</name>
+    <message>
+        <source>no scanner</source>
+        <translation>スキャナーなし</translation>
+    </message>
+    <message>
+        <source>Storing the power-save time</source>
+        <translation>省電力時間を保存しています</translation>
+    </message>
+    <message>
+        <source>Error 101 - Scanner Coms failure</source>
+        <translation>エラー 101 - スキャナーとの通信に失敗しました</translation>
+    </message>
+    <message>
+        <source>Error 102 - Scanner Coms failure</source>
+        <translation>エラー 102 - スキャナーとの通信に失敗しました</translation>
+    </message>
+    <message>
+        <source>Firmware downloading</source>
+        <translation>ファームウェアを転送中</translation>
+    </message>
+    <message>
+        <source>Fimware downloading</source>
+        <translation>ファームウェアを転送中</translation>
+    </message>
+    <message>
+        <source>Do not power off</source>
+        <translation>電源を切らないでください</translation>
+    </message>
+    <message>
+        <source>Do not open the scanner</source>
+        <translation>スキャナーを開けないでください</translation>
+    </message>
+    <message>
+        <source>new firmware is available, autoinstall ?</source>
+        <translation type="vanished">新しいファームウェアがあります。自動インストールしますか?</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About Orvik utility...</source>
+        <translation>Orvik ユーティリティのバージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Rewind speed</source>
+        <translation>逆送り速度</translation>
+    </message>
+    <message>
+        <source>Error 13. Data corrupt</source>
+        <translation>エラー 13。データが破損しています</translation>
+    </message>
+    <message>
+        <source>Error 02. Scanner Error.  Firmware image update failed</source>
+        <translation>エラー 02。スキャナー エラー。ファームウェア イメージの更新に失敗しました</translation>
+    </message>
+    <message>
+        <source>Do not power off, open the scanner, or remove the USB cable during the following, it may take upto 2 minutes to complete, do you wish to continue ?</source>
+        <translation>この後の処理中は、スキャナーの電源を切ったり、スキャナーを開けたり、USB ケーブルを抜いたりしないでください。完了まで最大 2 分かかることがあります。続行しますか?</translation>
+    </message>
+    <message>
+        <source>No scanner - turn on scanner and restart or change communication settings and restart </source>
+        <translation>スキャナーがありません - スキャナーの電源を入れて再起動するか、通信設定を変更して再起動してください </translation>
+    </message>
+    <message>
+        <source>Orvik scanner not detected - turn on scanner and restart software</source>
+        <translation>Orvik スキャナーが検出されません - スキャナーの電源を入れてソフトウェアを再起動してください</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Please power cycle scanner and restart software</source>
+        <translation>スキャナーの電源を入れ直し、ソフトウェアを再起動してください</translation>
+    </message>
+    <message>
+        <source>Manual Stitch</source>
+        <translation>手動スティッチ</translation>
+    </message>
+    <message>
+        <source>Firmware Installation</source>
+        <translation>ファームウェアのインストール</translation>
+    </message>
+    <message>
+        <source>Paper Staging</source>
+        <translation>用紙待機位置</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>診断</translation>
+    </message>
+    <message>
+        <source>Diagnostics passed</source>
+        <translation>診断に合格しました</translation>
+    </message>
+    <message>
+        <source>Error code 101 - Do you want to run autocorrection ?</source>
+        <translation>エラー コード 101 - 自動補正を実行しますか?</translation>
+    </message>
+    <message>
+        <source>Diagnostics complete - please now run normalisation and auto stitch</source>
+        <translation>診断が完了しました - 続けて正規化と自動スティッチを実行してください</translation>
+    </message>
+    <message>
+        <source>Error 100 - USB read failure - please attached the scanner to a different USB port</source>
+        <translation>エラー 100 - USB 読み取りエラー - スキャナーを別の USB ポートに接続してください</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrompt</name>
+    <message>
+        <source>Insert Calibration target as shown</source>
+        <translation>図のようにキャリブレーション ターゲットをセットしてください</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Orvik utility</source>
+        <translation>Informacje o narzędziach Orvik</translation>
+    </message>
+    <message>
+        <source>Orvik utilities</source>
+        <translation>Narzędzia Orvik</translation>
+    </message>
+    <message>
+        <source>Service utility for Orvik scanners</source>
+        <translation>Narzędzie serwisowe do skanerów Orvik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CClickMeter</name>
+    <message>
+        <source>Auto Stitch</source>
+        <translation type="vanished">Automatyczne łączenie</translation>
+    </message>
+    <message>
+        <source>Run diagnostics</source>
+        <translation type="vanished">Uruchom diagnostykę</translation>
+    </message>
+</context>
+<context>
+    <name>CFactorySheet</name>
+    <message>
+        <source>Factory Interface</source>
+        <translation>Interfejs fabryczny</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>CNormStitchDlg</name>
+    <message>
+        <source>Stitch</source>
+        <translation type="vanished">Łączenie</translation>
+    </message>
+    <message>
+        <source>Right/Left</source>
+        <translation type="vanished">Prawo/Lewo</translation>
+    </message>
+    <message>
+        <source>Front/Back</source>
+        <translation type="vanished">Przód/Tył</translation>
+    </message>
+    <message>
+        <source>Set Stitch</source>
+        <translation type="vanished">Ustaw łączenie</translation>
+    </message>
+    <message>
+        <source>UnStitch</source>
+        <translation type="vanished">Cofnij łączenie</translation>
+    </message>
+    <message>
+        <source>1200dpi</source>
+        <translation type="vanished">1200dpi</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation type="vanished">Prędkość silnika</translation>
+    </message>
+    <message>
+        <source>Set Motor Speed</source>
+        <translation type="vanished">Ustaw prędkość silnika</translation>
+    </message>
+    <message>
+        <source>Load Delay</source>
+        <translation type="vanished">Opóźnienie podawania</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation type="vanished">ms</translation>
+    </message>
+    <message>
+        <source>Set Load Delay</source>
+        <translation type="vanished">Ustaw opóźnienie</translation>
+    </message>
+</context>
+<context>
+    <name>CPaperControl</name>
+    <message>
+        <source>Set paper stage</source>
+        <translation type="vanished">Ustaw pozycję papieru</translation>
+    </message>
+    <message>
+        <source>Set paper end</source>
+        <translation type="vanished">Ustaw koniec papieru</translation>
+    </message>
+</context>
+<context>
+    <name>CPassDlg</name>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>CPlenvo4utilityDlg</name>
+    <message>
+        <source>Orvik Utilities</source>
+        <translation>Narzędzia Orvik</translation>
+    </message>
+    <message>
+        <source>Scanner Model</source>
+        <translation>Model skanera</translation>
+    </message>
+    <message>
+        <source>Scanner Firmware</source>
+        <translation>Firmware skanera</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibruj</translation>
+    </message>
+    <message>
+        <source>Power save</source>
+        <translation>Oszczędzanie energii</translation>
+    </message>
+    <message>
+        <source>Power save timer (mins)</source>
+        <translation>Czas do uśpienia (min)</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Online &amp;Help</source>
+        <translation>Pomoc &amp;online</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Wprowadź liczbę całkowitą.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Wprowadź liczbę całkowitą z zakresu od %1 do %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateFileDlg</name>
+    <message>
+        <source>Update scanner firmware from file</source>
+        <translation type="vanished">Aktualizuj firmware skanera z pliku</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation type="vanished">......</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="vanished">Prześlij</translation>
+    </message>
+</context>
+<context>
+    <name>CUsbCheck</name>
+    <message>
+        <source>Rewind speed</source>
+        <translation type="vanished">Prędkość cofania</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="vanished">Wolno</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="vanished">Szybko</translation>
+    </message>
+</context>
+<context>
+    <name>CUtilitiesDlg</name>
+    <message>
+        <source>User Interface</source>
+        <translation>Interfejs użytkownika</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>FixedText</name>
+    <message>
+        <source>no scanner</source>
+        <translation>brak skanera</translation>
+    </message>
+    <message>
+        <source>Storing the power-save time</source>
+        <translation>Zapisywanie czasu oszczędzania energii</translation>
+    </message>
+    <message>
+        <source>Error 101 - Scanner Coms failure</source>
+        <translation>Błąd 101 - Błąd komunikacji ze skanerem</translation>
+    </message>
+    <message>
+        <source>Error 102 - Scanner Coms failure</source>
+        <translation>Błąd 102 - Błąd komunikacji ze skanerem</translation>
+    </message>
+    <message>
+        <source>Firmware downloading</source>
+        <translation>Przesyłanie firmware</translation>
+    </message>
+    <message>
+        <source>Fimware downloading</source>
+        <translation>Przesyłanie firmware</translation>
+    </message>
+    <message>
+        <source>Do not power off</source>
+        <translation>Nie wyłączaj zasilania</translation>
+    </message>
+    <message>
+        <source>Do not open the scanner</source>
+        <translation>Nie otwieraj skanera</translation>
+    </message>
+    <message>
+        <source>new firmware is available, autoinstall ?</source>
+        <translation type="vanished">Dostępny jest nowy firmware, zainstalować automatycznie?</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About Orvik utility...</source>
+        <translation>&amp;Informacje o narzędziach Orvik...</translation>
+    </message>
+    <message>
+        <source>Rewind speed</source>
+        <translation>Prędkość cofania</translation>
+    </message>
+    <message>
+        <source>Error 13. Data corrupt</source>
+        <translation>Błąd 13. Uszkodzone dane</translation>
+    </message>
+    <message>
+        <source>Error 02. Scanner Error.  Firmware image update failed</source>
+        <translation>Błąd 02. Błąd skanera. Aktualizacja obrazu firmware nie powiodła się</translation>
+    </message>
+    <message>
+        <source>Do not power off, open the scanner, or remove the USB cable during the following, it may take upto 2 minutes to complete, do you wish to continue ?</source>
+        <translation>Podczas następnej operacji nie wyłączaj skanera, nie otwieraj go ani nie odłączaj kabla USB; może ona potrwać do 2 minut. Czy chcesz kontynuować?</translation>
+    </message>
+    <message>
+        <source>No scanner - turn on scanner and restart or change communication settings and restart </source>
+        <translation>Brak skanera - włącz skaner i uruchom program ponownie albo zmień ustawienia komunikacji i uruchom program ponownie </translation>
+    </message>
+    <message>
+        <source>Orvik scanner not detected - turn on scanner and restart software</source>
+        <translation>Nie wykryto skanera Orvik - włącz skaner i uruchom ponownie oprogramowanie</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Zakończono</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Please power cycle scanner and restart software</source>
+        <translation>Wyłącz i ponownie włącz skaner, a następnie uruchom ponownie oprogramowanie</translation>
+    </message>
+    <message>
+        <source>Manual Stitch</source>
+        <translation>Ręczne łączenie</translation>
+    </message>
+    <message>
+        <source>Firmware Installation</source>
+        <translation>Instalacja firmware</translation>
+    </message>
+    <message>
+        <source>Paper Staging</source>
+        <translation>Pozycjonowanie papieru</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostyka</translation>
+    </message>
+    <message>
+        <source>Diagnostics passed</source>
+        <translation>Diagnostyka zakończona pomyślnie</translation>
+    </message>
+    <message>
+        <source>Error code 101 - Do you want to run autocorrection ?</source>
+        <translation>Kod błędu 101 - Czy uruchomić automatyczną korektę?</translation>
+    </message>
+    <message>
+        <source>Diagnostics complete - please now run normalisation and auto stitch</source>
+        <translation>Diagnostyka zakończona - uruchom teraz normalizację i automatyczne łączenie</translation>
+    </message>
+    <message>
+        <source>Error 100 - USB read failure - please attached the scanner to a different USB port</source>
+        <translation>Błąd 100 - Błąd odczytu USB - podłącz skaner do innego portu USB</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrompt</name>
+    <message>
+        <source>Insert Calibration target as shown</source>
+        <translation>Włóż wzorzec kalibracyjny zgodnie z rysunkiem</translation>
+    </message>
+</context>
+</TS>

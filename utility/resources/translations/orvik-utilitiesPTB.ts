@@ -1,0 +1,347 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Orvik utility</source>
+        <translation>Sobre os utilitários Orvik</translation>
+    </message>
+    <message>
+        <source>Orvik utilities</source>
+        <translation>Utilitários Orvik</translation>
+    </message>
+    <message>
+        <source>Service utility for Orvik scanners</source>
+        <translation>Utilitário de manutenção para scanners Orvik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CClickMeter</name>
+    <message>
+        <source>Auto Stitch</source>
+        <translation type="vanished">Junção automática</translation>
+    </message>
+    <message>
+        <source>Run diagnostics</source>
+        <translation type="vanished">Executar diagnóstico</translation>
+    </message>
+</context>
+<context>
+    <name>CFactorySheet</name>
+    <message>
+        <source>Factory Interface</source>
+        <translation>Interface de fábrica</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CNormStitchDlg</name>
+    <message>
+        <source>Stitch</source>
+        <translation type="vanished">Junção</translation>
+    </message>
+    <message>
+        <source>Right/Left</source>
+        <translation type="vanished">Direita/Esquerda</translation>
+    </message>
+    <message>
+        <source>Front/Back</source>
+        <translation type="vanished">Frente/Verso</translation>
+    </message>
+    <message>
+        <source>Set Stitch</source>
+        <translation type="vanished">Definir junção</translation>
+    </message>
+    <message>
+        <source>UnStitch</source>
+        <translation type="vanished">Desfazer junção</translation>
+    </message>
+    <message>
+        <source>1200dpi</source>
+        <translation type="vanished">1200dpi</translation>
+    </message>
+    <message>
+        <source>Motor Speed</source>
+        <translation type="vanished">Velocidade do motor</translation>
+    </message>
+    <message>
+        <source>Set Motor Speed</source>
+        <translation type="vanished">Definir velocidade do motor</translation>
+    </message>
+    <message>
+        <source>Load Delay</source>
+        <translation type="vanished">Atraso de carga</translation>
+    </message>
+    <message>
+        <source>mSec</source>
+        <translation type="vanished">ms</translation>
+    </message>
+    <message>
+        <source>Set Load Delay</source>
+        <translation type="vanished">Definir atraso</translation>
+    </message>
+</context>
+<context>
+    <name>CPaperControl</name>
+    <message>
+        <source>Set paper stage</source>
+        <translation type="vanished">Definir posição do papel</translation>
+    </message>
+    <message>
+        <source>Set paper end</source>
+        <translation type="vanished">Definir fim do papel</translation>
+    </message>
+</context>
+<context>
+    <name>CPassDlg</name>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CPlenvo4utilityDlg</name>
+    <message>
+        <source>Orvik Utilities</source>
+        <translation>Utilitários Orvik</translation>
+    </message>
+    <message>
+        <source>Scanner Model</source>
+        <translation>Modelo do scanner</translation>
+    </message>
+    <message>
+        <source>Scanner Firmware</source>
+        <translation>Firmware do scanner</translation>
+    </message>
+    <message>
+        <source>Utilities</source>
+        <translation>Utilitários</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Power save</source>
+        <translation>Economia de energia</translation>
+    </message>
+    <message>
+        <source>Power save timer (mins)</source>
+        <translation>Tempo de espera (min)</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Online &amp;Help</source>
+        <translation>Ajuda &amp;online</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Digite um número inteiro.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Digite um número inteiro entre %1 e %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CUpdateFileDlg</name>
+    <message>
+        <source>Update scanner firmware from file</source>
+        <translation type="vanished">Atualizar o firmware do scanner a partir de arquivo</translation>
+    </message>
+    <message>
+        <source>......</source>
+        <translation type="vanished">......</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="vanished">Transferir</translation>
+    </message>
+</context>
+<context>
+    <name>CUsbCheck</name>
+    <message>
+        <source>Rewind speed</source>
+        <translation type="vanished">Velocidade de retorno</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="vanished">Lenta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="vanished">Rápida</translation>
+    </message>
+</context>
+<context>
+    <name>CUtilitiesDlg</name>
+    <message>
+        <source>User Interface</source>
+        <translation>Interface do usuário</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FixedText</name>
+    <message>
+        <source>no scanner</source>
+        <translation>nenhum scanner</translation>
+    </message>
+    <message>
+        <source>Storing the power-save time</source>
+        <translation>Gravando o tempo de economia de energia</translation>
+    </message>
+    <message>
+        <source>Error 101 - Scanner Coms failure</source>
+        <translation>Erro 101 - Falha de comunicação com o scanner</translation>
+    </message>
+    <message>
+        <source>Error 102 - Scanner Coms failure</source>
+        <translation>Erro 102 - Falha de comunicação com o scanner</translation>
+    </message>
+    <message>
+        <source>Firmware downloading</source>
+        <translation>Transferindo o firmware</translation>
+    </message>
+    <message>
+        <source>Fimware downloading</source>
+        <translation>Transferindo o firmware</translation>
+    </message>
+    <message>
+        <source>Do not power off</source>
+        <translation>Não desligue</translation>
+    </message>
+    <message>
+        <source>Do not open the scanner</source>
+        <translation>Não abra o scanner</translation>
+    </message>
+    <message>
+        <source>new firmware is available, autoinstall ?</source>
+        <translation type="vanished">Novo firmware disponível, instalar automaticamente?</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <source>&amp;About Orvik utility...</source>
+        <translation>&amp;Sobre os utilitários Orvik...</translation>
+    </message>
+    <message>
+        <source>Rewind speed</source>
+        <translation>Velocidade de retorno</translation>
+    </message>
+    <message>
+        <source>Error 13. Data corrupt</source>
+        <translation>Erro 13. Dados corrompidos</translation>
+    </message>
+    <message>
+        <source>Error 02. Scanner Error.  Firmware image update failed</source>
+        <translation>Erro 02. Erro do scanner. Falha na atualização da imagem do firmware</translation>
+    </message>
+    <message>
+        <source>Do not power off, open the scanner, or remove the USB cable during the following, it may take upto 2 minutes to complete, do you wish to continue ?</source>
+        <translation>Durante a operação a seguir, não desligue nem abra o scanner e não remova o cabo USB; ela pode levar até 2 minutos. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>No scanner - turn on scanner and restart or change communication settings and restart </source>
+        <translation>Nenhum scanner - ligue o scanner e reinicie, ou altere as configurações de comunicação e reinicie </translation>
+    </message>
+    <message>
+        <source>Orvik scanner not detected - turn on scanner and restart software</source>
+        <translation>Scanner Orvik não detectado - ligue o scanner e reinicie o software</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Please power cycle scanner and restart software</source>
+        <translation>Desligue e ligue novamente o scanner e reinicie o software</translation>
+    </message>
+    <message>
+        <source>Manual Stitch</source>
+        <translation>Junção manual</translation>
+    </message>
+    <message>
+        <source>Firmware Installation</source>
+        <translation>Instalação de firmware</translation>
+    </message>
+    <message>
+        <source>Paper Staging</source>
+        <translation>Posicionamento do papel</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Diagnostics passed</source>
+        <translation>Diagnóstico aprovado</translation>
+    </message>
+    <message>
+        <source>Error code 101 - Do you want to run autocorrection ?</source>
+        <translation>Código de erro 101 - Deseja executar a correção automática?</translation>
+    </message>
+    <message>
+        <source>Diagnostics complete - please now run normalisation and auto stitch</source>
+        <translation>Diagnóstico concluído - execute agora a normalização e a junção automática</translation>
+    </message>
+    <message>
+        <source>Error 100 - USB read failure - please attached the scanner to a different USB port</source>
+        <translation>Erro 100 - Falha de leitura USB - conecte o scanner a outra porta USB</translation>
+    </message>
+</context>
+<context>
+    <name>TargetPrompt</name>
+    <message>
+        <source>Insert Calibration target as shown</source>
+        <translation>Insira o alvo de calibração conforme mostrado</translation>
+    </message>
+</context>
+</TS>
