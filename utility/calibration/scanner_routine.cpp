@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/bytes/little_endian.h"
+#include "utility/link/current_blocks.h"
 #include "utility/link/scanner_blocks.h"
 
 namespace orvik::calibration {
@@ -39,6 +40,8 @@ bool WriteCalibrationBlock(link::ScannerLink& link, ui::IPauseService& pauses,
                            std::span<uint8_t, link::kCalibrationBlockLength> buffer) {
   link::SealBlock(buffer);
   link.WriteBlock(buffer, link::kCalibrationBlockId);
+  // What was written is now the scanner's block 23: a page that writes block 23 later keeps it.
+  link.Current().KeepCalibration(buffer);
   pauses.Pause(kAfterBlockWriteMs);
   return true;
 }
