@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <utility>
 
 #include "tests/support/qt_controls.h"
 #include "tests/support/temp_dir.h"
@@ -81,6 +82,23 @@ TEST(Translation, GermanLocaleTranslatesTheMainWindowSheetsAndMessages) {
   EXPECT_EQ(CaptureMessage([&] { ui.ShowMessage(ui::ids::kNoScanner); }),
             "Orvik Dienstprogramme|Kein Scanner - Scanner einschalten und neu starten oder die "
             "Verbindungseinstellungen ändern und neu starten ");
+
+  // A fixed text followed by a detail: each part is looked up; a text with a translation of its
+  // own keeps it whole.
+  const std::pair<const char*, const char*> fixed_texts[] = {
+      {"The firmware could not be downloaded: the received data could not be stored",
+       "Die Firmware konnte nicht heruntergeladen werden: die empfangenen Daten konnten nicht "
+       "gespeichert werden"},
+      {"The firmware could not be downloaded: Connection refused",
+       "Die Firmware konnte nicht heruntergeladen werden: Connection refused"},
+      {"Error: disk full", "Datenträger voll"},
+      {"Unknown: the received data could not be stored",
+       "Unknown: die empfangenen Daten konnten nicht gespeichert werden"},
+  };
+  for (const auto& [text, shown] : fixed_texts) {
+    EXPECT_EQ(CaptureMessage([&] { ui.ShowText(text); }).toStdString(),
+              std::string("Orvik Dienstprogramme|") + shown);
+  }
 }
 
 TEST(Translation, LanguagesWithoutAFileStayEnglish) {

@@ -1,5 +1,6 @@
 #include "utility/app/calibration_report_dlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -14,6 +15,40 @@ namespace orvik::app {
 namespace {
 
 QColor ColourOf(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+// The window's texts are looked up in the context "CCalibrationReportDlg" (the class name
+// without its namespace, as the translation files hold it). Tr looks up a text made elsewhere.
+QString Tr(const std::string& text) {
+  return QCoreApplication::translate("CCalibrationReportDlg", text.c_str());
+}
+
+// The plot of `table` with its names and notes in the language in use (MakeReportPlot writes
+// them in English, as the report files keep them).
+calibration::ReportPlot TranslatedPlot(const calibration::ReportTable& table) {
+  calibration::ReportPlot plot = calibration::MakeReportPlot(table);
+  for (auto& panel : plot.panels) {
+    panel.title = Tr(panel.title).toStdString();
+    for (size_t c = 0; c < panel.series.size(); ++c) {
+      calibration::PlotSeries& series = panel.series[c];
+      series.name = c < 3 ? QCoreApplication::translate("CCalibrationReportDlg", "channel %1")
+                                .arg(c)
+                                .toStdString()
+                          : Tr(series.name).toStdString();
+    }
+  }
+  for (size_t m = 0; m < plot.notes.size() && m < table.cameras.size(); ++m) {
+    const calibration::CameraSummary& camera = table.cameras[m];
+    plot.notes[m] =
+        QCoreApplication::translate("CCalibrationReportDlg",
+                                    "camera %1: %2 pixels, %3 with gain 4095, %4 clipped")
+            .arg(m)
+            .arg(camera.pixels)
+            .arg(camera.gain_at_limit)
+            .arg(camera.clipped)
+            .toStdString();
+  }
+  return plot;
+}
 
 }  // namespace
 
@@ -71,7 +106,7 @@ void CReportPlotView::paintEvent(QPaintEvent* /*event*/) {
       }
       painter.setPen(text);
       painter.drawText(QRectF(x, panel_top + h + 2, x_of(next) - x, 16), Qt::AlignCenter,
-                       tr("camera %1").arg(m));
+                       QCoreApplication::translate("CCalibrationReportDlg", "camera %1").arg(m));
     }
     for (const auto& s : panel.series) {
       if (s.points.empty()) continue;
@@ -94,16 +129,19 @@ void CReportPlotView::paintEvent(QPaintEvent* /*event*/) {
 CCalibrationReportDlg::CCalibrationReportDlg(calibration::CalibrationReport report, QWidget* parent)
     : QDialog(parent), report_(std::move(report)) {
   setObjectName(QStringLiteral("calibration_report"));
-  setWindowTitle(tr("Calibration report"));
+  setWindowTitle(QCoreApplication::translate("CCalibrationReportDlg", "Calibration report"));
   auto* layout = new QVBoxLayout(this);
   auto* tabs = new QTabWidget(this);
   for (const auto& table : report_.tables()) {
-    tabs->addTab(new CReportPlotView(calibration::MakeReportPlot(table), tabs),
-                 tr("%1 dpi").arg(table.resolution));
+    tabs->addTab(
+        new CReportPlotView(TranslatedPlot(table), tabs),
+        QCoreApplication::translate("CCalibrationReportDlg", "%1 dpi").arg(table.resolution));
   }
   layout->addWidget(tabs);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  QPushButton* save = buttons->addButton(tr("Save..."), QDialogButtonBox::ActionRole);
+  QPushButton* save =
+      buttons->addButton(QCoreApplication::translate("CCalibrationReportDlg", "Save..."),
+                         QDialogButtonBox::ActionRole);
   connect(save, &QPushButton::clicked, this, &CCalibrationReportDlg::OnSave);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
@@ -111,14 +149,16 @@ CCalibrationReportDlg::CCalibrationReportDlg(calibration::CalibrationReport repo
 }
 
 void CCalibrationReportDlg::OnSave() {
-  const QString folder =
-      QFileDialog::getExistingDirectory(this, tr("Folder for the calibration report"));
+  const QString folder = QFileDialog::getExistingDirectory(
+      this,
+      QCoreApplication::translate("CCalibrationReportDlg", "Folder for the calibration report"));
   if (folder.isEmpty()) return;
   std::string error;
   if (report_.Write(folder.toStdString(), &error)) return;
   QMessageBox::warning(
       this, windowTitle(),
-      tr("The report could not be written: %1").arg(QString::fromStdString(error)));
+      QCoreApplication::translate("CCalibrationReportDlg", "The report could not be written: %1")
+          .arg(QString::fromStdString(error)));
 }
 
 }  // namespace orvik::app

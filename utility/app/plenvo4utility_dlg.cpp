@@ -16,9 +16,9 @@
 #include "utility/app/power_save.h"
 #include "utility/app/program_icons.h"
 #include "utility/app/scanner_startup.h"
+#include "utility/app/update_question.h"
 #include "utility/calibration/calibration_report.h"
 #include "utility/calibration/calibration_sequence.h"
-#include "utility/app/update_question.h"
 #include "utility/firmware/web_firmware_update.h"
 #include "utility/link/current_blocks.h"
 #include "utility/pages/factory_sheet.h"
@@ -188,7 +188,7 @@ void CPlenvo4utilityDlg::OnCalibrate() {
       calibration::RunCalibrationSequence(*link_, ui, options);
   ui.Pauses().EndProgress();
   if (outcome.path != calibration::CalibrationPath::kHostCalibration || report.empty()) return;
-  if (!ui.AskYesNoText(kShowReportQuestion.toStdString())) return;
+  if (!ui.AskYesNoText(kShowReportQuestion)) return;
   CCalibrationReportDlg dialog(std::move(report), this);
   RunModal(dialog);
 }

@@ -74,8 +74,8 @@ class CPlenvo4utilityDlg : public QDialog {
   void SetUpdatePending(bool pending) { update_pending_ = pending; }
 
   // After a host calibration the window offers its report with this question.
-  inline static const QString kShowReportQuestion =
-      QStringLiteral("Show the calibration report (black level and gain across the line)?");
+  static constexpr std::string_view kShowReportQuestion = ORVIK_TRANSLATE_NOOP(
+      "FixedText", "Show the calibration report (black level and gain across the line)?");
 
   // The actions, as the buttons and the mouse start them.
   // Calibrate (1000): the calibration sequence; after a host calibration, the report's plot.

@@ -18,7 +18,8 @@
 namespace orvik::app {
 
 inline constexpr int kUpdateTimerMs = 2000;
-inline constexpr std::string_view kUpdateQuestionText = "new firmware is available, autoinstall ?";
+inline constexpr std::string_view kUpdateQuestionText =
+    ORVIK_TRANSLATE_NOOP("FixedText", "new firmware is available, autoinstall ?");
 
 // Steps 5 and 6 of the start-up: the new UpdatePending (start timer 1 when true). `check` is
 // the web check; it runs only when `auto_update` is 1.

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "utility/ui/pause_service.h"
+#include "utility/ui/translatable.h"
 
 namespace orvik::calibration {
 
@@ -23,18 +24,30 @@ inline constexpr int64_t kTransferBytesPerMs = 30'000;
 
 // Step names shown beside the bar.
 namespace progress_step {
-inline constexpr std::string_view kClearingState = "Preparing the scanner";
-inline constexpr std::string_view kColourBlack600 = "Colour black, 600 dpi";
-inline constexpr std::string_view kColourWhite600 = "Colour white, 600 dpi";
-inline constexpr std::string_view kGreyBlack600 = "Grey black, 600 dpi";
-inline constexpr std::string_view kGreyWhite600 = "Grey white, 600 dpi";
-inline constexpr std::string_view kColourBlack1200 = "Colour black, 1200 dpi";
-inline constexpr std::string_view kColourWhite1200 = "Colour white, 1200 dpi";
-inline constexpr std::string_view kGreyBlack1200 = "Grey black, 1200 dpi";
-inline constexpr std::string_view kGreyWhite1200 = "Grey white, 1200 dpi";
-inline constexpr std::string_view kUploading = "Uploading correction tables";
-inline constexpr std::string_view kSelfCalibration = "Scanner self-calibration";
-inline constexpr std::string_view kRecordingState = "Recording the calibration state";
+inline constexpr std::string_view kClearingState =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Preparing the scanner");
+inline constexpr std::string_view kColourBlack600 =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Colour black, 600 dpi");
+inline constexpr std::string_view kColourWhite600 =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Colour white, 600 dpi");
+inline constexpr std::string_view kGreyBlack600 =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Grey black, 600 dpi");
+inline constexpr std::string_view kGreyWhite600 =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Grey white, 600 dpi");
+inline constexpr std::string_view kColourBlack1200 =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Colour black, 1200 dpi");
+inline constexpr std::string_view kColourWhite1200 =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Colour white, 1200 dpi");
+inline constexpr std::string_view kGreyBlack1200 =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Grey black, 1200 dpi");
+inline constexpr std::string_view kGreyWhite1200 =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Grey white, 1200 dpi");
+inline constexpr std::string_view kUploading =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Uploading correction tables");
+inline constexpr std::string_view kSelfCalibration =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Scanner self-calibration");
+inline constexpr std::string_view kRecordingState =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Recording the calibration state");
 }  // namespace progress_step
 
 // Estimated milliseconds of moving `bytes` (at least 1).

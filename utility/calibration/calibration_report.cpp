@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/files/atomic_replace.h"
+#include "utility/ui/translatable.h"
 
 namespace orvik::calibration {
 namespace {
@@ -159,8 +160,8 @@ ReportPlot MakeReportPlot(const ReportTable& table, int buckets) {
   for (int m = 0; m < kCameras; ++m) {
     plot.camera_starts.push_back(static_cast<double>(m * table.pixels_per_camera()));
   }
-  PlotPanel black{"Black level", 1, {}};
-  PlotPanel gain{"Gain (1024 = x1)", kGainLimit, {}};
+  PlotPanel black{ORVIK_TRANSLATE_NOOP("CCalibrationReportDlg", "Black level"), 1, {}};
+  PlotPanel gain{ORVIK_TRANSLATE_NOOP("CCalibrationReportDlg", "Gain (1024 = x1)"), kGainLimit, {}};
   double gain_max = 0;
   if (!table.entries.empty()) {
     for (int c = 0; c < 3; ++c) {
@@ -169,8 +170,9 @@ ReportPlot MakeReportPlot(const ReportTable& table, int buckets) {
       gain.series.push_back(Series(table, pixel_word::kGain[c], "channel " + std::to_string(c),
                                    kChannelColours[c], buckets, gain_max));
     }
-    black.series.push_back(
-        Series(table, pixel_word::kGreyBlack, "grey", kGreyColour, buckets, black.y_max));
+    black.series.push_back(Series(table, pixel_word::kGreyBlack,
+                                  ORVIK_TRANSLATE_NOOP("CCalibrationReportDlg", "grey"),
+                                  kGreyColour, buckets, black.y_max));
     gain.series.push_back(
         Series(table, pixel_word::kGreyGain, "grey", kGreyColour, buckets, gain_max));
   }

@@ -7,6 +7,7 @@
 #include "utility/link/current_blocks.h"
 #include "utility/link/scanner_blocks.h"
 #include "utility/ui/string_table.h"
+#include "utility/ui/translatable.h"
 
 namespace orvik::calibration {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 namespace sb = link::settings_block;
 
 constexpr int64_t kAfterRoutineStartMs = 5000;
-constexpr std::string_view kStitchStep = "Automatic stitch";
+constexpr std::string_view kStitchStep = ORVIK_TRANSLATE_NOOP("FixedText", "Automatic stitch");
 
 // Passes pauses on and reports after each how much of the longest possible wait has gone by.
 class ProgressPauses final : public ui::IPauseService {

@@ -60,7 +60,8 @@ inline constexpr int kPowerCycleMessage = 119;      // "Please power cycle scann
 // (done and total count the milliseconds of both waits).
 inline constexpr int64_t kFirstImageWaitMs = 40'000;
 inline constexpr int64_t kSecondImageWaitMs = 30'000;
-inline constexpr std::string_view kInstallProgressStep = "Do not power off";
+inline constexpr std::string_view kInstallProgressStep =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Do not power off");
 
 // Installs the cabinet at `cabinet` (empty: see kNoCabinet) through `link`, asking and telling
 // `ui`, pausing through ui.Pauses(). The link must be connected for anything to be sent.

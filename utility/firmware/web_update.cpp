@@ -111,7 +111,9 @@ bool DownloadAndInstallFirmware(const WebSettings& web, ui::IOperatorInterface& 
   const bool closed = cabinet.Close();
   if (!got.answered || !closed) {
     ui.ShowText(std::string(kDownloadFailedText) +
-                (got.answered ? "the received data could not be stored" : got.error));
+                (got.answered
+                     ? ORVIK_TRANSLATE_NOOP("FixedText", "the received data could not be stored")
+                     : got.error));
     return true;
   }
   install(cabinet.path());

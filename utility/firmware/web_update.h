@@ -24,7 +24,8 @@ inline constexpr int64_t kVersionTextLimit = 1023;
 // A download stops once this much has been received; whatever came is installed as it is.
 inline constexpr int64_t kCabinetLimit = 536'870'912;
 // The step named in the download's progress reports (bytes received of the announced length).
-inline constexpr std::string_view kDownloadStep = "Downloading firmware";
+inline constexpr std::string_view kDownloadStep =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Downloading firmware");
 
 struct PublishedCheck {
   bool server_set = false;
@@ -65,6 +66,7 @@ bool DownloadAndInstallFirmware(const WebSettings& web, ui::IOperatorInterface& 
                                 ui::IPauseService& progress, const InstallCabinet& install);
 
 // The message shown when the download fails, with the reason after it.
-inline constexpr std::string_view kDownloadFailedText = "The firmware could not be downloaded: ";
+inline constexpr std::string_view kDownloadFailedText =
+    ORVIK_TRANSLATE_NOOP("FixedText", "The firmware could not be downloaded: ");
 
 }  // namespace orvik::firmware

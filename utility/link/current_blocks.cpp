@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "utility/link/scanner_blocks.h"
+#include "utility/ui/translatable.h"
 
 namespace orvik::link {
 
@@ -34,7 +35,7 @@ bool CurrentBlocks::SendSettings(ui::IPauseService& pauses) {
   if (!settings_known_) return false;
   SealBlock(settings_);
   link_.WriteBlock(settings_, kSettingsBlockId);
-  pauses.Pause(kAfterBlockWriteMs, "Storing the settings block");
+  pauses.Pause(kAfterBlockWriteMs, ORVIK_TRANSLATE_NOOP("FixedText", "Storing the settings block"));
   return true;
 }
 
@@ -42,7 +43,8 @@ bool CurrentBlocks::SendCalibration(ui::IPauseService& pauses) {
   if (!calibration_known_) return false;
   SealBlock(calibration_);
   link_.WriteBlock(calibration_, kCalibrationBlockId);
-  pauses.Pause(kAfterBlockWriteMs, "Storing the calibration block");
+  pauses.Pause(kAfterBlockWriteMs,
+               ORVIK_TRANSLATE_NOOP("FixedText", "Storing the calibration block"));
   return true;
 }
 

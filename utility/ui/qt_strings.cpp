@@ -18,7 +18,15 @@ QString TableText(int string_id) {
 
 QString FixedText(std::string_view text) {
   const std::string source(text);
-  return QCoreApplication::translate(kFixedTextContext, source.c_str());
+  const QString whole = QCoreApplication::translate(kFixedTextContext, source.c_str());
+  // A fixed text with a detail joined after ": " (a reason, a system's error text) has its two
+  // parts looked up apart when the whole has no translation.
+  const size_t joint = source.find(": ");
+  if (joint == std::string::npos || whole != QString::fromStdString(source)) return whole;
+  const std::string lead = source.substr(0, joint + 2);
+  const std::string detail = source.substr(joint + 2);
+  return QCoreApplication::translate(kFixedTextContext, lead.c_str()) +
+         QCoreApplication::translate(kFixedTextContext, detail.c_str());
 }
 
 }  // namespace orvik::ui

@@ -13,7 +13,9 @@ inline constexpr char kStringTableContext[] = "StringTable";
 // The text of `string_id`; "(message N)" for an id the table lacks.
 QString TableText(int string_id);
 
-// A fixed text in the language in use; a text without a translation comes back as it is.
+// A fixed text in the language in use; a text without a translation comes back as it is. A text
+// "lead: detail" without a translation of its own comes back as the lead's translation followed
+// by the detail's (a detail without one stays as it is).
 QString FixedText(std::string_view text);
 
 }  // namespace orvik::ui

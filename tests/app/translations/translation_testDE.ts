@@ -17,6 +17,21 @@
     </message>
 </context>
 <context>
+    <name>FixedText</name>
+    <message>
+        <source>The firmware could not be downloaded: </source>
+        <translation>Die Firmware konnte nicht heruntergeladen werden: </translation>
+    </message>
+    <message>
+        <source>the received data could not be stored</source>
+        <translation>die empfangenen Daten konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Error: disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+</context>
+<context>
     <name>IntegerBox</name>
     <message>
         <source>Please enter an integer between %1 and %2.</source>

@@ -21,14 +21,80 @@
     </message>
 </context>
 <context>
+    <name>CCalibrateDialog</name>
+    <message>
+        <source>Insert target</source>
+        <translation>放入校准靶</translation>
+    </message>
+    <message>
+        <source>Insert Calibration target as shown</source>
+        <translation>请按图示放入校准靶</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CCalibrationReportDlg</name>
+    <message>
+        <source>Calibration report</source>
+        <translation>校准报告</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>Folder for the calibration report</source>
+        <translation>校准报告的保存文件夹</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>无法写入报告：%1</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>通道 %1</translation>
+    </message>
+    <message>
+        <source>camera %1: %2 pixels, %3 with gain 4095, %4 clipped</source>
+        <translation>相机 %1：%2 个像素，%3 个增益为 4095，%4 个饱和</translation>
+    </message>
+    <message>
+        <source>camera %1</source>
+        <translation>相机 %1</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>黑电平</translation>
+    </message>
+    <message>
+        <source>Gain (1024 = x1)</source>
+        <translation>增益 (1024 = x1)</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>灰度</translation>
+    </message>
+</context>
+<context>
     <name>CClickMeter</name>
     <message>
         <source>Auto Stitch</source>
-        <translation type="vanished">自动拼接</translation>
+        <translation>自动拼接</translation>
     </message>
     <message>
         <source>Run diagnostics</source>
-        <translation type="vanished">运行诊断</translation>
+        <translation>运行诊断</translation>
     </message>
 </context>
 <context>
@@ -50,58 +116,58 @@
     <name>CNormStitchDlg</name>
     <message>
         <source>Stitch</source>
-        <translation type="vanished">拼接</translation>
+        <translation>拼接</translation>
     </message>
     <message>
         <source>Right/Left</source>
-        <translation type="vanished">右/左</translation>
+        <translation>右/左</translation>
     </message>
     <message>
         <source>Front/Back</source>
-        <translation type="vanished">正面/背面</translation>
+        <translation>正面/背面</translation>
     </message>
     <message>
         <source>Set Stitch</source>
-        <translation type="vanished">设置拼接</translation>
+        <translation>设置拼接</translation>
     </message>
     <message>
         <source>UnStitch</source>
-        <translation type="vanished">取消拼接</translation>
+        <translation>取消拼接</translation>
     </message>
     <message>
         <source>1200dpi</source>
-        <translation type="vanished">1200dpi</translation>
+        <translation>1200dpi</translation>
     </message>
     <message>
         <source>Motor Speed</source>
-        <translation type="vanished">电机速度</translation>
+        <translation>电机速度</translation>
     </message>
     <message>
         <source>Set Motor Speed</source>
-        <translation type="vanished">设置电机速度</translation>
+        <translation>设置电机速度</translation>
     </message>
     <message>
         <source>Load Delay</source>
-        <translation type="vanished">进纸延迟</translation>
+        <translation>进纸延迟</translation>
     </message>
     <message>
         <source>mSec</source>
-        <translation type="vanished">毫秒</translation>
+        <translation>毫秒</translation>
     </message>
     <message>
         <source>Set Load Delay</source>
-        <translation type="vanished">设置延迟</translation>
+        <translation>设置延迟</translation>
     </message>
 </context>
 <context>
     <name>CPaperControl</name>
     <message>
         <source>Set paper stage</source>
-        <translation type="vanished">设置纸张位置</translation>
+        <translation>设置纸张位置</translation>
     </message>
     <message>
         <source>Set paper end</source>
-        <translation type="vanished">设置纸张末端</translation>
+        <translation>设置纸张末端</translation>
     </message>
 </context>
 <context>
@@ -171,18 +237,18 @@
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation>请输入整数。</translation>
+        <translation type="vanished">请输入整数。</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation>请输入 %1 到 %2 之间的整数。</translation>
+        <translation type="vanished">请输入 %1 到 %2 之间的整数。</translation>
     </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
     <message>
         <source>Update scanner firmware from file</source>
-        <translation type="vanished">从文件更新扫描仪固件</translation>
+        <translation>从文件更新扫描仪固件</translation>
     </message>
     <message>
         <source>......</source>
@@ -190,22 +256,22 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="vanished">下载</translation>
+        <translation>下载</translation>
     </message>
 </context>
 <context>
     <name>CUsbCheck</name>
     <message>
         <source>Rewind speed</source>
-        <translation type="vanished">回退速度</translation>
+        <translation>回退速度</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="vanished">慢速</translation>
+        <translation>慢速</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="vanished">快速</translation>
+        <translation>快速</translation>
     </message>
 </context>
 <context>
@@ -231,7 +297,7 @@
     </message>
     <message>
         <source>Storing the power-save time</source>
-        <translation>正在保存节能时间</translation>
+        <translation type="vanished">正在保存节能时间</translation>
     </message>
     <message>
         <source>Error 101 - Scanner Coms failure</source>
@@ -259,7 +325,94 @@
     </message>
     <message>
         <source>new firmware is available, autoinstall ?</source>
-        <translation type="vanished">有新固件可用，是否自动安装？</translation>
+        <translation>有新固件可用，是否自动安装？</translation>
+    </message>
+    <message>
+        <source>Show the calibration report (black level and gain across the line)?</source>
+        <translation>是否显示校准报告（整行的黑电平和增益）？</translation>
+    </message>
+    <message>
+        <source>Preparing the scanner</source>
+        <translation>正在准备扫描仪</translation>
+    </message>
+    <message>
+        <source>Colour black, 600 dpi</source>
+        <translation>彩色黑场，600 dpi</translation>
+    </message>
+    <message>
+        <source>Colour white, 600 dpi</source>
+        <translation>彩色白场，600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey black, 600 dpi</source>
+        <translation>灰度黑场，600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey white, 600 dpi</source>
+        <translation>灰度白场，600 dpi</translation>
+    </message>
+    <message>
+        <source>Colour black, 1200 dpi</source>
+        <translation>彩色黑场，1200 dpi</translation>
+    </message>
+    <message>
+        <source>Colour white, 1200 dpi</source>
+        <translation>彩色白场，1200 dpi</translation>
+    </message>
+    <message>
+        <source>Grey black, 1200 dpi</source>
+        <translation>灰度黑场，1200 dpi</translation>
+    </message>
+    <message>
+        <source>Grey white, 1200 dpi</source>
+        <translation>灰度白场，1200 dpi</translation>
+    </message>
+    <message>
+        <source>Uploading correction tables</source>
+        <translation>正在上传校正表</translation>
+    </message>
+    <message>
+        <source>Scanner self-calibration</source>
+        <translation>扫描仪自校准</translation>
+    </message>
+    <message>
+        <source>Recording the calibration state</source>
+        <translation>正在记录校准状态</translation>
+    </message>
+    <message>
+        <source>Automatic stitch</source>
+        <translation>自动拼接</translation>
+    </message>
+    <message>
+        <source>the received data could not be stored</source>
+        <translation>无法保存接收到的数据</translation>
+    </message>
+    <message>
+        <source>Downloading firmware</source>
+        <translation>正在下载固件</translation>
+    </message>
+    <message>
+        <source>The firmware could not be downloaded: </source>
+        <translation>无法下载固件：</translation>
+    </message>
+    <message>
+        <source>Storing the settings block</source>
+        <translation>正在保存设置块</translation>
+    </message>
+    <message>
+        <source>Storing the calibration block</source>
+        <translation>正在保存校准块</translation>
+    </message>
+</context>
+<context>
+    <name>IntegerBox</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>请输入整数。</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>请输入 %1 到 %2 之间的整数。</translation>
     </message>
 </context>
 <context>

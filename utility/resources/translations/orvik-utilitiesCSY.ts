@@ -21,14 +21,80 @@
     </message>
 </context>
 <context>
+    <name>CCalibrateDialog</name>
+    <message>
+        <source>Insert target</source>
+        <translation>Vložte předlohu</translation>
+    </message>
+    <message>
+        <source>Insert Calibration target as shown</source>
+        <translation>Vložte kalibrační předlohu podle obrázku</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Storno</translation>
+    </message>
+</context>
+<context>
+    <name>CCalibrationReportDlg</name>
+    <message>
+        <source>Calibration report</source>
+        <translation>Protokol kalibrace</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Uložit...</translation>
+    </message>
+    <message>
+        <source>Folder for the calibration report</source>
+        <translation>Složka pro protokol kalibrace</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Protokol nelze zapsat: %1</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>kanál %1</translation>
+    </message>
+    <message>
+        <source>camera %1: %2 pixels, %3 with gain 4095, %4 clipped</source>
+        <translation>kamera %1: pixelů %2, se ziskem 4095: %3, v saturaci: %4</translation>
+    </message>
+    <message>
+        <source>camera %1</source>
+        <translation>kamera %1</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Úroveň černé</translation>
+    </message>
+    <message>
+        <source>Gain (1024 = x1)</source>
+        <translation>Zisk (1024 = x1)</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>šedá</translation>
+    </message>
+</context>
+<context>
     <name>CClickMeter</name>
     <message>
         <source>Auto Stitch</source>
-        <translation type="vanished">Automatické napojení</translation>
+        <translation>Automatické napojení</translation>
     </message>
     <message>
         <source>Run diagnostics</source>
-        <translation type="vanished">Spustit diagnostiku</translation>
+        <translation>Spustit diagnostiku</translation>
     </message>
 </context>
 <context>
@@ -50,58 +116,58 @@
     <name>CNormStitchDlg</name>
     <message>
         <source>Stitch</source>
-        <translation type="vanished">Napojení</translation>
+        <translation>Napojení</translation>
     </message>
     <message>
         <source>Right/Left</source>
-        <translation type="vanished">Vpravo/Vlevo</translation>
+        <translation>Vpravo/Vlevo</translation>
     </message>
     <message>
         <source>Front/Back</source>
-        <translation type="vanished">Přední/Zadní</translation>
+        <translation>Přední/Zadní</translation>
     </message>
     <message>
         <source>Set Stitch</source>
-        <translation type="vanished">Nastavit napojení</translation>
+        <translation>Nastavit napojení</translation>
     </message>
     <message>
         <source>UnStitch</source>
-        <translation type="vanished">Zrušit napojení</translation>
+        <translation>Zrušit napojení</translation>
     </message>
     <message>
         <source>1200dpi</source>
-        <translation type="vanished">1200dpi</translation>
+        <translation>1200dpi</translation>
     </message>
     <message>
         <source>Motor Speed</source>
-        <translation type="vanished">Rychlost motoru</translation>
+        <translation>Rychlost motoru</translation>
     </message>
     <message>
         <source>Set Motor Speed</source>
-        <translation type="vanished">Nastavit rychlost motoru</translation>
+        <translation>Nastavit rychlost motoru</translation>
     </message>
     <message>
         <source>Load Delay</source>
-        <translation type="vanished">Zpoždění zavádění</translation>
+        <translation>Zpoždění zavádění</translation>
     </message>
     <message>
         <source>mSec</source>
-        <translation type="vanished">ms</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Set Load Delay</source>
-        <translation type="vanished">Nastavit zpoždění</translation>
+        <translation>Nastavit zpoždění</translation>
     </message>
 </context>
 <context>
     <name>CPaperControl</name>
     <message>
         <source>Set paper stage</source>
-        <translation type="vanished">Nastavit polohu papíru</translation>
+        <translation>Nastavit polohu papíru</translation>
     </message>
     <message>
         <source>Set paper end</source>
-        <translation type="vanished">Nastavit konec papíru</translation>
+        <translation>Nastavit konec papíru</translation>
     </message>
 </context>
 <context>
@@ -171,18 +237,18 @@
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation>Zadejte celé číslo.</translation>
+        <translation type="vanished">Zadejte celé číslo.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation>Zadejte celé číslo od %1 do %2.</translation>
+        <translation type="vanished">Zadejte celé číslo od %1 do %2.</translation>
     </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
     <message>
         <source>Update scanner firmware from file</source>
-        <translation type="vanished">Aktualizovat firmware skeneru ze souboru</translation>
+        <translation>Aktualizovat firmware skeneru ze souboru</translation>
     </message>
     <message>
         <source>......</source>
@@ -190,22 +256,22 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="vanished">Nahrát</translation>
+        <translation>Nahrát</translation>
     </message>
 </context>
 <context>
     <name>CUsbCheck</name>
     <message>
         <source>Rewind speed</source>
-        <translation type="vanished">Rychlost zpětného posuvu</translation>
+        <translation>Rychlost zpětného posuvu</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="vanished">Pomalu</translation>
+        <translation>Pomalu</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="vanished">Rychle</translation>
+        <translation>Rychle</translation>
     </message>
 </context>
 <context>
@@ -231,7 +297,7 @@
     </message>
     <message>
         <source>Storing the power-save time</source>
-        <translation>Ukládání času úsporného režimu</translation>
+        <translation type="vanished">Ukládání času úsporného režimu</translation>
     </message>
     <message>
         <source>Error 101 - Scanner Coms failure</source>
@@ -259,7 +325,94 @@
     </message>
     <message>
         <source>new firmware is available, autoinstall ?</source>
-        <translation type="vanished">Je k dispozici nový firmware, nainstalovat automaticky?</translation>
+        <translation>Je k dispozici nový firmware, nainstalovat automaticky?</translation>
+    </message>
+    <message>
+        <source>Show the calibration report (black level and gain across the line)?</source>
+        <translation>Zobrazit protokol kalibrace (úroveň černé a zisk podél celého řádku)?</translation>
+    </message>
+    <message>
+        <source>Preparing the scanner</source>
+        <translation>Příprava skeneru</translation>
+    </message>
+    <message>
+        <source>Colour black, 600 dpi</source>
+        <translation>Barva, černá reference, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Colour white, 600 dpi</source>
+        <translation>Barva, bílá reference, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey black, 600 dpi</source>
+        <translation>Stupně šedi, černá reference, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey white, 600 dpi</source>
+        <translation>Stupně šedi, bílá reference, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Colour black, 1200 dpi</source>
+        <translation>Barva, černá reference, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Colour white, 1200 dpi</source>
+        <translation>Barva, bílá reference, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Grey black, 1200 dpi</source>
+        <translation>Stupně šedi, černá reference, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Grey white, 1200 dpi</source>
+        <translation>Stupně šedi, bílá reference, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Uploading correction tables</source>
+        <translation>Nahrávání korekčních tabulek</translation>
+    </message>
+    <message>
+        <source>Scanner self-calibration</source>
+        <translation>Samokalibrace skeneru</translation>
+    </message>
+    <message>
+        <source>Recording the calibration state</source>
+        <translation>Ukládání stavu kalibrace</translation>
+    </message>
+    <message>
+        <source>Automatic stitch</source>
+        <translation>Automatické napojení</translation>
+    </message>
+    <message>
+        <source>the received data could not be stored</source>
+        <translation>přijatá data nelze uložit</translation>
+    </message>
+    <message>
+        <source>Downloading firmware</source>
+        <translation>Stahování firmwaru</translation>
+    </message>
+    <message>
+        <source>The firmware could not be downloaded: </source>
+        <translation>Firmware nelze stáhnout: </translation>
+    </message>
+    <message>
+        <source>Storing the settings block</source>
+        <translation>Ukládání bloku nastavení</translation>
+    </message>
+    <message>
+        <source>Storing the calibration block</source>
+        <translation>Ukládání kalibračního bloku</translation>
+    </message>
+</context>
+<context>
+    <name>IntegerBox</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Zadejte celé číslo.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Zadejte celé číslo od %1 do %2.</translation>
     </message>
 </context>
 <context>

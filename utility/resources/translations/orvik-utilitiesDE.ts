@@ -21,14 +21,80 @@
     </message>
 </context>
 <context>
+    <name>CCalibrateDialog</name>
+    <message>
+        <source>Insert target</source>
+        <translation>Vorlage einlegen</translation>
+    </message>
+    <message>
+        <source>Insert Calibration target as shown</source>
+        <translation>Kalibriervorlage wie abgebildet einlegen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CCalibrationReportDlg</name>
+    <message>
+        <source>Calibration report</source>
+        <translation>Kalibrierbericht</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Folder for the calibration report</source>
+        <translation>Ordner für den Kalibrierbericht</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Der Bericht konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>camera %1: %2 pixels, %3 with gain 4095, %4 clipped</source>
+        <translation>Kamera %1: %2 Pixel, %3 mit Verstärkung 4095, %4 übersteuert</translation>
+    </message>
+    <message>
+        <source>camera %1</source>
+        <translation>Kamera %1</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Schwarzwert</translation>
+    </message>
+    <message>
+        <source>Gain (1024 = x1)</source>
+        <translation>Verstärkung (1024 = x1)</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>Grau</translation>
+    </message>
+</context>
+<context>
     <name>CClickMeter</name>
     <message>
         <source>Auto Stitch</source>
-        <translation type="vanished">Automatisches Stitching</translation>
+        <translation>Automatisches Stitching</translation>
     </message>
     <message>
         <source>Run diagnostics</source>
-        <translation type="vanished">Diagnose ausführen</translation>
+        <translation>Diagnose ausführen</translation>
     </message>
 </context>
 <context>
@@ -50,58 +116,58 @@
     <name>CNormStitchDlg</name>
     <message>
         <source>Stitch</source>
-        <translation type="vanished">Stitching</translation>
+        <translation>Stitching</translation>
     </message>
     <message>
         <source>Right/Left</source>
-        <translation type="vanished">Rechts/Links</translation>
+        <translation>Rechts/Links</translation>
     </message>
     <message>
         <source>Front/Back</source>
-        <translation type="vanished">Vorne/Hinten</translation>
+        <translation>Vorne/Hinten</translation>
     </message>
     <message>
         <source>Set Stitch</source>
-        <translation type="vanished">Stitching setzen</translation>
+        <translation>Stitching setzen</translation>
     </message>
     <message>
         <source>UnStitch</source>
-        <translation type="vanished">Stitching aufheben</translation>
+        <translation>Stitching aufheben</translation>
     </message>
     <message>
         <source>1200dpi</source>
-        <translation type="vanished">1200dpi</translation>
+        <translation>1200dpi</translation>
     </message>
     <message>
         <source>Motor Speed</source>
-        <translation type="vanished">Motorgeschwindigkeit</translation>
+        <translation>Motorgeschwindigkeit</translation>
     </message>
     <message>
         <source>Set Motor Speed</source>
-        <translation type="vanished">Motorgeschwindigkeit setzen</translation>
+        <translation>Motorgeschwindigkeit setzen</translation>
     </message>
     <message>
         <source>Load Delay</source>
-        <translation type="vanished">Einzugsverzögerung</translation>
+        <translation>Einzugsverzögerung</translation>
     </message>
     <message>
         <source>mSec</source>
-        <translation type="vanished">ms</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Set Load Delay</source>
-        <translation type="vanished">Verzögerung setzen</translation>
+        <translation>Verzögerung setzen</translation>
     </message>
 </context>
 <context>
     <name>CPaperControl</name>
     <message>
         <source>Set paper stage</source>
-        <translation type="vanished">Papierposition setzen</translation>
+        <translation>Papierposition setzen</translation>
     </message>
     <message>
         <source>Set paper end</source>
-        <translation type="vanished">Papierende setzen</translation>
+        <translation>Papierende setzen</translation>
     </message>
 </context>
 <context>
@@ -171,18 +237,18 @@
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation>Bitte eine ganze Zahl eingeben.</translation>
+        <translation type="vanished">Bitte eine ganze Zahl eingeben.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation>Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>
+        <translation type="vanished">Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>
     </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
     <message>
         <source>Update scanner firmware from file</source>
-        <translation type="vanished">Scanner-Firmware aus Datei aktualisieren</translation>
+        <translation>Scanner-Firmware aus Datei aktualisieren</translation>
     </message>
     <message>
         <source>......</source>
@@ -190,22 +256,22 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="vanished">Übertragen</translation>
+        <translation>Übertragen</translation>
     </message>
 </context>
 <context>
     <name>CUsbCheck</name>
     <message>
         <source>Rewind speed</source>
-        <translation type="vanished">Rücklaufgeschwindigkeit</translation>
+        <translation>Rücklaufgeschwindigkeit</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="vanished">Langsam</translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="vanished">Schnell</translation>
+        <translation>Schnell</translation>
     </message>
 </context>
 <context>
@@ -231,7 +297,7 @@
     </message>
     <message>
         <source>Storing the power-save time</source>
-        <translation>Energiesparzeit wird gespeichert</translation>
+        <translation type="vanished">Energiesparzeit wird gespeichert</translation>
     </message>
     <message>
         <source>Error 101 - Scanner Coms failure</source>
@@ -259,7 +325,94 @@
     </message>
     <message>
         <source>new firmware is available, autoinstall ?</source>
-        <translation type="vanished">Neue Firmware verfügbar, automatisch installieren?</translation>
+        <translation>Neue Firmware verfügbar, automatisch installieren?</translation>
+    </message>
+    <message>
+        <source>Show the calibration report (black level and gain across the line)?</source>
+        <translation>Kalibrierbericht anzeigen (Schwarzwert und Verstärkung über die ganze Zeile)?</translation>
+    </message>
+    <message>
+        <source>Preparing the scanner</source>
+        <translation>Scanner wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Colour black, 600 dpi</source>
+        <translation>Farbe, Schwarzabgleich, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Colour white, 600 dpi</source>
+        <translation>Farbe, Weißabgleich, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey black, 600 dpi</source>
+        <translation>Graustufen, Schwarzabgleich, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey white, 600 dpi</source>
+        <translation>Graustufen, Weißabgleich, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Colour black, 1200 dpi</source>
+        <translation>Farbe, Schwarzabgleich, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Colour white, 1200 dpi</source>
+        <translation>Farbe, Weißabgleich, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Grey black, 1200 dpi</source>
+        <translation>Graustufen, Schwarzabgleich, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Grey white, 1200 dpi</source>
+        <translation>Graustufen, Weißabgleich, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Uploading correction tables</source>
+        <translation>Korrekturtabellen werden übertragen</translation>
+    </message>
+    <message>
+        <source>Scanner self-calibration</source>
+        <translation>Selbstkalibrierung des Scanners</translation>
+    </message>
+    <message>
+        <source>Recording the calibration state</source>
+        <translation>Kalibrierstatus wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Automatic stitch</source>
+        <translation>Automatisches Stitching</translation>
+    </message>
+    <message>
+        <source>the received data could not be stored</source>
+        <translation>die empfangenen Daten konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Downloading firmware</source>
+        <translation>Firmware wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>The firmware could not be downloaded: </source>
+        <translation>Die Firmware konnte nicht heruntergeladen werden: </translation>
+    </message>
+    <message>
+        <source>Storing the settings block</source>
+        <translation>Einstellungsblock wird gespeichert</translation>
+    </message>
+    <message>
+        <source>Storing the calibration block</source>
+        <translation>Kalibrierblock wird gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>IntegerBox</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte eine ganze Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>
     </message>
 </context>
 <context>

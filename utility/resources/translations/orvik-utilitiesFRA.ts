@@ -21,14 +21,80 @@
     </message>
 </context>
 <context>
+    <name>CCalibrateDialog</name>
+    <message>
+        <source>Insert target</source>
+        <translation>Insérer la mire</translation>
+    </message>
+    <message>
+        <source>Insert Calibration target as shown</source>
+        <translation>Insérez la mire de calibrage comme illustré</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CCalibrationReportDlg</name>
+    <message>
+        <source>Calibration report</source>
+        <translation>Rapport de calibrage</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 ppp</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Folder for the calibration report</source>
+        <translation>Dossier du rapport de calibrage</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Impossible d&apos;écrire le rapport : %1</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>canal %1</translation>
+    </message>
+    <message>
+        <source>camera %1: %2 pixels, %3 with gain 4095, %4 clipped</source>
+        <translation>caméra %1 : %2 pixels, %3 avec un gain de 4095, %4 saturés</translation>
+    </message>
+    <message>
+        <source>camera %1</source>
+        <translation>caméra %1</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Niveau de noir</translation>
+    </message>
+    <message>
+        <source>Gain (1024 = x1)</source>
+        <translation>Gain (1024 = x1)</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+</context>
+<context>
     <name>CClickMeter</name>
     <message>
         <source>Auto Stitch</source>
-        <translation type="vanished">Raccord automatique</translation>
+        <translation>Raccord automatique</translation>
     </message>
     <message>
         <source>Run diagnostics</source>
-        <translation type="vanished">Lancer le diagnostic</translation>
+        <translation>Lancer le diagnostic</translation>
     </message>
 </context>
 <context>
@@ -50,58 +116,58 @@
     <name>CNormStitchDlg</name>
     <message>
         <source>Stitch</source>
-        <translation type="vanished">Raccord</translation>
+        <translation>Raccord</translation>
     </message>
     <message>
         <source>Right/Left</source>
-        <translation type="vanished">Droite/Gauche</translation>
+        <translation>Droite/Gauche</translation>
     </message>
     <message>
         <source>Front/Back</source>
-        <translation type="vanished">Avant/Arrière</translation>
+        <translation>Avant/Arrière</translation>
     </message>
     <message>
         <source>Set Stitch</source>
-        <translation type="vanished">Appliquer le raccord</translation>
+        <translation>Appliquer le raccord</translation>
     </message>
     <message>
         <source>UnStitch</source>
-        <translation type="vanished">Annuler le raccord</translation>
+        <translation>Annuler le raccord</translation>
     </message>
     <message>
         <source>1200dpi</source>
-        <translation type="vanished">1200dpi</translation>
+        <translation>1200dpi</translation>
     </message>
     <message>
         <source>Motor Speed</source>
-        <translation type="vanished">Vitesse du moteur</translation>
+        <translation>Vitesse du moteur</translation>
     </message>
     <message>
         <source>Set Motor Speed</source>
-        <translation type="vanished">Appliquer la vitesse</translation>
+        <translation>Appliquer la vitesse</translation>
     </message>
     <message>
         <source>Load Delay</source>
-        <translation type="vanished">Délai de chargement</translation>
+        <translation>Délai de chargement</translation>
     </message>
     <message>
         <source>mSec</source>
-        <translation type="vanished">ms</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Set Load Delay</source>
-        <translation type="vanished">Appliquer le délai</translation>
+        <translation>Appliquer le délai</translation>
     </message>
 </context>
 <context>
     <name>CPaperControl</name>
     <message>
         <source>Set paper stage</source>
-        <translation type="vanished">Appliquer la position</translation>
+        <translation>Appliquer la position</translation>
     </message>
     <message>
         <source>Set paper end</source>
-        <translation type="vanished">Appliquer la fin du papier</translation>
+        <translation>Appliquer la fin du papier</translation>
     </message>
 </context>
 <context>
@@ -171,18 +237,18 @@
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation>Veuillez saisir un nombre entier.</translation>
+        <translation type="vanished">Veuillez saisir un nombre entier.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation>Veuillez saisir un nombre entier compris entre %1 et %2.</translation>
+        <translation type="vanished">Veuillez saisir un nombre entier compris entre %1 et %2.</translation>
     </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
     <message>
         <source>Update scanner firmware from file</source>
-        <translation type="vanished">Mettre à jour le micrologiciel depuis un fichier</translation>
+        <translation>Mettre à jour le micrologiciel depuis un fichier</translation>
     </message>
     <message>
         <source>......</source>
@@ -190,22 +256,22 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="vanished">Transférer</translation>
+        <translation>Transférer</translation>
     </message>
 </context>
 <context>
     <name>CUsbCheck</name>
     <message>
         <source>Rewind speed</source>
-        <translation type="vanished">Vitesse de retour</translation>
+        <translation>Vitesse de retour</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="vanished">Lente</translation>
+        <translation>Lente</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="vanished">Rapide</translation>
+        <translation>Rapide</translation>
     </message>
 </context>
 <context>
@@ -231,7 +297,7 @@
     </message>
     <message>
         <source>Storing the power-save time</source>
-        <translation>Enregistrement du délai de veille</translation>
+        <translation type="vanished">Enregistrement du délai de veille</translation>
     </message>
     <message>
         <source>Error 101 - Scanner Coms failure</source>
@@ -259,7 +325,94 @@
     </message>
     <message>
         <source>new firmware is available, autoinstall ?</source>
-        <translation type="vanished">Un nouveau micrologiciel est disponible, l&apos;installer automatiquement ?</translation>
+        <translation>Un nouveau micrologiciel est disponible, l&apos;installer automatiquement ?</translation>
+    </message>
+    <message>
+        <source>Show the calibration report (black level and gain across the line)?</source>
+        <translation>Afficher le rapport de calibrage (niveau de noir et gain sur toute la ligne) ?</translation>
+    </message>
+    <message>
+        <source>Preparing the scanner</source>
+        <translation>Préparation du scanner</translation>
+    </message>
+    <message>
+        <source>Colour black, 600 dpi</source>
+        <translation>Couleur, référence noire, 600 ppp</translation>
+    </message>
+    <message>
+        <source>Colour white, 600 dpi</source>
+        <translation>Couleur, référence blanche, 600 ppp</translation>
+    </message>
+    <message>
+        <source>Grey black, 600 dpi</source>
+        <translation>Niveaux de gris, référence noire, 600 ppp</translation>
+    </message>
+    <message>
+        <source>Grey white, 600 dpi</source>
+        <translation>Niveaux de gris, référence blanche, 600 ppp</translation>
+    </message>
+    <message>
+        <source>Colour black, 1200 dpi</source>
+        <translation>Couleur, référence noire, 1200 ppp</translation>
+    </message>
+    <message>
+        <source>Colour white, 1200 dpi</source>
+        <translation>Couleur, référence blanche, 1200 ppp</translation>
+    </message>
+    <message>
+        <source>Grey black, 1200 dpi</source>
+        <translation>Niveaux de gris, référence noire, 1200 ppp</translation>
+    </message>
+    <message>
+        <source>Grey white, 1200 dpi</source>
+        <translation>Niveaux de gris, référence blanche, 1200 ppp</translation>
+    </message>
+    <message>
+        <source>Uploading correction tables</source>
+        <translation>Envoi des tables de correction</translation>
+    </message>
+    <message>
+        <source>Scanner self-calibration</source>
+        <translation>Auto-calibrage du scanner</translation>
+    </message>
+    <message>
+        <source>Recording the calibration state</source>
+        <translation>Enregistrement de l&apos;état de calibrage</translation>
+    </message>
+    <message>
+        <source>Automatic stitch</source>
+        <translation>Raccord automatique</translation>
+    </message>
+    <message>
+        <source>the received data could not be stored</source>
+        <translation>les données reçues n&apos;ont pas pu être enregistrées</translation>
+    </message>
+    <message>
+        <source>Downloading firmware</source>
+        <translation>Téléchargement du micrologiciel</translation>
+    </message>
+    <message>
+        <source>The firmware could not be downloaded: </source>
+        <translation>Le micrologiciel n&apos;a pas pu être téléchargé : </translation>
+    </message>
+    <message>
+        <source>Storing the settings block</source>
+        <translation>Enregistrement du bloc de paramètres</translation>
+    </message>
+    <message>
+        <source>Storing the calibration block</source>
+        <translation>Enregistrement du bloc de calibrage</translation>
+    </message>
+</context>
+<context>
+    <name>IntegerBox</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Veuillez saisir un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Veuillez saisir un nombre entier compris entre %1 et %2.</translation>
     </message>
 </context>
 <context>

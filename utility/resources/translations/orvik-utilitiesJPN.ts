@@ -21,14 +21,80 @@
     </message>
 </context>
 <context>
+    <name>CCalibrateDialog</name>
+    <message>
+        <source>Insert target</source>
+        <translation>ターゲットのセット</translation>
+    </message>
+    <message>
+        <source>Insert Calibration target as shown</source>
+        <translation>図のようにキャリブレーション ターゲットをセットしてください</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CCalibrationReportDlg</name>
+    <message>
+        <source>Calibration report</source>
+        <translation>キャリブレーション レポート</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>Folder for the calibration report</source>
+        <translation>キャリブレーション レポートの保存先フォルダー</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>レポートを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>チャンネル %1</translation>
+    </message>
+    <message>
+        <source>camera %1: %2 pixels, %3 with gain 4095, %4 clipped</source>
+        <translation>カメラ %1: %2 ピクセル、ゲイン 4095: %3、クリップ: %4</translation>
+    </message>
+    <message>
+        <source>camera %1</source>
+        <translation>カメラ %1</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>黒レベル</translation>
+    </message>
+    <message>
+        <source>Gain (1024 = x1)</source>
+        <translation>ゲイン (1024 = x1)</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>グレー</translation>
+    </message>
+</context>
+<context>
     <name>CClickMeter</name>
     <message>
         <source>Auto Stitch</source>
-        <translation type="vanished">自動スティッチ</translation>
+        <translation>自動スティッチ</translation>
     </message>
     <message>
         <source>Run diagnostics</source>
-        <translation type="vanished">診断を実行</translation>
+        <translation>診断を実行</translation>
     </message>
 </context>
 <context>
@@ -50,58 +116,58 @@
     <name>CNormStitchDlg</name>
     <message>
         <source>Stitch</source>
-        <translation type="vanished">スティッチ</translation>
+        <translation>スティッチ</translation>
     </message>
     <message>
         <source>Right/Left</source>
-        <translation type="vanished">右/左</translation>
+        <translation>右/左</translation>
     </message>
     <message>
         <source>Front/Back</source>
-        <translation type="vanished">表/裏</translation>
+        <translation>表/裏</translation>
     </message>
     <message>
         <source>Set Stitch</source>
-        <translation type="vanished">スティッチを設定</translation>
+        <translation>スティッチを設定</translation>
     </message>
     <message>
         <source>UnStitch</source>
-        <translation type="vanished">スティッチ解除</translation>
+        <translation>スティッチ解除</translation>
     </message>
     <message>
         <source>1200dpi</source>
-        <translation type="vanished">1200dpi</translation>
+        <translation>1200dpi</translation>
     </message>
     <message>
         <source>Motor Speed</source>
-        <translation type="vanished">モーター速度</translation>
+        <translation>モーター速度</translation>
     </message>
     <message>
         <source>Set Motor Speed</source>
-        <translation type="vanished">モーター速度を設定</translation>
+        <translation>モーター速度を設定</translation>
     </message>
     <message>
         <source>Load Delay</source>
-        <translation type="vanished">給紙遅延</translation>
+        <translation>給紙遅延</translation>
     </message>
     <message>
         <source>mSec</source>
-        <translation type="vanished">ミリ秒</translation>
+        <translation>ミリ秒</translation>
     </message>
     <message>
         <source>Set Load Delay</source>
-        <translation type="vanished">遅延を設定</translation>
+        <translation>遅延を設定</translation>
     </message>
 </context>
 <context>
     <name>CPaperControl</name>
     <message>
         <source>Set paper stage</source>
-        <translation type="vanished">用紙位置を設定</translation>
+        <translation>用紙位置を設定</translation>
     </message>
     <message>
         <source>Set paper end</source>
-        <translation type="vanished">用紙終端を設定</translation>
+        <translation>用紙終端を設定</translation>
     </message>
 </context>
 <context>
@@ -171,18 +237,18 @@
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation>整数を入力してください。</translation>
+        <translation type="vanished">整数を入力してください。</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation>%1 から %2 までの整数を入力してください。</translation>
+        <translation type="vanished">%1 から %2 までの整数を入力してください。</translation>
     </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
     <message>
         <source>Update scanner firmware from file</source>
-        <translation type="vanished">ファイルからスキャナーのファームウェアを更新</translation>
+        <translation>ファイルからスキャナーのファームウェアを更新</translation>
     </message>
     <message>
         <source>......</source>
@@ -190,22 +256,22 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="vanished">ダウンロード</translation>
+        <translation>ダウンロード</translation>
     </message>
 </context>
 <context>
     <name>CUsbCheck</name>
     <message>
         <source>Rewind speed</source>
-        <translation type="vanished">逆送り速度</translation>
+        <translation>逆送り速度</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="vanished">低速</translation>
+        <translation>低速</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="vanished">高速</translation>
+        <translation>高速</translation>
     </message>
 </context>
 <context>
@@ -231,7 +297,7 @@
     </message>
     <message>
         <source>Storing the power-save time</source>
-        <translation>省電力時間を保存しています</translation>
+        <translation type="vanished">省電力時間を保存しています</translation>
     </message>
     <message>
         <source>Error 101 - Scanner Coms failure</source>
@@ -259,7 +325,94 @@
     </message>
     <message>
         <source>new firmware is available, autoinstall ?</source>
-        <translation type="vanished">新しいファームウェアがあります。自動インストールしますか?</translation>
+        <translation>新しいファームウェアがあります。自動インストールしますか?</translation>
+    </message>
+    <message>
+        <source>Show the calibration report (black level and gain across the line)?</source>
+        <translation>キャリブレーション レポート (ライン全体の黒レベルとゲイン) を表示しますか?</translation>
+    </message>
+    <message>
+        <source>Preparing the scanner</source>
+        <translation>スキャナーを準備しています</translation>
+    </message>
+    <message>
+        <source>Colour black, 600 dpi</source>
+        <translation>カラー黒基準、600 dpi</translation>
+    </message>
+    <message>
+        <source>Colour white, 600 dpi</source>
+        <translation>カラー白基準、600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey black, 600 dpi</source>
+        <translation>グレー黒基準、600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey white, 600 dpi</source>
+        <translation>グレー白基準、600 dpi</translation>
+    </message>
+    <message>
+        <source>Colour black, 1200 dpi</source>
+        <translation>カラー黒基準、1200 dpi</translation>
+    </message>
+    <message>
+        <source>Colour white, 1200 dpi</source>
+        <translation>カラー白基準、1200 dpi</translation>
+    </message>
+    <message>
+        <source>Grey black, 1200 dpi</source>
+        <translation>グレー黒基準、1200 dpi</translation>
+    </message>
+    <message>
+        <source>Grey white, 1200 dpi</source>
+        <translation>グレー白基準、1200 dpi</translation>
+    </message>
+    <message>
+        <source>Uploading correction tables</source>
+        <translation>補正テーブルをアップロードしています</translation>
+    </message>
+    <message>
+        <source>Scanner self-calibration</source>
+        <translation>スキャナーの自己キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Recording the calibration state</source>
+        <translation>キャリブレーション状態を記録しています</translation>
+    </message>
+    <message>
+        <source>Automatic stitch</source>
+        <translation>自動スティッチ</translation>
+    </message>
+    <message>
+        <source>the received data could not be stored</source>
+        <translation>受信したデータを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Downloading firmware</source>
+        <translation>ファームウェアをダウンロードしています</translation>
+    </message>
+    <message>
+        <source>The firmware could not be downloaded: </source>
+        <translation>ファームウェアをダウンロードできませんでした: </translation>
+    </message>
+    <message>
+        <source>Storing the settings block</source>
+        <translation>設定ブロックを保存しています</translation>
+    </message>
+    <message>
+        <source>Storing the calibration block</source>
+        <translation>キャリブレーション ブロックを保存しています</translation>
+    </message>
+</context>
+<context>
+    <name>IntegerBox</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>整数を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>%1 から %2 までの整数を入力してください。</translation>
     </message>
 </context>
 <context>

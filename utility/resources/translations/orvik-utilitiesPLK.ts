@@ -21,14 +21,80 @@
     </message>
 </context>
 <context>
+    <name>CCalibrateDialog</name>
+    <message>
+        <source>Insert target</source>
+        <translation>Włóż wzorzec</translation>
+    </message>
+    <message>
+        <source>Insert Calibration target as shown</source>
+        <translation>Włóż wzorzec kalibracyjny zgodnie z rysunkiem</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>CCalibrationReportDlg</name>
+    <message>
+        <source>Calibration report</source>
+        <translation>Raport kalibracji</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Zapisz...</translation>
+    </message>
+    <message>
+        <source>Folder for the calibration report</source>
+        <translation>Folder raportu kalibracji</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Nie można zapisać raportu: %1</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>kanał %1</translation>
+    </message>
+    <message>
+        <source>camera %1: %2 pixels, %3 with gain 4095, %4 clipped</source>
+        <translation>kamera %1: pikseli: %2, ze wzmocnieniem 4095: %3, przesterowanych: %4</translation>
+    </message>
+    <message>
+        <source>camera %1</source>
+        <translation>kamera %1</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Poziom czerni</translation>
+    </message>
+    <message>
+        <source>Gain (1024 = x1)</source>
+        <translation>Wzmocnienie (1024 = x1)</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>szary</translation>
+    </message>
+</context>
+<context>
     <name>CClickMeter</name>
     <message>
         <source>Auto Stitch</source>
-        <translation type="vanished">Automatyczne łączenie</translation>
+        <translation>Automatyczne łączenie</translation>
     </message>
     <message>
         <source>Run diagnostics</source>
-        <translation type="vanished">Uruchom diagnostykę</translation>
+        <translation>Uruchom diagnostykę</translation>
     </message>
 </context>
 <context>
@@ -50,58 +116,58 @@
     <name>CNormStitchDlg</name>
     <message>
         <source>Stitch</source>
-        <translation type="vanished">Łączenie</translation>
+        <translation>Łączenie</translation>
     </message>
     <message>
         <source>Right/Left</source>
-        <translation type="vanished">Prawo/Lewo</translation>
+        <translation>Prawo/Lewo</translation>
     </message>
     <message>
         <source>Front/Back</source>
-        <translation type="vanished">Przód/Tył</translation>
+        <translation>Przód/Tył</translation>
     </message>
     <message>
         <source>Set Stitch</source>
-        <translation type="vanished">Ustaw łączenie</translation>
+        <translation>Ustaw łączenie</translation>
     </message>
     <message>
         <source>UnStitch</source>
-        <translation type="vanished">Cofnij łączenie</translation>
+        <translation>Cofnij łączenie</translation>
     </message>
     <message>
         <source>1200dpi</source>
-        <translation type="vanished">1200dpi</translation>
+        <translation>1200dpi</translation>
     </message>
     <message>
         <source>Motor Speed</source>
-        <translation type="vanished">Prędkość silnika</translation>
+        <translation>Prędkość silnika</translation>
     </message>
     <message>
         <source>Set Motor Speed</source>
-        <translation type="vanished">Ustaw prędkość silnika</translation>
+        <translation>Ustaw prędkość silnika</translation>
     </message>
     <message>
         <source>Load Delay</source>
-        <translation type="vanished">Opóźnienie podawania</translation>
+        <translation>Opóźnienie podawania</translation>
     </message>
     <message>
         <source>mSec</source>
-        <translation type="vanished">ms</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Set Load Delay</source>
-        <translation type="vanished">Ustaw opóźnienie</translation>
+        <translation>Ustaw opóźnienie</translation>
     </message>
 </context>
 <context>
     <name>CPaperControl</name>
     <message>
         <source>Set paper stage</source>
-        <translation type="vanished">Ustaw pozycję papieru</translation>
+        <translation>Ustaw pozycję papieru</translation>
     </message>
     <message>
         <source>Set paper end</source>
-        <translation type="vanished">Ustaw koniec papieru</translation>
+        <translation>Ustaw koniec papieru</translation>
     </message>
 </context>
 <context>
@@ -171,18 +237,18 @@
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation>Wprowadź liczbę całkowitą.</translation>
+        <translation type="vanished">Wprowadź liczbę całkowitą.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation>Wprowadź liczbę całkowitą z zakresu od %1 do %2.</translation>
+        <translation type="vanished">Wprowadź liczbę całkowitą z zakresu od %1 do %2.</translation>
     </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
     <message>
         <source>Update scanner firmware from file</source>
-        <translation type="vanished">Aktualizuj firmware skanera z pliku</translation>
+        <translation>Aktualizuj firmware skanera z pliku</translation>
     </message>
     <message>
         <source>......</source>
@@ -190,22 +256,22 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="vanished">Prześlij</translation>
+        <translation>Prześlij</translation>
     </message>
 </context>
 <context>
     <name>CUsbCheck</name>
     <message>
         <source>Rewind speed</source>
-        <translation type="vanished">Prędkość cofania</translation>
+        <translation>Prędkość cofania</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="vanished">Wolno</translation>
+        <translation>Wolno</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="vanished">Szybko</translation>
+        <translation>Szybko</translation>
     </message>
 </context>
 <context>
@@ -231,7 +297,7 @@
     </message>
     <message>
         <source>Storing the power-save time</source>
-        <translation>Zapisywanie czasu oszczędzania energii</translation>
+        <translation type="vanished">Zapisywanie czasu oszczędzania energii</translation>
     </message>
     <message>
         <source>Error 101 - Scanner Coms failure</source>
@@ -259,7 +325,94 @@
     </message>
     <message>
         <source>new firmware is available, autoinstall ?</source>
-        <translation type="vanished">Dostępny jest nowy firmware, zainstalować automatycznie?</translation>
+        <translation>Dostępny jest nowy firmware, zainstalować automatycznie?</translation>
+    </message>
+    <message>
+        <source>Show the calibration report (black level and gain across the line)?</source>
+        <translation>Pokazać raport kalibracji (poziom czerni i wzmocnienie wzdłuż całej linii)?</translation>
+    </message>
+    <message>
+        <source>Preparing the scanner</source>
+        <translation>Przygotowywanie skanera</translation>
+    </message>
+    <message>
+        <source>Colour black, 600 dpi</source>
+        <translation>Kolor, wzorzec czerni, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Colour white, 600 dpi</source>
+        <translation>Kolor, wzorzec bieli, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey black, 600 dpi</source>
+        <translation>Skala szarości, wzorzec czerni, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey white, 600 dpi</source>
+        <translation>Skala szarości, wzorzec bieli, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Colour black, 1200 dpi</source>
+        <translation>Kolor, wzorzec czerni, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Colour white, 1200 dpi</source>
+        <translation>Kolor, wzorzec bieli, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Grey black, 1200 dpi</source>
+        <translation>Skala szarości, wzorzec czerni, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Grey white, 1200 dpi</source>
+        <translation>Skala szarości, wzorzec bieli, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Uploading correction tables</source>
+        <translation>Przesyłanie tabel korekcji</translation>
+    </message>
+    <message>
+        <source>Scanner self-calibration</source>
+        <translation>Autokalibracja skanera</translation>
+    </message>
+    <message>
+        <source>Recording the calibration state</source>
+        <translation>Zapisywanie stanu kalibracji</translation>
+    </message>
+    <message>
+        <source>Automatic stitch</source>
+        <translation>Automatyczne łączenie</translation>
+    </message>
+    <message>
+        <source>the received data could not be stored</source>
+        <translation>nie można zapisać odebranych danych</translation>
+    </message>
+    <message>
+        <source>Downloading firmware</source>
+        <translation>Pobieranie firmware</translation>
+    </message>
+    <message>
+        <source>The firmware could not be downloaded: </source>
+        <translation>Nie można pobrać firmware: </translation>
+    </message>
+    <message>
+        <source>Storing the settings block</source>
+        <translation>Zapisywanie bloku ustawień</translation>
+    </message>
+    <message>
+        <source>Storing the calibration block</source>
+        <translation>Zapisywanie bloku kalibracji</translation>
+    </message>
+</context>
+<context>
+    <name>IntegerBox</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Wprowadź liczbę całkowitą.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Wprowadź liczbę całkowitą z zakresu od %1 do %2.</translation>
     </message>
 </context>
 <context>

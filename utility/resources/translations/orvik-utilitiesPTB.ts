@@ -21,14 +21,80 @@
     </message>
 </context>
 <context>
+    <name>CCalibrateDialog</name>
+    <message>
+        <source>Insert target</source>
+        <translation>Inserir alvo</translation>
+    </message>
+    <message>
+        <source>Insert Calibration target as shown</source>
+        <translation>Insira o alvo de calibração conforme mostrado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CCalibrationReportDlg</name>
+    <message>
+        <source>Calibration report</source>
+        <translation>Relatório de calibração</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Salvar...</translation>
+    </message>
+    <message>
+        <source>Folder for the calibration report</source>
+        <translation>Pasta para o relatório de calibração</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Não foi possível gravar o relatório: %1</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>canal %1</translation>
+    </message>
+    <message>
+        <source>camera %1: %2 pixels, %3 with gain 4095, %4 clipped</source>
+        <translation>câmera %1: %2 pixels, %3 com ganho 4095, %4 saturados</translation>
+    </message>
+    <message>
+        <source>camera %1</source>
+        <translation>câmera %1</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Nível de preto</translation>
+    </message>
+    <message>
+        <source>Gain (1024 = x1)</source>
+        <translation>Ganho (1024 = x1)</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>cinza</translation>
+    </message>
+</context>
+<context>
     <name>CClickMeter</name>
     <message>
         <source>Auto Stitch</source>
-        <translation type="vanished">Junção automática</translation>
+        <translation>Junção automática</translation>
     </message>
     <message>
         <source>Run diagnostics</source>
-        <translation type="vanished">Executar diagnóstico</translation>
+        <translation>Executar diagnóstico</translation>
     </message>
 </context>
 <context>
@@ -50,58 +116,58 @@
     <name>CNormStitchDlg</name>
     <message>
         <source>Stitch</source>
-        <translation type="vanished">Junção</translation>
+        <translation>Junção</translation>
     </message>
     <message>
         <source>Right/Left</source>
-        <translation type="vanished">Direita/Esquerda</translation>
+        <translation>Direita/Esquerda</translation>
     </message>
     <message>
         <source>Front/Back</source>
-        <translation type="vanished">Frente/Verso</translation>
+        <translation>Frente/Verso</translation>
     </message>
     <message>
         <source>Set Stitch</source>
-        <translation type="vanished">Definir junção</translation>
+        <translation>Definir junção</translation>
     </message>
     <message>
         <source>UnStitch</source>
-        <translation type="vanished">Desfazer junção</translation>
+        <translation>Desfazer junção</translation>
     </message>
     <message>
         <source>1200dpi</source>
-        <translation type="vanished">1200dpi</translation>
+        <translation>1200dpi</translation>
     </message>
     <message>
         <source>Motor Speed</source>
-        <translation type="vanished">Velocidade do motor</translation>
+        <translation>Velocidade do motor</translation>
     </message>
     <message>
         <source>Set Motor Speed</source>
-        <translation type="vanished">Definir velocidade do motor</translation>
+        <translation>Definir velocidade do motor</translation>
     </message>
     <message>
         <source>Load Delay</source>
-        <translation type="vanished">Atraso de carga</translation>
+        <translation>Atraso de carga</translation>
     </message>
     <message>
         <source>mSec</source>
-        <translation type="vanished">ms</translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Set Load Delay</source>
-        <translation type="vanished">Definir atraso</translation>
+        <translation>Definir atraso</translation>
     </message>
 </context>
 <context>
     <name>CPaperControl</name>
     <message>
         <source>Set paper stage</source>
-        <translation type="vanished">Definir posição do papel</translation>
+        <translation>Definir posição do papel</translation>
     </message>
     <message>
         <source>Set paper end</source>
-        <translation type="vanished">Definir fim do papel</translation>
+        <translation>Definir fim do papel</translation>
     </message>
 </context>
 <context>
@@ -171,18 +237,18 @@
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation>Digite um número inteiro.</translation>
+        <translation type="vanished">Digite um número inteiro.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation>Digite um número inteiro entre %1 e %2.</translation>
+        <translation type="vanished">Digite um número inteiro entre %1 e %2.</translation>
     </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
     <message>
         <source>Update scanner firmware from file</source>
-        <translation type="vanished">Atualizar o firmware do scanner a partir de arquivo</translation>
+        <translation>Atualizar o firmware do scanner a partir de arquivo</translation>
     </message>
     <message>
         <source>......</source>
@@ -190,22 +256,22 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="vanished">Transferir</translation>
+        <translation>Transferir</translation>
     </message>
 </context>
 <context>
     <name>CUsbCheck</name>
     <message>
         <source>Rewind speed</source>
-        <translation type="vanished">Velocidade de retorno</translation>
+        <translation>Velocidade de retorno</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="vanished">Lenta</translation>
+        <translation>Lenta</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="vanished">Rápida</translation>
+        <translation>Rápida</translation>
     </message>
 </context>
 <context>
@@ -231,7 +297,7 @@
     </message>
     <message>
         <source>Storing the power-save time</source>
-        <translation>Gravando o tempo de economia de energia</translation>
+        <translation type="vanished">Gravando o tempo de economia de energia</translation>
     </message>
     <message>
         <source>Error 101 - Scanner Coms failure</source>
@@ -259,7 +325,94 @@
     </message>
     <message>
         <source>new firmware is available, autoinstall ?</source>
-        <translation type="vanished">Novo firmware disponível, instalar automaticamente?</translation>
+        <translation>Novo firmware disponível, instalar automaticamente?</translation>
+    </message>
+    <message>
+        <source>Show the calibration report (black level and gain across the line)?</source>
+        <translation>Mostrar o relatório de calibração (nível de preto e ganho ao longo da linha)?</translation>
+    </message>
+    <message>
+        <source>Preparing the scanner</source>
+        <translation>Preparando o scanner</translation>
+    </message>
+    <message>
+        <source>Colour black, 600 dpi</source>
+        <translation>Cor, referência de preto, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Colour white, 600 dpi</source>
+        <translation>Cor, referência de branco, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey black, 600 dpi</source>
+        <translation>Tons de cinza, referência de preto, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey white, 600 dpi</source>
+        <translation>Tons de cinza, referência de branco, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Colour black, 1200 dpi</source>
+        <translation>Cor, referência de preto, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Colour white, 1200 dpi</source>
+        <translation>Cor, referência de branco, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Grey black, 1200 dpi</source>
+        <translation>Tons de cinza, referência de preto, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Grey white, 1200 dpi</source>
+        <translation>Tons de cinza, referência de branco, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Uploading correction tables</source>
+        <translation>Enviando as tabelas de correção</translation>
+    </message>
+    <message>
+        <source>Scanner self-calibration</source>
+        <translation>Autocalibração do scanner</translation>
+    </message>
+    <message>
+        <source>Recording the calibration state</source>
+        <translation>Gravando o estado da calibração</translation>
+    </message>
+    <message>
+        <source>Automatic stitch</source>
+        <translation>Junção automática</translation>
+    </message>
+    <message>
+        <source>the received data could not be stored</source>
+        <translation>não foi possível gravar os dados recebidos</translation>
+    </message>
+    <message>
+        <source>Downloading firmware</source>
+        <translation>Baixando o firmware</translation>
+    </message>
+    <message>
+        <source>The firmware could not be downloaded: </source>
+        <translation>Não foi possível baixar o firmware: </translation>
+    </message>
+    <message>
+        <source>Storing the settings block</source>
+        <translation>Gravando o bloco de configurações</translation>
+    </message>
+    <message>
+        <source>Storing the calibration block</source>
+        <translation>Gravando o bloco de calibração</translation>
+    </message>
+</context>
+<context>
+    <name>IntegerBox</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Digite um número inteiro.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Digite um número inteiro entre %1 e %2.</translation>
     </message>
 </context>
 <context>

@@ -21,14 +21,80 @@
     </message>
 </context>
 <context>
+    <name>CCalibrateDialog</name>
+    <message>
+        <source>Insert target</source>
+        <translation>Вставьте мишень</translation>
+    </message>
+    <message>
+        <source>Insert Calibration target as shown</source>
+        <translation>Вставьте калибровочную мишень, как показано</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CCalibrationReportDlg</name>
+    <message>
+        <source>Calibration report</source>
+        <translation>Отчёт о калибровке</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 dpi</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Folder for the calibration report</source>
+        <translation>Папка для отчёта о калибровке</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Не удалось записать отчёт: %1</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>канал %1</translation>
+    </message>
+    <message>
+        <source>camera %1: %2 pixels, %3 with gain 4095, %4 clipped</source>
+        <translation>камера %1: пикселей: %2, с усилением 4095: %3, с насыщением: %4</translation>
+    </message>
+    <message>
+        <source>camera %1</source>
+        <translation>камера %1</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Уровень чёрного</translation>
+    </message>
+    <message>
+        <source>Gain (1024 = x1)</source>
+        <translation>Усиление (1024 = x1)</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>серый</translation>
+    </message>
+</context>
+<context>
     <name>CClickMeter</name>
     <message>
         <source>Auto Stitch</source>
-        <translation type="vanished">Автосшивка</translation>
+        <translation>Автосшивка</translation>
     </message>
     <message>
         <source>Run diagnostics</source>
-        <translation type="vanished">Запустить диагностику</translation>
+        <translation>Запустить диагностику</translation>
     </message>
 </context>
 <context>
@@ -50,58 +116,58 @@
     <name>CNormStitchDlg</name>
     <message>
         <source>Stitch</source>
-        <translation type="vanished">Сшивка</translation>
+        <translation>Сшивка</translation>
     </message>
     <message>
         <source>Right/Left</source>
-        <translation type="vanished">Справа/Слева</translation>
+        <translation>Справа/Слева</translation>
     </message>
     <message>
         <source>Front/Back</source>
-        <translation type="vanished">Спереди/Сзади</translation>
+        <translation>Спереди/Сзади</translation>
     </message>
     <message>
         <source>Set Stitch</source>
-        <translation type="vanished">Задать сшивку</translation>
+        <translation>Задать сшивку</translation>
     </message>
     <message>
         <source>UnStitch</source>
-        <translation type="vanished">Отменить сшивку</translation>
+        <translation>Отменить сшивку</translation>
     </message>
     <message>
         <source>1200dpi</source>
-        <translation type="vanished">1200dpi</translation>
+        <translation>1200dpi</translation>
     </message>
     <message>
         <source>Motor Speed</source>
-        <translation type="vanished">Скорость двигателя</translation>
+        <translation>Скорость двигателя</translation>
     </message>
     <message>
         <source>Set Motor Speed</source>
-        <translation type="vanished">Задать скорость двигателя</translation>
+        <translation>Задать скорость двигателя</translation>
     </message>
     <message>
         <source>Load Delay</source>
-        <translation type="vanished">Задержка подачи</translation>
+        <translation>Задержка подачи</translation>
     </message>
     <message>
         <source>mSec</source>
-        <translation type="vanished">мс</translation>
+        <translation>мс</translation>
     </message>
     <message>
         <source>Set Load Delay</source>
-        <translation type="vanished">Задать задержку</translation>
+        <translation>Задать задержку</translation>
     </message>
 </context>
 <context>
     <name>CPaperControl</name>
     <message>
         <source>Set paper stage</source>
-        <translation type="vanished">Задать позицию бумаги</translation>
+        <translation>Задать позицию бумаги</translation>
     </message>
     <message>
         <source>Set paper end</source>
-        <translation type="vanished">Задать конец бумаги</translation>
+        <translation>Задать конец бумаги</translation>
     </message>
 </context>
 <context>
@@ -171,18 +237,18 @@
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation>Введите целое число.</translation>
+        <translation type="vanished">Введите целое число.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation>Введите целое число от %1 до %2.</translation>
+        <translation type="vanished">Введите целое число от %1 до %2.</translation>
     </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
     <message>
         <source>Update scanner firmware from file</source>
-        <translation type="vanished">Обновить прошивку сканера из файла</translation>
+        <translation>Обновить прошивку сканера из файла</translation>
     </message>
     <message>
         <source>......</source>
@@ -190,22 +256,22 @@
     </message>
     <message>
         <source>Download</source>
-        <translation type="vanished">Загрузить</translation>
+        <translation>Загрузить</translation>
     </message>
 </context>
 <context>
     <name>CUsbCheck</name>
     <message>
         <source>Rewind speed</source>
-        <translation type="vanished">Скорость обратной подачи</translation>
+        <translation>Скорость обратной подачи</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="vanished">Медленно</translation>
+        <translation>Медленно</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="vanished">Быстро</translation>
+        <translation>Быстро</translation>
     </message>
 </context>
 <context>
@@ -231,7 +297,7 @@
     </message>
     <message>
         <source>Storing the power-save time</source>
-        <translation>Сохранение времени энергосбережения</translation>
+        <translation type="vanished">Сохранение времени энергосбережения</translation>
     </message>
     <message>
         <source>Error 101 - Scanner Coms failure</source>
@@ -259,7 +325,94 @@
     </message>
     <message>
         <source>new firmware is available, autoinstall ?</source>
-        <translation type="vanished">Доступна новая прошивка, установить автоматически?</translation>
+        <translation>Доступна новая прошивка, установить автоматически?</translation>
+    </message>
+    <message>
+        <source>Show the calibration report (black level and gain across the line)?</source>
+        <translation>Показать отчёт о калибровке (уровень чёрного и усиление вдоль всей строки)?</translation>
+    </message>
+    <message>
+        <source>Preparing the scanner</source>
+        <translation>Подготовка сканера</translation>
+    </message>
+    <message>
+        <source>Colour black, 600 dpi</source>
+        <translation>Цвет, чёрный эталон, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Colour white, 600 dpi</source>
+        <translation>Цвет, белый эталон, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey black, 600 dpi</source>
+        <translation>Оттенки серого, чёрный эталон, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey white, 600 dpi</source>
+        <translation>Оттенки серого, белый эталон, 600 dpi</translation>
+    </message>
+    <message>
+        <source>Colour black, 1200 dpi</source>
+        <translation>Цвет, чёрный эталон, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Colour white, 1200 dpi</source>
+        <translation>Цвет, белый эталон, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Grey black, 1200 dpi</source>
+        <translation>Оттенки серого, чёрный эталон, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Grey white, 1200 dpi</source>
+        <translation>Оттенки серого, белый эталон, 1200 dpi</translation>
+    </message>
+    <message>
+        <source>Uploading correction tables</source>
+        <translation>Передача таблиц коррекции</translation>
+    </message>
+    <message>
+        <source>Scanner self-calibration</source>
+        <translation>Самокалибровка сканера</translation>
+    </message>
+    <message>
+        <source>Recording the calibration state</source>
+        <translation>Сохранение состояния калибровки</translation>
+    </message>
+    <message>
+        <source>Automatic stitch</source>
+        <translation>Автосшивка</translation>
+    </message>
+    <message>
+        <source>the received data could not be stored</source>
+        <translation>не удалось сохранить полученные данные</translation>
+    </message>
+    <message>
+        <source>Downloading firmware</source>
+        <translation>Скачивание прошивки</translation>
+    </message>
+    <message>
+        <source>The firmware could not be downloaded: </source>
+        <translation>Не удалось скачать прошивку: </translation>
+    </message>
+    <message>
+        <source>Storing the settings block</source>
+        <translation>Сохранение блока настроек</translation>
+    </message>
+    <message>
+        <source>Storing the calibration block</source>
+        <translation>Сохранение блока калибровки</translation>
+    </message>
+</context>
+<context>
+    <name>IntegerBox</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Введите целое число.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Введите целое число от %1 до %2.</translation>
     </message>
 </context>
 <context>
