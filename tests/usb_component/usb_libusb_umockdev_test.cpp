@@ -95,9 +95,9 @@ TEST_F(LibusbUmockdevTest, IdentityBlockRoundTripAndImageData) {
   std::vector<uint8_t> image(64);
   ASSERT_TRUE(device->ReadImagePipe(image, count));
   EXPECT_EQ(count, 64u);
-  EXPECT_EQ(image[63], scanner_->sensor().GreyResponse(sim::TargetArea::kWhiteArea,
-                                                       sim::SensorModel::ElementFor(600, 15)) /
-                           16);
+  // Through the power-up tone table: no table was uploaded.
+  EXPECT_EQ(image[63], sim::PowerUpToneTable(scanner_->sensor().GreyResponse(
+                           sim::TargetArea::kWhiteArea, sim::SensorModel::ElementFor(600, 15))));
 }
 
 TEST_F(LibusbUmockdevTest, BulkReadWithNothingToSendTimesOut) {
