@@ -46,6 +46,11 @@ packages=(
   dpkg-dev
   fakeroot
   file
+  ccache
+  nlohmann-json3-dev
+  libsane-dev
+  sane-utils
+  libpng-dev
 )
 
 missing=()

@@ -115,6 +115,7 @@ const std::map<std::string_view, Setter>& Setters() {
       {"corrupt_block", IntSetter(&ScannerProfile::corrupt_block, 0, 0xFFFFFFFF)},
       {"abort_after_lines", IntSetter(&ScannerProfile::abort_after_lines, 0, kBig)},
       {"hang_after", IntSetter(&ScannerProfile::hang_after, 0, kBig)},
+      {"fail_at", IntSetter(&ScannerProfile::fail_at, 0, kBig)},
   };
   return setters;
 }

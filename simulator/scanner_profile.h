@@ -57,6 +57,7 @@ struct ScannerProfile {
   int64_t corrupt_block = -1;      // >= 0: reads of this block id come back with a bad checksum
   int64_t abort_after_lines = -1;  // >= 0: every scan aborts once this many lines are produced
   int64_t hang_after = -1;         // >= 0: after this many transfers the scanner stops answering
+  int64_t fail_at = 0;             // > 0: the N-th transfer of the run fails (control and bulk)
 };
 
 // Parses a profile text. Items are separated by commas, blanks around keys and values are

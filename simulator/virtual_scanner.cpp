@@ -139,6 +139,10 @@ bool VirtualScanner::Admit(TransferKind kind, int64_t timeout_ms, TransferResult
     return false;
   }
   ++answered_;
+  if (answered_ == profile_.fail_at) {
+    result = TransferResult::kFailed;
+    return false;
+  }
   int32_t& failures = fail_next_[static_cast<int>(kind)];
   if (failures > 0) {
     --failures;

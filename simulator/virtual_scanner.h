@@ -86,6 +86,11 @@ class VirtualScanner {
   void SetAnswering(bool answering) { hang_after_ = answering ? -1 : answered_; }
   // Answers `transfers` more transfers, then stops answering.
   void StopAnsweringAfter(int64_t transfers) { hang_after_ = answered_ + transfers; }
+  // Fails the `n`-th transfer of the run (counted as transfers_answered counts); 0: none.
+  void FailAt(int64_t n) { profile_.fail_at = n; }
+
+  // Transfers the scanner has answered (or failed on purpose) since it was made.
+  int64_t transfers_answered() const { return answered_; }
 
   // Inspection.
   const std::vector<TransferRecord>& log() const { return log_; }

@@ -37,6 +37,11 @@ class IPauseService {
   // display goes away (a terminal line is ended) until the next Progress. The operator
   // interfaces call it before every message and question.
   virtual void EndProgress() {}
+
+  // Whether the person asked the running operation to stop (orvik-cli: SIGINT or SIGTERM). A
+  // long operation asks at its safe points, between requests to the scanner, and ends there
+  // with its documented failure outcome. The default never asks to stop.
+  virtual bool StopRequested() const { return false; }
 };
 
 // Stretches every pause of another pause service by a factor (0: no pauses at all); progress
@@ -51,6 +56,7 @@ class ScaledPauseService final : public IPauseService {
     inner_.Progress(step, done, total);
   }
   void EndProgress() override { inner_.EndProgress(); }
+  bool StopRequested() const override { return inner_.StopRequested(); }
 
  private:
   IPauseService& inner_;
