@@ -281,6 +281,16 @@ TEST_F(EscapeTest, AFailedTransferIsReportedAndLeavesOutputAndCount) {
   }
 }
 
+TEST_F(EscapeTest, ReadOfABlockTheScannerDoesNotHoldEndsAtOnceWithoutTime) {
+  Make("time_scale=0");
+  Connect();
+  EXPECT_EQ(Call(1112, Words({512, 99})), E_FAIL);
+  const int64_t start = clock_->NowMs();
+  EXPECT_EQ(Call(1150, Words({512, 99}), 512), E_FAIL);
+  EXPECT_EQ(clock_->NowMs(), start);
+  EXPECT_EQ(Last().result, sim::TransferResult::kTimedOut);
+}
+
 TEST_F(EscapeTest, FailedStatusAndStartLeaveTheComponentsStateAsItWas) {
   Connect();
   // A refused start leaves the scan state at none; a refused data-state read is not converted.
