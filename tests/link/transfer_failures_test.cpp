@@ -123,6 +123,37 @@ TEST_F(TransferFailures, AFailedBlockWriteIsReportedAndTheCopyIsReadAgain) {
   EXPECT_NE(scanner_->Block(7)->bytes, before);
 }
 
+TEST_F(TransferFailures, AFaultAtAnyTransferOfAReadAndWriteIsSeen) {
+  // Read block 7, change it and send it back, with the N-th transfer failing, for every N of
+  // the fault-free run: each run either succeeds with the scanner holding the new block, or
+  // reports the failure, with the scanner's block as it was and no copy made of a bad read.
+  Make("");
+  const int64_t start = scanner_->transfers_answered();
+  ASSERT_TRUE(link_->Current().ReadSettings());
+  link_->Current().Settings()[16] ^= 0x5A;
+  ASSERT_TRUE(link_->Current().SendSettings(ui_.Pauses()));
+  const std::vector<uint8_t> changed = scanner_->Block(7)->bytes;
+  const int64_t transfers = scanner_->transfers_answered() - start;
+  ASSERT_EQ(transfers, 4);  // two to read, two to write
+
+  for (int64_t n = 1; n <= transfers; ++n) {
+    SCOPED_TRACE(n);
+    Make("");
+    const std::vector<uint8_t> before = scanner_->Block(7)->bytes;
+    scanner_->FailAt(scanner_->transfers_answered() + n);
+    CurrentBlocks& current = link_->Current();
+    bool ok = current.ReadSettings();
+    EXPECT_EQ(current.SettingsKnown(), ok);
+    if (ok) {
+      current.Settings()[16] ^= 0x5A;
+      ok = current.SendSettings(ui_.Pauses());
+    }
+    EXPECT_FALSE(ok);  // the fault lies inside the run
+    EXPECT_EQ(scanner_->Block(7)->bytes, before);
+    EXPECT_NE(before, changed);
+  }
+}
+
 TEST_F(TransferFailures, WriteBlockFailsWhenItsDataIsNotTaken) {
   Make("fail_bulk_out=1");
   const std::vector<uint8_t> data(512, 7);
