@@ -1,8 +1,9 @@
-// Resident memory while the web update downloads a cabinet past its 512 MiB cap from the
-// loopback HTTPS server of the tests: the body is streamed to the temporary file, so the
+// Resident memory while the web update downloads a cabinet of the whole 512 MiB it accepts from
+// the loopback HTTPS server of the tests: the body is streamed to the temporary file, so the
 // process's resident set must grow by far less than the body (goal: under 16 MiB).
 
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -54,17 +55,19 @@ void BM_Download512MiB(benchmark::State& state) {
   ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
   orvik::firmware::WebSettings web;
   web.ca_file = server.CaFile().string();
-  web.server_base =
-      server.Base("/size/" + std::to_string(orvik::firmware::kCabinetLimit + (8 << 20)));
+  web.server_base = server.Base("/size/" + std::to_string(orvik::firmware::kCabinetLimit));
   SilentOperator ui;
   int64_t growth_kb = 0;
   uintmax_t file_size = 0;
   for (auto _ : state) {
     std::ofstream("/proc/self/clear_refs") << "5";  // restarts the peak (VmHWM) from now
     const int64_t before = StatusKb("VmRSS");
-    orvik::firmware::DownloadAndInstallFirmware(web, ui, ui, [&](const std::filesystem::path& p) {
-      file_size = std::filesystem::file_size(p);
-    });
+    orvik::firmware::DownloadAndInstallFirmware(web, ui, ui,
+                                                [&](const orvik::firmware::CabinetSource& cabinet) {
+                                                  struct stat st {};
+                                                  if (::fstat(cabinet.fd(), &st) == 0)
+                                                    file_size = static_cast<uintmax_t>(st.st_size);
+                                                });
     growth_kb = StatusKb("VmHWM") - before;
   }
   if (!ui.shown.empty()) state.SkipWithError(ui.shown.c_str());

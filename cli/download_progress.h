@@ -5,7 +5,7 @@
 //   Downloading firmware [#######-------------]  35%  183,500,800 of 524,288,000 bytes
 //
 // A line is printed at each further 5 % (every 8 MiB when the length is unknown) and at the
-// end. Pauses go on to the pause service it wraps.
+// end. Pauses and the question whether to stop go on to the pause service it wraps.
 
 #include <cstdint>
 #include <ostream>
@@ -22,6 +22,7 @@ class DownloadProgress final : public ui::IPauseService {
 
   void Pause(int64_t ms, std::string_view step = {}) override { pauses_.Pause(ms, step); }
   void Progress(std::string_view step, int64_t done, int64_t total) override;
+  bool StopRequested() const override { return pauses_.StopRequested(); }
 
  private:
   std::ostream& out_;

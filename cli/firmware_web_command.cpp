@@ -98,7 +98,7 @@ int RunFirmwareUpdate(CliContext& context, std::span<const std::string> args) {
   bool installed = false;
   link::ScannerLink& link = *checked.session.link;
   const bool downloaded = firmware::DownloadAndInstallFirmware(
-      checked.web, context.ui, progress, [&](const std::filesystem::path& cabinet) {
+      checked.web, context.ui, progress, [&](const firmware::CabinetSource& cabinet) {
         installed = firmware::Succeeded(firmware::WebVariant(link, context.ui, cabinet));
       });
   if (!downloaded) {

@@ -202,5 +202,19 @@ TEST(DownloadProgressBar, PrintsALineAtEachFurtherStep) {
   EXPECT_EQ(GroupedDigits(999), "999");
 }
 
+TEST(DownloadProgressBar, PassesAStopRequestOn) {
+  // Ctrl-C reaches the download through the bar that wraps the terminal's pause service.
+  std::ostringstream out;
+  struct Stopping final : ui::IPauseService {
+    void Pause(int64_t, std::string_view) override {}
+    bool StopRequested() const override { return stop; }
+    bool stop = false;
+  } pauses;
+  DownloadProgress bar(out, pauses);
+  EXPECT_FALSE(bar.StopRequested());
+  pauses.stop = true;
+  EXPECT_TRUE(bar.StopRequested());
+}
+
 }  // namespace
 }  // namespace orvik::cli

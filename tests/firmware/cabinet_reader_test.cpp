@@ -3,8 +3,10 @@
 
 #include "utility/firmware/cabinet_reader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include <new>
 
 #include "platform/bytes/little_endian.h"
+#include "platform/files/unique_fd.h"
 #include "tests/firmware/cabinet_files.h"
 #include "tests/support/temp_dir.h"
 #include "utility/firmware/cabinet_names.h"
@@ -227,6 +230,23 @@ TEST_P(Cabinet, LaterMembersAreNeverDecompressed) {
   ASSERT_TRUE(ExtractCabinetMember(cab, L".spi", member));
   EXPECT_EQ(std::vector<uint8_t>(member.bytes().begin(), member.bytes().end()), b);
   EXPECT_EQ(ExtractMember(cab, L".bin").status, CabinetStatus::kDamaged);
+}
+
+TEST_P(Cabinet, ReadsAnOpenFileWithoutANameAndLeavesItsPositionAlone) {
+  const auto a = PatternBytes(412, 1), b = PatternBytes(70000, 2), c = PatternBytes(3000, 3);
+  const auto cab = Make({{"a.sec", a}, {"b.spi", b}, {"c.bin", c}});
+  files::UniqueFd fd = files::OpenRegularFile(cab, O_RDONLY);
+  ASSERT_TRUE(fd.valid());
+  std::filesystem::remove(cab);
+  ASSERT_EQ(::lseek(fd.get(), 17, SEEK_SET), 17);
+  const CabinetSource source = CabinetSource::OpenFile(fd.get());
+  for (const auto& [text, expected] :
+       {std::pair{L".bin", &c}, std::pair{L".sec", &a}, std::pair{L".spi", &b}}) {
+    CabinetMember member;
+    ASSERT_TRUE(ExtractCabinetMember(source, text, member));
+    EXPECT_EQ(std::vector<uint8_t>(member.bytes().begin(), member.bytes().end()), *expected);
+  }
+  EXPECT_EQ(::lseek(fd.get(), 0, SEEK_CUR), 17);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredAndMszip, Cabinet, ::testing::Bool(),

@@ -282,6 +282,95 @@ TEST_F(Installer, AnEmptyPathEndsWithMessage119AndNothingSent) {
   }
 }
 
+TEST_F(Installer, ADescriptorOfAnyLengthIsSealedByItsLastWord) {
+  for (const InstallVariant variant : {InstallVariant::kWebVariant, InstallVariant::kFileVariant}) {
+    for (const size_t extra : {size_t{4}, size_t{5}, size_t{100}}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "variant " << static_cast<int>(variant) << ", " << 412 + extra << " bytes");
+      const auto parts = MakeFirmwareParts(RoutineOf(variant), {kModel}, PatternBytes(1001, 1),
+                                           PatternBytes(999, 2));
+      auto d = parts.descriptor;
+      d.resize(d.size() + extra, 0x5A);
+      const size_t own = d.size() - 4;
+      bytes::StoreLe32(d, own, FirmwareChecksum(RoutineOf(variant), std::span(d).first(own)));
+      const auto cabinet = Cabinet(FirmwareParts{d, parts.first_image, parts.second_image});
+      scanner_.blocks.clear();
+      EXPECT_EQ(Install(cabinet, variant), InstallOutcome::kInstalled);
+      EXPECT_EQ(BlocksSent(), (std::vector<int32_t>{1, 2}));
+    }
+  }
+}
+
+// Answers Yes, keeps the ids of its messages, and asks to stop once it has paused `stop_after`
+// times (each pause is one second of the installer's waits).
+class StoppingOperator final : public ui::IOperatorInterface, public ui::IPauseService {
+ public:
+  explicit StoppingOperator(int stop_after) : stop_after_(stop_after) {}
+  void ShowMessage(int string_id) override { messages.push_back(string_id); }
+  void ShowText(std::string_view) override { messages.push_back(0); }
+  bool AskYesNo(int) override { return true; }
+  bool AskYesNoText(std::string_view) override { return true; }
+  bool ShowTargetPrompt() override { return false; }
+  std::optional<std::filesystem::path> ChooseFile(const ui::FileChoice&) override {
+    return std::nullopt;
+  }
+  ui::IPauseService& Pauses() override { return *this; }
+  void Pause(int64_t, std::string_view) override { ++pauses; }
+  bool StopRequested() const override { return pauses >= stop_after_; }
+
+  std::vector<int> messages;
+  int pauses = 0;
+
+ protected:
+  void BeginWaitCursor() override {}
+  void RestoreWaitCursor() override {}
+  void EndWaitCursor() override {}
+  void OpenProgressWindow(const ui::ProgressWindowContent&) override {}
+  void CloseProgressWindow() override {}
+
+ private:
+  int stop_after_;
+};
+
+TEST_F(Installer, AStopAskedForSendsNothingMoreAndEndsAsAFailure) {
+  struct Case {
+    int stop_after;  // pauses
+    std::vector<int32_t> blocks_sent;
+    InstallOutcome outcome;
+    int message;
+  };
+  const Case cases[] = {
+      {0, {}, InstallOutcome::kImageFailed, 104},       // before block 1
+      {20, {1}, InstallOutcome::kImageFailed, 104},     // in the wait after block 1
+      {40, {1}, InstallOutcome::kImageFailed, 104},     // at its end
+      {50, {1, 2}, InstallOutcome::kImageFailed, 104},  // in the wait after block 2
+      {1000, {1, 2}, InstallOutcome::kInstalled, 119},  // never
+  };
+  for (const InstallVariant variant : {InstallVariant::kWebVariant, InstallVariant::kFileVariant}) {
+    const auto cabinet = Cabinet(variant);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message()
+                   << "variant " << static_cast<int>(variant) << ", stop after " << c.stop_after);
+      StoppingOperator ui(c.stop_after);
+      link::LinkEnvironment environment;
+      environment.transports = {};
+      environment.transports.usb = [this] {
+        return std::make_unique<BlockScannerTransport>(scanner_);
+      };
+      link::ScannerLink link(ui, std::move(environment));
+      ASSERT_TRUE(link.Connect());
+      scanner_.blocks.clear();
+      EXPECT_EQ(InstallFirmwareCabinet(link, ui, cabinet, variant), c.outcome);
+      EXPECT_EQ(BlocksSent(), c.blocks_sent);
+      EXPECT_EQ(ui.messages, std::vector<int>{c.message});
+      // No pause after the stop was seen.
+      if (c.outcome != InstallOutcome::kInstalled) {
+        EXPECT_EQ(ui.pauses, c.stop_after);
+      }
+    }
+  }
+}
+
 // One step fails; its message ends the procedure and nothing further goes to the scanner.
 struct StepFailure {
   const char* name;
@@ -441,8 +530,31 @@ INSTANTIATE_TEST_SUITE_P(
             },
             0,
             k103,
-            {1},
-            40000},
+            {},
+            0},
+        StepFailure{"EmptySecondImage",
+                    kFile,
+                    [](const FirmwareParts& p) {
+                      return std::vector<CabMember>{
+                          {"fw.sec", p.descriptor}, {"fw.spi", p.first_image}, {"fw.bin", {}}};
+                    },
+                    0,
+                    k103,
+                    {},
+                    0},
+        // Sealed at 408 as a 412-byte descriptor would be; its last word is what counts.
+        StepFailure{"LongerDescriptorSealedAt408",
+                    kWeb,
+                    [](const FirmwareParts& p) {
+                      auto d = p.descriptor;
+                      d.resize(d.size() + 4, 0);
+                      return std::vector<CabMember>{
+                          {"fw.sec", d}, {"fw.spi", p.first_image}, {"fw.bin", p.second_image}};
+                    },
+                    0,
+                    k103,
+                    {},
+                    0},
         StepFailure{"SecondImageChecksum",
                     kWeb,
                     [](const FirmwareParts& p) {
@@ -453,8 +565,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     0,
                     k104,
-                    {1},
-                    40000},
+                    {},
+                    0},
         StepFailure{"SecondImageRefused", kFile, nullptr, 2, k104, {1}, 40000}),
     [](const auto& info) { return std::string(info.param.name); });
 

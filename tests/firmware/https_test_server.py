@@ -11,6 +11,11 @@ The first part of a path chooses the answer; the rest of the path is ignored:
   /status/N/...     status N, a short body
   /stall/...        reads the request and never answers
   /size/N/...       status 200, N bytes of generated data, streamed (nothing stored)
+  /stream/N/...     the same without announcing the length: the body ends when the connection
+                    closes
+  /trickle/N/WORDS/...  status 200, announces N + len(WORDS) bytes, sends N blanks one every
+                    0.25 s, then WORDS
+  /slow/N/RATE/...  status 200, N bytes of generated data at about RATE bytes a second
   /file/NAME/...    status 200, the bytes of FOLDER/NAME
   /site/NAME/.../F  the bytes of FOLDER/NAME/F (the last part of the path), 404 when absent
 """
@@ -82,6 +87,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 time.sleep(3600)
         elif kind == "size":
             self.send_generated(int(arg))
+        elif kind == "stream":
+            self.send_generated(int(arg), announce=False)
+        elif kind == "trickle":
+            self.send_trickle(int(arg), urllib.parse.unquote(parts[3]).encode("latin-1"))
+        elif kind == "slow":
+            self.send_slow(int(arg), int(parts[3]))
         elif kind == "file":
             with open(os.path.join(self.folder, os.path.basename(arg)), "rb") as f:
                 self.send_body(200, f.read())
@@ -102,10 +113,41 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
-    def send_generated(self, size):
+    def send_trickle(self, count, words):
+        self.send_response(200)
+        self.send_header("Content-Length", str(count + len(words)))
+        self.end_headers()
+        try:
+            for _ in range(count):
+                self.wfile.write(b" ")
+                time.sleep(0.25)
+            self.wfile.write(words)
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
+            pass
+
+    def send_slow(self, size, rate):
+        self.send_response(200)
+        self.send_header("Content-Length", str(size))
+        self.end_headers()
+        piece = bytes(max(rate // 10, 1))
+        left = size
+        try:
+            while left > 0:
+                chunk = piece[:min(left, len(piece))]
+                self.wfile.write(chunk)
+                left -= len(chunk)
+                time.sleep(0.1)
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
+            pass
+
+    def send_generated(self, size, announce=True):
         self.send_response(200)
         self.send_header("Content-Type", "application/octet-stream")
-        self.send_header("Content-Length", str(size))
+        if announce:
+            self.send_header("Content-Length", str(size))
+        else:
+            self.send_header("Connection", "close")
+            self.close_connection = True
         self.end_headers()
         piece = bytes(range(256)) * 1024  # 256 KiB
         left = size

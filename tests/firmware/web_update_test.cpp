@@ -5,8 +5,10 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -28,7 +30,7 @@ using testing::ScopedEnv;
 using testing::ScriptedOperator;
 using testing::TempDir;
 
-// Records the download's progress reports.
+// Records the download's progress reports; asks to stop once `stop` is set.
 class RecordingProgress final : public ui::IPauseService {
  public:
   void Pause(int64_t, std::string_view) override {}
@@ -37,17 +39,20 @@ class RecordingProgress final : public ui::IPauseService {
     last_done = done;
     last_total = total;
   }
+  bool StopRequested() const override { return stop; }
   std::vector<std::string> steps;
   int64_t last_done = -1;
   int64_t last_total = -1;
+  bool stop = false;
 };
 
 // What the installer was given, seen while it ran.
 struct Installed {
-  std::filesystem::path path;
+  std::string link;  // where /proc says the descriptor leads
   std::vector<unsigned char> bytes;
   uintmax_t size = 0;
   mode_t mode = 0;
+  size_t files_in_tmpdir = 0;
 };
 
 class WebUpdate : public ::testing::Test {
@@ -70,13 +75,23 @@ class WebUpdate : public ::testing::Test {
 
   // Runs the download with an installer that records what it was given.
   bool Download(const WebSettings& web, bool read_bytes = true) {
-    return DownloadAndInstallFirmware(web, ui_, progress_, [&](const std::filesystem::path& p) {
+    return DownloadAndInstallFirmware(web, ui_, progress_, [&](const CabinetSource& cabinet) {
+      EXPECT_TRUE(cabinet.IsOpenFile());
       Installed seen;
-      seen.path = p;
+      const std::string fd_path = "/proc/self/fd/" + std::to_string(cabinet.fd());
+      std::error_code error;
+      seen.link = std::filesystem::read_symlink(fd_path, error).string();
       struct stat st {};
-      if (::stat(p.c_str(), &st) == 0) seen.mode = st.st_mode & 07777;
-      seen.size = std::filesystem::file_size(p);
-      if (read_bytes) seen.bytes = testing::ReadFileBytes(p);
+      if (::fstat(cabinet.fd(), &st) == 0) {
+        seen.mode = st.st_mode & 07777;
+        seen.size = static_cast<uintmax_t>(st.st_size);
+      }
+      if (read_bytes) {
+        seen.bytes.resize(seen.size);
+        EXPECT_EQ(::pread(cabinet.fd(), seen.bytes.data(), seen.size, 0),
+                  static_cast<ssize_t>(seen.size));
+      }
+      seen.files_in_tmpdir = TempFiles().size();
       installed_.push_back(std::move(seen));
     });
   }
@@ -237,7 +252,7 @@ TEST_F(WebUpdate, ANameThatIsNotTheCertificatesIsRefused) {
   EXPECT_FALSE(CheckWebFirmwareVersion(web, Number(10000)));
 }
 
-TEST_F(WebUpdate, DownloadsIntoAPrivateTemporaryFileAndRemovesItAfterTheInstallation) {
+TEST_F(WebUpdate, DownloadsIntoAPrivateTemporaryFileThatHasNoNameWhileItIsInstalled) {
   std::vector<unsigned char> cabinet(70'000);
   for (size_t i = 0; i < cabinet.size(); ++i) cabinet[i] = static_cast<unsigned char>(i * 7);
   {
@@ -247,12 +262,14 @@ TEST_F(WebUpdate, DownloadsIntoAPrivateTemporaryFileAndRemovesItAfterTheInstalla
   }
   EXPECT_TRUE(Download(At("/file/published.cab")));
   ASSERT_EQ(installed_.size(), 1u);
-  EXPECT_EQ(installed_[0].path.parent_path(), tmp_.path());
-  EXPECT_EQ(installed_[0].path.filename().string().rfind("fw", 0), 0u);
+  // Made as TMPDIR/fwXXXXXX, and already removed from the folder when the installer reads it.
+  EXPECT_EQ(installed_[0].link.rfind((tmp_.path() / "fw").string(), 0), 0u) << installed_[0].link;
+  EXPECT_TRUE(installed_[0].link.ends_with(" (deleted)")) << installed_[0].link;
+  EXPECT_EQ(installed_[0].files_in_tmpdir, 0u);
   EXPECT_EQ(installed_[0].mode, 0600u);
   EXPECT_EQ(installed_[0].bytes, cabinet);
   EXPECT_TRUE(ui_.Messages().empty());
-  EXPECT_FALSE(std::filesystem::exists(installed_[0].path));
+  EXPECT_TRUE(TempFiles().empty());
   EXPECT_EQ(server_->Requests().back(),
             "/file/published.cab/SoftDownloadFolder/KeltoUpdates/PlenvoKeltoFirmware.cab");
   ASSERT_FALSE(progress_.steps.empty());
@@ -287,14 +304,108 @@ TEST_F(WebUpdate, NoTemporaryFolderMeansNoDownload) {
   EXPECT_EQ(server_->Requests().size(), before);
 }
 
-TEST_F(WebUpdate, ABodyPastTheCapStopsAt512MiB) {
+TEST_F(WebUpdate, AnAnnouncedLengthPastTheCapIsRefusedBeforeTheBody) {
+  // Streaming the announced body would take far longer than the stall time-out allows.
+  web_.stall_timeout_seconds = 20;
+  EXPECT_TRUE(Download(At("/size/" + std::to_string(kCabinetLimit + 1))));
+  EXPECT_TRUE(installed_.empty());
+  EXPECT_TRUE(progress_.steps.empty());
+  ASSERT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_NE(ui_.Messages()[0].find(std::to_string(kCabinetLimit + 1)), std::string::npos)
+      << ui_.Messages()[0];
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(WebUpdate, AnUnannouncedBodyPastTheCapStopsAt512MiB) {
   const int64_t longer = kCabinetLimit + 3 * 1024 * 1024;
   web_.stall_timeout_seconds = 20;
-  EXPECT_TRUE(Download(At("/size/" + std::to_string(longer)), /*read_bytes=*/false));
+  EXPECT_TRUE(Download(At("/stream/" + std::to_string(longer)), /*read_bytes=*/false));
   ASSERT_EQ(installed_.size(), 1u);
   EXPECT_EQ(installed_[0].size, static_cast<uintmax_t>(kCabinetLimit));
   EXPECT_EQ(progress_.last_done, kCabinetLimit);
   EXPECT_EQ(progress_.last_total, kCabinetLimit);
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(WebUpdate, ProgressShowsTheAnnouncedLengthAsTheTotal) {
+  web_.stall_timeout_seconds = 20;
+  const int64_t size = 3 * 1024 * 1024;
+  EXPECT_TRUE(Download(At("/size/" + std::to_string(size)), /*read_bytes=*/false));
+  ASSERT_EQ(installed_.size(), 1u);
+  EXPECT_GT(progress_.steps.size(), 2u);
+  EXPECT_EQ(progress_.last_total, size);
+}
+
+TEST_F(WebUpdate, TheCabinetIsDownloadedOverHttpsOnly) {
+  const size_t before = server_->Requests().size();
+  for (const char* base : {"http://127.0.0.1:1", "HTTP://updates.example.net"}) {
+    SCOPED_TRACE(base);
+    WebSettings web = web_;
+    web.server_base = base;
+    EXPECT_TRUE(Download(web));
+    ASSERT_FALSE(ui_.Messages().empty());
+    const std::string message = ui_.Messages().back();
+    EXPECT_NE(message.find("ServerBase"), std::string::npos) << message;
+    EXPECT_NE(message.find(base), std::string::npos) << message;
+  }
+  EXPECT_TRUE(installed_.empty());
+  EXPECT_EQ(server_->Requests().size(), before);
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(WebUpdate, AnAddressWithoutASchemeIsHttps) {
+  // The loopback server speaks TLS only: an answer proves the request went out as https.
+  WebSettings web = web_;
+  web.server_base = "127.0.0.1:" + std::to_string(server_->port()) + "/text/9.9";
+  EXPECT_TRUE(CheckWebFirmwareVersion(web, Number(10000)));
+}
+
+TEST_F(WebUpdate, TheVersionRequestIsBoundedInTotal) {
+  // 40 blanks at 4 a second, then "9.9": ten seconds of a server that never stalls.
+  web_.connect_timeout_seconds = 1;
+  web_.version_reply_seconds = 2;
+  const auto check = CheckPublishedFirmware(At("/trickle/40/9.9"), Number(10000));
+  EXPECT_FALSE(check.published);
+  EXPECT_FALSE(check.problem.empty());
+}
+
+TEST_F(WebUpdate, ADownloadBelowTheMinimumRateIsGivenUp) {
+  // 40,000 bytes at 2,000 a second: twenty seconds, below 4 KiB/s over the 1 s stall time-out.
+  EXPECT_TRUE(Download(At("/slow/40000/2000")));
+  EXPECT_TRUE(installed_.empty());
+  ASSERT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_EQ(ui_.Messages()[0].rfind(kDownloadFailedText, 0), 0u) << ui_.Messages()[0];
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(WebUpdate, AStopAskedForAbandonsTheDownload) {
+  web_.stall_timeout_seconds = 60;
+  progress_.stop = true;
+  EXPECT_TRUE(Download(At("/stall")));
+  EXPECT_TRUE(installed_.empty());
+  ASSERT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_NE(ui_.Messages()[0].find("stopped"), std::string::npos) << ui_.Messages()[0];
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(WebUpdate, AKilledDownloadLeavesNoFile) {
+  const size_t before = server_->Requests().size();
+  const WebSettings web = At("/stall");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    WebSettings patient = web;
+    patient.stall_timeout_seconds = 600;
+    ScriptedOperator ui;
+    RecordingProgress progress;
+    DownloadAndInstallFirmware(patient, ui, progress, [](const CabinetSource&) {});
+    ::_exit(0);
+  }
+  // Killed once the request is with the server, that is, with the file made and open.
+  for (int i = 0; i < 600 && server_->Requests().size() == before; ++i) ::usleep(50'000);
+  EXPECT_GT(server_->Requests().size(), before);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
   EXPECT_TRUE(TempFiles().empty());
 }
 
@@ -306,12 +417,14 @@ TEST(WebSettingsTest, ReadsTheWebSectionWithDefaults) {
   EXPECT_EQ(web.connect_timeout_seconds, kDefaultConnectTimeoutSeconds);
   EXPECT_EQ(web.stall_timeout_seconds, kDefaultStallTimeoutSeconds);
 
-  xml.WriteString(L"Web", L"ServerBase", L"https://updates.example.net/");
+  xml.WriteString(L"Web", L"ServerBase", L"updates.example.net/");
   xml.WriteString(L"Web", L"CaFile", L"/etc/company/ca.pem");
   xml.WriteInt(L"Web", L"ConnectTimeoutSeconds", 5);
   xml.WriteInt(L"Web", L"StallTimeoutSeconds", 0);
   web = ReadWebSettings(xml);
   EXPECT_EQ(web.server_base, "https://updates.example.net");
+  xml.WriteString(L"Web", L"ServerBase", L"http://updates.example.net");
+  EXPECT_EQ(ReadWebSettings(xml).server_base, "http://updates.example.net");
   EXPECT_EQ(web.ca_file, "/etc/company/ca.pem");
   EXPECT_EQ(web.connect_timeout_seconds, 5);
   EXPECT_EQ(web.stall_timeout_seconds, kDefaultStallTimeoutSeconds);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <mspack.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,18 +16,26 @@ namespace orvik::firmware {
 namespace {
 
 // libmspack reaches files only through the mspack_system we hand it. Its open() receives the
-// names we pass to open() and extract(): the cabinet's path, which it may open more than once,
+// names we pass to open() and extract(): the cabinet's name, which it may open more than once,
 // and kSinkName, the member's output, which is our memory buffer. Nothing else is opened.
 constexpr char kSinkName[] = "\x01member";
+// The name the cabinet goes by when it is a file the caller holds open.
+constexpr char kOpenFileName[] =
+    "\x01"
+    "cabinet";
 
 // Every handle libmspack holds; it sees them as mspack_file pointers.
 struct Handle {
   bool is_sink;
 };
 
+// One opening of the cabinet, with a position of its own: every read says where it reads, so
+// openings of the same descriptor never move each other (or the caller's position).
 struct InputFile : Handle {
-  files::UniqueFd fd;
-  bool* read_failed;
+  files::UniqueFd owned;  // invalid when the descriptor is the caller's
+  int fd = -1;
+  off_t position = 0;
+  bool* read_failed = nullptr;
 };
 
 // The member's buffer: writes land at the write position and must not run past the end.
@@ -38,7 +47,8 @@ struct Sink : Handle {
 };
 
 struct Context {
-  std::string cabinet;  // the path as libmspack was given it
+  std::string cabinet;  // the name libmspack was given
+  int open_fd = -1;     // the caller's descriptor, or -1 to open `cabinet` by path
   Sink sink{{true}};
   bool sink_open = false;
   bool read_failed = false;
@@ -57,10 +67,16 @@ mspack_file* Open(mspack_system* self, const char* filename, int mode) {
   Context& context = ContextOf(self);
   if (filename == nullptr) return nullptr;
   if (mode == MSPACK_SYS_OPEN_READ && context.cabinet == filename) {
-    auto* file = new (std::nothrow) InputFile{{false}, {}, &context.read_failed};
+    auto* file = new (std::nothrow) InputFile{};
     if (file == nullptr) return nullptr;
-    file->fd = files::OpenRegularFile(filename, O_RDONLY);
-    if (!file->fd.valid()) {
+    file->read_failed = &context.read_failed;
+    if (context.open_fd >= 0) {
+      file->fd = context.open_fd;
+    } else {
+      file->owned = files::OpenRegularFile(filename, O_RDONLY);
+      file->fd = file->owned.get();
+    }
+    if (file->fd < 0) {
       delete file;
       return nullptr;
     }
@@ -86,7 +102,8 @@ int Read(mspack_file* file, void* buffer, int bytes) {
   auto* out = static_cast<uint8_t*>(buffer);
   int done = 0;
   while (done < bytes) {
-    const ssize_t n = ::read(input->fd.get(), out + done, static_cast<size_t>(bytes - done));
+    const ssize_t n =
+        ::pread(input->fd, out + done, static_cast<size_t>(bytes - done), input->position);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       *input->read_failed = true;
@@ -94,6 +111,7 @@ int Read(mspack_file* file, void* buffer, int bytes) {
     }
     if (n == 0) break;
     done += static_cast<int>(n);
+    input->position += n;
   }
   return done;
 }
@@ -115,16 +133,27 @@ int Write(mspack_file* file, void* buffer, int bytes) {
 int Seek(mspack_file* file, off_t offset, int mode) {
   Handle* handle = HandleOf(file);
   if (handle == nullptr || handle->is_sink) return -1;
-  int whence = SEEK_SET;
-  if (mode == MSPACK_SYS_SEEK_CUR) whence = SEEK_CUR;
-  if (mode == MSPACK_SYS_SEEK_END) whence = SEEK_END;
-  return ::lseek(static_cast<InputFile*>(handle)->fd.get(), offset, whence) < 0 ? -1 : 0;
+  auto* input = static_cast<InputFile*>(handle);
+  off_t base = 0;
+  if (mode == MSPACK_SYS_SEEK_CUR) {
+    base = input->position;
+  } else if (mode == MSPACK_SYS_SEEK_END) {
+    struct stat st {};
+    if (::fstat(input->fd, &st) != 0) return -1;
+    base = st.st_size;
+  } else if (mode != MSPACK_SYS_SEEK_START) {
+    return -1;
+  }
+  const off_t target = base + offset;
+  if (target < 0) return -1;
+  input->position = target;
+  return 0;
 }
 
 off_t Tell(mspack_file* file) {
   Handle* handle = HandleOf(file);
   if (handle == nullptr || handle->is_sink) return -1;
-  return ::lseek(static_cast<InputFile*>(handle)->fd.get(), 0, SEEK_CUR);
+  return static_cast<InputFile*>(handle)->position;
 }
 
 // The library's warnings ("no files in cabinet.") say nothing the status does not.
@@ -170,7 +199,7 @@ CabinetStatus StatusOf(int error, const Context& context) {
 
 }  // namespace
 
-CabinetExtraction ExtractMember(const std::filesystem::path& cabinet, std::wstring_view text,
+CabinetExtraction ExtractMember(const CabinetSource& cabinet, std::wstring_view text,
                                 size_t max_member_size) {
   CabinetExtraction result;
   // The reader takes offsets as off_t; a build where that disagrees with the library is refused.
@@ -179,7 +208,12 @@ CabinetExtraction ExtractMember(const std::filesystem::path& cabinet, std::wstri
   if (selftest != MSPACK_ERR_OK) return result;
 
   Context context;
-  context.cabinet = cabinet.string();
+  if (cabinet.IsOpenFile()) {
+    context.cabinet = kOpenFileName;
+    context.open_fd = cabinet.fd();
+  } else {
+    context.cabinet = cabinet.path().string();
+  }
   Io io{{Open, Close, Read, Write, Seek, Tell, Message, Alloc, Free, Copy, nullptr}, &context};
   Decompressor decompressor(mspack_create_cab_decompressor(&io.system));
   if (!decompressor) {
@@ -227,7 +261,12 @@ CabinetExtraction ExtractMember(const std::filesystem::path& cabinet, std::wstri
   return result;
 }
 
-bool ExtractCabinetMember(const std::filesystem::path& cabinet, std::wstring_view text,
+CabinetExtraction ExtractMember(const std::filesystem::path& cabinet, std::wstring_view text,
+                                size_t max_member_size) {
+  return ExtractMember(CabinetSource(cabinet), text, max_member_size);
+}
+
+bool ExtractCabinetMember(const CabinetSource& cabinet, std::wstring_view text,
                           CabinetMember& member) {
   CabinetExtraction result = ExtractMember(cabinet, text);
   if (result.status != CabinetStatus::kFound && result.status != CabinetStatus::kNoMatch) {
@@ -235,6 +274,11 @@ bool ExtractCabinetMember(const std::filesystem::path& cabinet, std::wstring_vie
   }
   member = std::move(result.member);
   return true;
+}
+
+bool ExtractCabinetMember(const std::filesystem::path& cabinet, std::wstring_view text,
+                          CabinetMember& member) {
+  return ExtractCabinetMember(CabinetSource(cabinet), text, member);
 }
 
 std::string_view CabinetStatusText(CabinetStatus status) {

@@ -10,6 +10,10 @@
 // Names flagged UTF-8 in the cabinet are decoded as UTF-8, all others as Windows-1252.
 // A cabinet set spanning several files is read from its first file only; a member that
 // continues into the next file fails as a damaged cabinet.
+//
+// A cabinet is read from its path (opened afresh for each extraction) or from a file the caller
+// holds open and may already have removed from its folder (the web update's download). Either
+// way it is read at explicit offsets, so an open file's own position is left as it was.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +27,29 @@ namespace orvik::firmware {
 
 // The longest member accepted: what one block transfer can carry, less its 4 checksum bytes.
 inline constexpr size_t kMaxMemberSize = 10'485'760 - 4;
+
+// Where a cabinet is read from.
+class CabinetSource {
+ public:
+  // The file at `path`; an empty path names no cabinet.
+  CabinetSource() = default;
+  CabinetSource(std::filesystem::path path) : path_(std::move(path)) {}  // NOLINT: implicit
+  // A file open for reading, owned by the caller, which keeps it open while the source is used.
+  static CabinetSource OpenFile(int fd) {
+    CabinetSource source;
+    source.fd_ = fd;
+    return source;
+  }
+
+  bool IsOpenFile() const { return fd_ >= 0; }
+  bool empty() const { return fd_ < 0 && path_.empty(); }
+  int fd() const { return fd_; }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  int fd_ = -1;
+};
 
 // A member's bytes, owned by the caller.
 class CabinetMember {
@@ -63,11 +90,15 @@ struct CabinetExtraction {
 };
 
 // The full result. `max_member_size` bounds the buffer this call may allocate.
+CabinetExtraction ExtractMember(const CabinetSource& cabinet, std::wstring_view text,
+                                size_t max_member_size = kMaxMemberSize);
 CabinetExtraction ExtractMember(const std::filesystem::path& cabinet, std::wstring_view text,
                                 size_t max_member_size = kMaxMemberSize);
 
 // True for a match (member filled) or no match (member empty); false for any failure, with
 // nothing handed over.
+bool ExtractCabinetMember(const CabinetSource& cabinet, std::wstring_view text,
+                          CabinetMember& member);
 bool ExtractCabinetMember(const std::filesystem::path& cabinet, std::wstring_view text,
                           CabinetMember& member);
 

@@ -4,6 +4,8 @@
 //   400  checksum of the first image after its 0xFF padding to a multiple of 4
 //   404  checksum of the second image
 //   408  checksum of bytes 0 to 407
+// A longer descriptor is read the same way, except that its own checksum is its last word, over
+// every byte before it.
 // The checksums are all BlockCrc (cabinets the web update publishes) or all ImageCrc (cabinets
 // installed from a file). The installer reads this layout; BuildFirmwareDescriptor writes it for
 // the project's cabinet tool and the tests.
@@ -20,7 +22,7 @@ inline constexpr size_t kSize = 412;
 inline constexpr size_t kModelCount = 100;
 inline constexpr size_t kFirstImageChecksum = 400;
 inline constexpr size_t kSecondImageChecksum = 404;
-inline constexpr size_t kOwnChecksum = 408;
+inline constexpr size_t kOwnChecksum = 408;  // in a descriptor of kSize bytes
 }  // namespace descriptor
 
 enum class ChecksumRoutine { kBlockCrc, kImageCrc };

@@ -19,7 +19,6 @@ constexpr size_t kDescriptorSize = descriptor::kSize;
 constexpr size_t kModelCount = descriptor::kModelCount;
 constexpr size_t kFirstImageChecksum = descriptor::kFirstImageChecksum;
 constexpr size_t kSecondImageChecksum = descriptor::kSecondImageChecksum;
-constexpr size_t kDescriptorChecksum = descriptor::kOwnChecksum;
 
 constexpr int32_t kFirstImageBlock = 1;
 constexpr int32_t kSecondImageBlock = 2;
@@ -43,6 +42,9 @@ class Image {
     bytes::StoreLe32({image.bytes_.get(), image.size_}, padded_size, image.checksum_);
     return image;
   }
+  Image() = default;
+  Image(Image&&) = default;
+  Image& operator=(Image&&) = default;
   bool valid() const { return bytes_ != nullptr; }
   uint32_t checksum() const { return checksum_; }
   std::span<const uint8_t> bytes() const { return {bytes_.get(), size_}; }
@@ -62,7 +64,7 @@ class Installation {
         checksum_(web_ ? static_cast<Checksum>(link::BlockCrc)
                        : static_cast<Checksum>(link::ImageCrc)) {}
 
-  InstallOutcome Run(const std::filesystem::path& cabinet) {
+  InstallOutcome Run(const CabinetSource& cabinet) {
     if (!ui_.AskYesNo(ui::ids::kFirmwareWarning)) return InstallOutcome::kDeclined;
     ui::WaitCursor wait(ui_);
     if (!web_) {
@@ -72,31 +74,26 @@ class Installation {
     }
     if (cabinet.empty()) return Tell(ui::ids::kPowerCycle, InstallOutcome::kNoCabinet);
 
+    // Everything is extracted and checked before the first block goes out: a cabinet that
+    // fails any check leaves the scanner as it was.
     uint32_t first_expected = 0;
     uint32_t second_expected = 0;
-    {
-      CabinetMember descriptor;
-      if (!ExtractCabinetMember(cabinet, L".sec", descriptor) ||
-          descriptor.size() < kDescriptorSize) {
-        return Corrupt();
-      }
-      const std::span<const uint8_t> d = descriptor.bytes();
-      if (checksum_(d.first(kDescriptorChecksum)) != bytes::LoadLe32(d, kDescriptorChecksum)) {
-        return Corrupt();
-      }
-      if (web_ && !ListsModel(d, link_.ModelCode())) return Corrupt();
-      first_expected = bytes::LoadLe32(d, kFirstImageChecksum);
-      second_expected = bytes::LoadLe32(d, kSecondImageChecksum);
-    }  // the descriptor is released here
+    if (!CheckDescriptor(cabinet, first_expected, second_expected)) return Corrupt();
+    Image first;
+    Image second;
+    if (!BuildImage(cabinet, L".spi", first_expected, /*pad=*/true, first) ||
+        !BuildImage(cabinet, L".bin", second_expected, /*pad=*/false, second)) {
+      return outcome_;
+    }
 
-    if (!SendImage(cabinet, L".spi", kFirstImageBlock, first_expected, /*pad=*/true)) {
-      return outcome_;
-    }
-    Wait(kFirstImageWaitMs);
-    if (!SendImage(cabinet, L".bin", kSecondImageBlock, second_expected, /*pad=*/false)) {
-      return outcome_;
-    }
-    Wait(kSecondImageWaitMs);
+    // No read-back exists for the image blocks (a read request for block 1 asks for image
+    // data), so each block counts as arrived when the link reports both of its transfers done.
+    if (!Send(first, kFirstImageBlock)) return Failed();
+    first = Image();
+    if (!Wait(kFirstImageWaitMs)) return Failed();
+    if (!Send(second, kSecondImageBlock)) return Failed();
+    second = Image();
+    if (!Wait(kSecondImageWaitMs)) return Failed();
     return Tell(ui::ids::kPowerCycle, InstallOutcome::kInstalled);
   }
 
@@ -106,6 +103,24 @@ class Installation {
       if (static_cast<int32_t>(bytes::LoadLe32(descriptor, 4 * i)) == model) return true;
     }
     return false;
+  }
+
+  // The descriptor's own checksum is its last word, over every byte before it, whatever its
+  // length; the image checksums stay at 400 and 404. The member is released on return.
+  bool CheckDescriptor(const CabinetSource& cabinet, uint32_t& first_expected,
+                       uint32_t& second_expected) {
+    CabinetMember descriptor;
+    if (!ExtractCabinetMember(cabinet, L".sec", descriptor) ||
+        descriptor.size() < kDescriptorSize) {
+      return false;
+    }
+    const std::span<const uint8_t> d = descriptor.bytes();
+    const size_t own = d.size() - 4;
+    if (checksum_(d.first(own)) != bytes::LoadLe32(d, own)) return false;
+    if (web_ && !ListsModel(d, link_.ModelCode())) return false;
+    first_expected = bytes::LoadLe32(d, kFirstImageChecksum);
+    second_expected = bytes::LoadLe32(d, kSecondImageChecksum);
+    return true;
   }
 
   // Closes the progress window before the message, so it never stays behind a message box.
@@ -120,11 +135,10 @@ class Installation {
     return Tell(ui::ids::kFirmwareUpdateFailed, InstallOutcome::kImageFailed);
   }
 
-  // Extracts the member, builds its image, checks it against the descriptor and writes it.
-  // False once the failure's message has been shown (outcome_ says which).
-  bool SendImage(const std::filesystem::path& cabinet, std::wstring_view text, int32_t block_id,
-                 uint32_t expected, bool pad) {
-    Image image;
+  // Extracts the member and builds its image, checked against the descriptor's word. False once
+  // the failure's message has been shown (outcome_ says which).
+  bool BuildImage(const CabinetSource& cabinet, std::wstring_view text, uint32_t expected, bool pad,
+                  Image& image) {
     {
       CabinetMember member;
       if (!ExtractCabinetMember(cabinet, text, member) || member.size() == 0) {
@@ -138,15 +152,18 @@ class Installation {
       Failed();
       return false;
     }
-    if (!link_.WriteBlock(image.bytes(), block_id)) {
-      Failed();
-      return false;
-    }
     return true;
   }
 
-  // A fixed wait through the pause service, reported as progress over both waits.
-  void Wait(int64_t ms) {
+  // Writes one image, unless a stop was asked for. True when the link reports it arrived.
+  bool Send(const Image& image, int32_t block_id) {
+    if (ui_.Pauses().StopRequested()) return false;
+    return link_.WriteBlock(image.bytes(), block_id);
+  }
+
+  // A fixed wait through the pause service, reported as progress over both waits. False when a
+  // stop was asked for: the wait ends at the next slice.
+  bool Wait(int64_t ms) {
     constexpr int64_t kTotal = kFirstImageWaitMs + kSecondImageWaitMs;
     for (int64_t left = ms; left > 0;) {
       ui_.Pauses().Progress(kInstallProgressStep, waited_, kTotal);
@@ -154,8 +171,10 @@ class Installation {
       ui_.Pauses().Pause(slice, kInstallProgressStep);
       waited_ += slice;
       left -= slice;
+      if (ui_.Pauses().StopRequested()) return false;
     }
     ui_.Pauses().Progress(kInstallProgressStep, waited_, kTotal);
+    return true;
   }
 
   link::ScannerLink& link_;
@@ -170,18 +189,17 @@ class Installation {
 }  // namespace
 
 InstallOutcome InstallFirmwareCabinet(link::ScannerLink& link, ui::IOperatorInterface& ui,
-                                      const std::filesystem::path& cabinet,
-                                      InstallVariant variant) {
+                                      const CabinetSource& cabinet, InstallVariant variant) {
   return Installation(link, ui, variant).Run(cabinet);
 }
 
 InstallOutcome WebVariant(link::ScannerLink& link, ui::IOperatorInterface& ui,
-                          const std::filesystem::path& cabinet) {
+                          const CabinetSource& cabinet) {
   return InstallFirmwareCabinet(link, ui, cabinet, InstallVariant::kWebVariant);
 }
 
 InstallOutcome FileVariant(link::ScannerLink& link, ui::IOperatorInterface& ui,
-                           const std::filesystem::path& cabinet) {
+                           const CabinetSource& cabinet) {
   return InstallFirmwareCabinet(link, ui, cabinet, InstallVariant::kFileVariant);
 }
 

@@ -2,11 +2,15 @@
 // One HTTP(S) GET over libcurl whose body is handed on piece by piece, never held whole.
 //
 // Certificates and host names are always verified (the system's CA store, plus `ca_file` when
-// given); only http and https are spoken, and redirects are followed to https addresses only.
-// Proxies come from the usual environment variables. The call blocks until the body has ended,
-// the cap was reached, or a time-out gave up: the connection must be made within
-// `connect_timeout_seconds`, and a transfer that receives nothing for `stall_timeout_seconds` is
-// abandoned, so a silent server cannot hold the caller for ever.
+// given); only http and https are spoken (https alone with `https_only`), an address without a
+// scheme is https, and redirects are followed to https addresses only. Proxies come from the
+// usual environment variables. The call blocks until the body has ended, the cap was reached, or
+// a bound gave up: the connection must be made within `connect_timeout_seconds`; a transfer whose
+// rate stays below `min_bytes_per_second` for `stall_timeout_seconds` is abandoned; with
+// `total_timeout_seconds` the whole request is, after that long; and `stop_requested` is asked
+// at least once a second. So neither a silent nor a trickling server holds the caller for ever.
+//
+// Safe to call from any thread: each call has its own connection and state.
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +23,14 @@ struct HttpOptions {
   std::string ca_file;  // empty: the system's store only
   int32_t connect_timeout_seconds = 20;
   int32_t stall_timeout_seconds = 30;
+  int64_t min_bytes_per_second = 1;   // the rate the stall time-out measures against
+  int32_t total_timeout_seconds = 0;  // 0: no bound on the whole request
+  bool https_only = false;
+  // A status-200 answer that announces a longer body (Content-Length) than this is refused
+  // before any of its body is read; 0: no such bound.
+  int64_t max_announced_bytes = 0;
+  // Asked while the transfer runs; true abandons it. May be empty.
+  std::function<bool()> stop_requested;
 };
 
 struct HttpResult {
@@ -30,12 +42,15 @@ struct HttpResult {
   std::string error;
   int64_t body_bytes = 0;  // bytes handed to the sink
   bool capped = false;     // the body went on past `max_bytes`
+  bool stopped = false;    // abandoned because stop_requested said so
+  // The body length the server announced (-1: none); past max_announced_bytes, `error` says so.
+  int64_t announced_bytes = -1;
 };
 
 // Receives the body in order; returns false to abandon the transfer (a write failure).
 using BodySink = std::function<bool(std::span<const uint8_t> piece)>;
-// Told how many body bytes have arrived, of `total` (0 when the server did not say); the last
-// report of a body that was received has done == total.
+// Told how many body bytes have arrived, of `total` (the length the server announced; 0 when it
+// did not say); the last report of a body that was received has done == total.
 using BodyProgress = std::function<void(int64_t received, int64_t total)>;
 
 // GETs `url`. Only a status-200 body is handed to `sink`, and of it at most `max_bytes`; the

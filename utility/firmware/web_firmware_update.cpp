@@ -12,7 +12,7 @@ bool DownloadAndInstallWebFirmware(settings::IAppSettings& settings_xml, link::S
                                    ui::IOperatorInterface& ui, ui::IPauseService* progress) {
   return DownloadAndInstallFirmware(
       ReadWebSettings(settings_xml), ui, progress != nullptr ? *progress : ui.Pauses(),
-      [&](const std::filesystem::path& cabinet) { WebVariant(link, ui, cabinet); });
+      [&](const CabinetSource& cabinet) { WebVariant(link, ui, cabinet); });
 }
 
 }  // namespace orvik::firmware

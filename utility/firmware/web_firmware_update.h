@@ -11,6 +11,10 @@
 namespace orvik::firmware {
 
 // CheckWebFirmwareVersion against the server of `settings_xml` and the scanner on `link`.
+// User-interface thread only: it reads the settings store and may ask the scanner. A check that
+// must not hold up the window reads ReadWebSettings(settings_xml) and the scanner's version
+// number on that thread, then runs CheckWebFirmwareVersion(web, KnownVersionNumber(number)) on
+// another; that call touches no shared state.
 bool CheckWebFirmware(settings::IAppSettings& settings_xml, link::ScannerLink& link);
 
 // DownloadAndInstallFirmware from the server of `settings_xml`, installing with WebVariant on

@@ -18,6 +18,9 @@ int32_t Seconds(settings::IAppSettings& settings, std::wstring_view key, int32_t
 WebSettings ReadWebSettings(settings::IAppSettings& settings_xml) {
   WebSettings web;
   web.server_base = settings::WebServerBase(settings_xml);
+  if (web.HasServer() && web.server_base.find("://") == std::string::npos) {
+    web.server_base = "https://" + web.server_base;
+  }
   web.ca_file = text::WideToUtf8(settings_xml.GetStringOrDefault(kSection, L"CaFile", L""));
   web.connect_timeout_seconds =
       Seconds(settings_xml, L"ConnectTimeoutSeconds", kDefaultConnectTimeoutSeconds);

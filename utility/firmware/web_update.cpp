@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -14,8 +15,34 @@
 namespace orvik::firmware {
 namespace {
 
-HttpOptions Options(const WebSettings& web) {
-  return {web.ca_file, web.connect_timeout_seconds, web.stall_timeout_seconds};
+HttpOptions VersionOptions(const WebSettings& web) {
+  HttpOptions options;
+  options.ca_file = web.ca_file;
+  options.connect_timeout_seconds = web.connect_timeout_seconds;
+  options.stall_timeout_seconds = web.stall_timeout_seconds;
+  options.total_timeout_seconds = web.connect_timeout_seconds + web.version_reply_seconds;
+  return options;
+}
+
+HttpOptions DownloadOptions(const WebSettings& web, const ui::IPauseService& progress) {
+  HttpOptions options;
+  options.ca_file = web.ca_file;
+  options.connect_timeout_seconds = web.connect_timeout_seconds;
+  options.stall_timeout_seconds = web.stall_timeout_seconds;
+  options.min_bytes_per_second = web.min_download_bytes_per_second;
+  options.https_only = true;
+  options.max_announced_bytes = kCabinetLimit;
+  options.stop_requested = [&progress] { return progress.StopRequested(); };
+  return options;
+}
+
+bool IsHttps(std::string_view address) {
+  constexpr std::string_view kScheme = "https://";
+  if (address.size() < kScheme.size()) return false;
+  for (size_t i = 0; i < kScheme.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(address[i])) != kScheme[i]) return false;
+  }
+  return true;
 }
 
 std::filesystem::path TemporaryFolder() {
@@ -23,29 +50,23 @@ std::filesystem::path TemporaryFolder() {
   return (dir != nullptr && dir[0] != '\0') ? dir : "/tmp";
 }
 
-// The downloaded cabinet: created empty and private, removed when the scope ends.
+// The downloaded cabinet: a private file whose name is removed the moment it exists, so only
+// the open descriptor reaches it and the system frees it when the descriptor closes, however
+// the process ends.
 class TemporaryCabinet {
  public:
   bool Create() {
     std::string pattern = (TemporaryFolder() / "fwXXXXXX").string();
     fd_.Reset(::mkostemp(pattern.data(), O_CLOEXEC));
     if (!fd_.valid()) return false;
+    ::unlink(pattern.c_str());
     ::fchmod(fd_.get(), 0600);
-    path_ = pattern;
     return true;
   }
-  ~TemporaryCabinet() {
-    fd_.Reset();
-    if (!path_.empty()) ::unlink(path_.c_str());
-  }
   int fd() const { return fd_.get(); }
-  // Closes the file before it is installed; false when the last writes failed to land.
-  bool Close() { return ::close(fd_.Release()) == 0; }
-  const std::filesystem::path& path() const { return path_; }
 
  private:
   files::UniqueFd fd_;
-  std::filesystem::path path_;
 };
 
 }  // namespace
@@ -67,11 +88,12 @@ PublishedCheck CheckPublishedFirmware(const WebSettings& web,
     return check;
   }
   std::string text;
-  const HttpResult got = HttpGet(web.server_base + std::string(kVersionTextPath), Options(web),
-                                 kVersionTextLimit, [&text](std::span<const uint8_t> piece) {
-                                   text.append(piece.begin(), piece.end());
-                                   return true;
-                                 });
+  const HttpResult got =
+      HttpGet(web.server_base + std::string(kVersionTextPath), VersionOptions(web),
+              kVersionTextLimit, [&text](std::span<const uint8_t> piece) {
+                text.append(piece.begin(), piece.end());
+                return true;
+              });
   if (!got.answered) {
     check.problem = got.error;
     return check;
@@ -95,28 +117,33 @@ bool CheckWebFirmwareVersion(const WebSettings& web, const ScannerVersionNumber&
   return CheckPublishedFirmware(web, scanner_number).Newer();
 }
 
+ScannerVersionNumber KnownVersionNumber(std::optional<int32_t> number) {
+  return [number] { return number; };
+}
+
 bool DownloadAndInstallFirmware(const WebSettings& web, ui::IOperatorInterface& ui,
                                 ui::IPauseService& progress, const InstallCabinet& install) {
   if (!web.HasServer()) return false;
+  // Firmware is code the scanner runs: over plain http only a CRC would vouch for it.
+  if (!IsHttps(web.server_base)) {
+    ui.ShowText(std::string(kDownloadFailedText) + std::string(kHttpsOnlyText) + web.server_base);
+    return true;
+  }
   TemporaryCabinet cabinet;
   if (!cabinet.Create()) return false;
 
   const int fd = cabinet.fd();
   const HttpResult got = HttpGet(
-      web.server_base + std::string(kCabinetPath), Options(web), kCabinetLimit,
+      web.server_base + std::string(kCabinetPath), DownloadOptions(web, progress), kCabinetLimit,
       [fd](std::span<const uint8_t> piece) { return files::WriteAll(fd, piece); },
       [&progress](int64_t received, int64_t total) {
         progress.Progress(kDownloadStep, received, total);
       });
-  const bool closed = cabinet.Close();
-  if (!got.answered || !closed) {
-    ui.ShowText(std::string(kDownloadFailedText) +
-                (got.answered
-                     ? ORVIK_TRANSLATE_NOOP("FixedText", "the received data could not be stored")
-                     : got.error));
+  if (!got.answered) {
+    ui.ShowText(std::string(kDownloadFailedText) + got.error);
     return true;
   }
-  install(cabinet.path());
+  install(CabinetSource::OpenFile(fd));
   return true;
 }
 
