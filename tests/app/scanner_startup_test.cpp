@@ -96,9 +96,15 @@ TEST(IdentifyScanner, ChecksumFailuresAreReportedButDoNotStop) {
   s.scanner.blocks[7][10] ^= 0xFF;
   s.scanner.blocks[23][10] ^= 0xFF;
   const StartupResult result = s.Run();
-  EXPECT_FALSE(result.Refused());
-  EXPECT_EQ(s.ui.Messages(), (std::vector<std::string>{"Error 101 - Scanner Coms failure",
-                                                       "Error 102 - Scanner Coms failure"}));
+  // A block that fails its checksum is not a read: a bad block 23 ends the start-up as any
+  // failed read of block 23 does.
+  EXPECT_TRUE(result.Refused());
+  EXPECT_FALSE(result.settings_read);
+  EXPECT_EQ(s.ui.Messages(),
+            (std::vector<std::string>{
+                "Error 101 - Scanner Coms failure", "Error 102 - Scanner Coms failure",
+                "Error 100 - USB read failure - please attached the scanner to a different USB "
+                "port"}));
   EXPECT_EQ(s.log.size(), 2u);
 }
 

@@ -360,16 +360,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A lost correction-block transfer goes unnoticed, as the scanner reports none.
         FaultCase{"BulkOutUploading", "1.03", Fault::kFailBulkOut, "Uploading correction tables",
                   kComplete},
-        // The checksum message, then the run goes on with the block as read.
+        // The checksum message, then the run ends: a damaged block is not a read.
         FaultCase{"Corrupt23Preparing", "1.03", Fault::kCorrupt23, "Preparing the scanner",
-                  kComplete},
+                  kFailed},
         FaultCase{"HangSelfCalibration", "1.07", Fault::kHang, "Scanner self-calibration", kFailed},
         FaultCase{"ControlInSelfCalibration", "1.07", Fault::kFailControlIn,
                   "Scanner self-calibration", kComplete},
         FaultCase{"UnplugSelfRecording", "1.07", Fault::kUnplug, "Recording the calibration state",
                   kFailed},
         FaultCase{"Corrupt23SelfRecording", "1.07", Fault::kCorrupt23,
-                  "Recording the calibration state", kComplete}),
+                  "Recording the calibration state", kFailed}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
