@@ -65,8 +65,9 @@ CalibrationOutcome HostCalibration(link::ScannerLink& link, ui::IOperatorInterfa
   // The state words are cleared before measuring, so that a run cut short leaves the scanner
   // marked as not calibrated. Nothing is written unless block 23 was read.
   progress.Step(step::kClearingState);
-  if (progress.StopRequested())
+  if (progress.StopRequested()) {
     return Finish(ui, cursor, progress, kPath, CalibrationFailure::kStopped);
+  }
   CalibrationBuffer block{};
   if (!ReadBlock23(link, block)) {
     return Finish(ui, cursor, progress, kPath, CalibrationFailure::kCalibrationBlockRead);
@@ -137,8 +138,9 @@ CalibrationOutcome SelfCalibration(link::ScannerLink& link, ui::IOperatorInterfa
   progress.Step(step::kSelfCalibration);
   // Until the routine runs, and whenever the wait ends without it finishing, the scanner's
   // state words are left alone.
-  if (progress.StopRequested())
+  if (progress.StopRequested()) {
     return Finish(ui, cursor, progress, kPath, CalibrationFailure::kStopped);
+  }
   if (!StartScannerRoutine(link, progress, kSelfCalibrationRoutine)) {
     return Finish(ui, cursor, progress, kPath, CalibrationFailure::kRoutineNotStarted);
   }
