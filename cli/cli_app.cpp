@@ -1,5 +1,6 @@
 #include "cli/cli_app.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <iomanip>
 #include <optional>
@@ -9,8 +10,8 @@
 #include "cli/calibrate_command.h"
 #include "cli/checksum_command.h"
 #include "cli/cli_command.h"
-#include "cli/firmware_command.h"
 #include "cli/diagnostics_command.h"
+#include "cli/firmware_command.h"
 #include "cli/info_command.h"
 #include "cli/load_delay_command.h"
 #include "cli/motor_speed_command.h"
@@ -81,6 +82,17 @@ CliCommand* Find(const std::vector<std::unique_ptr<CliCommand>>& commands, std::
     if (command->Name() == name) return command.get();
   }
   return nullptr;
+}
+
+const char* SignalName(int signal) {
+  switch (signal) {
+    case SIGINT:
+      return "SIGINT";
+    case SIGTERM:
+      return "SIGTERM";
+    default:
+      return "a signal";
+  }
 }
 
 }  // namespace
@@ -164,8 +176,10 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
     ::setenv(kVirtualScannerVariable, profile->c_str(), 1);
   }
 
+  const auto stop_signal = services.stop_signal;
   ui::TerminalPauseService clock_pauses(
-      services.clock ? services.clock : clock::SharedSystemClock(), out, services.out_is_terminal);
+      services.clock ? services.clock : clock::SharedSystemClock(), out, services.out_is_terminal,
+      [stop_signal] { return stop_signal && stop_signal() != 0; });
   ui::ScaledPauseService pauses(clock_pauses, app::VirtualTimeScale());
   ui::TerminalOperator terminal(in, out, assume_yes, pauses);
   auto make_link = services.make_link;
@@ -179,7 +193,12 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
                      std::move(make_link),
                      services.out_is_terminal,
                      app::VirtualTimeScale()};
-  return command->Run(context, command_args);
+  const int status = command->Run(context, command_args);
+  if (const int signal = stop_signal ? stop_signal() : 0; signal != 0) {
+    err << "orvik-cli: stopped by " << SignalName(signal) << '\n';
+    return 128 + signal;
+  }
+  return status;
 }
 
 }  // namespace orvik::cli
