@@ -74,7 +74,12 @@ void PrintUsage(std::ostream& out, const std::vector<std::unique_ptr<CliCommand>
          "                        without it questions are read from standard input, and\n"
          "                        no input counts as No\n"
          "  --help, -h            show this text; 'orvik-cli help COMMAND' shows a command's\n"
-         "  --version             show the utility version\n";
+         "  --version             show the utility version\n"
+         "\n"
+         "Ctrl-C (SIGINT) or SIGTERM stops a calibration or a firmware installation at its next\n"
+         "safe point, with the outcome of a failed run; the program then exits with status 130\n"
+         "or 143. A second one ends the program at once. Output that cannot be written (a full\n"
+         "disk, a closed pipe) makes the exit status 1.\n";
 }
 
 CliCommand* Find(const std::vector<std::unique_ptr<CliCommand>>& commands, std::string_view name) {
