@@ -47,12 +47,13 @@ std::string_view CalibrateCommand::Help() const {
          "bar shows the step that runs; otherwise each step is one plain line. Ends with\n"
          "\"Complete\" or \"Failed\".\n"
          "\n"
-         "--report DIR  after a calibration by the utility, writes into DIR (made when\n"
+         "--report DIR  after a complete calibration by the utility, writes into DIR (made when\n"
          "              missing) per resolution calibration-600dpi.csv / -1200dpi.csv (one\n"
          "              row per pixel: camera, every black and gain word, clipped averages)\n"
          "              and calibration-600dpi.svg / -1200dpi.svg (black level and gain across\n"
          "              the line, camera by camera), and summary.txt: per camera the pixels\n"
-         "              whose gain ended at 4095 or whose average clipped.\n"
+         "              whose gain ended at 4095 or whose average clipped. After \"Failed\"\n"
+         "              no report is written; a line says so and why.\n"
          "\n"
          "Exit status 0 only for \"Complete\"; 1 for \"Failed\", a cancelled prompt, a refused\n"
          "scanner or a report that could not be written; 2 for a wrong command line.\n";
@@ -89,7 +90,12 @@ int CalibrateCommand::Run(CliContext& context, std::span<const std::string> args
   context.ui.Pauses().EndProgress();
 
   bool report_ok = true;
-  if (!report_folder.empty() && outcome.result != calibration::CalibrationResult::kCancelled) {
+  if (!report_folder.empty() && outcome.result == calibration::CalibrationResult::kFailed) {
+    // Tables from a failed run are not what the scanner holds: no report is made of them.
+    context.out << "No calibration report written: the calibration failed ("
+                << calibration::FailureText(outcome.failure) << ")\n";
+  } else if (!report_folder.empty() &&
+             outcome.result == calibration::CalibrationResult::kComplete) {
     if (report.empty()) {
       context.out << "No calibration report: "
                   << (outcome.path == calibration::CalibrationPath::kSelfCalibration

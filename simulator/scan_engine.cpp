@@ -81,6 +81,7 @@ bool ScanEngine::SetWindow(std::span<const uint8_t> bytes) {
   }
   line_.assign(bytes_per_line_, 0);
   line_index_ = -1;
+  line_serves_scan_ = false;
   return true;
 }
 
@@ -93,6 +94,7 @@ bool ScanEngine::Start(TargetArea area) {
   delivered_ = 0;
   announced_ = 0;
   line_index_ = -1;
+  line_serves_scan_ = false;
   return true;
 }
 
@@ -110,10 +112,12 @@ bool ScanEngine::running() {
 void ScanEngine::SetColourTables(std::span<const uint8_t> tables) {
   if (tables.size() < 3 * 4096) return;
   for (int c = 0; c < 3; ++c) std::memcpy(colour_tables_[c], tables.data() + 4096 * c, 4096);
+  line_serves_scan_ = false;
 }
 
 void ScanEngine::SetGreyTable(std::span<const uint8_t> table) {
   if (table.size() >= 4096) std::memcpy(grey_table_, table.data(), 4096);
+  line_serves_scan_ = false;
 }
 
 uint64_t ScanEngine::ProducedLines() {
@@ -212,6 +216,10 @@ size_t ScanEngine::ReadImage(std::span<uint8_t> data, int64_t timeout_ms, bool& 
 }
 
 void ScanEngine::MakeLine(uint32_t line) {
+  if (line_serves_scan_) {
+    line_index_ = line;
+    return;
+  }
   const uint32_t key = sensor_.LineKey(line);
   const size_t width = elements_.size();
   switch (mode_) {
@@ -239,6 +247,7 @@ void ScanEngine::MakeLine(uint32_t line) {
       break;
   }
   line_index_ = line;
+  line_serves_scan_ = sensor_.noise() == 0;
 }
 
 }  // namespace orvik::sim

@@ -115,6 +115,9 @@ class ScanEngine {
 
   std::vector<uint8_t> line_;
   int64_t line_index_ = -1;  // which line `line_` holds
+  // Without noise every line of a scan is the same: `line_` serves them all until the window,
+  // the tables or the scan change.
+  bool line_serves_scan_ = false;
 };
 
 }  // namespace orvik::sim

@@ -57,6 +57,7 @@ bool DispatcherTransport::Escape(int32_t code, const uint8_t* in, uint32_t in_le
 
 void CalibrationOperator::Pause(int64_t ms, std::string_view) {
   wire_.lines.push_back("wait " + std::to_string(ms));
+  ++pauses;
   clock_.SleepMs(ms);
 }
 

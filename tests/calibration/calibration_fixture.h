@@ -78,6 +78,9 @@ class CalibrationOperator final : public ui::IOperatorInterface, public ui::IPau
 
   bool prompt_answer = true;
   int prompts = 0;
+  // StopRequested turns true once this many pauses were made (negative: never).
+  int64_t stop_after_pauses = -1;
+  int64_t pauses = 0;
   std::vector<int> messages;        // string ids of ShowMessage
   std::vector<std::string> texts;   // ShowText
   std::vector<std::string> cursor;  // "begin", "restore", "end"
@@ -96,6 +99,9 @@ class CalibrationOperator final : public ui::IOperatorInterface, public ui::IPau
   ui::IPauseService& Pauses() override { return *this; }
   void Pause(int64_t ms, std::string_view step = {}) override;
   void Progress(std::string_view step, int64_t done, int64_t total) override;
+  bool StopRequested() const override {
+    return stop_after_pauses >= 0 && pauses >= stop_after_pauses;
+  }
 
  protected:
   void BeginWaitCursor() override { cursor.push_back("begin"); }

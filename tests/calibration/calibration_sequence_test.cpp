@@ -11,6 +11,7 @@
 
 #include "tests/calibration/calibration_fixture.h"
 #include "tests/calibration/golden_wires.h"
+#include "utility/link/current_blocks.h"
 #include "utility/link/scanner_blocks.h"
 #include "utility/ui/string_table.h"
 
@@ -22,7 +23,9 @@ constexpr int kFailed = ui::ids::kFailed;
 
 // Block 23 read and write as they appear on the wire.
 const std::vector<std::string> kRead23 = {"1112 1024 23", "1150 1024 23 ->1024"};
-const std::vector<std::string> kWrite23 = {"1111 1024 23", "1151 [1024 bytes]", "wait 2000"};
+// Every write of block 23 is read back after its pause.
+const std::vector<std::string> kWrite23 = {"1111 1024 23", "1151 [1024 bytes]", "wait 2000",
+                                           "1112 1024 23", "1150 1024 23 ->1024"};
 const std::string kDeviceInfo = "1120 [48 bytes] ->48";
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
@@ -137,6 +140,10 @@ TEST_F(SequenceTest, HostCalibrationWireStateWordsAndMessage) {
   EXPECT_EQ(ui_.cursor, (std::vector<std::string>{"begin", "restore", "end"}));
   EXPECT_EQ(update_pending_cleared_, 1);
   EXPECT_EQ(observed_, (std::vector<int32_t>{600, 1200}));
+  // The program's copy of block 23 is what the scanner gave back.
+  const auto stored = StoredBlock(23);
+  const auto current = link_->Current().Calibration();
+  EXPECT_TRUE(std::equal(stored.begin(), stored.end(), current.begin(), current.end()));
   // One bar over the whole run, ending at its total.
   ASSERT_FALSE(wire_.progress.empty());
   EXPECT_EQ(wire_.progress.back().done, wire_.progress.back().total);
@@ -173,7 +180,7 @@ TEST_F(SequenceTest, HostCalibrationFailuresWriteTheFailureRow) {
     EXPECT_EQ(outcome.result, CalibrationResult::kFailed);
     EXPECT_EQ(ui_.messages, std::vector<int>{kFailed});
     EXPECT_EQ(StateWords(), (std::vector<int32_t>{0, 0, 0, 0, 40, 50, 1, 0}));
-    EXPECT_EQ(observed_.size(), c.runs_1200 ? 2u : 1u);
+    EXPECT_TRUE(observed_.empty());  // no tables for a report of a failed run
     const bool sent_1200 = std::find(wire_.lines.begin(), wire_.lines.end(),
                                      "1100 51280 1240 0 0 1200 0 0") != wire_.lines.end();
     EXPECT_EQ(sent_1200, c.runs_1200);
@@ -185,19 +192,78 @@ TEST_F(SequenceTest, HostCalibrationFailuresWriteTheFailureRow) {
 TEST_F(SequenceTest, Block23ThatCannotBeReadIsNeverWritten) {
   struct Case {
     const char* what;
-    int failing_read;  // which block 23 read fails
+    int failing_read;  // which block 23 read fails: 1 first, 2 read-back, 3 after measuring
     size_t writes;
   };
-  for (const Case& c : {Case{"before measuring", 1, 0}, Case{"after measuring", 2, 1}}) {
+  for (const Case& c : {Case{"before measuring", 1, 0}, Case{"clearing read back", 2, 2},
+                        Case{"after measuring", 3, 1}}) {
     SCOPED_TRACE(c.what);
     Make("noise=0,abort_after_lines=10");  // keeps the measuring short
     ui_.messages.clear();
     int reads = 0;
-    wire_.refuse = [&](int32_t code) { return code == 1112 && ++reads == c.failing_read; };
+    wire_.refuse = [&](int32_t code) {
+      return code == 1112 && wire_.lines.back() == "1112 1024 23" && ++reads == c.failing_read;
+    };
     const CalibrationOutcome outcome = Run();
     EXPECT_EQ(outcome.result, CalibrationResult::kFailed);
     EXPECT_EQ(ui_.messages, std::vector<int>{kFailed});
     EXPECT_EQ(std::count(wire_.lines.begin(), wire_.lines.end(), "1111 1024 23"), c.writes);
+    ExpectNoWriteWithoutRead();
+  }
+}
+
+// The first two bulk writes are lost on the bus (the component still answers success): the
+// clearing write of block 23 and the fine black tone table. Nothing is measured from a state
+// that did not arrive, no correction block is written, and the run is "Failed".
+TEST_F(SequenceTest, LostBulkWritesAtTheStartFailTheRun) {
+  Make("noise=0,fail_bulk_out=2");
+  const auto factory23 = StoredBlock(23);
+  const CalibrationOutcome outcome = Run();
+  EXPECT_EQ(outcome.result, CalibrationResult::kFailed);
+  EXPECT_EQ(outcome.failure, CalibrationFailure::kBlockNotVerified);
+  EXPECT_EQ(ui_.messages, std::vector<int>{kFailed});
+  for (uint32_t id : {3u, 4u, 12u, 13u}) EXPECT_TRUE(StoredBlock(id).empty()) << id;
+  EXPECT_TRUE(observed_.empty());
+  ExpectNoWriteWithoutRead();
+}
+
+// A stop asked for through the pause service ends the measuring at the next request; the host
+// path then records the failure row, the self-calibration path leaves block 23 alone.
+TEST_F(SequenceTest, StopEndsTheRunWithTheFailureOutcome) {
+  struct Case {
+    const char* what;
+    const char* firmware;
+    int64_t pauses;  // StopRequested turns true after this many
+    std::vector<int32_t> state_words;
+    size_t block23_writes;
+    bool blocks_600;  // blocks 3 and 4 were sent before the stop
+  };
+  const Case cases[] = {
+      {"before anything is sent", "1.03", 0, {5, 5, 5, 5, 40, 50, 5, 5}, 0, false},
+      {"in the 600-dpi colour white pass", "1.03", 20, {0, 0, 0, 0, 40, 50, 1, 0}, 2, false},
+      {"in the 1200-dpi procedure", "1.03", 80, {0, 0, 0, 0, 40, 50, 1, 0}, 2, true},
+      {"while the scanner calibrates itself", "1.07", 3, {5, 5, 5, 5, 40, 50, 5, 5}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Make(std::string("noise=0,selfcal_ms=60000,firmware=") + c.firmware);
+    PrepareBlock23();
+    ui_.messages.clear();
+    ui_.pauses = 0;
+    ui_.stop_after_pauses = c.pauses;
+    const CalibrationOutcome outcome = Run();
+    ui_.stop_after_pauses = -1;
+    EXPECT_EQ(outcome.result, CalibrationResult::kFailed);
+    EXPECT_EQ(outcome.failure, CalibrationFailure::kStopped);
+    EXPECT_EQ(ui_.messages, std::vector<int>{kFailed});
+    EXPECT_EQ(StateWords(), c.state_words);
+    EXPECT_EQ(std::count(wire_.lines.begin(), wire_.lines.end(), "1111 1024 23"),
+              static_cast<ptrdiff_t>(c.block23_writes));
+    for (uint32_t id : {3u, 4u}) EXPECT_EQ(StoredBlock(id).empty(), !c.blocks_600) << id;
+    for (uint32_t id : {12u, 13u}) EXPECT_TRUE(StoredBlock(id).empty()) << id;
+    // The run ended early: not all eight captures were started.
+    EXPECT_LT(std::count(wire_.lines.begin(), wire_.lines.end(), "1104 1"), 8);
+    EXPECT_TRUE(observed_.empty());
     ExpectNoWriteWithoutRead();
   }
 }
@@ -357,19 +423,19 @@ INSTANTIATE_TEST_SUITE_P(
         // One failed data-state poll: the read polls again and the run completes.
         FaultCase{"ControlInGreyBlack1200", "1.03", Fault::kFailControlIn, "Grey black, 1200 dpi",
                   kComplete},
-        // A lost correction-block transfer goes unnoticed, as the scanner reports none.
+        // A lost correction-block transfer shows in its read-back.
         FaultCase{"BulkOutUploading", "1.03", Fault::kFailBulkOut, "Uploading correction tables",
-                  kComplete},
-        // The checksum message, then the run goes on with the block as read.
+                  kFailed},
+        // The checksum message; a block 23 with a bad checksum is no read, nothing is written.
         FaultCase{"Corrupt23Preparing", "1.03", Fault::kCorrupt23, "Preparing the scanner",
-                  kComplete},
+                  kFailed},
         FaultCase{"HangSelfCalibration", "1.07", Fault::kHang, "Scanner self-calibration", kFailed},
         FaultCase{"ControlInSelfCalibration", "1.07", Fault::kFailControlIn,
                   "Scanner self-calibration", kComplete},
         FaultCase{"UnplugSelfRecording", "1.07", Fault::kUnplug, "Recording the calibration state",
                   kFailed},
         FaultCase{"Corrupt23SelfRecording", "1.07", Fault::kCorrupt23,
-                  "Recording the calibration state", kComplete}),
+                  "Recording the calibration state", kFailed}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "utility/calibration/capture_check.h"
 #include "utility/link/checksum.h"
 
 namespace orvik::calibration {
@@ -242,6 +243,58 @@ TEST(ImageBuffer, ZeroFromTheStartAndUntouchedPagesStayUnmade) {
   // The filled part, the two bytes read, and at most one 2 MiB page beyond each.
   EXPECT_LE(made * page, kFilled + 3 * (size_t{2} << 20));
   EXPECT_GE(made * page, kFilled);
+}
+
+// The plausibility threshold, per camera and channel: a camera mean of white at least 32 above
+// black passes, 31 fails; one bad camera fails the pair; the 600-dpi colour black is compared
+// shifted right by 3; a defect that drags single pixels below black does not decide.
+TEST(WhiteClearlyAboveBlack, NeedsThirtyTwoCountsBetweenTheCameraMeansOfEveryChannel) {
+  constexpr uint32_t kLines = 10;
+  struct Case {
+    const char* what;
+    ChannelSet channels;
+    uint16_t black;       // every stored black word
+    int reference_shift;  // 3: black compared shifted
+    uint32_t white;       // every white average, but camera 2 channel 1 (or grey)
+    uint32_t camera2;     // camera 2's white average
+    bool dim_pixels;      // camera 2's first 1000 pixels read white 0
+    bool plausible;
+  };
+  const Case cases[] = {
+      {"grey, all 200 above", ChannelSet::kGrey, 10, 0, 210, 210, false, true},
+      {"grey, camera 2 exactly 32 above", ChannelSet::kGrey, 10, 0, 210, 42, false, true},
+      {"grey, camera 2 31 above", ChannelSet::kGrey, 10, 0, 210, 41, false, false},
+      {"colour, one channel of one camera equal", ChannelSet::kColour, 20, 0, 200, 20, false,
+       false},
+      {"colour, fine black shifted: 160 >> 3 = 20", ChannelSet::kColour, 160, 3, 200, 52, false,
+       true},
+      {"colour, unshifted 160 is too high", ChannelSet::kColour, 160, 0, 200, 180, false, false},
+      {"grey, a fifth of camera 2 dim", ChannelSet::kGrey, 10, 0, 210, 210, true, true},
+      {"grey, white capture saw the black band", ChannelSet::kGrey, 10, 0, 10, 10, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PixelCorrectionTable table(600);
+    const size_t n = table.pixels();
+    const size_t per_camera = table.pixels_per_camera();
+    const bool colour = c.channels == ChannelSet::kColour;
+    const size_t stride = colour ? 3 : 1;
+    std::vector<uint32_t> sums(stride * n, c.white * kLines);
+    for (auto& entry : table.entries()) {
+      for (size_t w : pixel_word::kBlack) entry[w] = c.black;
+      entry[pixel_word::kGreyBlack] = c.black;
+    }
+    for (size_t p = 2 * per_camera; p < 3 * per_camera; ++p) {
+      const size_t at = stride * p + (colour ? 1 : 0);
+      sums[at] = (c.dim_pixels && p < 2 * per_camera + 1000 ? 0 : c.camera2) * kLines;
+    }
+    EXPECT_EQ(WhiteClearlyAboveBlack(table, c.channels, sums, kLines, c.reference_shift),
+              c.plausible);
+  }
+  // Sums that do not cover the line are no capture.
+  PixelCorrectionTable table(600);
+  EXPECT_FALSE(WhiteClearlyAboveBlack(table, ChannelSet::kColour,
+                                      std::vector<uint32_t>(table.pixels(), 2000), 10, 0));
 }
 
 }  // namespace

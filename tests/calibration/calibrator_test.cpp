@@ -269,6 +269,165 @@ TEST_F(CalibratorTest, ShortCapturesUploadNoTablesBuiltFromThem) {
   }
 }
 
+// A request that fails fails the capture it prepares: the block built from that capture is not
+// sent, the other one is, and the result is false. A failed StopScan fails the next capture too,
+// as the scanner may still be sending the earlier scan's lines.
+TEST_F(CalibratorTest, FailedRequestsBuildNoBlockFromTheCapturesTheyTouch) {
+  struct Case {
+    const char* what;
+    int32_t code;  // refused escape, as sent
+    int nth;       // its occurrence within the 600-dpi procedure
+    std::vector<int32_t> written;
+  };
+  const Case cases[] = {
+      {"third window (grey black would read colour lines)", 1100, 3, {10, 10, 11, 11, 3}},
+      {"second request 135 (white from the black band)", 1135, 2, {10, 10, 11, 11, 4}},
+      {"fine black tone table", 1111, 1, {10, 10, 11, 11, 4}},
+      {"grey white scan level", 1103, 4, {10, 10, 11, 11, 3}},
+      {"colour white start", 1104, 2, {10, 10, 11, 11, 4}},
+      {"stop of colour white", 1101, 2, {10, 10, 11, 11}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Make("noise=0");
+    int seen = 0;
+    wire_.refuse = [&](int32_t code) { return code == c.code && ++seen == c.nth; };
+    CalibrationProgress progress(ui_, Calibrate600DpiProgressTotal());
+    Calibrator calibrator(link_.get(), progress);
+    EXPECT_FALSE(calibrator.Calibrate600Dpi());
+    EXPECT_EQ(calibrator.failure(), CalibrationFailure::kRequestFailed);
+    EXPECT_EQ(Written(), c.written);
+    EXPECT_EQ(wire_.progress.back().done, progress.total());
+  }
+}
+
+// Transfers lost on the bus while the component still answers success: the white capture then
+// shows the black band (or the colour black capture the white area), and the plausibility check
+// refuses to build a block from the pair.
+TEST_F(CalibratorTest, ImplausibleCapturePairsBuildNoBlock) {
+  struct Case {
+    const char* what;
+    int resolution;
+    int nth_135;  // the control request that is lost
+    std::vector<int32_t> written;
+  };
+  const Case cases[] = {
+      {"600 dpi colour white", 600, 2, {10, 10, 11, 11, 4}},
+      {"600 dpi grey white", 600, 4, {10, 10, 11, 11, 3}},
+      {"1200 dpi colour black after a white capture", 1200, 1, {10, 10, 11, 11, 13}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Make("noise=0");
+    CalibrationProgress progress(ui_, 0);
+    if (c.resolution == 1200) {
+      ASSERT_TRUE(Run600(progress));
+      wire_.escapes.clear();
+    }
+    int seen = 0;
+    wire_.before_escape = [&](int32_t code) {
+      if (code == 1135 && ++seen == c.nth_135)
+        scanner_->FailNext(sim::TransferKind::kControlOut, 1);
+    };
+    EXPECT_FALSE(c.resolution == 600 ? Run600(progress) : Run1200(progress));
+    wire_.before_escape = nullptr;
+    EXPECT_EQ(Written(), c.written);
+  }
+}
+
+// Sensors with many defective elements (dead, hot, dim) still pass: the check compares camera
+// means, which a few thousand bad elements in 51280 barely move.
+TEST_F(CalibratorTest, DefectiveSensorsStillCalibrate) {
+  for (const char* profile :
+       {"noise=0,dead_pixels=3000", "noise=0,hot_pixels=3000", "noise=0,dim_pixels=3000",
+        "noise=0,dead_pixels=1500,hot_pixels=1500,dim_pixels=1500"}) {
+    SCOPED_TRACE(profile);
+    Make(profile);
+    CalibrationProgress progress(ui_, 0);
+    EXPECT_TRUE(Run600(progress));
+    EXPECT_TRUE(Run1200(progress));
+    EXPECT_EQ(Written(), (std::vector<int32_t>{10, 10, 11, 11, 3, 4, 10, 10, 11, 11, 12, 13}));
+  }
+}
+
+// Every correction block is read back after its wait; a difference, a short or failed read, or a
+// write lost on the bus makes the procedure false.
+TEST_F(CalibratorTest, UploadsThatDoNotReadBackAsSentFail) {
+  struct Case {
+    const char* what;
+    const char* profile;
+    int fault;  // 0: profile only; 1: block 3's read-back refused; 2: block 3's data lost
+  };
+  const Case cases[] = {
+      {"block 4 reads back corrupt", "noise=0,corrupt_block=4", 0},
+      {"block 3 read-back refused", "noise=0", 1},
+      {"block 3 data lost on the bus", "noise=0", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Make(c.profile);
+    wire_.refuse = [&](int32_t code) {
+      return c.fault == 1 && code == 1150 && wire_.lines.back() == "1150 233284 3 ->233284";
+    };
+    wire_.before_escape = [&](int32_t code) {
+      if (c.fault == 2 && code == 1151 && wire_.escapes.back().input.size() == 8 &&
+          wire_.escapes.back().input[4] == 3) {
+        scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
+      }
+    };
+    CalibrationProgress progress(ui_, 0);
+    Calibrator calibrator(link_.get(), progress);
+    EXPECT_FALSE(calibrator.Calibrate600Dpi());
+    EXPECT_EQ(calibrator.failure(), CalibrationFailure::kBlockNotVerified);
+    EXPECT_EQ(Written(), (std::vector<int32_t>{10, 10, 11, 11, 3, 4}));  // both still sent
+    if (c.fault == 2) {
+      EXPECT_TRUE(StoredBlock(3).empty());
+    }
+    wire_.before_escape = nullptr;
+  }
+}
+
+// Asked to stop, a procedure sends nothing more, except that a block write already sent is
+// still read back.
+TEST_F(CalibratorTest, StopEndsAProcedureBetweenRequests) {
+  const auto waits_before = [](const std::string& line) {
+    const auto at = std::find(kWire600.begin(), kWire600.end(), line);
+    return std::count_if(kWire600.begin(), at + 1,
+                         [](const std::string& l) { return l.rfind("wait", 0) == 0; });
+  };
+  struct Case {
+    const char* what;
+    int64_t pauses;  // StopRequested turns true after this many
+    size_t escapes;  // sent in all
+  };
+  const Case cases[] = {
+      {"at once", 0, 0},
+      {"after the first control request", 2, 2},
+      {"in block 3's wait", waits_before("wait 8000"), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Make("noise=0");
+    ui_.pauses = 0;
+    ui_.stop_after_pauses = c.pauses;
+    CalibrationProgress progress(ui_, 0);
+    Calibrator calibrator(link_.get(), progress);
+    EXPECT_FALSE(calibrator.Calibrate600Dpi());
+    EXPECT_EQ(calibrator.failure(), CalibrationFailure::kStopped);
+    if (c.pauses <= 2) {
+      EXPECT_EQ(wire_.escapes.size(), c.escapes);
+    }
+    if (c.pauses > 2) {
+      // Block 3's write and read-back, then nothing: block 4 is not sent.
+      ASSERT_GE(wire_.lines.size(), 3u);
+      EXPECT_EQ(wire_.lines[wire_.lines.size() - 3], "wait 8000");
+      EXPECT_EQ(wire_.lines.back(), "1150 233284 3 ->233284");
+    }
+    EXPECT_EQ(ui_.pauses, c.pauses);  // no pause after the stop
+  }
+  ui_.stop_after_pauses = -1;
+}
+
 TEST_F(CalibratorTest, ScansThatAbortEarlyFailBothProcedures) {
   Make("noise=0,abort_after_lines=100");
   CalibrationProgress progress(ui_, 0);

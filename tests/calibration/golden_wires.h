@@ -10,7 +10,8 @@ namespace orvik::calibration::testing {
 // Escapes as they leave the transport (FamilyBase 1000): 1100 scan window {pixels, lines, 0, 0,
 // dpi, 0, mode}, 1101 stop, 1103 scan level (protocol 2 sends level - 1), 1104 start, 1111 block
 // write announcement {length, id} with 1151 its data, 1113 data state, 1135 control request,
-// 1136 scan option, 1150 image data {length, 1}.
+// 1136 scan option, 1150 image data {length, 1}; 1112 block read announcement {length, id}
+// with 1150 {length, id} its data.
 inline const std::vector<std::string> kWire600 = {
     // Pass 1, colour black
     "1136 1",
@@ -97,13 +98,17 @@ inline const std::vector<std::string> kWire600 = {
     "wait 3000",
     "1101 1",
     "wait 10000",
-    // Finishing: colour block, grey block
+    // Finishing: colour block, grey block, each read back after its wait
     "1111 233284 3",
     "1151 [233284 bytes]",
     "wait 8000",
+    "1112 233284 3",
+    "1150 233284 3 ->233284",
     "1111 77764 4",
     "1151 [77764 bytes]",
     "wait 4000",
+    "1112 77764 4",
+    "1150 77764 4 ->77764",
 };
 
 inline const std::vector<std::string> kWire1200 = {
@@ -189,13 +194,17 @@ inline const std::vector<std::string> kWire1200 = {
     "1150 30768000 1 ->30768000",
     "wait 3000",
     "1101 1",
-    // Finishing: colour block, grey block
+    // Finishing: colour block, grey block, each read back after its wait
     "1111 466564 12",
     "1151 [466564 bytes]",
     "wait 16000",
+    "1112 466564 12",
+    "1150 466564 12 ->466564",
     "1111 155524 13",
     "1151 [155524 bytes]",
     "wait 8000",
+    "1112 155524 13",
+    "1150 155524 13 ->155524",
 };
 
 }  // namespace orvik::calibration::testing

@@ -9,6 +9,7 @@
 
 #include "tests/calibration/calibration_fixture.h"
 #include "utility/link/checksum.h"
+#include "utility/link/current_blocks.h"
 #include "utility/link/scanner_blocks.h"
 
 namespace orvik::calibration::testing {
@@ -16,27 +17,47 @@ namespace {
 
 using RoutineTest = CalibrationTest;
 
-TEST_F(RoutineTest, ControlRequestsPauseAroundTheRequestAndAlwaysSucceed) {
+TEST_F(RoutineTest, ControlRequestsPauseAroundTheRequestAndReportItsResult) {
   EXPECT_TRUE(SendControlValue(*link_, ui_, 1200));
   EXPECT_TRUE(StartScannerRoutine(*link_, ui_, kAutoStitchRoutine));
   EXPECT_TRUE(scanner_->Busy());
   wire_.refuse = [](int32_t) { return true; };
-  EXPECT_TRUE(SendControlValue(*link_, ui_, -7));
+  EXPECT_FALSE(SendControlValue(*link_, ui_, -7));
   EXPECT_EQ(wire_.lines, (std::vector<std::string>{"wait 500", "1135 1200 0 0", "wait 500",
                                                    "wait 500", "1135 1 17 0", "wait 500",
                                                    "wait 500", "1135 -7 0 0 refused", "wait 500"}));
 }
 
-TEST_F(RoutineTest, WriteCalibrationBlockSealsWritesAndWaits) {
+TEST_F(RoutineTest, WriteCalibrationBlockSealsWritesWaitsAndReadsBack) {
   std::array<uint8_t, 1024> block{};
   block[4] = 1;
   block[1020] = 0xAA;  // replaced by the checksum
   EXPECT_TRUE(WriteCalibrationBlock(*link_, ui_, block));
-  EXPECT_EQ(StoredBlock(23), std::vector<uint8_t>(block.begin(), block.end()));
+  const std::vector<uint8_t> written(block.begin(), block.end());
+  EXPECT_EQ(StoredBlock(23), written);
   EXPECT_TRUE(link::BlockCrcValid(block));
-  EXPECT_EQ(wire_.lines.back(), "wait 2000");
-  wire_.refuse = [](int32_t) { return true; };
-  EXPECT_TRUE(WriteCalibrationBlock(*link_, ui_, block));
+  EXPECT_EQ(wire_.lines, (std::vector<std::string>{"1111 1024 23", "1151 [1024 bytes]", "wait 2000",
+                                                   "1112 1024 23", "1150 1024 23 ->1024"}));
+  const auto current = link_->Current().Calibration();
+  EXPECT_EQ(std::vector<uint8_t>(current.begin(), current.end()), written);
+
+  // Lost on the bus: the scanner keeps its block, the write is false, and the program's copy
+  // is what the scanner gave back, not what was meant to arrive.
+  std::array<uint8_t, 1024> next = block;
+  next[8] = 7;
+  scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
+  EXPECT_FALSE(WriteCalibrationBlock(*link_, ui_, next));
+  EXPECT_EQ(StoredBlock(23), written);
+  EXPECT_EQ(std::vector<uint8_t>(current.begin(), current.end()), written);
+
+  // A read-back that comes back corrupt or fails is no proof either; a corrupt one is not kept.
+  scanner_->CorruptBlockReads(23);
+  EXPECT_FALSE(WriteCalibrationBlock(*link_, ui_, next));
+  EXPECT_EQ(std::vector<uint8_t>(current.begin(), current.end()), written);
+  scanner_->CorruptBlockReads(-1);
+  int reads = 0;
+  wire_.refuse = [&](int32_t code) { return code == 1150 && ++reads == 1; };
+  EXPECT_FALSE(WriteCalibrationBlock(*link_, ui_, next));
 }
 
 TEST_F(RoutineTest, BusyWaitEndsOnReadyOnSilenceOrAtItsBound) {

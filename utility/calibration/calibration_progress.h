@@ -73,6 +73,8 @@ class CalibrationProgress final : public ui::IPauseService {
   int64_t total() const { return total_; }
   std::string_view step() const { return step_; }
 
+  bool StopRequested() const override { return pauses_.StopRequested(); }
+
   // Not a progress report of this run: passed on.
   void Progress(std::string_view step, int64_t done, int64_t total) override {
     pauses_.Progress(step, done, total);

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 #include "utility/calibration/calibrator.h"
 #include "utility/calibration/scanner_routine.h"
+#include "utility/link/checksum.h"
 #include "utility/link/scanner_blocks.h"
 #include "utility/ui/string_table.h"
 
@@ -35,12 +37,20 @@ void MarkHostFailed(CalibrationBuffer& block) {
 }
 
 CalibrationOutcome Finish(ui::IOperatorInterface& ui, ui::WaitCursor& cursor,
-                          CalibrationProgress& progress, CalibrationPath path, bool complete) {
+                          CalibrationProgress& progress, CalibrationPath path,
+                          CalibrationFailure failure) {
+  const bool complete = failure == CalibrationFailure::kNone;
   progress.Finish();
   cursor.Restore();
   ui.ShowMessage(complete ? ui::ids::kComplete : ui::ids::kFailed);
   cursor.End();
-  return {complete ? CalibrationResult::kComplete : CalibrationResult::kFailed, path};
+  return {complete ? CalibrationResult::kComplete : CalibrationResult::kFailed, path, failure};
+}
+
+// Block 23 as the scanner holds it: a read that failed or came back with a bad checksum (after
+// its message) is no read, and nothing is built on it.
+bool ReadBlock23(link::ScannerLink& link, CalibrationBuffer& block) {
+  return link.ReadCalibrationBlock(block) && link::BlockCrcValid(block);
 }
 
 CalibrationOutcome HostCalibration(link::ScannerLink& link, ui::IOperatorInterface& ui,
@@ -55,33 +65,67 @@ CalibrationOutcome HostCalibration(link::ScannerLink& link, ui::IOperatorInterfa
   // The state words are cleared before measuring, so that a run cut short leaves the scanner
   // marked as not calibrated. Nothing is written unless block 23 was read.
   progress.Step(step::kClearingState);
+  if (progress.StopRequested())
+    return Finish(ui, cursor, progress, kPath, CalibrationFailure::kStopped);
   CalibrationBuffer block{};
-  if (!link.ReadCalibrationBlock(block)) return Finish(ui, cursor, progress, kPath, false);
+  if (!ReadBlock23(link, block)) {
+    return Finish(ui, cursor, progress, kPath, CalibrationFailure::kCalibrationBlockRead);
+  }
   SetWords(block, {0, 1, 2, 3, 8, 9}, 0);
-  WriteCalibrationBlock(link, progress, block);
+  const bool cleared = WriteCalibrationBlock(link, progress, block);
   progress.Pause(kAfterClearingMs);
 
-  Calibrator calibrator(&link, progress);
-  calibrator.set_table_observer(options.table_observer);
-  const bool measured_600 = calibrator.Calibrate600Dpi();
-  bool complete = false;
-  if (measured_600) {
+  // The tables are handed on only once the whole run is known to be complete.
+  std::vector<PixelCorrectionTable> tables;
+  CalibrationFailure failure = CalibrationFailure::kBlockNotVerified;
+  if (cleared) {
+    Calibrator calibrator(&link, progress);
+    calibrator.set_table_observer([&tables, &options](const PixelCorrectionTable& table) {
+      if (options.table_observer) tables.push_back(table);
+    });
     // A 1200-dpi run that could not measure every pixel is a failed calibration, not a
     // complete one: its tables were not uploaded.
-    complete = calibrator.Calibrate1200Dpi();
+    if (calibrator.Calibrate600Dpi()) {
+      calibrator.Calibrate1200Dpi();
+    } else {
+      progress.Skip(procedure_1200);
+    }
+    failure = calibrator.failure();
   } else {
-    progress.Skip(procedure_1200);
+    progress.Skip(procedure_600 + procedure_1200);
   }
 
   progress.Step(step::kRecordingState);
-  if (!link.ReadCalibrationBlock(block)) return Finish(ui, cursor, progress, kPath, false);
-  if (complete) {
+  if (!ReadBlock23(link, block)) {
+    if (failure == CalibrationFailure::kNone) failure = CalibrationFailure::kCalibrationBlockRead;
+    return Finish(ui, cursor, progress, kPath, failure);
+  }
+  if (failure == CalibrationFailure::kNone) {
     MarkHostComplete(block);
   } else {
     MarkHostFailed(block);
   }
-  WriteCalibrationBlock(link, progress, block);
-  return Finish(ui, cursor, progress, kPath, complete);
+  if (!WriteCalibrationBlock(link, progress, block) && failure == CalibrationFailure::kNone) {
+    failure = CalibrationFailure::kBlockNotVerified;
+  }
+  if (failure == CalibrationFailure::kNone) {
+    for (const PixelCorrectionTable& table : tables) options.table_observer(table);
+  }
+  return Finish(ui, cursor, progress, kPath, failure);
+}
+
+CalibrationFailure FailureOf(BusyWaitResult result) {
+  switch (result) {
+    case BusyWaitResult::kReady:
+      return CalibrationFailure::kNone;
+    case BusyWaitResult::kNoAnswer:
+      return CalibrationFailure::kScannerNoAnswer;
+    case BusyWaitResult::kTimedOut:
+      return CalibrationFailure::kScannerStillBusy;
+    case BusyWaitResult::kStopped:
+      return CalibrationFailure::kStopped;
+  }
+  return CalibrationFailure::kScannerNoAnswer;
 }
 
 CalibrationOutcome SelfCalibration(link::ScannerLink& link, ui::IOperatorInterface& ui,
@@ -91,25 +135,32 @@ CalibrationOutcome SelfCalibration(link::ScannerLink& link, ui::IOperatorInterfa
   // The scanner decides how long it is busy: the extent is unknown.
   CalibrationProgress progress(ui.Pauses(), 0);
   progress.Step(step::kSelfCalibration);
-  StartScannerRoutine(link, progress, kSelfCalibrationRoutine);
+  // Until the routine runs, and whenever the wait ends without it finishing, the scanner's
+  // state words are left alone.
+  if (progress.StopRequested())
+    return Finish(ui, cursor, progress, kPath, CalibrationFailure::kStopped);
+  if (!StartScannerRoutine(link, progress, kSelfCalibrationRoutine)) {
+    return Finish(ui, cursor, progress, kPath, CalibrationFailure::kRoutineNotStarted);
+  }
   progress.Pause(kSelfCalibrationWaitMs);
 
   BusyWaitLimits limits;
   limits.poll_interval_ms = kSelfCalibrationWaitMs;
   limits.time_bound_ms = options.self_calibration_bound_ms;
-  if (WaitWhileScannerBusy(link, progress, limits, step::kSelfCalibration) !=
-      BusyWaitResult::kReady) {
-    // The scanner stopped answering or never finished: its state words are left alone.
-    return Finish(ui, cursor, progress, kPath, false);
-  }
+  const CalibrationFailure waited =
+      FailureOf(WaitWhileScannerBusy(link, progress, limits, step::kSelfCalibration));
+  if (waited != CalibrationFailure::kNone) return Finish(ui, cursor, progress, kPath, waited);
   progress.Pause(kSelfCalibrationWaitMs);
 
   progress.Step(step::kRecordingState);
   CalibrationBuffer block{};
-  if (!link.ReadCalibrationBlock(block)) return Finish(ui, cursor, progress, kPath, false);
+  if (!ReadBlock23(link, block)) {
+    return Finish(ui, cursor, progress, kPath, CalibrationFailure::kCalibrationBlockRead);
+  }
   SetWords(block, {0, 1, 2, 3, 4, 5, 8, 9}, 1);
-  WriteCalibrationBlock(link, progress, block);
-  return Finish(ui, cursor, progress, kPath, true);
+  const bool recorded = WriteCalibrationBlock(link, progress, block);
+  return Finish(ui, cursor, progress, kPath,
+                recorded ? CalibrationFailure::kNone : CalibrationFailure::kBlockNotVerified);
 }
 
 }  // namespace
@@ -129,7 +180,8 @@ CalibrationOutcome RunCalibrationSequence(link::ScannerLink& link, ui::IOperator
   if (!have_version) {
     // Without a firmware version neither path can be chosen safely.
     ui.ShowMessage(ui::ids::kFailed);
-    return {CalibrationResult::kFailed, CalibrationPath::kNone};
+    return {CalibrationResult::kFailed, CalibrationPath::kNone,
+            CalibrationFailure::kNoFirmwareVersion};
   }
   if (PathForFirmware(info.firmware_version) == CalibrationPath::kSelfCalibration) {
     return SelfCalibration(link, ui, options);

@@ -5,9 +5,19 @@
 //   host calibration (firmware before 1.07): block 23's state words cleared, Calibrate600Dpi,
 //     then (when it succeeded) Calibrate1200Dpi, state words rewritten, "Complete" or "Failed";
 //   scanner self-calibration (1.07 and later): routine 16 started, a bounded wait while the
-//     scanner is busy, state words set, "Complete" (or "Failed" when the scanner stopped
-//     answering or stayed busy past the bound).
-// Block 23 is written back only from a buffer that a successful read filled in this run.
+//     scanner is busy, state words set, "Complete" (or "Failed" when the routine request failed,
+//     the scanner stopped answering or stayed busy past the bound; block 23 is then left alone).
+// Block 23 is written back only from a buffer that a successful read filled in this run with a
+// valid checksum, and every write of it is read back (WriteCalibrationBlock). "Complete" means
+// that every capture arrived whole and plausible and every block written (3, 4, 12, 13 and the
+// final block 23) read back exactly as sent; anything less is "Failed" with the failure row. A
+// clearing write of block 23 that does not read back skips the measuring.
+//
+// Stopping: the sequence and the procedures ask the pause service's StopRequested between
+// requests (never between a block write and its read-back). On the host path a stop ends the
+// measuring, then the failure row is recorded as for any failure; before the first block 23
+// write nothing is sent. On the self-calibration path a stop ends the busy wait: "Failed",
+// block 23 left alone.
 //
 // State words of block 23 (words 0, 1, 2, 3, 4, 5, 8, 9) after each outcome; "kept" as read:
 //   host calibration complete   0,1: 1  2,3: 1  4,5: kept  8: 1  9: 1
@@ -20,6 +30,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "utility/calibration/calibration_failure.h"
 #include "utility/calibration/pixel_correction_table.h"
 #include "utility/link/scanner_link.h"
 #include "utility/ui/operator_interface.h"
@@ -46,6 +57,8 @@ enum class CalibrationResult {
 struct CalibrationOutcome {
   CalibrationResult result = CalibrationResult::kCancelled;
   CalibrationPath path = CalibrationPath::kNone;
+  // kFailed: the first reason met; otherwise kNone.
+  CalibrationFailure failure = CalibrationFailure::kNone;
 };
 
 struct CalibrationOptions {
@@ -54,8 +67,9 @@ struct CalibrationOptions {
   int64_t self_calibration_bound_ms = 600'000;
   // Clears the main window's UpdatePending flag (host calibration path only). May be empty.
   std::function<void()> clear_update_pending;
-  // Receives each procedure's finished table (600 dpi, then 1200 dpi) before it is packed and
-  // uploaded, for a calibration report. Called on the calling thread; may be empty.
+  // Receives each procedure's finished table (600 dpi, then 1200 dpi), for a calibration report,
+  // after a complete host calibration only: a failed run hands over none. Called on the
+  // calling thread before the final message; may be empty.
   std::function<void(const PixelCorrectionTable&)> table_observer;
 };
 

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "utility/calibration/block_read_back.h"
 #include "utility/calibration/calibration_tables.h"
+#include "utility/calibration/capture_check.h"
 #include "utility/calibration/scanner_routine.h"
 
 namespace orvik::calibration {
@@ -71,23 +73,44 @@ class Procedure {
             std::unique_ptr<PixelCorrectionTable>& table)
       : link_(link), progress_(progress), g_(geometry), table_(table) {}
 
-  void Wait(int64_t ms) { progress_.Pause(ms); }
-  void Step(int pass) { progress_.Step(g_.steps[pass]); }
-
-  void ControlValue(int32_t value) { SendControlValue(link_, progress_, value); }
-  void ScanOption(int32_t value) { link_.SetScanOption(value); }
-  void ScanLevel() { link_.SetScanLevel(g_.scan_level); }
-  void ScanWindow(int32_t mode) {
-    link_.SetScanWindow(g_.pixels, kLinesRequested, g_.resolution, mode);
+  void Wait(int64_t ms) {
+    if (Proceed()) progress_.Pause(ms);
   }
-  bool Start() { return link_.StartScan(); }
-  void Stop() { link_.StopScan(); }
+  void Step(int pass) {
+    pass_ = pass;
+    if (!stopped_) progress_.Step(g_.steps[pass]);
+  }
+
+  void ControlValue(int32_t value) {
+    if (Proceed()) Note(SendControlValue(link_, progress_, value));
+  }
+  void ScanOption(int32_t value) {
+    if (Proceed()) Note(link_.SetScanOption(value));
+  }
+  void ScanLevel() {
+    if (Proceed()) Note(link_.SetScanLevel(g_.scan_level));
+  }
+  void ScanWindow(int32_t mode) {
+    if (Proceed()) Note(link_.SetScanWindow(g_.pixels, kLinesRequested, g_.resolution, mode));
+  }
+  void Start() {
+    if (Proceed()) Note(link_.StartScan());
+  }
+  // A scan that did not stop as asked may still deliver lines into the next capture: both
+  // captures fail.
+  void Stop() {
+    if (!Proceed()) return;
+    const bool stopped = link_.StopScan();
+    Note(stopped);
+    if (!stopped && pass_ + 1 < kPasses) tainted_[pass_ + 1] = true;
+  }
 
   // Fills the tone-table buffer as block 10 or 11 with `content`, sealed.
   void FillTone(ToneContent content, int32_t block) { FillToneTable(content, ToneSpan(block)); }
   void WriteTone(int32_t block) {
+    if (!Proceed()) return;
     const auto table = ToneSpan(block);
-    link_.WriteBlock(table, block);
+    Note(link_.WriteBlock(table, block));
     progress_.Transfer(static_cast<int64_t>(table.size()));
   }
   // SendToneTable: fill, seal and write.
@@ -98,14 +121,15 @@ class Procedure {
 
   void AllocateTable() { table_ = std::make_unique<PixelCorrectionTable>(g_.resolution); }
   void AllocateImage() {
+    if (stopped_) return;
     image_.emplace(kImageBufferLines * g_.ColourLineBytes());
     if (image_->empty()) image_.reset();  // no memory: every capture fails
   }
 
   // ReadScanData of the L lines of a colour or grey capture. The capture is whole only when the
-  // read succeeded and delivered every byte of its L lines; otherwise the table part measured
-  // from it is marked as not measured.
+  // read succeeded and delivered every byte of its L lines.
   void Read(ChannelSet channels) {
+    if (!Proceed()) return;
     const size_t bytes =
         channels == ChannelSet::kColour ? g_.ColourCaptureBytes() : g_.GreyCaptureBytes();
     bool whole = false;
@@ -117,22 +141,35 @@ class Procedure {
     }
     progress_.Transfer(static_cast<int64_t>(bytes));
     if (whole) return;
-    all_whole_ = false;
-    if (channels == ChannelSet::kColour) {
-      table_->set_colour_measured(false);
-    } else {
-      table_->set_grey_measured(false);
-    }
+    Fail(CalibrationFailure::kCaptureIncomplete);
+    tainted_[pass_] = true;
   }
 
-  // Summation over L full lines, then StoreBlack or StoreGain.
-  void Black(ChannelSet channels) { Measure(channels, true, 0); }
-  void Gain(ChannelSet channels, int reference_shift) { Measure(channels, false, reference_shift); }
+  // Summation over L full lines, then StoreBlack or, once the white capture is found plausible
+  // against the black one, StoreGain.
+  void Black(ChannelSet channels) {
+    if (stopped_) return;
+    const std::vector<uint32_t> sums = Sums(channels);
+    StoreBlack(*table_, channels, sums, g_.lines);
+  }
+  void Gain(ChannelSet channels, int reference_shift) {
+    if (stopped_) return;
+    const std::vector<uint32_t> sums = Sums(channels);
+    if (!WhiteClearlyAboveBlack(*table_, channels, sums, g_.lines, reference_shift)) {
+      // Only a verdict on captures that arrived whole: otherwise their failure is the reason.
+      if (!tainted_[pass_ - 1] && !tainted_[pass_]) Fail(CalibrationFailure::kCaptureImplausible);
+      tainted_[pass_] = true;
+    }
+    StoreGain(*table_, channels, sums, g_.lines, reference_shift);
+  }
 
-  // Finishing, the report, the two uploads and their waits. A block measured from a capture
-  // that was not whole is not sent (nor waited for).
+  // Finishing, the report, the two uploads with their waits and read-backs. A block measured
+  // from a failed capture is not sent (nor waited for).
   void SendCorrectionBlocks(const std::function<void(const PixelCorrectionTable&)>& observer) {
+    if (stopped_) return;
     progress_.Step(step::kUploading);
+    table_->set_colour_measured(!tainted_[0] && !tainted_[1]);
+    table_->set_grey_measured(!tainted_[2] && !tainted_[3]);
     FinishTable(*table_);
     if (observer) observer(*table_);
     const bool fine = g_.resolution == 1200;
@@ -148,36 +185,66 @@ class Procedure {
     table_.reset();
   }
 
-  bool all_whole() const { return all_whole_; }
+  // kNone when every capture was good and both blocks read back as sent.
+  CalibrationFailure failure() const {
+    if (failure_ == CalibrationFailure::kNone && !blocks_sent_) {
+      return CalibrationFailure::kBlockNotVerified;
+    }
+    return failure_;
+  }
 
  private:
+  static constexpr int kPasses = 4;
+
+  // A safe point between requests: false once a stop was asked for (nothing more is sent).
+  bool Proceed() {
+    if (stopped_) return false;
+    if (!progress_.StopRequested()) return true;
+    stopped_ = true;
+    failure_ = CalibrationFailure::kStopped;
+    return false;
+  }
+  // A failed request fails the capture it prepares.
+  void Note(bool ok) {
+    if (ok) return;
+    Fail(CalibrationFailure::kRequestFailed);
+    tainted_[pass_] = true;
+  }
+  void Fail(CalibrationFailure failure) {
+    if (failure_ == CalibrationFailure::kNone) failure_ = failure;
+  }
+
   std::span<uint8_t> ToneSpan(int32_t block) {
     return std::span<uint8_t>(tone_).first(block == kColourToneBlockId ? kColourToneTableLength
                                                                        : kMonoToneTableLength);
   }
 
-  void Measure(ChannelSet channels, bool black, int reference_shift) {
+  std::vector<uint32_t> Sums(ChannelSet channels) {
     const size_t line_bytes =
         channels == ChannelSet::kColour ? g_.ColourLineBytes() : g_.GreyLineBytes();
     std::vector<uint32_t> sums(line_bytes);
     if (image_) SumColumns(image_->bytes(), line_bytes, g_.lines, sums);
-    if (black) {
-      StoreBlack(*table_, channels, sums, g_.lines);
-    } else {
-      StoreGain(*table_, channels, sums, g_.lines, reference_shift);
-    }
+    return sums;
   }
 
+  // Write, wait while the scanner stores it, read it back: one step that a stop never splits.
   void Upload(bool measured, int32_t block_id, size_t length, int64_t wait_ms,
               std::vector<uint8_t> (*build)(const PixelCorrectionTable&)) {
-    if (!measured) {
-      progress_.Skip(TransferMs(static_cast<int64_t>(length)) + wait_ms);
+    const int64_t transfer_ms = TransferMs(static_cast<int64_t>(length));
+    if (!measured || !Proceed()) {
+      progress_.Skip(2 * transfer_ms + wait_ms);
+      blocks_sent_ = false;
       return;
     }
     const std::vector<uint8_t> block = build(*table_);
-    link_.WriteBlock(block, block_id);
+    const bool written = link_.WriteBlock(block, block_id);
     progress_.Transfer(static_cast<int64_t>(block.size()));
-    Wait(wait_ms);
+    progress_.Pause(wait_ms);
+    const bool verified = BlockReadsBackAs(link_, block_id, block);
+    progress_.Transfer(static_cast<int64_t>(block.size()));
+    if (written && verified) return;
+    Fail(CalibrationFailure::kBlockNotVerified);
+    blocks_sent_ = false;
   }
 
   link::ScannerLink& link_;
@@ -186,7 +253,11 @@ class Procedure {
   std::unique_ptr<PixelCorrectionTable>& table_;
   std::array<uint8_t, kColourToneTableLength> tone_{};
   std::optional<ImageBuffer> image_;
-  bool all_whole_ = true;
+  int pass_ = 0;
+  std::array<bool, kPasses> tainted_{};
+  bool stopped_ = false;
+  bool blocks_sent_ = true;
+  CalibrationFailure failure_ = CalibrationFailure::kNone;
 };
 
 constexpr auto kColour = ChannelSet::kColour;
@@ -196,7 +267,7 @@ int64_t ProgressTotal(const Geometry& g) {
   const auto ms = [](size_t bytes) { return TransferMs(static_cast<int64_t>(bytes)); };
   return g.fixed_waits_ms + 2 * ms(kColourToneTableLength) + 2 * ms(kMonoToneTableLength) +
          2 * ms(g.ColourCaptureBytes()) + 2 * ms(g.GreyCaptureBytes()) +
-         ms(ColourBlockLength(g.resolution)) + ms(GreyBlockLength(g.resolution));
+         2 * ms(ColourBlockLength(g.resolution)) + 2 * ms(GreyBlockLength(g.resolution));
 }
 
 }  // namespace
@@ -210,6 +281,7 @@ Calibrator::Calibrator(link::ScannerLink* link, CalibrationProgress& progress)
 Calibrator::~Calibrator() = default;
 
 bool Calibrator::Calibrate600Dpi() {
+  failure_ = CalibrationFailure::kRequestFailed;
   if (link_ == nullptr) return false;
   Procedure p(*link_, progress_, k600, pixel_table_);
 
@@ -289,7 +361,7 @@ bool Calibrator::Calibrate600Dpi() {
   p.Wait(1000);
   p.ScanWindow(kGreyMode);
   p.Wait(3000);
-  const bool started = p.Start();
+  p.Start();
   p.Wait(3000);
   p.Read(kGrey);
   p.Wait(3000);
@@ -298,12 +370,13 @@ bool Calibrator::Calibrate600Dpi() {
   p.Gain(kGrey, 0);
 
   p.SendCorrectionBlocks(observer_);
-  const bool result = started && p.all_whole();
   p.Free();
-  return result;
+  failure_ = p.failure();
+  return failure_ == CalibrationFailure::kNone;
 }
 
 bool Calibrator::Calibrate1200Dpi() {
+  failure_ = CalibrationFailure::kRequestFailed;
   if (link_ == nullptr) return false;
   Procedure p(*link_, progress_, k1200, pixel_table_);
 
@@ -381,7 +454,7 @@ bool Calibrator::Calibrate1200Dpi() {
   p.Wait(1000);
   p.ScanWindow(kGreyMode);
   p.Wait(3000);
-  const bool started = p.Start();
+  p.Start();
   p.Wait(6000);
   p.Read(kGrey);
   p.Wait(3000);
@@ -389,9 +462,9 @@ bool Calibrator::Calibrate1200Dpi() {
   p.Gain(kGrey, 0);
 
   p.SendCorrectionBlocks(observer_);
-  const bool result = started && p.all_whole();
   p.Free();
-  return result;
+  failure_ = p.failure();
+  return failure_ == CalibrationFailure::kNone;
 }
 
 }  // namespace orvik::calibration

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/bytes/little_endian.h"
+#include "utility/link/checksum.h"
 #include "utility/link/current_blocks.h"
 #include "utility/link/scanner_blocks.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int32_t kBusyBit = 4;
 
-void SendControlRequest(link::ScannerLink& link, ui::IPauseService& pauses, int32_t first,
+bool SendControlRequest(link::ScannerLink& link, ui::IPauseService& pauses, int32_t first,
                         int32_t second) {
   std::array<uint8_t, 12> words{};
   bytes::StoreLeInt32(words, 0, first);
@@ -20,30 +21,32 @@ void SendControlRequest(link::ScannerLink& link, ui::IPauseService& pauses, int3
   std::array<uint8_t, 1> reply{};
   uint32_t actual = 0;
   pauses.Pause(kControlRequestPauseMs);
-  link.Escape(kControlRequestCode, words.data(), words.size(), reply.data(), reply.size(), &actual);
+  const bool sent = link.Escape(kControlRequestCode, words.data(), words.size(), reply.data(),
+                                reply.size(), &actual);
   pauses.Pause(kControlRequestPauseMs);
+  return sent;
 }
 
 }  // namespace
 
 bool SendControlValue(link::ScannerLink& link, ui::IPauseService& pauses, int32_t value) {
-  SendControlRequest(link, pauses, value, 0);
-  return true;
+  return SendControlRequest(link, pauses, value, 0);
 }
 
 bool StartScannerRoutine(link::ScannerLink& link, ui::IPauseService& pauses, int32_t routine) {
-  SendControlRequest(link, pauses, 1, routine);
-  return true;
+  return SendControlRequest(link, pauses, 1, routine);
 }
 
 bool WriteCalibrationBlock(link::ScannerLink& link, ui::IPauseService& pauses,
                            std::span<uint8_t, link::kCalibrationBlockLength> buffer) {
   link::SealBlock(buffer);
-  link.WriteBlock(buffer, link::kCalibrationBlockId);
-  // What was written is now the scanner's block 23: a page that writes block 23 later keeps it.
-  link.Current().KeepCalibration(buffer);
+  const bool written = link.WriteBlock(buffer, link::kCalibrationBlockId);
   pauses.Pause(kAfterBlockWriteMs);
-  return true;
+  // The current copy becomes what the scanner gives back, not what was meant to arrive.
+  std::array<uint8_t, link::kCalibrationBlockLength> read{};
+  if (!link.ReadCalibrationBlock(read) || !link::BlockCrcValid(read)) return false;
+  link.Current().KeepCalibration(read);
+  return written && std::ranges::equal(read, buffer);
 }
 
 BusyWaitResult WaitWhileScannerBusy(link::ScannerLink& link, ui::IPauseService& pauses,
@@ -51,6 +54,7 @@ BusyWaitResult WaitWhileScannerBusy(link::ScannerLink& link, ui::IPauseService& 
   int failed_in_a_row = 0;
   int64_t waited_ms = 0;
   for (;;) {
+    if (pauses.StopRequested()) return BusyWaitResult::kStopped;
     int32_t first = 0, second = 0, third = 0, fourth = 0;
     if (link.GetStatus(first, second, third, fourth)) {
       failed_in_a_row = 0;

@@ -22,15 +22,17 @@ inline constexpr int64_t kControlRequestPauseMs = 500;
 // Pause after a calibration block write.
 inline constexpr int64_t kAfterBlockWriteMs = 2000;
 
-// Sends {value, 0, 0}, pausing 500 ms before and after. Always true: the scanner's answer is not
-// examined.
+// Sends {value, 0, 0}, pausing 500 ms before and after. True when the request went through
+// (the one byte of the scanner's answer is not examined).
 bool SendControlValue(link::ScannerLink& link, ui::IPauseService& pauses, int32_t value);
 
-// Sends {1, routine, 0}, pausing 500 ms before and after. Always true.
+// Sends {1, routine, 0}, pausing 500 ms before and after. True when the request went through.
 bool StartScannerRoutine(link::ScannerLink& link, ui::IPauseService& pauses, int32_t routine);
 
-// Stores the BlockCrc of bytes 0 to 1019 at offset 1020, writes the buffer as block 23 and
-// pauses 2000 ms. Always true.
+// Stores the BlockCrc of bytes 0 to 1019 at offset 1020, writes the buffer as block 23, pauses
+// 2000 ms and reads block 23 back. What was read back (when the read succeeded) becomes the
+// link's current copy of block 23, so later writes of it start from what the scanner holds.
+// True only when the block read back exactly as sent.
 bool WriteCalibrationBlock(link::ScannerLink& link, ui::IPauseService& pauses,
                            std::span<uint8_t, link::kCalibrationBlockLength> buffer);
 
@@ -48,6 +50,7 @@ enum class BusyWaitResult {
   kReady,     // a status read showed the busy bit (4 in the fourth word) clear
   kNoAnswer,  // max_failed_reads status reads in a row failed
   kTimedOut,  // still busy when the time bound ran out
+  kStopped,   // the pause service's StopRequested turned true (asked before every status read)
 };
 
 // Reads the status at once, then every poll_interval_ms while the busy bit is set or the read

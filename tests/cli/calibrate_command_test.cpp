@@ -1,0 +1,66 @@
+// orvik-cli calibrate --report, run in-process over a virtual scanner the test holds: the report
+// is written only after "Complete"; after "Failed" a line says that none was written, and why.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_app.h"
+#include "platform/clock/virtual_clock.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/virtual_scanner_transport.h"
+
+namespace orvik::cli {
+namespace {
+
+using testing::ScopedEnv;
+using testing::TempDir;
+
+TEST(CalibrateCommand, WritesTheReportOnlyAfterAComplete) {
+  struct Case {
+    const char* what;
+    const char* profile;
+    int status;
+    const char* says;
+    bool report;
+  };
+  const Case cases[] = {
+      {"complete", "noise=0", 0, "Complete\nCalibration report in ", true},
+      {"block 3 does not read back", "noise=0,corrupt_block=3", 1,
+       "Failed\nNo calibration report written: the calibration failed (a block written to the "
+       "scanner did not read back as it was sent)\n",
+       false},
+      {"every scan aborts", "noise=0,abort_after_lines=100", 1,
+       "Failed\nNo calibration report written: the calibration failed (a capture of the "
+       "calibration target came back incomplete)\n",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir home;
+    ScopedEnv config("XDG_CONFIG_HOME", home.path().c_str());
+    ScopedEnv state("XDG_STATE_HOME", (home / "state").c_str());
+    auto clock = std::make_shared<clock::VirtualClock>();
+    auto scanner = testing::MakeVirtualScanner(c.profile, clock);
+    const auto report = home / "report";
+    std::istringstream in;
+    std::ostringstream out, err;
+    CliServices services;
+    services.clock = clock;
+    services.make_link = [&](ui::IOperatorInterface& ui) {
+      return testing::VirtualScannerLink(ui, scanner, *clock);
+    };
+    const std::vector<std::string> args = {"--yes", "calibrate", "--report", report.string()};
+    const int status = RunCli(args, in, out, err, services);
+    EXPECT_EQ(status, c.status) << out.str() << err.str();
+    EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
+    EXPECT_EQ(std::filesystem::exists(report / "summary.txt"), c.report);
+    EXPECT_EQ(std::filesystem::exists(report / "calibration-600dpi.csv"), c.report);
+  }
+}
+
+}  // namespace
+}  // namespace orvik::cli

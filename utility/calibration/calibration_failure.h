@@ -1,0 +1,53 @@
+#pragma once
+// Why a calibration ended "Failed": the first reason the run met. orvik-cli names it when it
+// explains that no calibration report was written.
+
+#include <string_view>
+
+namespace orvik::calibration {
+
+enum class CalibrationFailure {
+  kNone,
+  kNoFirmwareVersion,     // the device information could not be read
+  kCalibrationBlockRead,  // block 23 could not be read, so it was not rewritten
+  kRequestFailed,         // a set-up request, tone table, window, target request or start
+  kCaptureIncomplete,     // a capture delivered fewer than its whole lines
+  kCaptureImplausible,    // a camera's white average was not clearly above its black
+  kBlockNotVerified,      // a written block did not read back exactly as sent
+  kRoutineNotStarted,     // the scanner refused its self-calibration routine
+  kScannerNoAnswer,       // status reads failed while the scanner's routine ran
+  kScannerStillBusy,      // the scanner's routine outlasted the time limit
+  kStopped,               // the operator asked the calibration to stop
+};
+
+// A short English phrase ("a capture came back incomplete"); empty for kNone.
+constexpr std::string_view FailureText(CalibrationFailure failure) {
+  switch (failure) {
+    case CalibrationFailure::kNone:
+      return {};
+    case CalibrationFailure::kNoFirmwareVersion:
+      return "the scanner's firmware version could not be read";
+    case CalibrationFailure::kCalibrationBlockRead:
+      return "the calibration block could not be read";
+    case CalibrationFailure::kRequestFailed:
+      return "a request to the scanner failed";
+    case CalibrationFailure::kCaptureIncomplete:
+      return "a capture of the calibration target came back incomplete";
+    case CalibrationFailure::kCaptureImplausible:
+      return "a capture of the calibration target was implausible (white not clearly above "
+             "black in a camera)";
+    case CalibrationFailure::kBlockNotVerified:
+      return "a block written to the scanner did not read back as it was sent";
+    case CalibrationFailure::kRoutineNotStarted:
+      return "the scanner did not start its self-calibration";
+    case CalibrationFailure::kScannerNoAnswer:
+      return "the scanner stopped answering";
+    case CalibrationFailure::kScannerStillBusy:
+      return "the scanner was still busy when the time limit ran out";
+    case CalibrationFailure::kStopped:
+      return "the calibration was stopped";
+  }
+  return {};
+}
+
+}  // namespace orvik::calibration
