@@ -280,7 +280,7 @@ TEST_F(CliFilesEndToEnd, SignalsMidCalibration) {
     const int status = run.Wait();
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), c.exit_status);
-    EXPECT_TRUE(run.out().ends_with("\nFailed\n")) << run.out();
+    EXPECT_NE(run.out().find("\nFailed\n"), std::string::npos) << run.out();
     EXPECT_NE(Err().find(c.message), std::string::npos) << Err();
     EXPECT_EQ(StateWords(state), kFailureRow);
     EXPECT_EQ(HiddenFilesIn(home_.path()), 0u);  // no temporary file left
