@@ -1,10 +1,14 @@
 #include "cli/checksum_command.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <vector>
 
+#include "platform/files/unique_fd.h"
 #include "utility/link/checksum.h"
 
 namespace orvik::cli {
@@ -18,16 +22,27 @@ std::string StoredBytes(uint32_t value) {
   return text;
 }
 
+// The largest block or firmware image: nothing longer is a payload.
+constexpr size_t kMaxPayloadBytes = 10485760;
+
 int ChecksumFile(CliContext& context, const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    context.err << "orvik-cli: cannot open " << path << '\n';
+  // A regular file only, opened without waiting: a FIFO or a device in the list cannot block
+  // the command or feed it without end.
+  const files::UniqueFd file = files::OpenRegularFile(path, O_RDONLY);
+  if (!file.valid()) {
+    const int error = errno;
+    context.err << "orvik-cli: cannot open " << path << ": "
+                << (error == EINVAL ? "not a regular file" : std::strerror(error)) << '\n';
     return kExitFailure;
   }
-  const std::vector<uint8_t> data{std::istreambuf_iterator<char>(in),
-                                  std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    context.err << "orvik-cli: cannot read " << path << '\n';
+  std::vector<uint8_t> data;
+  if (!files::ReadAll(file.get(), data, kMaxPayloadBytes + 1)) {
+    context.err << "orvik-cli: cannot read " << path << ": " << std::strerror(errno) << '\n';
+    return kExitFailure;
+  }
+  if (data.size() > kMaxPayloadBytes) {
+    context.err << "orvik-cli: " << path << " is larger than " << kMaxPayloadBytes
+                << " bytes, the largest block or image\n";
     return kExitFailure;
   }
   context.out << path << ": " << data.size() << " bytes\n"
@@ -49,7 +64,11 @@ std::string_view ChecksumCommand::Help() const {
          "\n"
          "Prints, for each file, its block and image checksums as they stand in a payload (most\n"
          "significant byte first) and whether the file ends in a valid block checksum, as a\n"
-         "settings block read from the scanner must. Needs no scanner.\n";
+         "settings block read from the scanner must. Needs no scanner.\n"
+         "\n"
+         "A file that cannot be read (a folder, a device, a pipe, one larger than 10485760\n"
+         "bytes) gets a line on standard error; the others are still printed, and the exit\n"
+         "status is then 1.\n";
 }
 
 int ChecksumCommand::Run(CliContext& context, std::span<const std::string> args) {

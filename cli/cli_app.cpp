@@ -1,5 +1,6 @@
 #include "cli/cli_app.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <iomanip>
 #include <optional>
@@ -9,8 +10,8 @@
 #include "cli/calibrate_command.h"
 #include "cli/checksum_command.h"
 #include "cli/cli_command.h"
-#include "cli/firmware_command.h"
 #include "cli/diagnostics_command.h"
+#include "cli/firmware_command.h"
 #include "cli/info_command.h"
 #include "cli/load_delay_command.h"
 #include "cli/motor_speed_command.h"
@@ -73,7 +74,12 @@ void PrintUsage(std::ostream& out, const std::vector<std::unique_ptr<CliCommand>
          "                        without it questions are read from standard input, and\n"
          "                        no input counts as No\n"
          "  --help, -h            show this text; 'orvik-cli help COMMAND' shows a command's\n"
-         "  --version             show the utility version\n";
+         "  --version             show the utility version\n"
+         "\n"
+         "Ctrl-C (SIGINT) or SIGTERM stops a calibration or a firmware installation at its next\n"
+         "safe point, with the outcome of a failed run; the program then exits with status 130\n"
+         "or 143. A second one ends the program at once. Output that cannot be written (a full\n"
+         "disk, a closed pipe) makes the exit status 1.\n";
 }
 
 CliCommand* Find(const std::vector<std::unique_ptr<CliCommand>>& commands, std::string_view name) {
@@ -81,6 +87,17 @@ CliCommand* Find(const std::vector<std::unique_ptr<CliCommand>>& commands, std::
     if (command->Name() == name) return command.get();
   }
   return nullptr;
+}
+
+const char* SignalName(int signal) {
+  switch (signal) {
+    case SIGINT:
+      return "SIGINT";
+    case SIGTERM:
+      return "SIGTERM";
+    default:
+      return "a signal";
+  }
 }
 
 }  // namespace
@@ -164,8 +181,10 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
     ::setenv(kVirtualScannerVariable, profile->c_str(), 1);
   }
 
+  const auto stop_signal = services.stop_signal;
   ui::TerminalPauseService clock_pauses(
-      services.clock ? services.clock : clock::SharedSystemClock(), out, services.out_is_terminal);
+      services.clock ? services.clock : clock::SharedSystemClock(), out, services.out_is_terminal,
+      [stop_signal] { return stop_signal && stop_signal() != 0; });
   ui::ScaledPauseService pauses(clock_pauses, app::VirtualTimeScale());
   ui::TerminalOperator terminal(in, out, assume_yes, pauses);
   auto make_link = services.make_link;
@@ -179,7 +198,12 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
                      std::move(make_link),
                      services.out_is_terminal,
                      app::VirtualTimeScale()};
-  return command->Run(context, command_args);
+  const int status = command->Run(context, command_args);
+  if (const int signal = stop_signal ? stop_signal() : 0; signal != 0) {
+    err << "orvik-cli: stopped by " << SignalName(signal) << '\n';
+    return 128 + signal;
+  }
+  return status;
 }
 
 }  // namespace orvik::cli

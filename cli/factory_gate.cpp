@@ -19,9 +19,14 @@ bool PassFactoryGate(CliContext& context, std::vector<std::string>& args) {
   // The password box takes at most 31 characters.
   const std::string_view checked =
       std::string_view(*typed).substr(0, settings::kMaxFactoryPasswordLength);
+  std::string problem;
   if (typed->size() > settings::kMaxFactoryPasswordLength ||
-      !settings::FactoryPasswordMatches(*settings, checked)) {
-    context.err << "orvik-cli: wrong factory password; nothing changed\n";
+      !settings::FactoryPasswordMatches(*settings, checked, &problem)) {
+    if (!problem.empty()) {
+      context.err << "orvik-cli: " << problem << " Nothing changed.\n";
+    } else {
+      context.err << "orvik-cli: wrong factory password; nothing changed\n";
+    }
     return false;
   }
   return true;

@@ -8,6 +8,12 @@
 #include "usb_component/usb_port_settings.h"
 
 namespace orvik::cli {
+namespace {
+
+constexpr char kNewFileHeader[] =
+    "# USB settings of the Orvik scanner utilities (written by orvik-cli usb-setup).\n";
+
+}  // namespace
 
 std::string_view UsbSetupCommand::Summary() const {
   return "use the scanner with these USB ids (from lsusb)";
@@ -19,9 +25,9 @@ std::string_view UsbSetupCommand::Help() const {
          "Makes the utilities look for the scanner with USB vendor id VID and product id PID\n"
          "(hexadecimal, as lsusb shows them: 'Bus 001 Device 005: ID VID:PID ...'). The ids go\n"
          "into your settings file ($XDG_CONFIG_HOME/orvik/usb.conf, ~/.config/orvik/usb.conf by\n"
-         "default), which keeps its other settings; the environment variables ORVIK_USB_VID and\n"
-         "ORVIK_USB_PID still override it. Then prints the udev rule that lets you open the\n"
-         "scanner without root, and the commands that install it.\n";
+         "default); its other lines and comments stay as they are. The environment variables\n"
+         "ORVIK_USB_VID and ORVIK_USB_PID still override it. Then prints the udev rule that\n"
+         "lets you open the scanner without root, and the commands that install it.\n";
 }
 
 int UsbSetupCommand::Run(CliContext& context, std::span<const std::string> args) {
@@ -40,13 +46,19 @@ int UsbSetupCommand::Run(CliContext& context, std::span<const std::string> args)
     context.err << "orvik-cli: no folder for the settings file (is HOME set?)\n";
     return kExitFailure;
   }
-  // The file keeps its other settings (time-outs, stall limit); only the ids change.
-  usb::UsbPortSettings settings = usb::LoadUsbPortSettings();
-  settings.vendor_id = ids->first;
-  settings.product_id = ids->second;
-  const std::string text = usb::FormatUsbPortSettings(settings);
+  // Only the two ids change in the user's own file: its other lines and comments stay, and
+  // values from the environment or the system-wide file are not copied into it.
+  std::string text;
+  std::string reason;
+  if (!usb::ReadUsbSettingsFile(*path, text, &reason)) {
+    context.err << "orvik-cli: cannot read " << path->string() << ": " << reason
+                << "; nothing changed\n";
+    return kExitFailure;
+  }
+  if (text.empty()) text = kNewFileHeader;
+  text = usb::SetUsbIdsInText(text, ids->first, ids->second);
   const int error = files::ReplaceFileAtomically(
-      *path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+      *path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), 0600);
   if (error != 0) {
     context.err << "orvik-cli: cannot write " << path->string() << ": " << std::strerror(error)
                 << '\n';

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/standard_fds.h"
 #include "utility/firmware/firmware_descriptor.h"
 
 extern char** environ;
@@ -107,6 +108,7 @@ bool RunGcab(const fs::path& folder, const fs::path& out, const std::vector<std:
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!orvik::files::EnsureStandardFds()) return 1;
   ChecksumRoutine routine = ChecksumRoutine::kImageCrc;
   std::vector<int32_t> models;
   for (int m = 40; m <= 51; ++m) models.push_back(m);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cwchar>
 
 #include "platform/files/unique_fd.h"
@@ -13,11 +14,12 @@
 namespace orvik::usb {
 namespace {
 
-// Opens (creating when missing) the log for reading and writing. The last path component is
-// never followed when it is a symbolic link, and anything but a regular file is refused, so the
-// trace cannot be steered into another file or block on a pipe.
+// Opens (creating when missing) the log for appending. The last path component is never
+// followed when it is a symbolic link, and anything but a regular file is refused, so the trace
+// cannot be steered into another file or block on a pipe. O_APPEND puts every write at the end
+// as one step, so several processes tracing into one file never write over each other.
 files::UniqueFd OpenLog(const std::string& path) {
-  return files::OpenRegularFile(path, O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
+  return files::OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0600);
 }
 
 uint32_t LimitForSizeCode(uint32_t size_code) {
@@ -58,8 +60,11 @@ void CTraceMaker::AppendLine(const std::u16string& line) const {
     file = OpenLog(path);
     if (!file.valid()) return;
   }
-  if (::lseek(file.get(), 0, SEEK_END) < 0) return;
-  files::WriteAll(file.get(), text::Utf16LeBytes(line));
+  // One write per line: a second write for the rest of a short one could land after another
+  // process's line, so a line is whole or cut short, never split.
+  const auto bytes = text::Utf16LeBytes(line);
+  while (::write(file.get(), bytes.data(), bytes.size()) < 0 && errno == EINTR) {
+  }
 }
 
 CTraceMaker& GetTraceMaker() {

@@ -3,7 +3,9 @@
 // whose size is kept under a limit.
 //
 // File format: UTF-16LE without a byte-order mark; every message ends in CR LF. The file is
-// opened and closed for every line, so another program can read it while the component writes.
+// opened and closed for every line, so another program can read it while the component writes;
+// each line is appended with one write, so processes tracing into the same file at once keep
+// their lines whole.
 // Failures are silent: a line that cannot be written is lost, and the caller never hears of it.
 
 #include <cstdint>

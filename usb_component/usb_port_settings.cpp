@@ -1,11 +1,15 @@
 #include "usb_component/usb_port_settings.h"
 
+#include <fcntl.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <vector>
 
+#include "platform/files/unique_fd.h"
 #include "platform/paths/user_dirs.h"
 
 #ifndef ORVIK_USB_SYSTEM_SETTINGS_FILE
@@ -15,8 +19,8 @@
 namespace orvik::usb {
 namespace {
 
-// Larger files are not settings files; reading stops there.
-constexpr std::streamsize kMaxFileBytes = 64 * 1024;
+// Larger files are not settings files: they are refused whole.
+constexpr size_t kMaxFileBytes = 64 * 1024;
 
 std::optional<uint32_t> ParseNumber(std::string_view text, int base, uint32_t lo, uint32_t hi) {
   if (base == 16 && (text.starts_with("0x") || text.starts_with("0X"))) text.remove_prefix(2);
@@ -76,11 +80,12 @@ std::string_view Trim(std::string_view text) {
 }
 
 void ApplyFile(const std::filesystem::path& path, UsbPortSettings& settings) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return;  // no file: nothing to apply
-  std::string text(static_cast<size_t>(kMaxFileBytes), '\0');
-  file.read(text.data(), kMaxFileBytes);
-  text.resize(static_cast<size_t>(file.gcount()));
+  std::string text;
+  std::string error;
+  if (!ReadUsbSettingsFile(path, text, &error)) {
+    std::fprintf(stderr, "%s: %s; none of its settings is used\n", path.c_str(), error.c_str());
+    return;
+  }
   ApplyUsbPortSettingsText(text, path.string(), settings);
 }
 
@@ -113,6 +118,66 @@ void ApplyUsbPortSettingsText(std::string_view text, std::string_view origin,
                    static_cast<int>(origin.size()), origin.data(), line_number);
     }
   }
+}
+
+bool ReadUsbSettingsFile(const std::filesystem::path& path, std::string& text, std::string* error) {
+  text.clear();
+  // Opened without waiting, so a FIFO in the file's place cannot hold the program up.
+  const files::UniqueFd file = files::OpenRegularFile(path, O_RDONLY);
+  if (!file.valid()) {
+    if (errno == ENOENT) return true;
+    if (error) *error = errno == EINVAL ? "not a regular file" : std::strerror(errno);
+    return false;
+  }
+  std::vector<uint8_t> bytes;
+  if (!files::ReadAll(file.get(), bytes, kMaxFileBytes + 1)) {
+    if (error) *error = std::strerror(errno);
+    return false;
+  }
+  if (bytes.size() > kMaxFileBytes) {
+    if (error) *error = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+    return false;
+  }
+  text.assign(bytes.begin(), bytes.end());
+  return true;
+}
+
+std::string SetUsbIdsInText(std::string_view text, uint16_t vendor_id, uint16_t product_id) {
+  char vendor[32];
+  char product[32];
+  std::snprintf(vendor, sizeof vendor, "vendor_id = %04x", vendor_id);
+  std::snprintf(product, sizeof product, "product_id = %04x", product_id);
+  bool vendor_done = false;
+  bool product_done = false;
+  std::string result;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    const bool has_end = end != std::string_view::npos;
+    text = has_end ? text.substr(end + 1) : std::string_view{};
+    const bool cr = line.ends_with('\r');
+    const std::string_view content = Trim(line);
+    const size_t equals = content.find('=');
+    const std::string_view key = content.starts_with('#') || equals == std::string_view::npos
+                                     ? std::string_view{}
+                                     : Trim(content.substr(0, equals));
+    // Every line of the key is rewritten, so that no later one overrides the new value.
+    if (key == "vendor_id") {
+      result += vendor;
+      vendor_done = true;
+    } else if (key == "product_id") {
+      result += product;
+      product_done = true;
+    } else {
+      result += cr ? line.substr(0, line.size() - 1) : line;
+    }
+    if (cr) result += '\r';
+    if (has_end) result += '\n';
+  }
+  if (!result.empty() && !result.ends_with('\n')) result += '\n';
+  if (!vendor_done) result += std::string(vendor) + '\n';
+  if (!product_done) result += std::string(product) + '\n';
+  return result;
 }
 
 std::optional<std::filesystem::path> UserUsbSettingsPath() {

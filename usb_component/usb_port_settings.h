@@ -16,7 +16,9 @@
 //   read_stall_limit_ms  ORVIK_USB_READ_STALL_LIMIT_MS 1..3600000
 // File format: UTF-8 text, one "key = value" a line; blank lines and lines starting with # are
 // ignored. A value that does not parse, an unknown key or a line without "=" keeps what was
-// there, with a warning on standard error naming the file and line. A missing file is no error.
+// there, with a warning on standard error naming the file and line. A missing file is no error;
+// a file that cannot be read, is not a regular file or is larger than 64 KiB is used not at all,
+// with a warning on standard error naming it.
 
 #include <cstdint>
 #include <filesystem>
@@ -55,6 +57,16 @@ UsbPortSettings LoadUsbPortSettings();
 // Applies the "key = value" lines of `text` to `settings`; warnings name `origin`.
 void ApplyUsbPortSettingsText(std::string_view text, std::string_view origin,
                               UsbPortSettings& settings);
+
+// Reads a settings file whole into `text`: true with its text, or with empty text when there is
+// no file; false, with the reason in *error, when it cannot be read, is not a regular file or
+// is larger than 64 KiB.
+bool ReadUsbSettingsFile(const std::filesystem::path& path, std::string& text,
+                         std::string* error = nullptr);
+
+// `text` (a settings file) with its vendor_id and product_id lines set to these ids, keys that
+// are missing added at the end; every other line, comments included, stays as it was.
+std::string SetUsbIdsInText(std::string_view text, uint16_t vendor_id, uint16_t product_id);
 
 // The files: the user's (nullopt without a usable home folder) and the system-wide one.
 std::optional<std::filesystem::path> UserUsbSettingsPath();

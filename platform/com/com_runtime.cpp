@@ -35,6 +35,8 @@ class ServerTable {
     }
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return CO_E_DLLNOTFOUND;
+    // The loader would wait on a FIFO for ever and read a device without end.
+    if (!S_ISREG(info.st_mode)) return CO_E_ERRORINDLL;
     LoadedServer server;
     server.handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (server.handle == nullptr) return CO_E_ERRORINDLL;

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/files/unique_fd.h"
+
 namespace orvik::com {
 namespace {
 
@@ -120,35 +122,26 @@ HRESULT RegistrationFile::Load(const std::filesystem::path& path, RegistrationFi
                                std::string* error) {
   if (out == nullptr) return E_POINTER;
   out->keys_.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+  // Opened without waiting: a FIFO in the file's place is refused, not read from.
+  const files::UniqueFd fd = files::OpenRegularFile(path, O_RDONLY);
+  if (!fd.valid()) {
     if (errno == ENOENT) return S_FALSE;
+    if (error) {
+      *error = errno == EINVAL ? "not a regular file" : std::generic_category().message(errno);
+    }
+    return REGDB_E_READREGDB;
+  }
+  std::vector<uint8_t> bytes;
+  if (!files::ReadAll(fd.get(), bytes, kMaxFileBytes + 1)) {
     if (error) *error = std::generic_category().message(errno);
     return REGDB_E_READREGDB;
   }
-  std::string text;
   HRESULT hr = S_OK;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    if (error) *error = "not a regular file";
+  if (bytes.size() > kMaxFileBytes) {
+    if (error) *error = "file too large";
     hr = REGDB_E_READREGDB;
   }
-  char buffer[8192];
-  while (hr == S_OK) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      if (error) *error = std::generic_category().message(errno);
-      hr = REGDB_E_READREGDB;
-    } else if (text.size() + static_cast<size_t>(got) > kMaxFileBytes) {
-      if (error) *error = "file too large";
-      hr = REGDB_E_READREGDB;
-    } else {
-      text.append(buffer, static_cast<size_t>(got));
-    }
-  }
-  ::close(fd);
+  const std::string text(bytes.begin(), bytes.end());
   return hr == S_OK ? Parse(text, out, error) : hr;
 }
 

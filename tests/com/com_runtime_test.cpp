@@ -125,6 +125,18 @@ TEST_F(ComRuntimeTest, BadRegistrationFilesAndLibrariesFailCleanly) {
   ComPtr<IEcho> echo;
   EXPECT_EQ(CreateEcho(&echo), REGDB_E_READREGDB);
   std::filesystem::remove(user_path());
+
+  // A FIFO where the registration file or the library should be: refused at once, no wait.
+  ASSERT_EQ(::mkfifo(user_path().c_str(), 0600), 0);
+  EXPECT_EQ(CreateEcho(&echo), REGDB_E_READREGDB);
+  std::filesystem::remove(user_path());
+  const std::filesystem::path fifo_library = dir_ / "fifo.so";
+  ASSERT_EQ(::mkfifo(fifo_library.c_str(), 0600), 0);
+  for (const std::filesystem::path& library : {fifo_library, std::filesystem::path("/dev/zero")}) {
+    { std::ofstream(user_path(), std::ios::binary) << key << "@=" << library.string() << "\n"; }
+    EXPECT_EQ(CreateEcho(&echo), CO_E_ERRORINDLL) << library;
+  }
+  std::filesystem::remove(user_path());
   if (::geteuid() != 0) {
     { std::ofstream(user_path()) << "[A]\n"; }
     std::filesystem::permissions(user_path(), std::filesystem::perms::none);

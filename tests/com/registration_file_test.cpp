@@ -124,6 +124,15 @@ TEST(RegistrationFileTest, LoadTellsMissingFromUnreadable) {
   std::string error;
   EXPECT_EQ(RegistrationFile::Load(dir.path(), &file, &error), REGDB_E_READREGDB);
   EXPECT_FALSE(error.empty());
+  // What is not a registration file is refused whole, without waiting or reading without end.
+  ASSERT_EQ(::mkfifo((dir / "fifo.conf").c_str(), 0600), 0);
+  std::ofstream(dir / "large.conf") << "[A]\n" << std::string(RegistrationFile::kMaxFileBytes, '#');
+  for (const std::filesystem::path& path :
+       {dir / "fifo.conf", std::filesystem::path("/dev/zero"), dir / "large.conf"}) {
+    error.clear();
+    EXPECT_EQ(RegistrationFile::Load(path, &file, &error), REGDB_E_READREGDB) << path;
+    EXPECT_FALSE(error.empty()) << path;
+  }
   std::ofstream(dir / "bad.conf") << "[A]\nnonsense\n";
   EXPECT_EQ(RegistrationFile::Load(dir / "bad.conf", &file, &error), REGDB_E_READREGDB);
   EXPECT_EQ(error, "line 2: not a key or value");

@@ -1,13 +1,20 @@
 #include "platform/files/atomic_replace.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
+#include "platform/files/unique_fd.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
@@ -27,28 +34,162 @@ std::string ReadText(const fs::path& path) {
   return {bytes.begin(), bytes.end()};
 }
 
+std::string ReadFd(int fd) {
+  std::string text;
+  char buffer[256];
+  ssize_t got = 0;
+  while ((got = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, got);
+  return text;
+}
+
 size_t EntriesIn(const fs::path& folder) {
   return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
 }
 
-TEST(AtomicReplace, CreatesAndReplacesKeepingModeAndLinks) {
+mode_t ModeOf(const fs::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? info.st_mode : 0;
+}
+
+class ScopedUmask {
+ public:
+  explicit ScopedUmask(mode_t mask) : old_(::umask(mask)) {}
+  ~ScopedUmask() { ::umask(old_); }
+
+ private:
+  mode_t old_;
+};
+
+// What a save meets at its path, and what must hold afterwards.
+struct Target {
+  const char* what;
+  std::function<fs::path(const TempDir&)> prepare;  // the path to write; empty: skip the case
+  int error;                                        // what the save returns
+  std::function<void(const TempDir&, const fs::path&)> check;
+};
+
+TEST(AtomicReplace, EachKindOfTargetIsReplacedWrittenThroughOrRefused) {
+  const ScopedUmask mask(027);
+  UniqueFd reader;  // the FIFO's reader, open before the save
+  UniqueFd listener;
+  const bool root = ::geteuid() == 0;
+  const Target targets[] = {
+      {"new file: mode from the umask", [](const TempDir& dir) { return dir / "new.bin"; }, 0,
+       [](const TempDir& dir, const fs::path& path) {
+         EXPECT_EQ(ReadText(path), "data");
+         EXPECT_EQ(ModeOf(path) & 07777, 0640u);
+         EXPECT_EQ(EntriesIn(dir.path()), 1u);  // no temporary file left behind
+       }},
+      {"regular file: replaced, keeping its mode",
+       [](const TempDir& dir) {
+         std::ofstream(dir / "old.bin") << "old content";
+         fs::permissions(dir / "old.bin", fs::perms(0604));
+         return dir / "old.bin";
+       },
+       0,
+       [](const TempDir& dir, const fs::path& path) {
+         EXPECT_EQ(ReadText(path), "data");
+         EXPECT_EQ(ModeOf(path) & 07777, 0604u);
+         EXPECT_EQ(EntriesIn(dir.path()), 1u);
+       }},
+      {"/dev/null: written through, still the device",
+       [](const TempDir&) { return fs::path("/dev/null"); }, 0,
+       [](const TempDir&, const fs::path& path) {
+         EXPECT_TRUE(S_ISCHR(ModeOf(path)));
+         EXPECT_EQ(ModeOf(path) & 0777, 0666u);
+       }},
+      {"/dev/full: the device's error", [](const TempDir&) { return fs::path("/dev/full"); },
+       ENOSPC, [](const TempDir&, const fs::path& path) { EXPECT_TRUE(S_ISCHR(ModeOf(path))); }},
+      {"FIFO with a reader: the reader gets the bytes",
+       [&reader](const TempDir& dir) {
+         EXPECT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+         reader.Reset(::open((dir / "fifo").c_str(), O_RDONLY | O_NONBLOCK));
+         return dir / "fifo";
+       },
+       0,
+       [&reader](const TempDir&, const fs::path& path) {
+         EXPECT_TRUE(S_ISFIFO(ModeOf(path)));
+         EXPECT_EQ(ReadFd(reader.get()), "data");
+       }},
+      {"FIFO without a reader: no wait, an error",
+       [](const TempDir& dir) {
+         EXPECT_EQ(::mkfifo((dir / "lonely").c_str(), 0600), 0);
+         return dir / "lonely";
+       },
+       ENXIO, [](const TempDir&, const fs::path& path) { EXPECT_TRUE(S_ISFIFO(ModeOf(path))); }},
+      {"socket: written to the listener",
+       [&listener](const TempDir& dir) {
+         listener.Reset(::socket(AF_UNIX, SOCK_STREAM, 0));
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         std::strncpy(address.sun_path, (dir / "sock").c_str(), sizeof address.sun_path - 1);
+         EXPECT_EQ(::bind(listener.get(), reinterpret_cast<sockaddr*>(&address), sizeof address),
+                   0);
+         EXPECT_EQ(::listen(listener.get(), 1), 0);
+         return dir / "sock";
+       },
+       0,
+       [&listener](const TempDir&, const fs::path& path) {
+         EXPECT_TRUE(S_ISSOCK(ModeOf(path)));
+         const UniqueFd peer(::accept(listener.get(), nullptr, nullptr));
+         EXPECT_EQ(ReadFd(peer.get()), "data");
+       }},
+      {"folder: refused",
+       [](const TempDir& dir) {
+         fs::create_directory(dir / "folder");
+         return dir / "folder";
+       },
+       EISDIR, [](const TempDir&, const fs::path& path) { EXPECT_TRUE(fs::is_empty(path)); }},
+      {"own link to a file: the link is replaced, its file left alone",
+       [](const TempDir& dir) {
+         std::ofstream(dir / "linked.bin") << "kept";
+         fs::create_symlink(dir / "linked.bin", dir / "link.bin");
+         return dir / "link.bin";
+       },
+       0,
+       [](const TempDir& dir, const fs::path& path) {
+         EXPECT_TRUE(S_ISREG(ModeOf(path)));
+         EXPECT_EQ(ReadText(path), "data");
+         EXPECT_EQ(ReadText(dir / "linked.bin"), "kept");
+       }},
+      {"link to /dev/null: written through",
+       [](const TempDir& dir) {
+         fs::create_symlink("/dev/null", dir / "null-link");
+         return dir / "null-link";
+       },
+       0, [](const TempDir&, const fs::path& path) { EXPECT_TRUE(S_ISLNK(ModeOf(path))); }},
+      {"another user's link in a sticky folder: refused",
+       [root](const TempDir& dir) {
+         if (!root) return fs::path();  // only root can give a link to another user
+         std::ofstream(dir / "victim") << "root's";
+         fs::create_directory(dir / "shared");
+         fs::permissions(dir / "shared", fs::perms(01777));
+         fs::create_symlink(dir / "victim", dir / "shared" / "planted");
+         EXPECT_EQ(::lchown((dir / "shared" / "planted").c_str(), 4242, 4242), 0);
+         return dir / "shared" / "planted";
+       },
+       EACCES,
+       [](const TempDir& dir, const fs::path& path) {
+         EXPECT_TRUE(S_ISLNK(ModeOf(path)));
+         EXPECT_EQ(ReadText(dir / "victim"), "root's");
+         EXPECT_EQ(EntriesIn(dir / "shared"), 1u);
+       }},
+  };
+  for (const Target& target : targets) {
+    SCOPED_TRACE(target.what);
+    TempDir dir;
+    const fs::path path = target.prepare(dir);
+    if (path.empty()) continue;
+    EXPECT_EQ(ReplaceFileAtomically(path, Bytes("data")), target.error);
+    target.check(dir, path);
+  }
+}
+
+TEST(AtomicReplace, PrivateFilesAreMadeWithThePrivateMode) {
+  const ScopedUmask mask(022);
   TempDir dir;
-  const fs::path file = dir / "a.xml";
-  EXPECT_EQ(ReplaceFileAtomically(file, Bytes("one")), 0);
-  EXPECT_EQ(ReadText(file), "one");
-  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-
-  fs::permissions(file, fs::perms::owner_all | fs::perms::group_read);
-  EXPECT_EQ(ReplaceFileAtomically(file, Bytes("two")), 0);
-  EXPECT_EQ(ReadText(file), "two");
-  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_all | fs::perms::group_read);
-
-  // A linked file is replaced where it lies; the link stays a link.
-  fs::create_symlink(file, dir / "link.xml");
-  EXPECT_EQ(ReplaceFileAtomically(dir / "link.xml", Bytes("three")), 0);
-  EXPECT_TRUE(fs::is_symlink(dir / "link.xml"));
-  EXPECT_EQ(ReadText(file), "three");
-  EXPECT_EQ(EntriesIn(dir.path()), 2u);  // no temporary file left behind
+  EXPECT_EQ(ReplaceFileAtomically(dir / "settings.xml", Bytes("x"), 0600), 0);
+  EXPECT_EQ(ModeOf(dir / "settings.xml") & 07777, 0600u);
 }
 
 TEST(AtomicReplace, FailedWriteKeepsTheOldContent) {

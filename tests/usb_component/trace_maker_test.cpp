@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -131,6 +134,65 @@ TEST_F(TraceMakerTest, ConnectPathIsPrivateAndPerUser) {
   trace_.Trace(L"disconnect");
   EXPECT_EQ(ReadFileBytes(dir_ / "state" / "Plenvo Kelto42 Com" / "MyTraceLog.txt"),
             Utf16Le(u"disconnect\r\n"));
+}
+
+}  // namespace
+}  // namespace orvik::usb
+
+namespace orvik::usb {
+namespace {
+
+// Several processes tracing into one log at once: every line arrives whole and none is lost.
+TEST(TraceMakerProcesses, ParallelWritersKeepEveryLineWhole) {
+  TempDir dir;
+  const fs::path log = dir / "MyTraceLog.txt";
+  constexpr int kProcesses = 4;
+  constexpr int kLines = 1500;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      CTraceMaker trace;
+      trace.SetLogFile(Wide(log).c_str(), 10);
+      // Lines of a different length per process, so an overlap shows as a broken line.
+      const std::wstring padding(static_cast<size_t>(10 * p), L'x');
+      for (int i = 0; i < kLines; ++i) trace.Trace(L"process %d line %d %ls end", p, i, padding);
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+
+  const auto bytes = ReadFileBytes(log);
+  ASSERT_EQ(bytes.size() % 2, 0u);
+  std::u16string text;
+  for (size_t i = 0; i < bytes.size(); i += 2) {
+    text += static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+  }
+  std::vector<int> next_line(kProcesses, 0);
+  size_t lines = 0;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find(u"\r\n", at);
+    ASSERT_NE(end, std::u16string::npos) << "the log ends inside a line";
+    const std::string line = text::WideToUtf8(std::wstring(text.begin() + at, text.begin() + end));
+    int p = -1;
+    int i = -1;
+    char tail[64] = {};
+    ASSERT_EQ(std::sscanf(line.c_str(), "process %d line %d %63s", &p, &i, tail), 3) << line;
+    ASSERT_TRUE(p >= 0 && p < kProcesses) << line;
+    const std::string expected = "process " + std::to_string(p) + " line " + std::to_string(i) +
+                                 " " + std::string(static_cast<size_t>(10 * p), 'x') + " end";
+    ASSERT_EQ(line, expected);
+    EXPECT_EQ(i, next_line[static_cast<size_t>(p)]++) << "lines of one process in order";
+    ++lines;
+    at = end + 2;
+  }
+  EXPECT_EQ(lines, static_cast<size_t>(kProcesses * kLines));
 }
 
 }  // namespace

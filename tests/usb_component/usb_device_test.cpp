@@ -1,7 +1,9 @@
 #include "usb_component/usb_device.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -317,6 +319,43 @@ TEST(UsbPortSettingsTest, EnvironmentOverridesTheDefaults) {
     EXPECT_EQ(settings.bulk_timeout_ms, kDefaultBulkTimeoutMs);
     EXPECT_EQ(settings.read_stall_limit_ms, kDefaultReadStallLimitMs);
   }
+}
+
+// A user's file that is not a settings file is used not at all: no wait on a FIFO, no endless
+// device, no fragment of an oversized file.
+TEST(UsbPortSettingsTest, FilesThatAreNotSettingsFilesApplyNothing) {
+  testing::TempDir dir;
+  testing::ScopedEnv config("XDG_CONFIG_HOME", dir.path().c_str());
+  testing::ScopedEnv bulk("ORVIK_USB_BULK_TIMEOUT_MS", nullptr);
+  const std::filesystem::path file = dir.path() / "orvik" / "usb.conf";
+  std::filesystem::create_directories(file.parent_path());
+  // A valid line, padded with comments so that 64 KiB end in the middle of the last line.
+  const std::string oversized =
+      "bulk_timeout_ms = 45000\n" + std::string(65536 - 44, '#') + "\nbulk_timeout_ms = 3000\n";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"folder", [&] { std::filesystem::create_directory(file); }},
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"/dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+      {"oversized", [&] { testing::WriteFileText(file, oversized); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(file);
+    c.make();
+    EXPECT_EQ(LoadUsbPortSettings().bulk_timeout_ms, kDefaultBulkTimeoutMs);
+    std::string text;
+    std::string error;
+    EXPECT_FALSE(ReadUsbSettingsFile(file, text, &error));
+    EXPECT_FALSE(error.empty());
+  }
+  // Exactly 64 KiB is still a settings file.
+  std::filesystem::remove_all(file);
+  testing::WriteFileText(file, "bulk_timeout_ms = 45000\n" + std::string(65536 - 25, '#') + "\n");
+  EXPECT_EQ(LoadUsbPortSettings().bulk_timeout_ms, 45000u);
 }
 
 TEST(UsbPortSettingsTest, UserFileSetsIdsTimeOutsAndStallLimit) {

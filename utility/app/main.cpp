@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/files/standard_fds.h"
 #include "utility/app/plenvo4utility_app.h"
 #include "utility/app/virtual_time_scale.h"
 #include "utility/settings/program_settings.h"
@@ -44,6 +45,8 @@ constexpr char kHelp[] =
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A closed standard descriptor would otherwise be taken by the first file the program opens.
+  if (!orvik::files::EnsureStandardFds()) return 1;
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
     std::fputs(kHelp, stdout);
     return 0;

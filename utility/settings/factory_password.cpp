@@ -2,7 +2,11 @@
 
 #include <sodium.h>
 
+#include <optional>
+
 #include "platform/text/wide_text.h"
+#include "utility/settings/app_settings_exception.h"
+#include "utility/settings/xml_app_settings.h"
 
 namespace orvik::settings {
 namespace {
@@ -13,6 +17,37 @@ constexpr wchar_t kKey[] = L"PasswordHash";
 bool SodiumReady() {
   static const bool ready = sodium_init() >= 0;
   return ready;
+}
+
+constexpr HResult SystemCode(uint32_t error) { return static_cast<HResult>(0x80070000u | error); }
+
+// The name the messages give the store: its file when it has one.
+std::string StoreName(IAppSettings& settings) {
+  if (const auto* xml = dynamic_cast<const CXMLAppSettings*>(&settings)) {
+    return "\"" + xml->path().string() + "\"";
+  }
+  return "in memory";
+}
+
+// The stored hash; an empty text when the store holds none. nullopt, with *problem set, when
+// the store cannot say (no access, a folder in the file's place, text that does not parse).
+std::optional<std::string> StoredHash(IAppSettings& settings, std::string* problem) {
+  try {
+    return text::WideToUtf8(settings.GetString(kSection, kKey));
+  } catch (const CAppSettingsException& e) {
+    // No file, or a file without the section or the value: nothing was ever set.
+    if (e.code() == SystemCode(kErrorFileNotFound) || e.code() == SystemCode(kErrorNotFound)) {
+      return std::string();
+    }
+    if (problem) {
+      const std::string name = StoreName(settings);
+      const std::string what = e.what();
+      *problem = what.find(name) != std::string::npos
+                     ? what
+                     : "The settings file " + name + " cannot be read: " + what;
+    }
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -31,17 +66,24 @@ std::string HashFactoryPassword(std::string_view password) {
   return out;
 }
 
-bool FactoryPasswordMatches(IAppSettings& settings, std::string_view typed) {
+bool FactoryPasswordMatches(IAppSettings& settings, std::string_view typed, std::string* problem) {
+  if (problem) problem->clear();
   if (!SodiumReady()) return false;
-  std::string stored = text::WideToUtf8(settings.GetStringOrDefault(kSection, kKey, L""));
-  if (stored.empty()) stored = kDeliveredFactoryPasswordHash;
-  // A value that is not a hash in the form this library writes opens nothing.
-  if (stored.size() >= crypto_pwhash_STRBYTES ||
-      crypto_pwhash_str_needs_rehash(stored.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                     crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0) {
+  std::optional<std::string> stored = StoredHash(settings, problem);
+  if (!stored) return false;
+  if (stored->empty()) stored = std::string(kDeliveredFactoryPasswordHash);
+  // Only a hash with exactly the parameters this program writes is checked: other costs (a
+  // time parameter of 4294967295 runs for minutes) or another form open nothing.
+  if (stored->size() >= crypto_pwhash_STRBYTES ||
+      crypto_pwhash_str_needs_rehash(stored->c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                     crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    if (problem) {
+      *problem = "The factory password stored in the settings file " + StoreName(settings) +
+                 " is damaged; set a new one.";
+    }
     return false;
   }
-  return crypto_pwhash_str_verify(stored.c_str(), typed.data(), typed.size()) == 0;
+  return crypto_pwhash_str_verify(stored->c_str(), typed.data(), typed.size()) == 0;
 }
 
 PasswordChange SetFactoryPassword(IAppSettings& settings, std::string_view password) {

@@ -3,7 +3,9 @@
 //
 // It is never stored in the clear: settings.xml holds, in section "Factory_Interface" under
 // "PasswordHash", a salted Argon2id hash in its standard text form ("$argon2id$v=19$m=...").
-// While that value is absent the delivered password applies, itself kept only as a hash.
+// While that value is absent from a store that can be read the delivered password applies,
+// itself kept only as a hash. A store that cannot be read or does not parse keeps the gate shut:
+// a damaged file must not bring the delivered password back.
 // A typed password is checked by hashing it with the stored salt and parameters and comparing in
 // constant time; the check is exact (case and every character count).
 
@@ -20,10 +22,12 @@ inline constexpr size_t kMaxFactoryPasswordLength = 31;
 // The hash of the delivered password.
 extern const std::string_view kDeliveredFactoryPasswordHash;
 
-// True when `typed` is the factory password of `settings`. False for every other text, and when
-// the stored value is not a hash this program can check (a damaged setting opens nothing; set a
-// new password to mend it).
-bool FactoryPasswordMatches(IAppSettings& settings, std::string_view typed);
+// True when `typed` is the factory password of `settings`. False for every other text; false
+// also, with a message naming the file in *problem (when given; otherwise cleared), when the
+// store cannot be read or parsed, or the stored value is not a hash with the parameters this
+// program writes (a damaged setting opens nothing; set a new password to mend it).
+bool FactoryPasswordMatches(IAppSettings& settings, std::string_view typed,
+                            std::string* problem = nullptr);
 
 enum class PasswordChange { kDone, kEmpty, kTooLong, kNotText, kHashFailed };
 

@@ -237,7 +237,7 @@ void CXMLAppSettings::Save() {
   StringWriter writer;
   document_->save(writer, "\t", format_ ? pugi::format_default : pugi::format_raw,
                   pugi::encoding_utf8);
-  if (const int error = files::ReplaceFileAtomically(path_, writer.bytes)) {
+  if (const int error = files::ReplaceFileAtomically(path_, writer.bytes, 0600)) {
     throw CAppSettingsException::FromSystemError(SystemErrorFromErrno(error));
   }
   dirty_ = false;

@@ -6,14 +6,21 @@
 namespace orvik::ui {
 
 TerminalPauseService::TerminalPauseService(std::shared_ptr<clock::Clock> clock, std::ostream& out,
-                                           bool is_terminal)
-    : clock_(std::move(clock)), out_(out), terminal_(is_terminal) {}
+                                           bool is_terminal, std::function<bool()> stop_requested)
+    : clock_(std::move(clock)),
+      out_(out),
+      terminal_(is_terminal),
+      stop_requested_(std::move(stop_requested)) {}
 
 void TerminalPauseService::Pause(int64_t ms, std::string_view /*step*/) {
   if (ms > 0) clock_->SleepMs(ms);
 }
 
 void TerminalPauseService::Progress(std::string_view step, int64_t done, int64_t total) {
+  if (progress_off_ || !out_) {
+    progress_off_ = true;
+    return;
+  }
   const int percent =
       total > 0 ? static_cast<int>(std::clamp<int64_t>(done, 0, total) * 100 / total) : -1;
   const bool step_changed = step != last_step_;
@@ -27,6 +34,7 @@ void TerminalPauseService::Progress(std::string_view step, int64_t done, int64_t
     if (percent >= 0) out_ << " (" << percent << "%)";
     out_ << '\n';
     out_.flush();
+    if (!out_) progress_off_ = true;
     return;
   }
 
@@ -49,6 +57,7 @@ void TerminalPauseService::Progress(std::string_view step, int64_t done, int64_t
     line_open_ = false;
   }
   out_.flush();
+  if (!out_) progress_off_ = true;
 }
 
 void TerminalPauseService::EndProgress() {

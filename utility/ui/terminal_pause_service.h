@@ -7,6 +7,7 @@
 // (a pipe, a file, a script) no control characters are written: one plain line each time the
 // step changes, "Colour white, 600 dpi (50%)".
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -17,12 +18,15 @@ namespace orvik::ui {
 
 class TerminalPauseService final : public IPauseService {
  public:
-  // `out` must outlive the object.
-  TerminalPauseService(std::shared_ptr<clock::Clock> clock, std::ostream& out, bool is_terminal);
+  // `out` must outlive the object. `stop_requested` answers StopRequested (empty: never); it is
+  // asked from the operation's thread, so it reads a flag a signal handler set.
+  TerminalPauseService(std::shared_ptr<clock::Clock> clock, std::ostream& out, bool is_terminal,
+                       std::function<bool()> stop_requested = {});
 
   void Pause(int64_t ms, std::string_view step = {}) override;
   void Progress(std::string_view step, int64_t done, int64_t total) override;
   void EndProgress() override;
+  bool StopRequested() const override { return stop_requested_ && stop_requested_(); }
 
   static constexpr int kBarWidth = 30;
 
@@ -30,7 +34,9 @@ class TerminalPauseService final : public IPauseService {
   std::shared_ptr<clock::Clock> clock_;
   std::ostream& out_;
   bool terminal_;
-  bool line_open_ = false;  // a bar is drawn and its line not yet ended
+  std::function<bool()> stop_requested_;
+  bool progress_off_ = false;  // a write of progress failed: no more progress is written
+  bool line_open_ = false;     // a bar is drawn and its line not yet ended
   std::string last_step_;
   int last_percent_ = -1;
 };

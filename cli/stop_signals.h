@@ -1,0 +1,19 @@
+#pragma once
+// How orvik-cli treats signals while it talks to a scanner.
+//
+// SIGPIPE is ignored: a reader that went away (`orvik-cli calibrate | head -n 2`) makes writes
+// fail, which ends the progress display, instead of killing the program between two requests
+// to the scanner. SIGINT and SIGTERM ask the running operation to stop: a long operation
+// (calibration, firmware installation) asks at its safe points and ends there with its
+// documented failure outcome; the program then exits with status 128 + the signal number. A
+// second SIGINT or SIGTERM ends the program at once, as if no handler were installed.
+
+namespace orvik::cli {
+
+// Installs the handlers; called once by main, before anything else runs.
+void InstallStopSignals();
+
+// The signal that asked for a stop (SIGINT or SIGTERM), 0 when none did.
+int StopSignal();
+
+}  // namespace orvik::cli

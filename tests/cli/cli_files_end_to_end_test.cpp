@@ -1,0 +1,304 @@
+// orvik-cli as built, as its own process over the built component and the virtual scanner: the
+// output paths it is given, its standard descriptors, and the signals that reach it mid-run.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
+namespace orvik::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ScopedEnv;
+using testing::TempDir;
+
+constexpr char kFailureRow[] = "  State words 0 to 5    0 0 0 0 1 1\n  State words 8 and 9   1 0\n";
+constexpr char kSuccessRow[] = "  State words 0 to 5    1 1 1 1 1 1\n  State words 8 and 9   1 1\n";
+
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+class CliFilesEndToEnd : public ::testing::Test {
+ protected:
+  CliFilesEndToEnd()
+      : registration_("ORVIK_COM_SYSTEM_REGISTRATION", ORVIK_COM_BUILD_REGISTRATION),
+        config_("XDG_CONFIG_HOME", (home_ / "config").c_str()),
+        state_("XDG_STATE_HOME", (home_ / "state").c_str()),
+        profile_("ORVIK_VIRTUAL_SCANNER", nullptr) {}
+
+  // Runs orvik-cli through the shell with `args` and `redirections` (shell words); standard
+  // output goes to out_file() unless redirected, standard error to err_file().
+  int Shell(const std::string& args, const std::string& redirections = "") {
+    const std::string command = "'" + std::string(ORVIK_CLI_BINARY) + "' " + args +
+                                " </dev/null >" + Quoted(out_file()) + " 2>" + Quoted(err_file()) +
+                                " " + redirections;
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  fs::path out_file() const { return home_ / "out"; }
+  fs::path err_file() const { return home_ / "err"; }
+  std::string Err() const { return FileText(err_file()); }
+
+  // What `blocks dump` says of block 23's state words after a run on `state`.
+  std::string StateWords(const fs::path& state) {
+    Shell("--simulate=state=" + state.string() + " blocks dump");
+    const std::string dump = FileText(out_file());
+    const size_t at = dump.find("  State words 0 to 5");
+    return at == std::string::npos ? dump : dump.substr(at, std::size(kFailureRow) - 1);
+  }
+
+  TempDir home_;
+  ScopedEnv registration_;
+  ScopedEnv config_;
+  ScopedEnv state_;
+  ScopedEnv profile_;
+};
+
+// `blocks read 7 512 -o TARGET` onto each kind of target.
+TEST_F(CliFilesEndToEnd, OutputTargetsAreReplacedWrittenThroughOrRefused) {
+  const std::string read = "--simulate blocks read 7 512 -o ";
+  struct Case {
+    const char* what;
+    fs::path target;
+    int status;
+    size_t bytes;       // in the target afterwards (regular files)
+    const char* error;  // on standard error, when the status is not 0
+  };
+  std::ofstream(home_ / "old.bin") << "old";
+  fs::permissions(home_ / "old.bin", fs::perms(0640));
+  const Case cases[] = {
+      {"regular file", home_ / "old.bin", 0, 512, ""},
+      {"new file", home_ / "new.bin", 0, 512, ""},
+      {"/dev/null", "/dev/null", 0, 0, ""},
+      {"/dev/full", "/dev/full", 1, 0, "No space left on device"},
+      {"folder", home_.path(), 1, 0, "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Shell(read + Quoted(c.target)), c.status) << Err();
+    if (c.status != 0) {
+      EXPECT_NE(Err().find(c.error), std::string::npos) << Err();
+    }
+    if (c.bytes != 0) {
+      EXPECT_EQ(fs::file_size(c.target), c.bytes);
+    }
+  }
+  EXPECT_EQ(fs::status(home_ / "old.bin").permissions(), fs::perms(0640));
+  struct stat null_info {};
+  ASSERT_EQ(::stat("/dev/null", &null_info), 0);
+  EXPECT_TRUE(S_ISCHR(null_info.st_mode));
+
+  // A FIFO with its reader: the reader gets the block, and the FIFO stays.
+  const fs::path fifo = home_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(Shell(read + Quoted(fifo)), 0) << Err();
+  char buffer[1024];
+  EXPECT_EQ(::read(reader, buffer, sizeof buffer), 512);
+  ::close(reader);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+
+  // /dev/stdout is whatever standard output is: here the out file, whole.
+  EXPECT_EQ(Shell(read + "/dev/stdout"), 0) << Err();
+  EXPECT_EQ(fs::file_size(out_file()), 512u);
+}
+
+// A link that another user planted in a sticky folder is not followed: root's save would
+// otherwise replace a file of the planter's choosing.
+TEST_F(CliFilesEndToEnd, AnotherUsersLinkInAStickyFolderIsRefused) {
+  if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "needs root and setpriv to plant a link as a second user";
+  }
+  fs::permissions(home_.path(), fs::perms(0755));  // the second user must reach the folder
+  const fs::path shared = home_ / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms(01777));
+  std::ofstream(home_ / "victim") << "root's own";
+  const std::string plant = "setpriv --reuid=4242 --regid=4242 --clear-groups ln -s " +
+                            Quoted(home_ / "victim") + " " + Quoted(shared / "planted");
+  ASSERT_EQ(std::system(plant.c_str()), 0);
+  struct stat link {};
+  ASSERT_EQ(::lstat((shared / "planted").c_str(), &link), 0);
+  ASSERT_EQ(link.st_uid, 4242u);
+
+  EXPECT_EQ(Shell("--simulate blocks read 7 512 -o " + Quoted(shared / "planted")), 1);
+  EXPECT_NE(Err().find("Permission denied"), std::string::npos) << Err();
+  EXPECT_EQ(FileText(home_ / "victim"), "root's own");
+  EXPECT_TRUE(fs::is_symlink(shared / "planted"));
+}
+
+// Output that never arrived is a failure with a message; a closed standard error does not send
+// diagnostics into the output.
+TEST_F(CliFilesEndToEnd, StandardStreamsThatCannotBeWrittenFailTheRun) {
+  struct Case {
+    const char* args;
+    const char* redirections;
+  };
+  const Case cases[] = {
+      {"--simulate info", ">/dev/full"},
+      {"--simulate blocks dump", ">/dev/full"},
+      {"--simulate info", ">&-"},
+      {"--version", ">&-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.args) + " " + c.redirections);
+    EXPECT_EQ(Shell(c.args, c.redirections), 1);
+    EXPECT_NE(Err().find("orvik-cli: cannot write standard output"), std::string::npos) << Err();
+  }
+
+  const fs::path cut = home_ / "cut.bin";
+  EXPECT_EQ(Shell("--simulate blocks read 7 512", ">" + Quoted(cut) + " 2>&-"), 0);
+  EXPECT_EQ(fs::file_size(cut), 512u);
+}
+
+// orvik-cli with its standard output on a pipe, started and watched by the test.
+class RunningCli {
+ public:
+  explicit RunningCli(const std::string& args, const fs::path& err) {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    std::vector<std::string> words = {ORVIK_CLI_BINARY};
+    for (size_t at = 0; at < args.size();) {
+      const size_t end = std::min(args.find(' ', at), args.size());
+      words.push_back(args.substr(at, end - at));
+      at = end + 1;
+    }
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    out_ = fds[0];
+  }
+  ~RunningCli() {
+    if (out_ >= 0) ::close(out_);
+    if (pid_ != 0) {
+      ::kill(pid_, SIGKILL);
+      Wait();
+    }
+  }
+
+  // Reads standard output until it holds `text` (or ends, or 60 s pass); true when it came.
+  bool ReadUntil(const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (out_text_.find(text) == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+      pollfd p{out_, POLLIN, 0};
+      if (::poll(&p, 1, 100) != 1) continue;
+      char buffer[4096];
+      const ssize_t got = ::read(out_, buffer, sizeof buffer);
+      if (got <= 0) break;
+      out_text_.append(buffer, static_cast<size_t>(got));
+    }
+    return out_text_.find(text) != std::string::npos;
+  }
+  void ReadToEnd() { ReadUntil(std::string(1, '\0')); }
+  void CloseOutput() {
+    ::close(out_);
+    out_ = -1;
+  }
+  void Signal(int signal) { ::kill(pid_, signal); }
+  // The wait status.
+  int Wait() {
+    int status = 0;
+    while (pid_ != 0 && ::waitpid(pid_, &status, 0) < 0) {
+    }
+    pid_ = 0;
+    return status;
+  }
+  bool started() const { return pid_ != 0; }
+  const std::string& out() const { return out_text_; }
+
+ private:
+  pid_t pid_ = 0;
+  int out_ = -1;
+  std::string out_text_;
+};
+
+size_t HiddenFilesIn(const fs::path& folder) {
+  size_t count = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with(".")) ++count;
+  }
+  return count;
+}
+
+// A stop request mid-calibration ends at the next safe point with the failure outcome; a
+// reader that went away only ends the progress display.
+TEST_F(CliFilesEndToEnd, SignalsMidCalibration) {
+  const fs::path state = home_ / "scanner";
+  const fs::path report = home_ / "report";
+  const std::string calibrate = "--simulate=time_scale=0.01,noise=0,state=" + state.string() +
+                                " --yes calibrate --report " + report.string();
+  struct Case {
+    int signal;
+    int exit_status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {SIGINT, 130, "orvik-cli: stopped by SIGINT\n"},
+      {SIGTERM, 143, "orvik-cli: stopped by SIGTERM\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    fs::remove_all(state);
+    fs::remove_all(report);
+    RunningCli run(calibrate, err_file());
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(run.ReadUntil("Colour black, 600 dpi (")) << run.out();
+    run.Signal(c.signal);
+    run.ReadToEnd();
+    const int status = run.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), c.exit_status);
+    EXPECT_NE(run.out().find("\nFailed\n"), std::string::npos) << run.out();
+    EXPECT_NE(Err().find(c.message), std::string::npos) << Err();
+    EXPECT_EQ(StateWords(state), kFailureRow);
+    EXPECT_EQ(HiddenFilesIn(home_.path()), 0u);  // no temporary file left
+  }
+
+  // `calibrate | head -n 2`: the pipe's reader goes away after two lines; the calibration runs
+  // to its end, and only the lost output makes the status 1.
+  fs::remove_all(state);
+  RunningCli piped(calibrate, err_file());
+  ASSERT_TRUE(piped.started());
+  ASSERT_TRUE(piped.ReadUntil("Colour black, 600 dpi (")) << piped.out();
+  piped.CloseOutput();
+  const int status = piped.Wait();
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(Err().find("orvik-cli: cannot write standard output"), std::string::npos) << Err();
+  EXPECT_EQ(StateWords(state), kSuccessRow);
+}
+
+}  // namespace
+}  // namespace orvik::cli
