@@ -5,7 +5,6 @@
 #include "utility/app/power_save.h"
 #include "utility/link/current_blocks.h"
 #include "utility/link/scanner_blocks.h"
-#include "utility/ui/string_table.h"
 
 namespace orvik::cli {
 
@@ -36,13 +35,10 @@ int PowerSaveCommand::Run(CliContext& context, std::span<const std::string> args
                         std::to_string(app::kMinPowerSaveMinutes) + " and " +
                         std::to_string(app::kMaxPowerSaveMinutes) + ".");
   }
+  if (!SettingsBlockArrived(context, session)) return kExitFailure;
   link::CurrentBlocks& current = session.link->Current();
-  if (!current.SettingsKnown() && !current.ReadSettings()) {
-    context.ui.ShowMessage(ui::ids::kUsbReadFailure);
-    return kExitFailure;
-  }
   app::SetPowerSave(current.Settings(), *minutes);
-  current.SendSettings(context.ui.Pauses());
+  if (!current.SendSettings(context.ui.Pauses())) return kExitFailure;
   context.out << "Power save timer (mins)  "
               << link::BlockWord(current.Settings(), link::settings_block::kPowerSaveSeconds) / 60
               << '\n';

@@ -154,6 +154,7 @@ int StitchCommand::Run(CliContext& context, std::span<const std::string> args) {
 
   const auto session = OpenScannerSession(context);
   if (session.startup.Refused()) return kExitFailure;
+  if (action == "set" && !SettingsBlockArrived(context, session)) return kExitFailure;
   pages::ManualStitch stitch(session.link, context.ui);
   // The page's read as the sheet opens; a page whose read failed refuses every button.
   if (!stitch.Open() && action == "show") {
