@@ -171,6 +171,7 @@ void VirtualScanner::Record(TransferKind kind, uint8_t target, size_t requested,
 
 TransferResult VirtualScanner::ControlIn(uint8_t request, std::span<uint8_t> data, size_t& moved,
                                          int64_t timeout_ms) {
+  timeout_ms = Scaled(timeout_ms);
   moved = 0;
   TransferResult result;
   if (Admit(TransferKind::kControlIn, timeout_ms, result)) {
@@ -219,6 +220,7 @@ TransferResult VirtualScanner::ControlIn(uint8_t request, std::span<uint8_t> dat
 
 TransferResult VirtualScanner::ControlOut(uint8_t request, std::span<const uint8_t> data,
                                           int64_t timeout_ms) {
+  timeout_ms = Scaled(timeout_ms);
   TransferResult result;
   if (Admit(TransferKind::kControlOut, timeout_ms, result)) {
     result = HandleControlOut(request, data);
@@ -282,6 +284,7 @@ TransferResult VirtualScanner::HandleControlOut(uint8_t request, std::span<const
 
 TransferResult VirtualScanner::BulkIn(uint8_t endpoint, std::span<uint8_t> data, size_t& moved,
                                       int64_t timeout_ms) {
+  timeout_ms = Scaled(timeout_ms);
   moved = 0;
   TransferResult result;
   if (Admit(TransferKind::kBulkIn, timeout_ms, result)) {
@@ -315,6 +318,7 @@ TransferResult VirtualScanner::BulkIn(uint8_t endpoint, std::span<uint8_t> data,
 
 TransferResult VirtualScanner::BulkOut(uint8_t endpoint, std::span<const uint8_t> data,
                                        size_t& moved, int64_t timeout_ms) {
+  timeout_ms = Scaled(timeout_ms);
   moved = 0;
   TransferResult result;
   if (Admit(TransferKind::kBulkOut, timeout_ms, result)) {

@@ -28,7 +28,8 @@
 // With the profile's `state` folder the stored blocks and the lasting state (state_folder.h)
 // are loaded at construction, before anything else is made from them, and saved after every
 // change. The scanner powers up with its own tone tables (PowerUpToneTable), whatever blocks
-// 10 and 11 it keeps. Busy times and the scan rate are stretched by the profile's time_scale.
+// 10 and 11 it keeps. Busy times, the scan rate and the time-outs of the transfers are
+// stretched by the profile's time_scale.
 
 #include <cstdint>
 #include <map>
@@ -59,7 +60,8 @@ class VirtualScanner {
   VirtualScanner& operator=(const VirtualScanner&) = delete;
 
   // The four transfers. `timeout_ms` bounds how long the scanner may keep the host waiting
-  // (on its clock); 0 answers at once with what is there. `moved` receives the byte count.
+  // (on its clock), stretched by the profile's time_scale like every other time of the
+  // scanner; 0 answers at once with what is there. `moved` receives the byte count.
   TransferResult ControlIn(uint8_t request, std::span<uint8_t> data, size_t& moved,
                            int64_t timeout_ms);
   TransferResult ControlOut(uint8_t request, std::span<const uint8_t> data, int64_t timeout_ms);

@@ -43,7 +43,7 @@ void ScanDataReader::NewWindow(std::unique_ptr<CInterpolateData> interpolator, b
   if (interpolator) interpolator_ = std::move(interpolator);
   if (scaled) pending_lines_ = 0;
   prime_needed_ = true;
-  std::vector<uint8_t>().swap(grey_staging_);
+  std::vector<uint8_t>().swap(staging_);
 }
 
 HRESULT ScanDataReader::Read(CUSBDevice* device, const ReadWindow& window, uint32_t requested,
@@ -54,13 +54,15 @@ HRESULT ScanDataReader::Read(CUSBDevice* device, const ReadWindow& window, uint3
   // Direct paths read into the caller's buffer (DirectBitonal packs 8 grey bytes into each of
   // its bytes), so the caller's count must fit the buffer.
   if (!scaled && requested > out.size()) return E_UNEXPECTED;
-  if (window.path == DataPath::kDirectBitonal) {
-    // The grey bytes come in one bulk read into a buffer made (or grown) here, before anything
-    // is sent; it is kept for the reads of this window.
-    const uint64_t grey_bytes = 8 * uint64_t{requested};
-    if (grey_bytes > kMaxBulkLength) return E_UNEXPECTED;
+  // Direct reads come in one bulk read into a staging buffer made (or grown) here, before
+  // anything is sent; it is kept for the reads of this window. DirectBitonal stages 8 grey
+  // bytes for each byte it delivers.
+  const uint64_t staged_bytes =
+      window.path == DataPath::kDirectBitonal ? 8 * uint64_t{requested} : uint64_t{requested};
+  if (!scaled) {
+    if (staged_bytes > kMaxBulkLength) return E_UNEXPECTED;
     try {
-      if (grey_staging_.size() < grey_bytes) grey_staging_.resize(grey_bytes);
+      if (staging_.size() < staged_bytes) staging_.resize(staged_bytes);
     } catch (const std::bad_alloc&) {
       return E_OUTOFMEMORY;
     }
@@ -114,25 +116,31 @@ HRESULT ScanDataReader::Read(CUSBDevice* device, const ReadWindow& window, uint3
   }
 
   if (scaled) {
-    *count = InterpolatedRead(out, scan_state);
+    bool failed = false;
+    const uint32_t total = InterpolatedRead(out, scan_state, failed);
+    // Whole lines made before a transfer failed are delivered; a read that made none failed.
+    if (failed && total == 0) return E_FAIL;
+    *count = total;
     return S_OK;
   }
 
+  // The scanner's bytes reach the caller only when the whole read succeeded. The staging
+  // buffer holds the bytes needed: they never exceed what was staged for above.
+  const auto staged = std::span(staging_).first(static_cast<size_t>(needed));
   uint32_t read = 0;
-  Announce(static_cast<uint32_t>(needed));
+  if (!Announce(static_cast<uint32_t>(needed)) || !ReadImage(staged, &read)) return E_FAIL;
   if (window.path == DataPath::kDirectBitonal) {
-    const auto grey = std::span(grey_staging_).first(static_cast<size_t>(needed));
-    if (ReadImage(grey, &read)) {
-      PackBitonal(grey.first(read), out);
-      *count = (read + 7) / 8;
-    }
-    return S_OK;
+    PackBitonal(staged.first(read), out);
+    *count = (read + 7) / 8;
+  } else {
+    std::copy_n(staged.begin(), read, out.begin());
+    *count = read;
   }
-  if (ReadImage(out.first(static_cast<size_t>(needed)), &read)) *count = read;
   return S_OK;
 }
 
-uint32_t ScanDataReader::InterpolatedRead(std::span<uint8_t> out, int32_t scan_state) {
+uint32_t ScanDataReader::InterpolatedRead(std::span<uint8_t> out, int32_t scan_state,
+                                          bool& failed) {
   CInterpolateData& interpolator = *interpolator_;
   const auto output_line = static_cast<uint32_t>(interpolator.OutputLineBytes());
   const auto total_lines = static_cast<int32_t>(out.size() / output_line);
@@ -140,6 +148,7 @@ uint32_t ScanDataReader::InterpolatedRead(std::span<uint8_t> out, int32_t scan_s
     // Without its first line the window cannot start; the next read tries again.
     if (!ReadSourceLine(interpolator.NextLineBuffer())) {
       interpolator.ReturnLineBuffer();
+      failed = true;
       return 0;
     }
     prime_needed_ = false;
@@ -155,6 +164,7 @@ uint32_t ScanDataReader::InterpolatedRead(std::span<uint8_t> out, int32_t scan_s
     // buffer goes back, so the next read continues from the last whole line.
     if (!ReadSourceLine(interpolator.NextLineBuffer())) {
       interpolator.ReturnLineBuffer();
+      failed = true;
       break;
     }
     total += static_cast<uint32_t>(

@@ -59,13 +59,15 @@ class ScanDataReader {
   // Reads `requested` bytes (the caller's count) into `out` on the window's path; `device`
   // may be null (no scanner: every transfer fails). Sets `count` where a count results and
   // `scan_state` to kScanStateEnded at end of page or abort. Returns S_OK; E_FAIL when the
-  // scanner stopped answering for the stall limit; E_UNEXPECTED for a count that cannot be
-  // read into `out`; E_OUTOFMEMORY when the line-art staging buffer cannot be had.
+  // scanner stopped answering for the stall limit (count 0), or when a transfer of the data
+  // failed and no whole line was delivered (`out` and `count` untouched); E_UNEXPECTED for a
+  // count that cannot be read into `out`; E_OUTOFMEMORY when the staging buffer cannot be had.
   com::HRESULT Read(CUSBDevice* device, const ReadWindow& window, uint32_t requested,
                     std::span<uint8_t> out, uint32_t* count, int32_t& scan_state);
 
  private:
-  uint32_t InterpolatedRead(std::span<uint8_t> out, int32_t scan_state);
+  // Enlarges into `out` and returns the bytes made; `failed` is set when a transfer failed.
+  uint32_t InterpolatedRead(std::span<uint8_t> out, int32_t scan_state, bool& failed);
   bool ReadSourceLine(std::span<uint8_t> line);
   bool ReadImage(std::span<uint8_t> buffer, uint32_t* count);
   bool Announce(uint32_t bytes);
@@ -76,7 +78,8 @@ class ScanDataReader {
   std::unique_ptr<CInterpolateData> interpolator_;
   int32_t pending_lines_ = 0;
   bool prime_needed_ = false;
-  std::vector<uint8_t> grey_staging_;  // grey data of a DirectBitonal read
+  // A direct read's bytes until the read has succeeded (grey bytes on DirectBitonal).
+  std::vector<uint8_t> staging_;
 };
 
 // Packs grey pixels eight to a byte, the first pixel in the most significant bit; a pixel below

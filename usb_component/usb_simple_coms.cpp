@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "platform/bytes/little_endian.h"
 #include "usb_component/trace_maker.h"
@@ -103,11 +104,11 @@ HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
   if (const PassThrough* row = FindPassThrough(code)) {
     if (row->read) {
       if (cbOutDataSize != row->size) return E_UNEXPECTED;
-      ControlRead(row->request, out);
+      if (!ControlRead(row->request, out)) return E_FAIL;
       *pcbActualData = cbOutDataSize;
     } else {
       if (cbInDataSize != row->size) return E_UNEXPECTED;
-      ControlWrite(row->request, in);
+      if (!ControlWrite(row->request, in)) return E_FAIL;
     }
     return S_OK;
   }
@@ -124,12 +125,12 @@ HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
       return SetScanWindow(in);
     case 101:  // stop scan: the first input byte
       if (in.empty()) return E_UNEXPECTED;
-      ControlWrite(101, in.first(1));
-      return S_OK;
+      return ControlWrite(101, in.first(1)) ? S_OK : E_FAIL;
     case 104:  // start scan
       if (in.empty()) return E_UNEXPECTED;
+      // A start the scanner did not take leaves the scan state as it was.
+      if (!ControlWrite(104, in.first(1))) return E_FAIL;
       reader_.NeedPrime();
-      ControlWrite(104, in.first(1));
       scan_state_ = kScanStateStarted;
       clock_.SleepMs(kStartScanPauseMs);
       return S_OK;
@@ -145,13 +146,12 @@ HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
           LoadLe32(in, 0), LoadLe32(in, 12), LoadLe32(in, 4), 28, 28, LoadLe32(in, 8), 0, 255};
       std::array<uint8_t, 32> block{};
       for (size_t i = 0; i < 8; ++i) StoreLe32(block, 4 * i, words[i]);
-      ControlWrite(145, block);
-      return S_OK;
+      return ControlWrite(145, block) ? S_OK : E_FAIL;
     }
     case 137: {  // value pair: the reply's word 1 in output word 2
       if (cbOutDataSize != 12) return E_UNEXPECTED;
       std::array<uint8_t, 12> reply{};
-      ControlRead(125, reply);
+      if (!ControlRead(125, reply)) return E_FAIL;
       StoreLe32(out, 0, 0);
       StoreLe32(out, 4, 0);
       StoreLe32(out, 8, LoadLe32(reply, 4));
@@ -160,17 +160,14 @@ HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
     }
     case 142:
       if (cbOutDataSize < 24) return E_UNEXPECTED;
-      ControlRead(142, out.first(24));
-      return S_OK;
+      return ControlRead(142, out.first(24)) ? S_OK : E_FAIL;
     case 143:
       if (cbInDataSize < 24) return E_UNEXPECTED;
-      ControlWrite(143, in.first(24));
-      return S_OK;
+      return ControlWrite(143, in.first(24)) ? S_OK : E_FAIL;
     case 150:
       return ReadData(in, out, pcbActualData);
     case 151:
-      if (device_) device_->WriteDataPipe(in);
-      return S_OK;
+      return device_ && device_->WriteDataPipe(in) ? S_OK : E_FAIL;
     case 190:
       return UploadTable(in, kToneTable3Bytes, kKindToneTable3);
     case 191:
@@ -183,8 +180,7 @@ HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
       return E_UNEXPECTED;
     case 197:
       if (cbInDataSize > kMaxControlBytes) return E_UNEXPECTED;
-      ControlWrite(197, in);
-      return S_OK;
+      return ControlWrite(197, in) ? S_OK : E_FAIL;
     default:
       return E_NOTIMPL;
   }
@@ -243,6 +239,11 @@ HRESULT CUSBSimpleComs::SetScanWindow(In in) {
     if (!interpolator) return E_OUTOFMEMORY;
   }
 
+  // The window becomes the component's only once the scanner has taken it: after a refused
+  // window the scanner still scans the one before, and reads must be counted by that one.
+  const auto block = converted->sent.ToBytes();
+  if (!ControlWrite(100, block)) return E_FAIL;
+
   window_width_ = window.width;
   window_length_ = window.length;
   resolution_ = window.resolution;
@@ -256,15 +257,14 @@ HRESULT CUSBSimpleComs::SetScanWindow(In in) {
     }
   }
   reader_.NewWindow(std::move(interpolator), scaled);
-  const auto block = converted->sent.ToBytes();
-  ControlWrite(100, block);
   sent_width_ = converted->sent.width;
   return S_OK;
 }
 
 HRESULT CUSBSimpleComs::DataState(Out out, uint32_t* count) {
   if (out.size() != 8) return E_UNEXPECTED;
-  ControlRead(113, out);
+  // A failed read is reported as it is: no conversion is applied to what the output held.
+  if (!ControlRead(113, out)) return E_FAIL;
   const uint32_t flags = LoadLe32(out, 4);
   const uint32_t state =
       static_cast<uint32_t>(scan_state_) | (flags & (kDataFlagBit3 | kDataFlagAborted));
@@ -307,12 +307,14 @@ HRESULT CUSBSimpleComs::ScanState(Out out, uint32_t* count) {
 
 HRESULT CUSBSimpleComs::ReadData(In in, Out out, uint32_t* count) {
   if (in.size() < 8) return E_UNEXPECTED;
+  // Without a scanner there is nothing to wait for.
+  if (!device_ || !device_->is_open()) return E_FAIL;
   read_in_progress_ = true;
   HRESULT result = S_OK;
   if (LoadLe32(in, 4) != 1) {
-    // A block the caller announced itself with code 112.
-    uint32_t read = 0;
-    if (device_ && device_->ReadDataPipe(out, read)) *count = read;
+    // A block the caller announced itself with code 112; the caller's area takes its bytes
+    // only when the whole read succeeded.
+    result = ReadBlockData(out, count);
   } else {
     const ReadWindow window{data_path_, window_width_, window_length_,
                             width600_,  length600_,    sent_width_};
@@ -322,15 +324,35 @@ HRESULT CUSBSimpleComs::ReadData(In in, Out out, uint32_t* count) {
   return result;
 }
 
-HRESULT CUSBSimpleComs::UploadTable(In in, uint32_t size, uint32_t kind) {
-  if (in.size() < size) return E_UNEXPECTED;
-  Announce(111, size, kind);
-  if (device_) device_->WriteDataPipe(in.first(size));
+HRESULT CUSBSimpleComs::ReadBlockData(Out out, uint32_t* count) {
+  try {
+    staging_.resize(out.size());
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  uint32_t read = 0;
+  if (!device_->ReadDataPipe(staging_, read)) return E_FAIL;
+  std::copy_n(staging_.begin(), read, out.begin());
+  *count = read;
   return S_OK;
 }
 
+HRESULT CUSBSimpleComs::UploadTable(In in, uint32_t size, uint32_t kind) {
+  if (in.size() < size) return E_UNEXPECTED;
+  // A table whose announcement was refused is not sent: the scanner would take its bytes as
+  // whatever block it expects next.
+  if (!Announce(111, size, kind)) return E_FAIL;
+  return device_ && device_->WriteDataPipe(in.first(size)) ? S_OK : E_FAIL;
+}
+
 bool CUSBSimpleComs::ControlRead(uint8_t request, Out buffer) {
-  return device_ && device_->ControlRead(request, buffer);
+  // Read into a block of its own, so that a failed read leaves the caller's bytes as they were.
+  std::array<uint8_t, kMaxStagedControlBytes> reply{};
+  if (buffer.size() > reply.size()) return false;
+  const auto staged = std::span(reply).first(buffer.size());
+  if (!device_ || !device_->ControlRead(request, staged)) return false;
+  std::ranges::copy(staged, buffer.begin());
+  return true;
 }
 
 bool CUSBSimpleComs::ControlWrite(uint8_t request, In buffer) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/clock/clock.h"
 #include "platform/clock/system_clock.h"
@@ -47,10 +48,12 @@ class CUSBSimpleComs {
   //   pInData/cbInDataSize    input bytes; null is accepted when the size is 0
   //   pOutData/cbOutDataSize  output area; null is accepted when the size is 0
   //   pcbActualData           receives the count of bytes returned, where the code sets one
-  // Returns S_OK (also when a scanner transfer fails, as the scanner protocol has no other
-  // report), E_NOTIMPL for an unknown code, E_UNEXPECTED for a bad pointer or size (nothing is
-  // sent then), E_FAIL for a failed scan-state read or a processed read that stalled,
-  // E_OUTOFMEMORY when a window's enlargement buffers cannot be made.
+  // Returns S_OK; E_NOTIMPL for an unknown code; E_UNEXPECTED for a bad pointer or size
+  // (nothing is sent then); E_FAIL when a transfer of the code failed or the code needs the
+  // scanner and none is open (the output and the count are then left as they were; a processed
+  // read that stalled sets the count to 0); E_OUTOFMEMORY when a window's enlargement buffers
+  // or a block read's staging cannot be had. Connect and disconnect return S_OK with or
+  // without a scanner.
   com::HRESULT Escape(uint32_t EscapeFunction, const uint8_t* pInData, uint32_t cbInDataSize,
                       uint8_t* pOutData, uint32_t cbOutDataSize, uint32_t* pcbActualData);
 
@@ -64,9 +67,12 @@ class CUSBSimpleComs {
   com::HRESULT DataState(Out out, uint32_t* count);
   com::HRESULT ScanState(Out out, uint32_t* count);
   com::HRESULT ReadData(In in, Out out, uint32_t* count);
+  com::HRESULT ReadBlockData(Out out, uint32_t* count);
   com::HRESULT UploadTable(In in, uint32_t size, uint32_t kind);
 
-  // Transfers on the held device; all fail when no device is held.
+  // Transfers on the held device; all fail when no device is held. A control read fills
+  // `buffer` (at most kMaxStagedControlBytes) only when it succeeds.
+  static constexpr size_t kMaxStagedControlBytes = 64;
   bool ControlRead(uint8_t request, Out buffer);
   bool ControlWrite(uint8_t request, In buffer);
   bool Announce(uint8_t request, uint32_t bytes, uint32_t kind);
@@ -92,7 +98,8 @@ class CUSBSimpleComs {
   int32_t scan_state_ = kScanStateNone;
   std::atomic<bool> read_in_progress_{false};
   std::array<uint8_t, 12> cached_scan_state_{};
-  ScanDataReader reader_;  // the interpolator and the rest of the read state
+  ScanDataReader reader_;         // the interpolator and the rest of the read state
+  std::vector<uint8_t> staging_;  // a block read's bytes until the read has succeeded
 };
 
 }  // namespace orvik::usb

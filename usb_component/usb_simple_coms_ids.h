@@ -45,9 +45,10 @@ class IUSBSimpleComs : public com::IDispatch {
   //   pOutData        output area of cbOutDataSize bytes; null only when cbOutDataSize is 0.
   //                   It may be the input area: all input is read before output is written.
   //   pcbActualData   receives the count of bytes returned, for the codes that report one
-  // Results: S_OK (also when the scanner transfer itself failed); E_NOTIMPL for an unknown code;
-  // E_UNEXPECTED for a bad pointer or a size the code does not accept (nothing is sent);
-  // E_FAIL for a failed scan-state read or a stalled read; E_OUTOFMEMORY.
+  // Results: S_OK; E_NOTIMPL for an unknown code; E_UNEXPECTED for a bad pointer or a size the
+  // code does not accept (nothing is sent); E_FAIL when a scanner transfer of the code failed
+  // or the code needs the scanner and none is open (output and count are left as they were);
+  // E_OUTOFMEMORY. Connect (1) and disconnect (2) succeed with or without a scanner.
   virtual com::HRESULT Escape(uint32_t EscapeFunction, const char* pInData, uint32_t cbInDataSize,
                               char* pOutData, uint32_t cbOutDataSize, uint32_t* pcbActualData) = 0;
 

@@ -214,16 +214,32 @@ TEST(CommandSti, PlatformFailures) {
   }
 }
 
-TEST(CommandSti, DriverFailuresStillReportSuccess) {
-  Platform platform;
-  platform.devices = {Record(L"Vantoro", L"PlenvoVyz Scanner", L"d")};
-  platform.escape_status = imaging::kStatusFail;
-  CCommandSTI transport(platform.Factory());
-  ASSERT_TRUE(transport.Open());
-  uint8_t byte = 0;
-  uint32_t actual = 0;
-  EXPECT_TRUE(transport.Escape(133, &byte, 1, &byte, 1, &actual));
-  EXPECT_EQ(platform.log.device_calls[1], "escape 733");
+TEST(CommandSti, DriverFailuresAreReported) {
+  // The fake device answers its lock, escape and unlock with the same status.
+  const struct {
+    Status status;
+    bool result;
+    size_t calls;  // device calls after Open's
+  } cases[] = {{imaging::kStatusOk, true, 3},
+               {2, true, 3},
+               {imaging::kStatusFalse, false, 3},
+               {imaging::kStatusFail, false, 1}};  // the lock fails: nothing is sent
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    Platform platform;
+    platform.devices = {Record(L"Vantoro", L"PlenvoVyz Scanner", L"d")};
+    platform.escape_status = c.status;
+    CCommandSTI transport(platform.Factory());
+    ASSERT_TRUE(transport.Open());
+    const size_t before = platform.log.device_calls.size();
+    uint8_t byte = 0;
+    uint32_t actual = 0;
+    EXPECT_EQ(transport.Escape(133, &byte, 1, &byte, 1, &actual), c.result);
+    EXPECT_EQ(platform.log.device_calls.size() - before, c.calls);
+    if (c.calls == 3) {
+      EXPECT_EQ(platform.log.device_calls[before + 1], "escape 733");
+    }
+  }
 }
 
 TEST(CommandSti, CloseReleasesDeviceThenObject) {

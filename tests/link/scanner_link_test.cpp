@@ -202,36 +202,39 @@ TEST(ScannerLinkBlocks, ReadsAValidSettingsBlockSilently) {
   EXPECT_TRUE(f.log.empty());
 }
 
-TEST(ScannerLinkBlocks, CorruptedSettingsBlockGivesOneMessageOneLogLineAndTrue) {
-  LinkFixture f;
-  auto link = f.Connected(40);
-  auto block = ValidBlock(512, 0x11);
-  block[100] ^= 0x01;
-  f.usb->Expect({1112, Words({512, 7}), 1, kAck});
-  f.usb->Expect({1150, Words({512, 7}), 512, block});
+TEST(ScannerLinkBlocks, BlockThatFailsItsChecksumIsNotARead) {
+  // One message and one log line with the block's own text; the caller's buffer keeps what it
+  // held, so no part of the damaged block passes for the scanner's.
+  const struct {
+    int32_t id;
+    size_t length;
+    size_t flipped;
+    const char* text;
+  } cases[] = {{7, 512, 100, "Error 101 - Scanner Coms failure"},
+               {23, 1024, 1023, "Error 102 - Scanner Coms failure"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    LinkFixture f;
+    auto link = f.Connected(40);
+    auto block = ValidBlock(c.length, 0x11);
+    block[c.flipped] ^= 0x01;
+    const auto size = static_cast<uint32_t>(c.length);
+    f.usb->Expect({1112, Words({size, static_cast<uint32_t>(c.id)}), 1, kAck});
+    f.usb->Expect({1150, Words({size, static_cast<uint32_t>(c.id)}), size, block});
 
-  std::array<uint8_t, 512> buffer{};
-  EXPECT_TRUE(link->ReadSettingsBlock(buffer));
-  EXPECT_TRUE(std::equal(buffer.begin(), buffer.end(), block.begin()));
-  EXPECT_EQ(f.ui.Messages(), std::vector<std::string>{"Error 101 - Scanner Coms failure"});
-  EXPECT_EQ(f.log, std::vector<std::wstring>{L"Error 101 - Scanner Coms failure \r\n"});
+    std::vector<uint8_t> buffer(c.length, 0xC3);
+    const bool read =
+        c.id == 7 ? link->ReadSettingsBlock(std::span<uint8_t, 512>(buffer.data(), 512))
+                  : link->ReadCalibrationBlock(std::span<uint8_t, 1024>(buffer.data(), 1024));
+    EXPECT_FALSE(read);
+    EXPECT_EQ(buffer, std::vector<uint8_t>(c.length, 0xC3));
+    EXPECT_EQ(f.ui.Messages(), std::vector<std::string>{c.text});
+    const std::string line = std::string(c.text) + " \r\n";
+    EXPECT_EQ(f.log, std::vector<std::wstring>{std::wstring(line.begin(), line.end())});
+  }
 }
 
-TEST(ScannerLinkBlocks, CorruptedCalibrationBlockHasItsOwnTexts) {
-  LinkFixture f;
-  auto link = f.Connected(40);
-  auto block = ValidBlock(1024, 0x22);
-  block[1023] ^= 0x80;
-  f.usb->Expect({1112, Words({1024, 23}), 1, kAck});
-  f.usb->Expect({1150, Words({1024, 23}), 1024, block});
-
-  std::array<uint8_t, 1024> buffer{};
-  EXPECT_TRUE(link->ReadCalibrationBlock(buffer));
-  EXPECT_EQ(f.ui.Messages(), std::vector<std::string>{"Error 102 - Scanner Coms failure"});
-  EXPECT_EQ(f.log, std::vector<std::wstring>{L"Error 102 - Scanner Coms failure \r\n"});
-}
-
-TEST(ScannerLinkBlocks, FailedOrShortReadsReturnFalseWithoutAMessage) {
+TEST(ScannerLinkBlocks, FailedOrShortReadsOfBlock23ReturnFalseWithoutAMessage) {
   struct Case {
     const char* name;
     bool announce_ok;
@@ -254,18 +257,22 @@ TEST(ScannerLinkBlocks, FailedOrShortReadsReturnFalseWithoutAMessage) {
     }
     std::array<uint8_t, 1024> buffer{};
     EXPECT_FALSE(link->ReadCalibrationBlock(buffer));
+    EXPECT_EQ(buffer, (std::array<uint8_t, 1024>{}));
     EXPECT_TRUE(f.ui.events().empty());
     EXPECT_TRUE(f.log.empty());
   }
 }
 
-TEST(ScannerLinkBlocks, SettingsBlockIgnoresTheDeliveredCount) {
+TEST(ScannerLinkBlocks, ShortSettingsBlockIsNotAReadAndShowsItsMessage) {
+  // Even when the bytes that did arrive would pass the checksum.
   LinkFixture f;
   auto link = f.Connected(40);
   f.usb->Expect({1112, Words({512, 7}), 1, kAck});
   f.usb->Expect({1150, Words({512, 7}), 512, ValidBlock(512, 3), true, 500});
   std::array<uint8_t, 512> buffer{};
-  EXPECT_TRUE(link->ReadSettingsBlock(buffer));
+  EXPECT_FALSE(link->ReadSettingsBlock(buffer));
+  EXPECT_EQ(buffer, (std::array<uint8_t, 512>{}));
+  EXPECT_EQ(f.ui.Messages(), std::vector<std::string>{"Error 101 - Scanner Coms failure"});
 }
 
 TEST(ScannerLinkBlocks, WriteBlockAnnouncesThenSendsTheBytesUnchanged) {
@@ -273,9 +280,13 @@ TEST(ScannerLinkBlocks, WriteBlockAnnouncesThenSendsTheBytesUnchanged) {
   auto link = f.Connected(40);
   const std::vector<uint8_t> data{1, 2, 3, 4, 5};
   f.usb->Expect({1111, Words({5, 12}), 1, kAck});
-  f.usb->Expect({1151, data, 1, kAck, false});  // a failed data transfer is not detected
+  f.usb->Expect({1151, data, 1, kAck});
   EXPECT_TRUE(link->WriteBlock(data, 12));
 
+  // A failed data transfer is a failed write; a failed announcement sends nothing more.
+  f.usb->Expect({1111, Words({5, 12}), 1, kAck});
+  f.usb->Expect({1151, data, 1, kAck, false});
+  EXPECT_FALSE(link->WriteBlock(data, 12));
   f.usb->Expect({1111, Words({512, 7}), 1, kAck, false});
   EXPECT_FALSE(link->WriteBlock(std::vector<uint8_t>(512, 0), 7));
 }

@@ -203,6 +203,30 @@ TEST_F(VirtualScannerTest, StopsAnsweringAfterSomeTransfers) {
   In(120, 48);
 }
 
+TEST_F(VirtualScannerTest, TimeOutsFollowTheTimeScale) {
+  // A read of a block that was never announced (or that the scanner does not hold) waits out
+  // the host's time-out, stretched like every other time of the scanner.
+  for (const auto& [profile, waited] :
+       {std::pair{"", 2000}, {"time_scale=0.5", 1000}, {"time_scale=0", 0}}) {
+    SCOPED_TRACE(profile);
+    Make(profile);
+    EXPECT_EQ(Out(112, Words({512, 99})), TransferResult::kFailed);  // no block 99
+    int64_t before = clock_->NowMs();
+    TransferResult result;
+    EXPECT_TRUE(Bulk(kBlockInEndpoint, 512, &result).empty());
+    EXPECT_EQ(result, TransferResult::kTimedOut);
+    EXPECT_EQ(clock_->NowMs() - before, waited);
+
+    // So does the wait of a scanner that stopped answering.
+    scanner_->SetAnswering(false);
+    before = clock_->NowMs();
+    std::vector<uint8_t> identity(48);
+    size_t moved = 0;
+    EXPECT_EQ(scanner_->ControlIn(120, identity, moved, 2000), TransferResult::kTimedOut);
+    EXPECT_EQ(clock_->NowMs() - before, waited);
+  }
+}
+
 TEST_F(VirtualScannerTest, UnpluggedScannerFailsEveryTransfer) {
   Make("unplugged=1");
   EXPECT_FALSE(scanner_->plugged());

@@ -113,7 +113,7 @@ TEST_F(EscapeTest, CodeTable) {
       {1103, 4, 0, S_OK, 103},
       {103, 4, 0, E_NOTIMPL, kNone},
       {1106, 4, 0, S_OK, 106},
-      {1111, 8, 0, S_OK, 111},
+      {1111, 8, 0, E_FAIL, 111},  // the scanner refuses to take a block of 0 bytes
       {1111, 9, 0, E_UNEXPECTED, kNone},
       {1113, 0, 7, E_UNEXPECTED, kNone},
       {1120, 0, 48, S_OK, 120},
@@ -146,16 +146,16 @@ TEST_F(EscapeTest, CodeTable) {
       {1199, 124, 0, S_OK, 199},
       {1199, 123, 0, E_UNEXPECTED, kNone},
       {1101, 1, 0, S_OK, 101},
-      {1104, 1, 0, S_OK, 104},
-      {1112, 8, 0, S_OK, 112},
+      {1104, 1, 0, E_FAIL, 104},  // refused: no window was set
+      {1112, 8, 0, E_FAIL, 112},  // refused: no block 0 to read
       {1113, 0, 8, S_OK, 113},
       {1126, 0, 12, S_OK, 126},
       {1144, 24, 0, S_OK, 144},
-      {1151, 16, 0, S_OK, 0x01},
+      {1151, 16, 0, E_FAIL, 0x01},  // refused: no block was announced
       {1190, 12292, 0, S_OK, 111},
       {1191, 4100, 0, S_OK, 111},
-      {1150, 8, 16, S_OK, 0x82},  // selector 0: a block announced by the caller
-      {1100, 28, 0, S_OK, 100},
+      {1150, 8, 16, E_FAIL, 0x82},  // selector 0: a block announced by the caller (none was)
+      {1100, 28, 0, E_FAIL, 100},   // refused: a window of width 0
       {1002, 0, 0, S_OK, kNone},
       {1001, 0, 1, S_OK, 120},
   };
@@ -205,7 +205,136 @@ TEST_F(EscapeTest, ConnectWithoutAScanner) {
   ASSERT_EQ(Call(1, {}, 1), S_OK);
   EXPECT_EQ(out_[0], 0);
   EXPECT_EQ(Call(1126, {}, 12), E_FAIL);
-  EXPECT_EQ(Call(1103, Words({1}), 0), S_OK);  // failed transfers are not reported
+  EXPECT_EQ(Call(1103, Words({1}), 0), E_FAIL);
+}
+
+// Every code that talks to the scanner, with the size it accepts; `kind` is the transfer a
+// fault must hit to fail it.
+struct FailingCode {
+  uint32_t code;
+  std::vector<uint8_t> in;
+  size_t out;
+  TransferKind kind;
+};
+
+std::vector<FailingCode> CodesThatTalkToTheScanner() {
+  using K = TransferKind;
+  std::vector<uint8_t> window = Words({200, 40, 0, 0, 300, 0, 1});
+  return {
+      {1100, window, 0, K::kControlOut},
+      {1101, {1}, 0, K::kControlOut},
+      {1103, Words({1}), 0, K::kControlOut},
+      {1104, {1}, 0, K::kControlOut},
+      {1106, Words({1}), 0, K::kControlOut},
+      {1111, Words({512, 7}), 0, K::kControlOut},
+      {1112, Words({512, 7}), 0, K::kControlOut},
+      {1113, {}, 8, K::kControlIn},
+      {1120, {}, 48, K::kControlIn},
+      {1121, std::vector<uint8_t>(124, 1), 0, K::kControlOut},
+      {1126, {}, 12, K::kControlIn},
+      {1135, Words({3000, 0, 0}), 0, K::kControlOut},
+      {1136, Words({1}), 0, K::kControlOut},
+      {1137, {}, 12, K::kControlIn},
+      {1142, {}, 24, K::kControlIn},
+      {1143, std::vector<uint8_t>(24, 1), 0, K::kControlOut},
+      {1144, std::vector<uint8_t>(24, 1), 0, K::kControlOut},
+      {1150, Words({512, 7}), 512, K::kBulkIn},
+      {1151, std::vector<uint8_t>(16, 1), 0, K::kBulkOut},
+      {1190, std::vector<uint8_t>(12292, 1), 0, K::kControlOut},
+      {1190, std::vector<uint8_t>(12292, 1), 0, K::kBulkOut},
+      {1191, std::vector<uint8_t>(4100, 1), 0, K::kControlOut},
+      {1191, std::vector<uint8_t>(4100, 1), 0, K::kBulkOut},
+      {1194, {}, 12, K::kControlIn},
+      {1195, Words({1, 2}), 0, K::kControlOut},
+      {1197, std::vector<uint8_t>(10, 1), 0, K::kControlOut},
+      {1198, {}, 64, K::kControlIn},
+      {1199, std::vector<uint8_t>(124, 1), 0, K::kControlOut},
+  };
+}
+
+TEST_F(EscapeTest, AFailedTransferIsReportedAndLeavesOutputAndCount) {
+  const char* kFaults[] = {"", "unplugged=1", "disconnected", "fail_at=1"};
+  for (const char* fault : kFaults) {
+    for (const FailingCode& c : CodesThatTalkToTheScanner()) {
+      SCOPED_TRACE(::testing::Message()
+                   << c.code << " " << fault << " kind " << static_cast<int>(c.kind));
+      const std::string profile = fault;
+      Make(profile == "disconnected" || profile == "fail_at=1" ? "" : profile);
+      ASSERT_EQ(Call(1, {}, 1), S_OK);  // connect succeeds with or without a scanner
+      if (profile.empty()) {
+        scanner_->FailNext(c.kind, 1);
+        // Block reads and table uploads fail at their bulk transfer after a good announcement.
+        if (c.code == 1150) {
+          ASSERT_EQ(Call(1112, Words({512, 7})), S_OK);
+        }
+      } else if (profile == "disconnected") {
+        ASSERT_EQ(Call(2), S_OK);
+      } else if (profile == "fail_at=1") {
+        scanner_->FailAt(scanner_->transfers_answered() + 1);
+      }
+      out_.assign(c.out, 0xEE);
+      count_ = 0xDEAD;
+      EXPECT_EQ(Call(c.code, c.in, out_, &count_), E_FAIL);
+      EXPECT_EQ(out_, std::vector<uint8_t>(c.out, 0xEE));
+      EXPECT_EQ(count_, 0xDEADu);
+    }
+  }
+}
+
+TEST_F(EscapeTest, ReadOfABlockTheScannerDoesNotHoldEndsAtOnceWithoutTime) {
+  Make("time_scale=0");
+  Connect();
+  EXPECT_EQ(Call(1112, Words({512, 99})), E_FAIL);
+  const int64_t start = clock_->NowMs();
+  EXPECT_EQ(Call(1150, Words({512, 99}), 512), E_FAIL);
+  EXPECT_EQ(clock_->NowMs(), start);
+  EXPECT_EQ(Last().result, sim::TransferResult::kTimedOut);
+}
+
+TEST_F(EscapeTest, FailedStatusAndStartLeaveTheComponentsStateAsItWas) {
+  Connect();
+  // A refused start leaves the scan state at none; a refused data-state read is not converted.
+  scanner_->FailNext(TransferKind::kControlOut, 1);
+  EXPECT_EQ(Call(1104, {1}), E_FAIL);
+  ASSERT_EQ(Call(1113, {}, 8), S_OK);
+  EXPECT_EQ(WordAt(out_, 4), 0u);
+
+  // A refused window leaves the one before in force: a bitonal window (reads counted / 8) that
+  // the scanner refused must not change how a grey window's data state is counted.
+  ASSERT_EQ(Call(1100, Words({200, 40, 0, 0, 300, 0, 1})), S_OK);
+  scanner_->FailNext(TransferKind::kControlOut, 1);
+  EXPECT_EQ(Call(1100, Words({200, 40, 0, 0, 300, 0, 2})), E_FAIL);
+  ASSERT_EQ(Call(1135, Words({3000, 0, 0})), S_OK);
+  ASSERT_EQ(Call(1104, {1}), S_OK);
+  clock_->Advance(100000);
+  ASSERT_EQ(Call(1113, {}, 8), S_OK);
+  EXPECT_EQ(WordAt(out_, 0), 200u * 40u);  // grey: one byte a pixel, not divided by 8
+
+  // Processing values go out on the mode-9 path only, and a failure there is reported.
+  ASSERT_EQ(Call(1100, Words({800, 40, 0, 0, 300, 0, 9})), S_OK);
+  scanner_->FailNext(TransferKind::kControlOut, 1);
+  EXPECT_EQ(Call(1132, Words({1, 2, 3, 4})), E_FAIL);
+}
+
+TEST_F(EscapeTest, FailedProcessedReadLeavesTheCallersBuffer) {
+  Make("time_scale=0");
+  Connect();
+  ASSERT_EQ(Call(1100, Words({200, 40, 0, 0, 300, 0, 1})), S_OK);
+  ASSERT_EQ(Call(1104, {1}), S_OK);
+  for (TransferKind kind : {TransferKind::kControlOut, TransferKind::kBulkIn}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    scanner_->FailNext(kind, 1);  // the announcement, then the image read
+    out_.assign(2000, 0xEE);
+    count_ = 0xDEAD;
+    EXPECT_EQ(Call(1150, Words({2000, 1}), out_, &count_), E_FAIL);
+    EXPECT_EQ(out_, std::vector<uint8_t>(2000, 0xEE));
+    EXPECT_EQ(count_, 0xDEADu);
+  }
+  // Without a scanner a processed read fails at once instead of polling for the stall limit.
+  ASSERT_EQ(Call(1002), S_OK);
+  const int64_t start = clock_->NowMs();
+  EXPECT_EQ(Call(1150, Words({2000, 1}), 2000), E_FAIL);
+  EXPECT_EQ(clock_->NowMs(), start);
 }
 
 TEST_F(EscapeTest, ComposedPayloads) {
@@ -269,7 +398,9 @@ TEST_F(EscapeTest, ScanWindowIsConvertedAndTraced) {
   EXPECT_EQ(Call(1100, Words({268435520, 40, 0, 0, 2400, 0, 0})), E_OUTOFMEMORY);
   EXPECT_EQ(Call(1100, Words({1048577, 40, 0, 0, 2400, 0, 1})), E_OUTOFMEMORY);
   EXPECT_EQ(Sent(), sent);
-  EXPECT_EQ(Call(1100, Words({1048576, 40, 0, 0, 2400, 0, 1})), S_OK);
+  // The widest line is made and sent (the scanner itself refuses a line wider than its sensor).
+  EXPECT_EQ(Call(1100, Words({1048576, 40, 0, 0, 2400, 0, 1})), E_FAIL);
+  EXPECT_EQ(Last().target, 100);
 }
 
 TEST_F(EscapeTest, WindowTraceShowsTheModeBeforeThePathsReplacements) {
@@ -295,7 +426,8 @@ TEST_F(EscapeTest, WindowTraceShowsTheModeBeforeThePathsReplacements) {
 
 TEST_F(EscapeTest, ResolutionZeroIsSentAsItStands) {
   Connect();
-  ASSERT_EQ(Call(1100, Words({4000, 1001, 0, 0, 0, 0, 0})), S_OK);
+  // The scanner refuses a window of resolution 0, and the component reports that.
+  EXPECT_EQ(Call(1100, Words({4000, 1001, 0, 0, 0, 0, 0})), E_FAIL);
   EXPECT_EQ(Last().target, 100);
   EXPECT_EQ(Last().data, Words({4000, 1001, 0, 0, 0, 0, 0}));
 }

@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view kMakerName = "Vantoro";
 
+// The status convention of the USB transport: failure is negative, and so is S_FALSE taken.
+bool Succeeded(imaging::Status status) { return status >= 0 && status != imaging::kStatusFalse; }
+
 }  // namespace
 
 CCommandSTI::CCommandSTI() : CCommandSTI(imaging::StiCreateInstance) {}
@@ -56,11 +59,11 @@ void CCommandSTI::Close() {
 bool CCommandSTI::Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8_t* out,
                          uint32_t out_len, uint32_t* actual) {
   if (!device_) return false;
-  // The driver's answers are not examined: with an open device every command succeeds.
-  device_->LockDevice(kLockTimeoutMs);
-  device_->Escape(WireCode(code), in, in_len, out, out_len, actual);
+  // A command the driver refused, or one that never got the device, did not reach the scanner.
+  if (device_->LockDevice(kLockTimeoutMs) < 0) return false;
+  const imaging::Status status = device_->Escape(WireCode(code), in, in_len, out, out_len, actual);
   device_->UnLockDevice();
-  return true;
+  return Succeeded(status);
 }
 
 }  // namespace orvik::link

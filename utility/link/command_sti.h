@@ -6,8 +6,9 @@
 // selects it only when its device description equals one of the family names exactly; that
 // name sets FamilyBase and ProtocolVersion. A maker device that is not recognised ends the
 // search: later devices are never looked at. Escape locks the device (at most 5,000 ms), calls
-// the driver's escape with code + FamilyBase, unlocks, and reports success whatever the lock
-// and the driver answered; it fails only when no device is open.
+// the driver's escape with code + FamilyBase and unlocks. It fails when no device is open, when
+// the lock answers a failure status (nothing is sent then) and when the driver's escape answers
+// a failure status or S_FALSE.
 
 #include <functional>
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "utility/link/checksum.h"
 #include "utility/link/scanner_blocks.h"
 #include "utility/ui/translatable.h"
 
@@ -21,20 +22,28 @@ bool CurrentBlocks::ReadCalibration() {
   return true;
 }
 
-void CurrentBlocks::KeepSettings(std::span<const uint8_t, kSettingsBlockLength> block) {
+bool CurrentBlocks::KeepSettings(std::span<const uint8_t, kSettingsBlockLength> block) {
+  if (!BlockCrcValid(block.data(), static_cast<int32_t>(block.size()))) return false;
   std::ranges::copy(block, settings_.begin());
   settings_known_ = true;
+  return true;
 }
 
-void CurrentBlocks::KeepCalibration(std::span<const uint8_t, kCalibrationBlockLength> block) {
+bool CurrentBlocks::KeepCalibration(std::span<const uint8_t, kCalibrationBlockLength> block) {
+  if (!BlockCrcValid(block.data(), static_cast<int32_t>(block.size()))) return false;
   std::ranges::copy(block, calibration_.begin());
   calibration_known_ = true;
+  return true;
 }
 
 bool CurrentBlocks::SendSettings(ui::IPauseService& pauses) {
   if (!settings_known_) return false;
   SealBlock(settings_);
-  link_.WriteBlock(settings_, kSettingsBlockId);
+  if (!link_.WriteBlock(settings_, kSettingsBlockId)) {
+    // What the scanner holds now is not known: the next user reads it again.
+    settings_known_ = false;
+    return false;
+  }
   pauses.Pause(kAfterBlockWriteMs, ORVIK_TRANSLATE_NOOP("FixedText", "Storing the settings block"));
   return true;
 }
@@ -42,7 +51,10 @@ bool CurrentBlocks::SendSettings(ui::IPauseService& pauses) {
 bool CurrentBlocks::SendCalibration(ui::IPauseService& pauses) {
   if (!calibration_known_) return false;
   SealBlock(calibration_);
-  link_.WriteBlock(calibration_, kCalibrationBlockId);
+  if (!link_.WriteBlock(calibration_, kCalibrationBlockId)) {
+    calibration_known_ = false;
+    return false;
+  }
   pauses.Pause(kAfterBlockWriteMs,
                ORVIK_TRANSLATE_NOOP("FixedText", "Storing the calibration block"));
   return true;

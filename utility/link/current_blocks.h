@@ -8,6 +8,11 @@
 // it. A copy that was never read successfully is never written back: its bytes are not the
 // scanner's.
 //
+// Only a whole block becomes a copy: a read that failed, came back short or fails its checksum
+// leaves the copy as it was (and unknown, if it never was known), and Keep refuses a block whose
+// checksum does not hold. So while SettingsKnown() / CalibrationKnown() is false, the bytes of
+// Settings() / Calibration() are zeros and not the scanner's, and the Send operations refuse.
+//
 // The copies belong to the link they were read through (ScannerLink::Current()).
 
 #include <array>
@@ -29,14 +34,15 @@ class CurrentBlocks {
   CurrentBlocks& operator=(const CurrentBlocks&) = delete;
 
   // Reads the block from the scanner (ReadSettingsBlock / ReadCalibrationBlock). When the read
-  // succeeds the copy becomes what was read; when it fails the copy keeps its contents. Returns
-  // the read's result.
+  // succeeds (whole, checksum valid) the copy becomes what was read; otherwise the copy keeps
+  // its contents and its known state. Returns the read's result.
   bool ReadSettings();
   bool ReadCalibration();
 
-  // Takes a block read elsewhere (the start-up's reads) as the current copy.
-  void KeepSettings(std::span<const uint8_t, kSettingsBlockLength> block);
-  void KeepCalibration(std::span<const uint8_t, kCalibrationBlockLength> block);
+  // Takes a block read elsewhere (the start-up's reads) as the current copy. A block whose
+  // checksum residue test fails is refused: false, and the copy stays as it was.
+  bool KeepSettings(std::span<const uint8_t, kSettingsBlockLength> block);
+  bool KeepCalibration(std::span<const uint8_t, kCalibrationBlockLength> block);
 
   // True once a read of the block succeeded through this link.
   bool SettingsKnown() const { return settings_known_; }
@@ -48,9 +54,10 @@ class CurrentBlocks {
   std::span<const uint8_t, kCalibrationBlockLength> Calibration() const { return calibration_; }
 
   // Stores the checksum of the copy in its last four bytes, writes it whole (WriteBlock with
-  // block id 7 or 23) and pauses kAfterBlockWriteMs on `pauses`. False with nothing sent and no
-  // pause when the block was never read; otherwise true whatever the write returned (the
-  // scanner's answer to a block write is not examined).
+  // block id 7 or 23) and, when the write succeeded, pauses kAfterBlockWriteMs on `pauses`.
+  // Returns the write's result; after a failed write the copy is unknown again (the scanner
+  // may hold either block), so the next user reads it first. False with nothing sent and no
+  // pause when the block was never read whole.
   bool SendSettings(ui::IPauseService& pauses);
   bool SendCalibration(ui::IPauseService& pauses);
 

@@ -1,5 +1,6 @@
 #include "utility/link/scanner_link.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -133,7 +134,7 @@ bool ScannerLink::Attempt(const std::function<std::unique_ptr<IScannerCommand>()
 }
 
 template <size_t N>
-bool ScannerLink::ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool require_full,
+bool ScannerLink::ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool silent_when_short,
                             std::string_view failure_text) {
   const auto header = BlockHeader(static_cast<uint32_t>(N), block_id);
   uint8_t reply = 0;
@@ -141,16 +142,24 @@ bool ScannerLink::ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool
   if (!Escape(kAnnounceFromScanner, header.data(), header.size(), &reply, 1, &actual)) {
     return false;
   }
+  // The block is read aside: the caller's buffer receives it only when it arrived whole and
+  // its checksum holds, so nothing half-read or stale can pass for the scanner's block.
+  std::array<uint8_t, N> block{};
   actual = 0;
-  const bool read = Escape(kReadData, header.data(), header.size(), buffer.data(),
-                           static_cast<uint32_t>(N), &actual);
-  if (require_full && actual != N) return false;
-  if (!read) return false;
-
-  if (BlockCrcValid(buffer.data(), static_cast<int32_t>(N))) return true;
-  if (ui_ != nullptr) ui_->ShowText(failure_text);
-  if (environment_.log_line) environment_.log_line(app::LogLineOf(failure_text));
-  return true;
+  if (!Escape(kReadData, header.data(), header.size(), block.data(), static_cast<uint32_t>(N),
+              &actual)) {
+    return false;
+  }
+  const bool whole = actual == N;
+  if (whole && BlockCrcValid(block.data(), static_cast<int32_t>(N))) {
+    std::ranges::copy(block, buffer.begin());
+    return true;
+  }
+  if (whole || !silent_when_short) {
+    if (ui_ != nullptr) ui_->ShowText(failure_text);
+    if (environment_.log_line) environment_.log_line(app::LogLineOf(failure_text));
+  }
+  return false;
 }
 
 bool ScannerLink::ReadSettingsBlock(std::span<uint8_t, kSettingsBlockLength> buffer) {
@@ -168,9 +177,7 @@ bool ScannerLink::WriteBlock(std::span<const uint8_t> data, int32_t block_id) {
   uint8_t reply = 0;
   uint32_t actual = 0;
   if (!Escape(kAnnounceToScanner, header.data(), header.size(), &reply, 1, &actual)) return false;
-  // The scanner takes the bytes into its staging buffer; whether that worked is not reported.
-  Escape(kWriteData, data.data(), length, &reply, 1, &actual);
-  return true;
+  return Escape(kWriteData, data.data(), length, &reply, 1, &actual);
 }
 
 bool ScannerLink::SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t resolution,

@@ -8,7 +8,7 @@
 // scan operations, status, device information and a raw escape.
 //
 // Every operation blocks the caller, returns a boolean and never throws; a failed command leaves
-// the link connected. The only messages are the two block reads' checksum failures. One link is
+// the link connected. The only messages are the two block reads' failure texts. One link is
 // published as the program-wide instance (ProgramScannerLink) and lives until the program ends.
 //
 // Block transfer header, the input of commands 111, 112 and 150 (little-endian words):
@@ -26,7 +26,6 @@
 #include "utility/link/scanner_command.h"
 #include "utility/settings/connection_settings.h"
 #include "utility/ui/operator_interface.h"
-#include "utility/ui/translatable.h"
 #include "utility/ui/translatable.h"
 
 namespace orvik::link {
@@ -91,17 +90,18 @@ class ScannerLink {
   // found; then the transport, the command set and ModelCode are set.
   bool Connect();
 
-  // Block 7 (512 bytes) into `buffer`. False when either command fails (no message). When the
-  // checksum residue test fails: the failure message, one activity-log line, and true with the
-  // bytes as received.
+  // Block 7 (512 bytes) into `buffer`. True only for a block that arrived whole (512 bytes)
+  // and passes the checksum residue test; only then is `buffer` written. False when either
+  // command fails (no message); false after the failure message and one activity-log line when
+  // the block came back short or fails its checksum.
   bool ReadSettingsBlock(std::span<uint8_t, kSettingsBlockLength> buffer);
-  // Block 23 (1024 bytes) into `buffer`: as ReadSettingsBlock, and false when the scanner
-  // returned any count other than 1024 bytes.
+  // Block 23 (1024 bytes) into `buffer`: as ReadSettingsBlock, except that a short block is
+  // refused without a message.
   bool ReadCalibrationBlock(std::span<uint8_t, kCalibrationBlockLength> buffer);
 
   // Announces the block (command 111 with {length, block_id}) and sends its bytes unchanged
-  // (command 151). True when the announcement succeeded; the data transfer's result is not
-  // examined. False with nothing sent when the block is longer than kMaxBlockLength.
+  // (command 151). True when both commands succeeded; nothing more is sent after a failed
+  // announcement. False with nothing sent when the block is longer than kMaxBlockLength.
   bool WriteBlock(std::span<const uint8_t> data, int32_t block_id);
 
   // Scan window: false when not connected, above 2400 dpi, or below the minimum (50 dpi for
@@ -137,7 +137,7 @@ class ScannerLink {
  private:
   bool Attempt(const std::function<std::unique_ptr<IScannerCommand>()>& make);
   template <size_t N>
-  bool ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool require_full,
+  bool ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool silent_when_short,
                  std::string_view failure_text);
 
   ui::IOperatorInterface* ui_ = nullptr;

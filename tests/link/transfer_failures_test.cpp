@@ -1,0 +1,228 @@
+// Failed transfers seen from above the component: the link, its current block copies and the
+// command set over the component's dispatcher and the virtual scanner with its faults.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/scripted_operator.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/virtual_scanner_transport.h"
+#include "utility/commands/plenvo_functions.h"
+#include "utility/link/checksum.h"
+#include "utility/link/current_blocks.h"
+#include "utility/link/scanner_blocks.h"
+#include "utility/link/scanner_link.h"
+
+namespace orvik::link {
+namespace {
+
+using sim::TransferKind;
+using testing::ScriptedOperator;
+
+constexpr char kSettingsFailure[] = "Error 101 - Scanner Coms failure";
+
+class TransferFailures : public ::testing::Test {
+ protected:
+  void Make(const std::string& profile) {
+    scanner_ = testing::MakeVirtualScanner(profile, clock_);
+    link_ = testing::VirtualScannerLink(ui_, scanner_, *clock_);
+    ASSERT_TRUE(link_->Connect());
+    scanner_->ClearLog();
+  }
+  size_t BlockWrites() const {
+    return static_cast<size_t>(std::ranges::count_if(
+        scanner_->log(), [](const auto& record) { return record.kind == TransferKind::kBulkOut; }));
+  }
+
+  testing::TempDir state_dir_;
+  testing::ScopedEnv state_{"XDG_STATE_HOME", state_dir_.path().c_str()};
+  std::shared_ptr<clock::VirtualClock> clock_ = std::make_shared<clock::VirtualClock>();
+  ScriptedOperator ui_{clock_};
+  std::shared_ptr<sim::VirtualScanner> scanner_;
+  std::unique_ptr<ScannerLink> link_;
+};
+
+TEST_F(TransferFailures, ABadBlockReadNeverBecomesTheCurrentCopy) {
+  const struct {
+    const char* profile;
+    bool message;  // a failed command is the caller's to report; a damaged block shows its own
+  } cases[] = {{"fail_bulk_in=1", false},
+               {"fail_control_out=1", false},  // the announcement
+               {"short_read=100", true},
+               {"corrupt_block=7", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.profile);
+    const size_t messages = ui_.Messages().size();
+    Make(c.profile);
+    CurrentBlocks& current = link_->Current();
+    EXPECT_FALSE(current.ReadSettings());
+    EXPECT_FALSE(current.SettingsKnown());
+    EXPECT_TRUE(std::ranges::all_of(current.Settings(), [](uint8_t b) { return b == 0; }));
+    const auto shown = ui_.Messages();
+    EXPECT_EQ(
+        std::vector<std::string>(shown.begin() + static_cast<ptrdiff_t>(messages), shown.end()),
+        c.message ? std::vector<std::string>{kSettingsFailure} : std::vector<std::string>{});
+    // Nothing built on the failed read is written.
+    EXPECT_FALSE(current.SendSettings(ui_.Pauses()));
+    EXPECT_EQ(BlockWrites(), 0u);
+  }
+}
+
+TEST_F(TransferFailures, ABadReadAfterAGoodOneKeepsTheGoodCopy) {
+  Make("");
+  CurrentBlocks& current = link_->Current();
+  ASSERT_TRUE(current.ReadSettings());
+  const std::vector<uint8_t> good(current.Settings().begin(), current.Settings().end());
+  EXPECT_EQ(good, scanner_->Block(7)->bytes);
+
+  scanner_->ShortenNextRead(100);
+  EXPECT_FALSE(current.ReadSettings());
+  scanner_->CorruptBlockReads(7);
+  EXPECT_FALSE(current.ReadSettings());
+  scanner_->CorruptBlockReads(-1);
+  scanner_->FailNext(TransferKind::kBulkIn, 1);
+  EXPECT_FALSE(current.ReadSettings());
+  EXPECT_TRUE(current.SettingsKnown());
+  EXPECT_TRUE(std::ranges::equal(current.Settings(), good));
+}
+
+TEST_F(TransferFailures, KeepRefusesABlockWhoseChecksumFails) {
+  Make("");
+  std::array<uint8_t, kSettingsBlockLength> block{};
+  block[0] = 1;
+  EXPECT_FALSE(link_->Current().KeepSettings(block));
+  EXPECT_FALSE(link_->Current().SettingsKnown());
+  std::array<uint8_t, kCalibrationBlockLength> zeros{};
+  EXPECT_FALSE(link_->Current().KeepCalibration(zeros));
+  EXPECT_FALSE(link_->Current().CalibrationKnown());
+}
+
+TEST_F(TransferFailures, AFailedBlockWriteIsReportedAndTheCopyIsReadAgain) {
+  Make("");
+  CurrentBlocks& current = link_->Current();
+  ASSERT_TRUE(current.ReadSettings());
+  const auto before = scanner_->Block(7)->bytes;
+  current.Settings()[16] ^= 0xFF;
+  for (TransferKind kind : {TransferKind::kControlOut, TransferKind::kBulkOut}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const size_t pauses = ui_.PausesMs().size();
+    scanner_->FailNext(kind, 1);
+    EXPECT_FALSE(current.SendSettings(ui_.Pauses()));
+    EXPECT_EQ(ui_.PausesMs().size(), pauses);
+    EXPECT_FALSE(current.SettingsKnown());  // the next user reads the scanner's block first
+    EXPECT_EQ(scanner_->Block(7)->bytes, before);
+    ASSERT_TRUE(current.ReadSettings());
+    current.Settings()[16] ^= 0xFF;
+  }
+  EXPECT_TRUE(current.SendSettings(ui_.Pauses()));
+  EXPECT_NE(scanner_->Block(7)->bytes, before);
+}
+
+TEST_F(TransferFailures, AFaultAtAnyTransferOfAReadAndWriteIsSeen) {
+  // Read block 7, change it and send it back, with the N-th transfer failing, for every N of
+  // the fault-free run: each run either succeeds with the scanner holding the new block, or
+  // reports the failure, with the scanner's block as it was and no copy made of a bad read.
+  Make("");
+  const int64_t start = scanner_->transfers_answered();
+  ASSERT_TRUE(link_->Current().ReadSettings());
+  link_->Current().Settings()[16] ^= 0x5A;
+  ASSERT_TRUE(link_->Current().SendSettings(ui_.Pauses()));
+  const std::vector<uint8_t> changed = scanner_->Block(7)->bytes;
+  const int64_t transfers = scanner_->transfers_answered() - start;
+  ASSERT_EQ(transfers, 4);  // two to read, two to write
+
+  for (int64_t n = 1; n <= transfers; ++n) {
+    SCOPED_TRACE(n);
+    Make("");
+    const std::vector<uint8_t> before = scanner_->Block(7)->bytes;
+    scanner_->FailAt(scanner_->transfers_answered() + n);
+    CurrentBlocks& current = link_->Current();
+    bool ok = current.ReadSettings();
+    EXPECT_EQ(current.SettingsKnown(), ok);
+    if (ok) {
+      current.Settings()[16] ^= 0x5A;
+      ok = current.SendSettings(ui_.Pauses());
+    }
+    EXPECT_FALSE(ok);  // the fault lies inside the run
+    EXPECT_EQ(scanner_->Block(7)->bytes, before);
+    EXPECT_NE(before, changed);
+  }
+}
+
+TEST_F(TransferFailures, WriteBlockFailsWhenItsDataIsNotTaken) {
+  Make("fail_bulk_out=1");
+  const std::vector<uint8_t> data(512, 7);
+  EXPECT_FALSE(link_->WriteBlock(data, 7));
+  EXPECT_TRUE(link_->WriteBlock(data, 7));
+}
+
+// Each operation of the command set is false when the transfer that carries it fails, over the
+// whole path from the link down to the scanner.
+TEST_F(TransferFailures, TheCommandSetPassesEveryFailureUp) {
+  struct Case {
+    const char* name;
+    TransferKind kind;
+    std::function<bool(ScannerLink&)> operation;
+  };
+  const std::vector<Case> cases = {
+      {"SetScanWindow", TransferKind::kControlOut,
+       [](ScannerLink& l) { return l.SetScanWindow(200, 40, 300, 1); }},
+      {"StartScan", TransferKind::kControlOut, [](ScannerLink& l) { return l.StartScan(); }},
+      {"StopScan", TransferKind::kControlOut, [](ScannerLink& l) { return l.StopScan(); }},
+      {"SetScanLevel", TransferKind::kControlOut, [](ScannerLink& l) { return l.SetScanLevel(2); }},
+      {"SetScanOption", TransferKind::kControlOut,
+       [](ScannerLink& l) { return l.SetScanOption(1); }},
+      {"GetDeviceInfo", TransferKind::kControlIn,
+       [](ScannerLink& l) {
+         commands::DeviceInfoRecord record;
+         return l.GetDeviceInfo(record);
+       }},
+      {"GetStatus", TransferKind::kControlIn,
+       [](ScannerLink& l) {
+         int32_t a = 0, b = 0, c = 0, d = 0;
+         return l.GetStatus(a, b, c, d);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Make("time_scale=0");
+    ASSERT_TRUE(link_->SetScanWindow(200, 40, 300, 1));  // a start needs a window
+    scanner_->FailNext(c.kind, 1);
+    EXPECT_FALSE(c.operation(*link_));
+    EXPECT_TRUE(c.operation(*link_));  // the fault was the only one
+  }
+}
+
+TEST_F(TransferFailures, ToneTablesAndScanDataReportTheirFailures) {
+  Make("time_scale=0");
+  ASSERT_TRUE(link_->SetScanWindow(200, 40, 300, 0));
+  // The tone table goes as an announcement and a bulk write: either failing fails the upload.
+  for (TransferKind kind : {TransferKind::kControlOut, TransferKind::kBulkOut}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    scanner_->FailNext(kind, 1);
+    uint32_t actual = 0;
+    uint8_t unused = 0;
+    // The link's raw escape carries the command set's table as the command set sends it.
+    std::vector<uint8_t> table(12292, 0);
+    SealBlock(table);
+    EXPECT_FALSE(
+        link_->Escape(190, table.data(), static_cast<uint32_t>(table.size()), &unused, 1, &actual));
+  }
+  ASSERT_TRUE(link_->StartScan());
+  scanner_->FailNext(TransferKind::kBulkIn, 1);
+  std::vector<uint8_t> buffer(600 * 4, 0xEE);
+  uint32_t actual = 0xDEAD;
+  EXPECT_FALSE(link_->ReadScanData(buffer, 600, actual));
+  EXPECT_EQ(actual, 0u);
+  EXPECT_TRUE(std::ranges::all_of(buffer, [](uint8_t b) { return b == 0xEE; }));
+  EXPECT_TRUE(link_->ReadScanData(buffer, 600, actual));
+  EXPECT_EQ(actual, buffer.size());
+}
+
+}  // namespace
+}  // namespace orvik::link
