@@ -19,7 +19,8 @@ std::string_view PowerSaveCommand::Help() const {
          "240 minutes; a number outside it is reported and written as Apply writes it (above 240\n"
          "becomes 240, below 2 keeps the stored time), and power save is switched on in every\n"
          "case. The whole settings block is sent, with the other values as the scanner holds\n"
-         "them.\n";
+         "them. When the settings block did not arrive whole (a failed, short or corrupted\n"
+         "read), nothing is written and the exit status is 1.\n";
 }
 
 int PowerSaveCommand::Run(CliContext& context, std::span<const std::string> args) {
