@@ -26,7 +26,8 @@ std::string_view DiagnosticsCommand::Help() const {
          "without the check.\n"
          "\n"
          "Exit status 0 when every value passed or the block read back after the\n"
-         "autocorrection carries the checksum written; 1 otherwise.\n";
+         "autocorrection is the block written; 1 otherwise (also when the settings block\n"
+         "could not be read whole: nothing is written then).\n";
 }
 
 int DiagnosticsCommand::Run(CliContext& context, std::span<const std::string> args) {
@@ -37,13 +38,14 @@ int DiagnosticsCommand::Run(CliContext& context, std::span<const std::string> ar
     return kExitUsage;
   }
   const auto session = OpenScannerSession(context);
-  if (session.startup.Refused()) return kExitFailure;
+  // The check may end in the autocorrection, which writes block 7.
+  if (session.startup.Refused() || !SettingsBlockArrived(context, session)) return kExitFailure;
 
   calibration::SettingsDiagnostics diagnostics(session.link, context.ui);
   if (autocorrect) {
     const bool matched = diagnostics.AutoCorrectSettings();
     context.ui.ShowMessage(ui::ids::kDiagnosticsComplete);
-    if (!matched) context.out << "The block read back does not carry the checksum written.\n";
+    if (!matched) context.out << "The block read back differs from the block written.\n";
     return matched ? kExitOk : kExitFailure;
   }
 
@@ -60,7 +62,7 @@ int DiagnosticsCommand::Run(CliContext& context, std::span<const std::string> ar
   calibration::SettingsDiagnostics checking(session.link, context.ui, options);
   const calibration::DiagnosticsReport report = checking.RunDiagnostics();
   if (report.autocorrected && !report.read_back_matched) {
-    context.out << "The block read back does not carry the checksum written.\n";
+    context.out << "The block read back differs from the block written.\n";
   }
   return report.passed || (report.autocorrected && report.read_back_matched) ? kExitOk
                                                                              : kExitFailure;

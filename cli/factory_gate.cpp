@@ -7,6 +7,19 @@
 #include "utility/settings/settings_file_path.h"
 
 namespace orvik::cli {
+namespace {
+
+// Every byte of UTF-8 but a continuation byte starts a character, as the password is counted
+// when it is set.
+size_t Utf8Characters(std::string_view text) {
+  size_t characters = 0;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+  }
+  return characters;
+}
+
+}  // namespace
 
 bool PassFactoryGate(CliContext& context, std::vector<std::string>& args) {
   const bool from_stdin = TakeFlag(args, kPasswordStdinOption);
@@ -16,12 +29,11 @@ bool PassFactoryGate(CliContext& context, std::vector<std::string>& args) {
     return false;
   }
   const auto settings = settings::OpenProgramSettings(settings::kSettingsFileName);
-  // The password box takes at most 31 characters.
-  const std::string_view checked =
-      std::string_view(*typed).substr(0, settings::kMaxFactoryPasswordLength);
+  // The password box takes at most 31 characters (not bytes: a stored password of accented
+  // letters is as long as it looks); no stored password is longer.
   std::string problem;
-  if (typed->size() > settings::kMaxFactoryPasswordLength ||
-      !settings::FactoryPasswordMatches(*settings, checked, &problem)) {
+  if (Utf8Characters(*typed) > settings::kMaxFactoryPasswordLength ||
+      !settings::FactoryPasswordMatches(*settings, *typed, &problem)) {
     if (!problem.empty()) {
       context.err << "orvik-cli: " << problem << " Nothing changed.\n";
     } else {

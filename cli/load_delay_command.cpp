@@ -43,7 +43,7 @@ int LoadDelayCommand::Run(CliContext& context, std::span<const std::string> args
     return kExitFailure;
   }
   const auto session = OpenScannerSession(context);
-  if (session.startup.Refused()) return kExitFailure;
+  if (session.startup.Refused() || !SettingsBlockArrived(context, session)) return kExitFailure;
   pages::ManualStitch stitch(session.link, context.ui);
   stitch.Open();
   if (!stitch.SetLoadDelay(*delay)) return kExitFailure;

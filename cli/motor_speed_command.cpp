@@ -35,7 +35,7 @@ int MotorSpeedCommand::Run(CliContext& context, std::span<const std::string> arg
   if (from_stdin) gate.emplace_back(kPasswordStdinOption);
   if (!PassFactoryGate(context, gate)) return kExitFailure;
   const auto session = OpenScannerSession(context);
-  if (session.startup.Refused()) return kExitFailure;
+  if (session.startup.Refused() || !SettingsBlockArrived(context, session)) return kExitFailure;
   pages::ManualStitch stitch(session.link, context.ui);
   stitch.Open();
   if (!stitch.SetMotorSpeed(*speed)) return kExitFailure;

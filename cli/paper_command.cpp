@@ -41,7 +41,7 @@ int PaperCommand::Run(CliContext& context, std::span<const std::string> args) {
   if (from_stdin) gate.emplace_back(kPasswordStdinOption);
   if (!PassFactoryGate(context, gate)) return kExitFailure;
   const auto session = OpenScannerSession(context);
-  if (session.startup.Refused()) return kExitFailure;
+  if (session.startup.Refused() || !SettingsBlockArrived(context, session)) return kExitFailure;
   pages::PaperStaging paper(session.link, context.ui);
   paper.Open();
   if (!(stage ? paper.SetPaperStage(*value) : paper.SetPaperEnd(*value))) return kExitFailure;

@@ -5,7 +5,6 @@
 #include "utility/app/power_save.h"
 #include "utility/link/current_blocks.h"
 #include "utility/link/scanner_blocks.h"
-#include "utility/ui/string_table.h"
 
 namespace orvik::cli {
 
@@ -20,7 +19,8 @@ std::string_view PowerSaveCommand::Help() const {
          "240 minutes; a number outside it is reported and written as Apply writes it (above 240\n"
          "becomes 240, below 2 keeps the stored time), and power save is switched on in every\n"
          "case. The whole settings block is sent, with the other values as the scanner holds\n"
-         "them.\n";
+         "them. When the settings block did not arrive whole (a failed, short or corrupted\n"
+         "read), nothing is written and the exit status is 1.\n";
 }
 
 int PowerSaveCommand::Run(CliContext& context, std::span<const std::string> args) {
@@ -36,13 +36,10 @@ int PowerSaveCommand::Run(CliContext& context, std::span<const std::string> args
                         std::to_string(app::kMinPowerSaveMinutes) + " and " +
                         std::to_string(app::kMaxPowerSaveMinutes) + ".");
   }
+  if (!SettingsBlockArrived(context, session)) return kExitFailure;
   link::CurrentBlocks& current = session.link->Current();
-  if (!current.SettingsKnown() && !current.ReadSettings()) {
-    context.ui.ShowMessage(ui::ids::kUsbReadFailure);
-    return kExitFailure;
-  }
   app::SetPowerSave(current.Settings(), *minutes);
-  current.SendSettings(context.ui.Pauses());
+  if (!current.SendSettings(context.ui.Pauses())) return kExitFailure;
   context.out << "Power save timer (mins)  "
               << link::BlockWord(current.Settings(), link::settings_block::kPowerSaveSeconds) / 60
               << '\n';

@@ -1,6 +1,7 @@
 #include "cli/scanner_session.h"
 
 #include "utility/settings/connection_settings.h"
+#include "utility/ui/string_table.h"
 
 namespace orvik::cli {
 
@@ -10,6 +11,12 @@ ScannerSession OpenScannerSession(CliContext& context) {
   if (!made) made = std::make_unique<link::ScannerLink>(context.ui);
   link::ScannerLink* link = link::PublishScannerLink(std::move(made));
   return {link, app::IdentifyScanner(*link, context.ui)};
+}
+
+bool SettingsBlockArrived(CliContext& context, const ScannerSession& session) {
+  if (session.startup.settings_whole) return true;
+  context.ui.ShowMessage(ui::ids::kUsbReadFailure);
+  return false;
 }
 
 }  // namespace orvik::cli

@@ -114,9 +114,10 @@ std::string_view StitchCommand::Help() const {
           "       reported as not taken and the exit status is 1, the others are still sent.\n"
           "auto   asks for the calibration target (Enter; --yes answers it) and runs the\n"
           "       scanner's automatic stitch routine, waiting while the scanner is busy, at most\n"
-          "       the time set under Scanner/RoutineTimeLimitSeconds in settings.xml. Prints\n"
-          "       \"Complete\" (status 0), or \"Failed\" (status 1) when the scanner stopped\n"
-          "       answering or stayed busy too long.\n"
+          "       the time set under Scanner/RoutineTimeLimitSeconds in settings.xml, then\n"
+          "       reads back the settings block with the new stitch values. Prints \"Complete\"\n"
+          "       (status 0), or \"Failed\" (status 1) when the scanner stopped answering,\n"
+          "       stayed busy too long or the block could not be read back.\n"
           "\n"
           "show and set belong to the factory interface. ") +
       std::string(kFactoryGateHelp);
@@ -154,6 +155,7 @@ int StitchCommand::Run(CliContext& context, std::span<const std::string> args) {
 
   const auto session = OpenScannerSession(context);
   if (session.startup.Refused()) return kExitFailure;
+  if (action == "set" && !SettingsBlockArrived(context, session)) return kExitFailure;
   pages::ManualStitch stitch(session.link, context.ui);
   // The page's read as the sheet opens; a page whose read failed refuses every button.
   if (!stitch.Open() && action == "show") {

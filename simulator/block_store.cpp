@@ -50,6 +50,11 @@ std::vector<uint8_t> FactoryCalibrationBlock() {
   return block;
 }
 
+// What the automatic stitch routine measures on the target, per camera, at 600 dpi; the 1200-dpi
+// sets are twice these. Unlike the factory values, so a stale copy on the host shows.
+constexpr int32_t kMeasuredFrontBack600[5] = {14, 18, 10, 27, 15};
+constexpr int32_t kMeasuredRightLeft600[5] = {38, 41, 39, 33, 47};
+
 }  // namespace
 
 BlockStore::BlockStore() {
@@ -57,6 +62,21 @@ BlockStore::BlockStore() {
                             std::pair{kCalibrationBlock, FactoryCalibrationBlock()}}) {
     blocks_[id] = StoredBlock{bytes, TrailingChecksum(bytes), 0};
   }
+}
+
+bool BlockStore::StoreMeasuredStitch() {
+  auto it = blocks_.find(kSettingsBlock);
+  if (it == blocks_.end() || it->second.bytes.size() != 512) return false;
+  std::vector<uint8_t>& block = it->second.bytes;
+  for (int camera = 0; camera < 5; ++camera) {
+    PutWord(block, 60 + 4 * camera, kMeasuredFrontBack600[camera]);
+    PutWord(block, 84 + 4 * camera, 2 * kMeasuredFrontBack600[camera]);
+    PutWord(block, 132 + 4 * camera, kMeasuredRightLeft600[camera]);
+    PutWord(block, 156 + 4 * camera, 2 * kMeasuredRightLeft600[camera]);
+  }
+  SealBlock(block);
+  it->second.checksum = TrailingChecksum(block);
+  return true;
 }
 
 const StoredBlock* BlockStore::Find(uint32_t id) const {

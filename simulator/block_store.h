@@ -35,6 +35,10 @@ class BlockStore {
   const StoredBlock& Store(uint32_t id, std::vector<uint8_t> bytes);
   // Puts back a block kept from an earlier run, with its write count.
   void Restore(uint32_t id, std::vector<uint8_t> bytes, uint32_t writes);
+  // The automatic stitch routine's result: the stitch values it measures (kMeasuredStitch*)
+  // go into the settings block, which is sealed again. The scanner's own change: the block's
+  // write count stays. False when there is no settings block of 512 bytes.
+  bool StoreMeasuredStitch();
   const std::map<uint32_t, StoredBlock>& all() const { return blocks_; }
 
   // Announces a write of `count` bytes (1..kMaxBlockBytes) to block `id`; drops any unfinished

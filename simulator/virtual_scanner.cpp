@@ -264,6 +264,11 @@ TransferResult VirtualScanner::HandleControlOut(uint8_t request, std::span<const
         busy_until_ms_ = clock_->NowMs() + Scaled(busy);
         ++lasting_.routines[w1];
         SaveLasting();
+        // The stitch routine stores what it measured; the host reads it once the scanner is
+        // no longer busy.
+        if (w1 == kAutomaticStitch && blocks_.StoreMeasuredStitch()) {
+          BlockStored(BlockStore::kSettingsBlock);
+        }
       } else if (w1 == 0) {
         target_ = w0 < kWhiteAreaFrom ? TargetArea::kBlackBand : TargetArea::kWhiteArea;
       }

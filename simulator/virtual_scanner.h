@@ -16,8 +16,9 @@
 //   111 {count, id} announce a block write (8 bytes); 112 {count, id} announce a block read,
 //       or with id 1 image data on 0x83 (8 bytes)
 //   135 three words (12 bytes): {1, 16, 0} self calibration, {1, 17, 0} automatic stitch (busy
-//       for the profile's time); {v, 0, 0} selects the target area for the next scan:
-//       v < 2000 (600, 1200) the black band, v >= 2000 (3000) the white area
+//       for the profile's time; it stores new stitch values in block 7, see block_store.h);
+//       {v, 0, 0} selects the target area for the next scan: v < 2000 (600, 1200) the black
+//       band, v >= 2000 (3000) the white area
 //   103, 106, 121, 136, 143, 144, 145, 195, 197, 199: accepted and kept (LastValue)
 // Bulk: 0x01 out (block data), 0x82 in (block data), 0x83 in (image data).
 // Any other request or endpoint is refused (kFailed). Uploaded blocks 10 (12292 bytes) and 11

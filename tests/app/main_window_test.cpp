@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +20,7 @@
 #include "utility/app/plenvo4utility_dlg.h"
 #include "utility/link/scanner_blocks.h"
 #include "utility/settings/xml_app_settings.h"
+#include "utility/ui/qt_pause_service.h"
 
 namespace orvik::app {
 namespace {
@@ -224,6 +228,44 @@ TEST_F(MainWindow, ApplyNeverSendsABlockThatWasNotRead) {
   Apply(*window, "30");
   EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 1800);
   EXPECT_EQ(link::BlockWord(Block7(), sb::kLoadDelay), 1000);
+}
+
+TEST_F(MainWindow, ApplyNeverSendsABlockWithAWrongChecksum) {
+  scanner_.blocks[7][100] ^= 0x01;  // read whole, but not as the scanner sealed it
+  const auto window = Open();
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Error 101 - Scanner Coms failure"});
+  scanner_.sent.clear();
+  Apply(*window, "30");
+  EXPECT_EQ(ui_.Messages().back(),
+            "Error 100 - USB read failure - please attached the scanner to a different USB port");
+  EXPECT_EQ(std::count(scanner_.sent.begin(), scanner_.sent.end(), 151), 0);
+}
+
+// The progress of a long procedure stands in the status line, over none of the window's
+// controls.
+TEST_F(MainWindow, ProgressCoversNoControl) {
+  ui::QtPauseService pauses;
+  const auto window = Open();
+  window->resize(window->sizeHint());
+  pauses.Progress("Colour black, 600 dpi", 40, 100);
+  const QWidget* indicator = pauses.indicator();
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_EQ(indicator->window(), window.get());
+  const QRect shown(indicator->mapToGlobal(QPoint(0, 0)), indicator->size());
+  int controls = 0;
+  for (const QWidget* control : window->findChildren<QWidget*>()) {
+    const bool is_control = qobject_cast<const QAbstractButton*>(control) != nullptr ||
+                            qobject_cast<const QLineEdit*>(control) != nullptr ||
+                            qobject_cast<const QLabel*>(control) != nullptr ||
+                            qobject_cast<const QGroupBox*>(control) != nullptr;
+    if (!is_control || !control->isVisible() || indicator->isAncestorOf(control)) continue;
+    ++controls;
+    const QRect area(control->mapToGlobal(QPoint(0, 0)), control->size());
+    EXPECT_FALSE(area.intersects(shown)) << control->objectName().toStdString();
+  }
+  EXPECT_GE(controls, 14);
+  pauses.EndProgress();
+  EXPECT_EQ(pauses.indicator(), nullptr);
 }
 
 TEST_F(MainWindow, HelpOpensTheShippedManualOrTheConfiguredServer) {

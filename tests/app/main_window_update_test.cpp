@@ -3,9 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "tests/firmware/https_test_server.h"
 #include "tests/support/block_scanner_transport.h"
@@ -15,6 +23,9 @@
 #include "utility/app/plenvo4utility_dlg.h"
 #include "utility/app/update_question.h"
 #include "utility/settings/xml_app_settings.h"
+#include "utility/ui/input_hold.h"
+#include "utility/ui/qt_operator.h"
+#include "utility/ui/qt_pause_service.h"
 
 namespace orvik::app {
 namespace {
@@ -25,6 +36,7 @@ using testing::Control;
 using testing::ScriptedOperator;
 using testing::TempDir;
 using testing::UiEvent;
+using namespace std::chrono_literals;
 
 // Long enough for timer 1 (2,000 ms) to have fired on a busy machine.
 constexpr int kPastTimerMs = 2600;
@@ -67,13 +79,19 @@ class MainWindowUpdate : public ::testing::Test {
     window->show();
     return window;
   }
+  // Opens the window and waits for the start-up's web check to answer.
+  std::unique_ptr<CPlenvo4utilityDlg> OpenChecked(MainWindowServices services) {
+    auto window = Open(std::move(services));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->UpdateCheckRunning(); }, 10'000));
+    return window;
+  }
 
   // A window whose start-up check found newer firmware.
   std::unique_ptr<CPlenvo4utilityDlg> OpenWithUpdate() {
     settings_xml_.WriteInt(L"Auto_Update", L"AutoUpdateActive", 1);
     auto services = Services();
     services.check_web_firmware = [] { return true; };
-    auto window = Open(std::move(services));
+    auto window = OpenChecked(std::move(services));
     EXPECT_TRUE(window->UpdatePending());
     return window;
   }
@@ -136,6 +154,73 @@ TEST_F(MainWindowUpdate, ApplyOrARightClickWithinTwoSecondsCancelsTheQuestion) {
   }
 }
 
+// A slow server: the window opens and keeps handling events while the check runs; timer 1's
+// time passes without a question, which comes once the answer is in.
+TEST_F(MainWindowUpdate, TheWindowAnswersWhileTheWebCheckRuns) {
+  ui_.Answer(false);
+  settings_xml_.WriteInt(L"Auto_Update", L"AutoUpdateActive", 1);
+  std::atomic<bool> answer{false};
+  auto services = Services();
+  services.check_web_firmware = [&answer] {
+    for (int i = 0; i < 2000 && !answer; ++i) std::this_thread::sleep_for(5ms);
+    return true;
+  };
+  const auto window = Open(std::move(services));
+  EXPECT_TRUE(window->UpdateCheckRunning());
+  bool handled = false;
+  QTimer::singleShot(0, window.get(), [&] { handled = true; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return handled; }, 2'000));
+  QLineEdit* minutes = Control<QLineEdit>(*window, 1004);
+  minutes->clear();
+  QTest::keyClicks(minutes, "45");
+  EXPECT_EQ(minutes->text(), "45");
+  QTest::qWait(kPastTimerMs);
+  EXPECT_TRUE(window->UpdateCheckRunning());
+  EXPECT_EQ(Questions(), 0);
+
+  answer = true;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Questions() == 1; }, 10'000));
+  EXPECT_FALSE(window->UpdatePending());
+}
+
+// Timer 1 fires while a procedure pauses (input is held then): the question waits for the end
+// of the pause, and then takes a click.
+TEST_F(MainWindowUpdate, TheQuestionWaitsUntilThePauseHasEnded) {
+  ui::QtPauseService pauses;
+  ui::QtOperator qt_ui(pauses);
+  settings_xml_.WriteInt(L"Auto_Update", L"AutoUpdateActive", 1);
+  auto services = Services();
+  services.ui = &qt_ui;
+  services.check_web_firmware = [] { return true; };
+  const auto window = OpenChecked(std::move(services));
+  ASSERT_TRUE(window->UpdatePending());
+
+  bool opened_in_pause = false;
+  bool forced = false;
+  QElapsedTimer since;
+  since.start();
+  QTimer clicker;
+  QObject::connect(&clicker, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    if (ui::InputHeld()) opened_in_pause = true;
+    if (since.elapsed() > 8'000) {  // the click never got through: end it, and fail
+      forced = true;
+      box->done(QMessageBox::No);
+      return;
+    }
+    if (QAbstractButton* no = box->button(QMessageBox::No)) QTest::mouseClick(no, Qt::LeftButton);
+  });
+  clicker.start(50);
+
+  pauses.Pause(kPastTimerMs, "Storing the settings block");  // timer 1 falls inside
+  EXPECT_TRUE(window->UpdatePending());                      // not asked inside the pause
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window->UpdatePending(); }, 10'000));
+  EXPECT_FALSE(opened_in_pause);
+  EXPECT_FALSE(forced);
+  EXPECT_EQ(downloads_, 0);
+}
+
 class MainWindowWebCheck : public MainWindowUpdate {
  protected:
   static void SetUpTestSuite() { server_ = std::make_unique<testing::HttpsTestServer>(); }
@@ -161,6 +246,7 @@ TEST_F(MainWindowWebCheck, AutomaticUpdatesOffMakeNoConnection) {
   for (const wchar_t* value : {L"", L"0", L"2"}) {
     if (value[0] != L'\0') settings_xml_.WriteString(L"Auto_Update", L"AutoUpdateActive", value);
     const auto window = Open(Services());
+    EXPECT_FALSE(window->UpdateCheckRunning());
     EXPECT_FALSE(window->UpdatePending());
   }
   EXPECT_TRUE(server_->Requests().empty());
@@ -174,7 +260,7 @@ TEST_F(MainWindowWebCheck, StartUpAsksTheServerAndComparesWithTheScanner) {
     SCOPED_TRACE(prefix);
     Publish(prefix);
     const size_t before = server_->Requests().size();
-    const auto window = Open(Services());
+    const auto window = OpenChecked(Services());
     EXPECT_EQ(window->UpdatePending(), pending);
     EXPECT_EQ(server_->Requests().size(), before + 1);
   }

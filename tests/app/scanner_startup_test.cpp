@@ -91,21 +91,24 @@ TEST(IdentifyScanner, AFailedSettingsReadGoesOnWithZeros) {
   EXPECT_EQ(result.settings, decltype(result.settings){});
 }
 
-TEST(IdentifyScanner, ChecksumFailuresAreReportedButDoNotStop) {
+// A block with a wrong checksum is not a read: block 7's failure is shown and start-up goes on
+// without a current copy of it; block 23's is shown and ends the start-up like a failed read.
+TEST(IdentifyScanner, ChecksumFailuresAreNotReads) {
   Startup s;
   s.scanner.blocks[7][10] ^= 0xFF;
-  s.scanner.blocks[23][10] ^= 0xFF;
-  const StartupResult result = s.Run();
-  // A block that fails its checksum is not a read: a bad block 23 ends the start-up as any
-  // failed read of block 23 does.
-  EXPECT_TRUE(result.Refused());
-  EXPECT_FALSE(result.settings_read);
-  EXPECT_EQ(s.ui.Messages(),
-            (std::vector<std::string>{
-                "Error 101 - Scanner Coms failure", "Error 102 - Scanner Coms failure",
-                "Error 100 - USB read failure - please attached the scanner to a different USB "
-                "port"}));
-  EXPECT_EQ(s.log.size(), 2u);
+  const StartupResult settings_bad = s.Run();
+  EXPECT_FALSE(settings_bad.Refused());
+  EXPECT_FALSE(settings_bad.settings_whole);
+  EXPECT_EQ(s.ui.Messages(), std::vector<std::string>{"Error 101 - Scanner Coms failure"});
+
+  Startup t;
+  t.scanner.blocks[23][10] ^= 0xFF;
+  const StartupResult calibration_bad = t.Run();
+  EXPECT_EQ(calibration_bad.refusal, 137);
+  EXPECT_EQ(t.ui.Messages(), (std::vector<std::string>{
+                                 "Error 102 - Scanner Coms failure",
+                                 "Error 100 - USB read failure - please attached the scanner to "
+                                 "a different USB port"}));
 }
 
 }  // namespace

@@ -127,12 +127,11 @@ TEST_F(CliEndToEnd, BlocksDumpReadsTheFactoryBlocks) {
   EXPECT_NE(dump.out.find("Calibration block (block 23, 1024 bytes): checksum valid\n"),
             std::string::npos);
 
-  // A block 23 that fails its checksum is not a read, and the start-up ends as after any
-  // failed read of block 23.
+  // A calibration block with a wrong checksum is not a read: the start-up ends as it does when
+  // the block cannot be read at all.
   const Outcome corrupt = Run("--simulate=corrupt_block=23 blocks dump");
   EXPECT_EQ(corrupt.status, 1) << corrupt.out;
-  EXPECT_NE(corrupt.out.find("Error 102 - Scanner Coms failure\n"), std::string::npos);
-  EXPECT_EQ(corrupt.out.find("(block 23, 1024 bytes)"), std::string::npos);
+  EXPECT_EQ(corrupt.out, std::string("Error 102 - Scanner Coms failure\n") + kUsbReadFailure);
 }
 
 // Every settings command as its own process; the factory commands read the password from a file

@@ -200,5 +200,46 @@ TEST_F(CliSettings, StitchAutoRunsTheRoutine) {
   }
 }
 
+// A read of block 7 that fails, comes back short or with a wrong checksum: no command writes
+// block 7 (nothing built on a block that did not arrive whole), and each exits non-zero. The
+// rewind command needs only block 23 and still writes it.
+TEST_F(CliSettings, NoCommandWritesABlockThatDidNotArriveWhole) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"power-save", "10"},
+      {"stitch", "set", "--right-left", "1,2,3,4,5", "--password-stdin"},
+      {"motor-speed", "80000", "--password-stdin"},
+      {"load-delay", "700", "--password-stdin"},
+      {"paper", "stage", "900", "--password-stdin"},
+      {"paper", "end", "2000", "--password-stdin"},
+      {"--yes", "diagnostics"},
+      {"diagnostics", "--autocorrect"},
+  };
+  for (const char* fault : {"fail_bulk_in=1", "short_read=100", "corrupt_block=7"}) {
+    for (const auto& args : commands) {
+      SCOPED_TRACE(std::string(fault) + ": " + args[0] + " " + args[1]);
+      scanner_ = testing::MakeVirtualScanner(fault, clock_);
+      if (args[0] == "--yes") ChangeSettings(sb::kLoadDelay, 5001);  // the check fails
+      const auto block_before = scanner_->Block(7)->bytes;
+      const uint32_t writes_before = Writes(7);
+      scanner_->ClearLog();
+      EXPECT_EQ(Run(args, kPassword), 1) << out_.str();
+      EXPECT_EQ(Writes(7), writes_before);
+      EXPECT_EQ(scanner_->Block(7)->bytes, block_before);
+      for (const auto& record : scanner_->log()) {
+        EXPECT_FALSE(record.kind == sim::TransferKind::kControlOut && record.target == 111);
+      }
+    }
+    SCOPED_TRACE(std::string(fault) + ": rewind");
+    scanner_ = testing::MakeVirtualScanner(fault, clock_);
+    EXPECT_EQ(Run({"rewind", "fast"}), 0) << out_.str();
+    EXPECT_EQ(Word(23, cb::kRewindSpeed), 3);
+    EXPECT_EQ(Writes(7), 0u);
+  }
+  // A calibration block that does not arrive whole is not written back either.
+  scanner_ = testing::MakeVirtualScanner("corrupt_block=23", clock_);
+  EXPECT_EQ(Run({"rewind", "fast"}), 1);
+  EXPECT_EQ(Writes(23), 0u);
+}
+
 }  // namespace
 }  // namespace orvik::cli

@@ -148,17 +148,19 @@ TEST_F(Cli, BlocksDumpPrintsTheNamedFieldsAndVerdicts) {
   for (const int32_t code : scanner_.sent) EXPECT_TRUE(code != 111 && code != 151) << code;
 }
 
+// A block with a wrong checksum is not a read: its message, and none of its values.
 TEST_F(Cli, BlocksDumpReportsAWrongChecksumAndGoesOn) {
   scanner_.blocks[7][sb::kMotorSpeed] ^= 0x01;
   ASSERT_EQ(Run({"blocks", "dump"}), 0);
   const std::string out = out_.str();
   // A block that fails its checksum is not a read: its bytes are not shown.
   EXPECT_EQ(out.rfind("Error 101 - Scanner Coms failure\n"
-                      "Settings block (block 7, 512 bytes): could not be read\n",
+                      "Settings block (block 7, 512 bytes): could not be read\n"
+                      "Calibration block (block 23, 1024 bytes): checksum valid\n",
                       0),
             0u)
       << out;
-  EXPECT_EQ(out.find("  MotorSpeed"), std::string::npos);
+  EXPECT_EQ(out.find("MotorSpeed"), std::string::npos);
   // The activity log got its line.
   EXPECT_TRUE(std::filesystem::exists(home_ / "state" / "Plenvo Utils" / "Plenvo Kelto utils.log"));
 }

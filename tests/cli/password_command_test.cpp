@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "cli/cli_app.h"
+#include "cli/factory_gate.h"
+#include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 #include "utility/settings/factory_password.h"
 #include "utility/settings/program_settings.h"
@@ -59,6 +61,32 @@ TEST_F(FactoryPasswordCommand, RefusesAndKeepsTheOldPassword) {
     EXPECT_NE(err_.str().find(c.says), std::string::npos) << err_.str();
     EXPECT_TRUE(Matches("k482"));
   }
+}
+
+// The gate counts characters as the setting does: twenty accented letters are 40 bytes of UTF-8,
+// and 32 such letters are one character too many for the password box.
+TEST_F(FactoryPasswordCommand, TheGateOpensForAStoredPasswordOfAccentedLetters) {
+  std::string accented;
+  for (int i = 0; i < 20; ++i) accented += i % 2 == 0 ? "\u00e9" : "\u00fc";
+  ASSERT_EQ(accented.size(), 40u);
+  ASSERT_EQ(Run(accented + "\n" + accented + "\n"), 0) << err_.str();
+
+  const auto gate = [&](const std::string& typed) {
+    std::istringstream in(typed + "\n");
+    testing::ScriptedOperator ui;
+    CliContext context{in, out_, err_, ui, nullptr};
+    std::vector<std::string> args{std::string(kPasswordStdinOption)};
+    return PassFactoryGate(context, args);
+  };
+  EXPECT_TRUE(gate(accented));
+  EXPECT_FALSE(gate(accented + "\u00e9"));
+  EXPECT_FALSE(gate(accented.substr(0, 38)));
+
+  std::string longest;  // 31 characters, 62 bytes
+  for (int i = 0; i < 31; ++i) longest += "\u00e9";
+  ASSERT_EQ(Run(longest + "\n" + longest + "\n"), 0) << err_.str();
+  EXPECT_TRUE(gate(longest));
+  EXPECT_FALSE(gate(longest + "\u00e9"));
 }
 
 }  // namespace

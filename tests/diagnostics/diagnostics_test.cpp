@@ -316,5 +316,74 @@ TEST_F(Diagnostics, AutoStitchGivesUpOnASilentOrEndlesslyBusyScanner) {
   }
 }
 
+// The routine stores new stitch values; the current copy takes them, so a later whole-block
+// write (Apply, a page) carries them rather than the ones from before the routine.
+TEST_F(Diagnostics, AutoStitchReadsTheNewStitchValuesBack) {
+  Store(GoodBlock());
+  ASSERT_TRUE(link_->Current().ReadSettings());
+  ui_.AnswerTargetPrompt(true);
+  ASSERT_TRUE(Make().AutoStitch());
+  const Block measured = OnScanner();
+  ASSERT_NE(link::BlockWord(measured, sb::kRightLeftStitch600), 7);  // the routine changed it
+  EXPECT_TRUE(std::ranges::equal(link_->Current().Settings(), measured));
+
+  link::SetBlockWord(link_->Current().Settings(), sb::kPowerSaveSeconds, 1200);
+  ASSERT_TRUE(link_->Current().SendSettings(ui_.Pauses()));
+  Block expected = measured;
+  link::SetBlockWord(expected, sb::kPowerSaveSeconds, 1200);
+  link::SealBlock(expected);
+  EXPECT_EQ(OnScanner(), expected);
+}
+
+// A fault at every transfer of the autocorrection in turn: it reports success only with the
+// repaired block on the scanner; a failure leaves the block as it was or repaired whole.
+TEST(DiagnosticsFaultSweep, AutocorrectionNeverReportsAWrongBlock) {
+  const auto clock = std::make_shared<clock::VirtualClock>();
+  Block before = GoodBlock();
+  link::SetBlockWord(before, sb::kLoadDelay, 5001);
+  link::SetBlockWord(before, sb::kMotorSpeed, 90000);
+  link::SealBlock(before);
+
+  struct Run {
+    bool ok = false;
+    Block after{};
+    int64_t transfers = 0;
+  };
+  // fail_at counts the run's transfers from its start; 0 runs without a fault.
+  const auto run = [&](int64_t fail_at) {
+    ScriptedOperator ui(clock);
+    auto scanner = testing::MakeVirtualScanner("time_scale=0,noise=0", clock);
+    auto link = testing::VirtualScannerLink(ui, scanner, *clock);
+    EXPECT_TRUE(link->Connect());
+    EXPECT_TRUE(link->WriteBlock(before, link::kSettingsBlockId));
+    const int64_t start = scanner->transfers_answered();
+    if (fail_at > 0) scanner->FailAt(start + fail_at);
+    DiagnosticsOptions options;
+    options.log_line = [](std::wstring_view) {};
+    Run result;
+    result.ok = SettingsDiagnostics(link.get(), ui, options).AutoCorrectSettings();
+    result.transfers = scanner->transfers_answered() - start;
+    std::copy_n(scanner->Block(7)->bytes.begin(), result.after.size(), result.after.begin());
+    return result;
+  };
+
+  const Run clean = run(0);
+  ASSERT_TRUE(clean.ok);
+  ASSERT_NE(clean.after, before);
+  ASSERT_GT(clean.transfers, 4);
+  int failed = 0;
+  for (int64_t n = 1; n <= clean.transfers; ++n) {
+    SCOPED_TRACE("fault at transfer " + std::to_string(n));
+    const Run faulty = run(n);
+    if (faulty.ok) {
+      EXPECT_EQ(faulty.after, clean.after);
+    } else {
+      ++failed;
+      EXPECT_TRUE(faulty.after == before || faulty.after == clean.after);
+    }
+  }
+  EXPECT_GT(failed, 0);
+}
+
 }  // namespace
 }  // namespace orvik::calibration

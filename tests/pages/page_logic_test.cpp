@@ -251,6 +251,29 @@ TEST_F(PageLogic, APageWhoseReadFailedSendsNothing) {
   EXPECT_EQ(other.Messages(), std::vector<std::string>{kReadFailure});
 }
 
+// A read of block 7 that fails, comes back short or with a wrong checksum is not kept as the
+// current copy, and a page built on it sends nothing; the rewind page needs only block 23.
+TEST_F(PageLogic, APageSendsOnlyABlockItReadWhole) {
+  for (const char* fault : {"fail_bulk_in=1", "short_read=100", "corrupt_block=7"}) {
+    SCOPED_TRACE(fault);
+    ScriptedOperator ui(clock_);
+    const auto scanner = testing::MakeVirtualScanner(fault, clock_);
+    const auto link = testing::VirtualScannerLink(ui, scanner, *clock_);
+    ASSERT_TRUE(link->Connect());
+    ManualStitch stitch(link.get(), ui);
+    EXPECT_FALSE(stitch.Open());  // its read of block 7 meets the fault
+    EXPECT_FALSE(link->Current().SettingsKnown());
+    EXPECT_FALSE(stitch.SetMotorSpeed(80000));
+    EXPECT_EQ(ui.Messages().back(), kReadFailure);
+
+    RewindSpeed rewind(link.get(), ui);
+    EXPECT_TRUE(rewind.Open());
+    EXPECT_TRUE(rewind.SetFast(true));
+    EXPECT_EQ(link::BlockWord(scanner->Block(23)->bytes, cb::kRewindSpeed), kRewindFast);
+    EXPECT_EQ(scanner->Block(7)->writes, 0u);
+  }
+}
+
 TEST_F(PageLogic, ABlockNeverReadIsNeverWritten) {
   link::CurrentBlocks& current = link_->Current();
   EXPECT_FALSE(current.SettingsKnown());

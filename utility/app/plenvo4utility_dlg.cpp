@@ -3,10 +3,13 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
+#include <atomic>
 #include <string>
 
 #include "ui_plenvo4utility_dlg.h"
@@ -20,14 +23,19 @@
 #include "utility/calibration/calibration_report.h"
 #include "utility/calibration/calibration_sequence.h"
 #include "utility/firmware/web_firmware_update.h"
+#include "utility/firmware/web_settings.h"
+#include "utility/firmware/web_update.h"
 #include "utility/link/current_blocks.h"
 #include "utility/pages/factory_sheet.h"
 #include "utility/pages/pass_dlg.h"
 #include "utility/pages/utilities_dlg.h"
+#include "utility/pages/whole_block_read.h"
 #include "utility/settings/connection_settings.h"
 #include "utility/settings/factory_password.h"
 #include "utility/settings/program_settings.h"
+#include "utility/ui/input_hold.h"
 #include "utility/ui/integer_box.h"
+#include "utility/ui/qt_pause_service.h"
 #include "utility/ui/qt_strings.h"
 #include "utility/ui/string_table.h"
 #include "utility/ui/translatable.h"
@@ -51,6 +59,14 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
       update_timer_(new QTimer(this)) {
   ui_->setupUi(this);
   ui_->window_layout->setMenuBar(menu_bar_);
+  // The status line below the controls, where the progress of long procedures shows. It keeps
+  // its height when empty, so nothing moves when progress appears.
+  auto* status_line = new QWidget(this);
+  status_line->setObjectName(QString::fromLatin1(ui::QtPauseService::kStatusLineName));
+  auto* status_layout = new QHBoxLayout(status_line);
+  status_layout->setContentsMargins(12, 4, 12, 8);
+  status_line->setFixedHeight(44);
+  ui_->window_layout->addWidget(status_line);
   connect(ui_->apply_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnApply);
   connect(ui_->utilities_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnUtilities);
   connect(ui_->help_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnHelp);
@@ -61,7 +77,10 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
   connect(update_timer_, &QTimer::timeout, this, &CPlenvo4utilityDlg::OnUpdateTimer);
 }
 
-CPlenvo4utilityDlg::~CPlenvo4utilityDlg() = default;
+CPlenvo4utilityDlg::~CPlenvo4utilityDlg() {
+  // The web check is bounded in time; its answer no longer matters.
+  if (update_check_) update_check_->wait();
+}
 
 pages::PageServices CPlenvo4utilityDlg::SheetServices() const {
   pages::PageServices services;
@@ -122,19 +141,59 @@ bool CPlenvo4utilityDlg::Initialise() {
   }
 
   update_pending_ = false;
-  update_pending_ = StartupUpdateCheck(auto_update_, [this] {
-    return services_.check_web_firmware
-               ? services_.check_web_firmware()
-               : firmware::CheckWebFirmware(*services_.settings_xml, *link_);
-  });
-  if (update_pending_) update_timer_->start(kUpdateTimerMs);
+  update_cancelled_ = false;
+  since_startup_.start();
+  if (auto_update_ == 1) {
+    StartUpdateCheck(startup.device_info_read
+                         ? std::optional<int32_t>(startup.device_info.firmware_version)
+                         : std::nullopt);
+  }
   ShowFields();
   ui_->utilities_button->setFocus();
   return true;
 }
 
+void CPlenvo4utilityDlg::StartUpdateCheck(std::optional<int32_t> firmware_version) {
+  // Everything the check needs is taken here, on the window's thread; the thread itself touches
+  // neither the settings store nor the scanner link.
+  std::function<bool()> check = services_.check_web_firmware;
+  if (!check) {
+    check = [web = firmware::ReadWebSettings(*services_.settings_xml), firmware_version] {
+      return firmware::CheckWebFirmwareVersion(web,
+                                               [firmware_version] { return firmware_version; });
+    };
+  }
+  auto newer = std::make_shared<std::atomic<bool>>(false);
+  update_check_.reset(QThread::create(
+      [check = std::move(check), newer] { *newer = StartupUpdateCheck(1, check); }));
+  connect(update_check_.get(), &QThread::finished, this,
+          [this, newer] { OnUpdateCheckAnswered(*newer); });
+  update_check_->start();
+}
+
+void CPlenvo4utilityDlg::OnUpdateCheckAnswered(bool newer) {
+  update_check_->wait();
+  update_check_.reset();
+  if (update_cancelled_ || !newer) return;
+  update_pending_ = true;
+  // Two seconds after the start-up, or at once when the answer took longer.
+  update_timer_->start(
+      static_cast<int>(std::max<qint64>(0, kUpdateTimerMs - since_startup_.elapsed())));
+}
+
+void CPlenvo4utilityDlg::ClearUpdatePending() {
+  update_pending_ = false;
+  update_cancelled_ = true;
+}
+
 void CPlenvo4utilityDlg::OnUpdateTimer() {
   update_timer_->stop();
+  // Fired inside a pause of a running procedure: the question waits for its end, when it can
+  // be answered.
+  if (ui::InputHeld()) {
+    ui::WhenInputFree(this, [this] { OnUpdateTimer(); });
+    return;
+  }
   UpdateTimerFired(update_pending_, *services_.ui, [this] {
     if (services_.download_and_install_firmware) {
       services_.download_and_install_firmware();
@@ -157,16 +216,16 @@ void CPlenvo4utilityDlg::TakePowerSaveField() {
 }
 
 void CPlenvo4utilityDlg::OnApply() {
-  update_pending_ = false;
+  ClearUpdatePending();
   ui::IOperatorInterface& ui = *services_.ui;
   ui::WaitCursor wait(ui);
   TakePowerSaveField();
   wait.Restore();
   if (link_ == nullptr) return;
   // The program's one current copy of block 7, so that Apply keeps what the pages changed.
-  // Never send back a copy that was not read from the scanner: read it again first.
+  // Never send back a copy that did not arrive whole from the scanner: read it again first.
   link::CurrentBlocks& current = link_->Current();
-  if (!current.SettingsKnown() && !current.ReadSettings()) {
+  if (!current.SettingsKnown() && !pages::ReadSettingsWhole(*link_)) {
     ui.ShowMessage(ui::ids::kUsbReadFailure);
     return;
   }
@@ -180,7 +239,7 @@ void CPlenvo4utilityDlg::OnCalibrate() {
   calibration::CalibrationReport report;
   calibration::CalibrationOptions options;
   options.self_calibration_bound_ms = settings::RoutineTimeLimitMs(*services_.settings_xml);
-  options.clear_update_pending = [this] { update_pending_ = false; };
+  options.clear_update_pending = [this] { ClearUpdatePending(); };
   options.table_observer = [&report](const calibration::PixelCorrectionTable& table) {
     report.Add(table);
   };
@@ -219,7 +278,7 @@ void CPlenvo4utilityDlg::OnAbout() {
 }
 
 void CPlenvo4utilityDlg::OnPassword() {
-  update_pending_ = false;
+  ClearUpdatePending();
   pages::CPassDlg password(
       [this](std::string_view typed) {
         return settings::FactoryPasswordMatches(*services_.settings_xml, typed);
@@ -232,7 +291,7 @@ void CPlenvo4utilityDlg::OnPassword() {
 }
 
 void CPlenvo4utilityDlg::reject() {
-  update_pending_ = false;
+  ClearUpdatePending();
   QDialog::reject();
 }
 

@@ -9,16 +9,23 @@
 // window's own surface asks for the factory password, Exit (or Escape, or the close box) ends
 // the program. The about box is in the window's Help menu.
 //
-// UpdatePending (a firmware-update question is due) is set at the end of the start-up when
-// automatic updates are on and the maker's server publishes newer firmware; timer 1 then asks
-// about it two seconds later (update_question.h). Apply, Exit and the right-button press clear
-// it; Utilities, Help and the about box leave it alone.
+// UpdatePending (a firmware-update question is due) is set when automatic updates are on and
+// the maker's server publishes newer firmware; timer 1 then asks about it two seconds after the
+// start-up (update_question.h), or as soon as the answer is in when the server took longer. The
+// web check runs on a thread of its own, so the window keeps painting and answering meanwhile.
+// Apply, Exit and the right-button press clear UpdatePending (also while the check still runs:
+// its answer then asks nothing); Utilities, Help and the about box leave it alone. The
+// question never opens inside a pause of a running procedure: it waits until the pause is
+// over (input_hold.h). Progress of long procedures shows in a status line below the controls.
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QUrl>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "utility/app/update_bookkeeping.h"
@@ -70,6 +77,8 @@ class CPlenvo4utilityDlg : public QDialog {
   bool Initialise();
 
   bool UpdatePending() const { return update_pending_; }
+  // True while the start-up's web check has not answered yet.
+  bool UpdateCheckRunning() const { return update_check_ != nullptr; }
   // Set by the automatic-update check when a question is due.
   void SetUpdatePending(bool pending) { update_pending_ = pending; }
 
@@ -101,6 +110,12 @@ class CPlenvo4utilityDlg : public QDialog {
   void ShowFields();
   // Timer 1: the firmware-update question.
   void OnUpdateTimer();
+  // Starts the web check on its own thread; `firmware_version` is the scanner's version number
+  // read at start-up, if it was.
+  void StartUpdateCheck(std::optional<int32_t> firmware_version);
+  void OnUpdateCheckAnswered(bool newer);
+  // Apply, Exit, the right-button press and the calibration: no question after this.
+  void ClearUpdatePending();
 
   MainWindowServices services_;
   std::unique_ptr<Ui::CPlenvo4utilityDlg> ui_;
@@ -112,7 +127,10 @@ class CPlenvo4utilityDlg : public QDialog {
   QString model_text_;
   QString version_text_;
   bool update_pending_ = false;
+  bool update_cancelled_ = false;  // cleared while the web check ran
   QTimer* update_timer_;
+  QElapsedTimer since_startup_;
+  std::unique_ptr<QThread> update_check_;
 };
 
 }  // namespace orvik::app

@@ -1,6 +1,7 @@
 #include "utility/app/scanner_startup.h"
 
 #include "utility/app/main_window_texts.h"
+#include "utility/link/checksum.h"
 #include "utility/link/current_blocks.h"
 #include "utility/ui/string_table.h"
 
@@ -19,9 +20,12 @@ StartupResult IdentifyScanner(link::ScannerLink& link, ui::IOperatorInterface& u
   result.settings_read = link.ReadSettingsBlock(result.settings);
   if (!result.settings_read) result.settings.fill(0);
   if (!link.ReadCalibrationBlock(result.calibration)) return refuse(ui::ids::kUsbReadFailure);
-  // What was read becomes the program's current copy of each block.
-  if (result.settings_read) link.Current().KeepSettings(result.settings);
-  link.Current().KeepCalibration(result.calibration);
+  // What arrived whole becomes the program's current copy of each block; a block with a wrong
+  // checksum (its message has been shown) is shown as read but never written back.
+  result.settings_whole = result.settings_read && link::BlockCrcValid(result.settings);
+  result.calibration_whole = link::BlockCrcValid(result.calibration);
+  if (result.settings_whole) link.Current().KeepSettings(result.settings);
+  if (result.calibration_whole) link.Current().KeepCalibration(result.calibration);
 
   result.device_info_read = link.GetDeviceInfo(result.device_info);
   return result;

@@ -18,8 +18,11 @@ struct StartupResult {
   int refusal = 0;
 
   // Block 7 as read; settings_read is false when its read commands failed (then the copy holds
-  // zeros and must never be written back).
+  // zeros and must never be written back). settings_whole: read, and its checksum holds; only
+  // then is it the program's current copy. Likewise calibration_whole for block 23.
   bool settings_read = false;
+  bool settings_whole = false;
+  bool calibration_whole = false;
   std::array<uint8_t, link::kSettingsBlockLength> settings{};
   std::array<uint8_t, link::kCalibrationBlockLength> calibration{};
 

@@ -6,6 +6,7 @@
 #include "utility/app/activity_log.h"
 #include "utility/link/current_blocks.h"
 #include "utility/link/scanner_blocks.h"
+#include "utility/pages/whole_block_read.h"
 #include "utility/ui/string_table.h"
 #include "utility/ui/translatable.h"
 
@@ -57,7 +58,7 @@ DiagnosticsReport SettingsDiagnostics::RunDiagnostics() {
   DiagnosticsReport report;
   if (link_ != nullptr) {
     link::CurrentBlocks& current = link_->Current();
-    if (!current.ReadSettings()) {
+    if (!pages::ReadSettingsWhole(*link_)) {
       report.read_failed = true;
       ui_.ShowMessage(ui::ids::kUsbReadFailure);
       return report;
@@ -93,16 +94,19 @@ DiagnosticsReport SettingsDiagnostics::RunDiagnostics() {
 bool SettingsDiagnostics::AutoCorrectSettings() {
   if (link_ == nullptr) return false;
   link::CurrentBlocks& current = link_->Current();
-  if (!current.ReadSettings()) {
+  if (!pages::ReadSettingsWhole(*link_)) {
     ui_.ShowMessage(ui::ids::kUsbReadFailure);
     return false;
   }
   RepairSettings(current.Settings());
   Log(app::kLogCalCheckWithRepair);
-  current.SendSettings(ui_.Pauses());  // seals the block, writes it and pauses 2000 ms
-  const int32_t written = link::BlockWord(current.Settings(), sb::kChecksum);
-  if (!current.ReadSettings()) return false;
-  return link::BlockWord(current.Settings(), sb::kChecksum) == written;
+  // Seals the block, writes it and pauses 2000 ms; whether it arrived shows in the read-back.
+  if (!current.SendSettings(ui_.Pauses())) return false;
+  std::array<uint8_t, link::kSettingsBlockLength> written{};
+  std::ranges::copy(current.Settings(), written.begin());
+  // The repair counts only when the scanner gives back, whole, exactly the block written.
+  if (!pages::ReadSettingsWhole(*link_)) return false;
+  return std::ranges::equal(current.Settings(), written);
 }
 
 bool SettingsDiagnostics::AutoStitch() {
@@ -116,6 +120,10 @@ bool SettingsDiagnostics::AutoStitch() {
     StartScannerRoutine(*link_, pauses, kAutoStitchRoutine);
     pauses.Pause(kAfterRoutineStartMs, kStitchStep);
     complete = WaitWhileScannerBusy(*link_, pauses, limits, kStitchStep) == BusyWaitResult::kReady;
+    // The routine stored new stitch values in block 7: the current copy takes them, so a later
+    // whole-block write does not put the old ones back.
+    const bool reread = pages::ReadSettingsWhole(*link_);
+    complete = complete && reread;
     pauses.Finish();
   }
   wait.Restore();

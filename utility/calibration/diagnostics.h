@@ -27,7 +27,7 @@ struct DiagnosticsReport {
   bool passed = false;             // version 2 and every value in range: "Diagnostics passed"
   bool asked = false;              // the autocorrection question was asked
   bool autocorrected = false;      // ... and answered Yes
-  bool read_back_matched = false;  // the autocorrection's read-back carried its checksum
+  bool read_back_matched = false;  // the autocorrection's read-back equals the block written
 };
 
 struct DiagnosticsOptions {
@@ -53,15 +53,18 @@ class SettingsDiagnostics {
   DiagnosticsReport RunDiagnostics();
 
   // Reads block 7 afresh, repairs it, logs "cal check - with repair", writes it whole, pauses
-  // 2000 ms and reads it back. True when the read-back block carries the checksum written. False
-  // without a link, and false with message 137 and nothing written when the first read fails.
+  // 2000 ms and reads it back. True when the block read back is whole and equal, byte for byte,
+  // to the block written. False without a link, and false with message 137 and nothing written
+  // when the first read did not arrive whole (failed, short or with a wrong checksum).
   bool AutoCorrectSettings();
 
   // Shows the target prompt; on OK starts the automatic stitch routine (control request 135
-  // {1, 17, 0}), pauses 5000 ms and waits while the scanner is busy, within the limits. Shows
-  // "Complete" (114) when the scanner finished, "Failed" (115) when it stopped answering, stayed
-  // busy past the time bound or there is no link. Returns true for "Complete"; false also when
-  // the prompt was cancelled (nothing sent, nothing shown).
+  // {1, 17, 0}), pauses 5000 ms and waits while the scanner is busy, within the limits, then
+  // reads block 7 again into the current copy (the routine stored new stitch values). Shows
+  // "Complete" (114) when the scanner finished and the block arrived whole, "Failed" (115) when
+  // it stopped answering, stayed busy past the time bound, the read failed or there is no link.
+  // Returns true for "Complete"; false also when the prompt was cancelled (nothing sent, nothing
+  // shown).
   bool AutoStitch();
 
  private:

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "utility/pages/whole_block_read.h"
 #include "utility/ui/string_table.h"
 
 namespace orvik::pages {
@@ -12,17 +13,22 @@ constexpr std::array<uint8_t, link::kCalibrationBlockLength> kNoBlock{};
 }  // namespace
 
 bool BlockPage::ReadBlocks(bool settings, bool calibration) {
-  read_ok_ = false;
+  read_ok_ = settings_ok_ = calibration_ok_ = false;
   if (link_ == nullptr) return false;
-  bool ok = true;
-  if (settings) ok = link_->Current().ReadSettings() && ok;
-  if (calibration) ok = link_->Current().ReadCalibration() && ok;
-  read_ok_ = ok;
-  return ok;
+  if (settings) settings_ok_ = ReadSettingsWhole(*link_);
+  if (calibration) calibration_ok_ = ReadCalibrationWhole(*link_);
+  read_ok_ = (!settings || settings_ok_) && (!calibration || calibration_ok_);
+  return read_ok_;
 }
 
-bool BlockPage::Ready() {
-  if (read_ok_) return true;
+bool BlockPage::SettingsReady() {
+  if (settings_ok_) return true;
+  ui_.ShowMessage(ui::ids::kUsbReadFailure);
+  return false;
+}
+
+bool BlockPage::CalibrationReady() {
+  if (calibration_ok_) return true;
   ui_.ShowMessage(ui::ids::kUsbReadFailure);
   return false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the pages that edit a scanner block share, without a window: the block read when the
-// page is created, and the refusal of every button when that read failed.
+// page is created, and the refusal of every button whose block that read did not get whole.
 //
 // The pages edit the program's current copy of the block (ScannerLink::Current()), never a
 // private one, so a page's write keeps what the main window or another page changed before.
@@ -19,17 +19,21 @@ class BlockPage {
   // and `ui` must outlive the object.
   BlockPage(link::ScannerLink* link, ui::IOperatorInterface& ui) : link_(link), ui_(ui) {}
 
-  // True when the page's reads at creation succeeded.
+  // True when every read of the page at creation brought its block whole.
   bool ReadOk() const { return read_ok_; }
+  // Whether the page's read of block 7 / block 23 arrived whole.
+  bool SettingsOk() const { return settings_ok_; }
+  bool CalibrationOk() const { return calibration_ok_; }
 
  protected:
-  // Reads block 7 (and block 23 with `calibration`) into the current copies; remembers whether
-  // every read succeeded.
+  // Reads block 7 and/or block 23 into the current copies (whole_block_read.h); remembers which
+  // arrived whole. True when every block asked for did.
   bool ReadBlocks(bool settings, bool calibration);
 
-  // Before a button's work: false, after telling the operator (message 137), when the page's
-  // read failed; nothing is sent then.
-  bool Ready();
+  // Before a button's work on block 7 / block 23: false, after telling the operator (message
+  // 137), when the page's read of that block did not arrive whole; nothing is sent then.
+  bool SettingsReady();
+  bool CalibrationReady();
 
   // The current copy of block 7; zeros without a link.
   std::span<const uint8_t, link::kSettingsBlockLength> Settings() const;
@@ -42,6 +46,8 @@ class BlockPage {
   link::ScannerLink* link_;
   ui::IOperatorInterface& ui_;
   bool read_ok_ = false;
+  bool settings_ok_ = false;
+  bool calibration_ok_ = false;
 };
 
 }  // namespace orvik::pages

@@ -43,7 +43,7 @@ bool ManualStitch::Send() { return Current().SendSettings(Ui().Pauses()); }
 
 std::optional<std::array<bool, kStitchBoxCount>> ManualStitch::SetStitch(const StitchValues& values,
                                                                          bool dpi1200) {
-  if (!Ready()) return std::nullopt;
+  if (!SettingsReady()) return std::nullopt;
   ui::WaitCursor wait(Ui());
   std::array<bool, kStitchBoxCount> taken{};
   for (size_t i = 0; i < kStitchBoxCount; ++i) {
@@ -55,7 +55,7 @@ std::optional<std::array<bool, kStitchBoxCount>> ManualStitch::SetStitch(const S
 }
 
 bool ManualStitch::SetMotorSpeed(int32_t speed) {
-  if (!Ready()) return false;
+  if (!SettingsReady()) return false;
   ui::WaitCursor wait(Ui());
   link::SetBlockWord(Current().Settings(), sb::kMotorSpeed, speed);
   return Send();
@@ -63,7 +63,7 @@ bool ManualStitch::SetMotorSpeed(int32_t speed) {
 
 bool ManualStitch::SetLoadDelay(int32_t delay) {
   if (delay < kMinLoadDelay || delay > kMaxLoadDelay) return false;
-  if (!Ready()) return false;
+  if (!SettingsReady()) return false;
   ui::WaitCursor wait(Ui());
   link::SetBlockWord(Current().Settings(), sb::kLoadDelay, delay);
   return Send();

@@ -11,13 +11,13 @@ int32_t PaperStaging::PaperStage() const { return link::BlockWord(Settings(), sb
 int32_t PaperStaging::PaperEnd() const { return link::BlockWord(Settings(), sb::kPaperEnd); }
 
 bool PaperStaging::SetPaperStage(int32_t value) {
-  if (!Ready()) return false;
+  if (!SettingsReady()) return false;
   link::SetBlockWord(Current().Settings(), sb::kPaperStage, value);
   return Current().SendSettings(Ui().Pauses());
 }
 
 bool PaperStaging::SetPaperEnd(int32_t value) {
-  if (!Ready()) return false;
+  if (!SettingsReady()) return false;
   link::SetBlockWord(Current().Settings(), sb::kPaperEnd, value);
   return Current().SendSettings(Ui().Pauses());
 }

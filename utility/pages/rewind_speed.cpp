@@ -11,7 +11,7 @@ bool RewindSpeed::Fast() const {
 }
 
 bool RewindSpeed::SetFast(bool fast) {
-  if (!Ready()) return false;
+  if (!CalibrationReady()) return false;
   ui::WaitCursor wait(Ui());
   link::SetBlockWord(Current().Calibration(), cb::kRewindSpeed, fast ? kRewindFast : kRewindSlow);
   return Current().SendCalibration(Ui().Pauses());

@@ -17,7 +17,11 @@ class RewindSpeed : public BlockPage {
   using BlockPage::BlockPage;
 
   // When the page is created: reads block 7 (not used further) and block 23 when a link exists.
-  bool Open() { return ReadBlocks(true, true); }
+  // The page writes only block 23, so only that read decides whether it may send.
+  bool Open() {
+    ReadBlocks(true, true);
+    return CalibrationOk();
+  }
 
   // True when the current copy's RewindSpeed is anything but 1.
   bool Fast() const;

@@ -5,56 +5,19 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
 
+#include "utility/ui/input_hold.h"
 #include "utility/ui/qt_strings.h"
 
 namespace orvik::ui {
 namespace {
 
 constexpr qint64 kPaintIntervalMs = 50;
-
-// Takes every keyboard and mouse event (and the window manager's close request) while installed.
-class InputBlocker final : public QObject {
- public:
-  InputBlocker() { qApp->installEventFilter(this); }
-  ~InputBlocker() override { qApp->removeEventFilter(this); }
-  InputBlocker(const InputBlocker&) = delete;
-  InputBlocker& operator=(const InputBlocker&) = delete;
-
- protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::Shortcut:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel:
-      case QEvent::ContextMenu:
-      case QEvent::TouchBegin:
-      case QEvent::TouchUpdate:
-      case QEvent::TouchEnd:
-      case QEvent::TabletPress:
-      case QEvent::TabletRelease:
-        return true;
-      case QEvent::Close:
-        // The close box: the procedure runs to its end first.
-        if (event->spontaneous()) {
-          event->ignore();
-          return true;
-        }
-        return false;
-      default:
-        return false;
-    }
-  }
-};
 
 }  // namespace
 
@@ -78,17 +41,28 @@ static QWidget* OwnerWindow(const QWidget* indicator) {
 }
 
 void QtPauseService::ShowIndicator(std::string_view step) {
-  QWidget* owner = OwnerWindow(indicator_);
-  if (owner == nullptr || owner == indicator_) {
+  QWidget* own_window = indicator_ && indicator_->isWindow() ? indicator_.data() : nullptr;
+  QWidget* owner = OwnerWindow(own_window);
+  if (owner == nullptr || owner == own_window) {
     if (!indicator_) return;
-    owner = indicator_->parentWidget();
+    owner = indicator_->isWindow() ? indicator_->parentWidget() : indicator_->window();
   }
-  if (!indicator_ || indicator_->parentWidget() != owner) {
+  // A window with a status line shows the indicator there, over no control of its own.
+  auto* status_line = owner->findChild<QWidget*>(QString::fromLatin1(kStatusLineName));
+  QWidget* host = status_line != nullptr ? status_line : owner;
+  if (!indicator_ || indicator_->parentWidget() != host) {
     delete indicator_.data();
-    indicator_ = new QWidget(owner, Qt::Tool | Qt::FramelessWindowHint);
-    indicator_->setAttribute(Qt::WA_ShowWithoutActivating);
+    if (status_line != nullptr) {
+      indicator_ = new QWidget(status_line);
+      if (status_line->layout() != nullptr) status_line->layout()->addWidget(indicator_);
+    } else {
+      indicator_ = new QWidget(owner, Qt::Tool | Qt::FramelessWindowHint);
+      indicator_->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
     indicator_->setObjectName(QStringLiteral("progress_indicator"));
-    auto* layout = new QVBoxLayout(indicator_);
+    auto* layout = status_line != nullptr ? static_cast<QBoxLayout*>(new QHBoxLayout(indicator_))
+                                          : static_cast<QBoxLayout*>(new QVBoxLayout(indicator_));
+    if (status_line != nullptr) layout->setContentsMargins(0, 0, 0, 0);
     step_label_ = new QLabel(indicator_);
     step_label_->setMinimumWidth(260);
     bar_ = new QProgressBar(indicator_);
@@ -103,14 +77,24 @@ void QtPauseService::ShowIndicator(std::string_view step) {
   }
   if (!step.empty()) step_label_->setText(FixedText(step));
   step_label_->setVisible(!step_label_->text().isEmpty());
-  indicator_->adjustSize();
-  const QRect area = owner->geometry();
-  indicator_->move(area.center() - indicator_->rect().center());
+  if (indicator_->isWindow()) {
+    // A window without a status line: the indicator stands just below it, not over its
+    // controls, or above it when the screen ends there.
+    indicator_->adjustSize();
+    const QRect frame = owner->frameGeometry();
+    QPoint place(frame.center().x() - indicator_->width() / 2, frame.bottom() + 1);
+    const QScreen* screen = owner->screen();
+    if (screen != nullptr &&
+        place.y() + indicator_->height() > screen->availableGeometry().bottom()) {
+      place.setY(frame.top() - indicator_->height());
+    }
+    indicator_->move(place);
+  }
   indicator_->show();
 }
 
 void QtPauseService::ProcessEvents() {
-  InputBlocker blocker;
+  InputHold hold;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   since_paint_.restart();
 }
@@ -119,7 +103,7 @@ void QtPauseService::Pause(int64_t ms, std::string_view step) {
   if (ms <= 0) return;
   ShowIndicator(step);
   {
-    InputBlocker blocker;
+    InputHold hold;
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);

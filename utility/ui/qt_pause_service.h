@@ -3,9 +3,11 @@
 //
 // A pause runs a local event loop: every window keeps painting and its timers run, but keyboard
 // and mouse input (and the close box) is taken and dropped, so nothing the person does while a
-// scanner procedure runs can start a second action afterwards. A small window over the active
-// one shows what is going on: the step's name and a bar, which runs without an end for a lone
-// pause and shows the share done over a whole procedure once it reports Progress. Progress
+// scanner procedure runs can start a second action afterwards. An indicator shows what is going
+// on: the step's name and a bar, which runs without an end for a lone pause and shows the share
+// done over a whole procedure once it reports Progress. It covers no control: it goes into the
+// active window's status line (a child widget named kStatusLineName, laid out below the
+// controls), or, for a window without one, into a small window just below it. Progress
 // itself also lets the windows paint (at most every 50 ms), so long transfers between pauses
 // never leave a frozen window.
 
@@ -23,6 +25,9 @@ namespace orvik::ui {
 
 class QtPauseService final : public IPauseService {
  public:
+  // The object name of a window's status line, where the indicator goes.
+  static constexpr const char* kStatusLineName = "progress_status_line";
+
   QtPauseService();
   ~QtPauseService() override;
   QtPauseService(const QtPauseService&) = delete;
