@@ -43,7 +43,8 @@ void ScanDataReader::NewWindow(std::unique_ptr<CInterpolateData> interpolator, b
   if (interpolator) interpolator_ = std::move(interpolator);
   if (scaled) pending_lines_ = 0;
   prime_needed_ = true;
-  std::vector<uint8_t>().swap(staging_);
+  // The staging buffer stays: a calibration sets a window for every capture, and making and
+  // zeroing a buffer of a whole capture again each time costs more than the capture itself.
 }
 
 HRESULT ScanDataReader::Read(CUSBDevice* device, const ReadWindow& window, uint32_t requested,
@@ -55,8 +56,8 @@ HRESULT ScanDataReader::Read(CUSBDevice* device, const ReadWindow& window, uint3
   // its bytes), so the caller's count must fit the buffer.
   if (!scaled && requested > out.size()) return E_UNEXPECTED;
   // Direct reads come in one bulk read into a staging buffer made (or grown) here, before
-  // anything is sent; it is kept for the reads of this window. DirectBitonal stages 8 grey
-  // bytes for each byte it delivers.
+  // anything is sent; it is kept for later reads, of this window and the next. DirectBitonal stages
+  // 8 grey bytes for each byte it delivers.
   const uint64_t staged_bytes =
       window.path == DataPath::kDirectBitonal ? 8 * uint64_t{requested} : uint64_t{requested};
   if (!scaled) {

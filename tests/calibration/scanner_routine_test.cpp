@@ -54,10 +54,14 @@ TEST_F(RoutineTest, WriteCalibrationBlockSealsWritesWaitsAndReadsBack) {
   scanner_->CorruptBlockReads(23);
   EXPECT_FALSE(WriteCalibrationBlock(*link_, ui_, next));
   EXPECT_EQ(std::vector<uint8_t>(current.begin(), current.end()), written);
+  // The write may have arrived: the old copy is no longer the scanner's.
+  EXPECT_FALSE(link_->Current().CalibrationKnown());
   scanner_->CorruptBlockReads(-1);
+  ASSERT_TRUE(link_->Current().ReadCalibration());
   int reads = 0;
   wire_.refuse = [&](int32_t code) { return code == 1150 && ++reads == 1; };
   EXPECT_FALSE(WriteCalibrationBlock(*link_, ui_, next));
+  EXPECT_FALSE(link_->Current().CalibrationKnown());
 }
 
 TEST_F(RoutineTest, BusyWaitEndsOnReadyOnSilenceOrAtItsBound) {

@@ -335,6 +335,21 @@ TEST_F(Diagnostics, AutoStitchReadsTheNewStitchValuesBack) {
   EXPECT_EQ(OnScanner(), expected);
 }
 
+// When block 7 cannot be read after the routine, the copy from before it is no longer the
+// scanner's: nothing may write it back.
+TEST_F(Diagnostics, AutoStitchForgetsTheOldCopyWhenTheReadAfterItFails) {
+  Store(GoodBlock());
+  ASSERT_TRUE(link_->Current().ReadSettings());
+  ui_.AnswerTargetPrompt(true);
+  scanner_->CorruptBlockReads(7);
+  EXPECT_FALSE(Make().AutoStitch());
+  scanner_->CorruptBlockReads(-1);
+  EXPECT_FALSE(link_->Current().SettingsKnown());
+  const Block measured = OnScanner();
+  EXPECT_FALSE(link_->Current().SendSettings(ui_.Pauses()));
+  EXPECT_EQ(OnScanner(), measured);
+}
+
 // A fault at every transfer of the autocorrection in turn: it reports success only with the
 // repaired block on the scanner; a failure leaves the block as it was or repaired whole.
 TEST(DiagnosticsFaultSweep, AutocorrectionNeverReportsAWrongBlock) {

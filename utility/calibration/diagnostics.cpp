@@ -123,6 +123,8 @@ bool SettingsDiagnostics::AutoStitch() {
     // The routine stored new stitch values in block 7: the current copy takes them, so a later
     // whole-block write does not put the old ones back.
     const bool reread = pages::ReadSettingsWhole(*link_);
+    // Without the new values the old copy is no longer the scanner's block 7.
+    if (!reread) link_->Current().ForgetSettings();
     complete = complete && reread;
     pauses.Finish();
   }

@@ -44,7 +44,11 @@ bool WriteCalibrationBlock(link::ScannerLink& link, ui::IPauseService& pauses,
   pauses.Pause(kAfterBlockWriteMs);
   // The current copy becomes what the scanner gives back, not what was meant to arrive.
   std::array<uint8_t, link::kCalibrationBlockLength> read{};
-  if (!link.ReadCalibrationBlock(read) || !link::BlockCrcValid(read)) return false;
+  if (!link.ReadCalibrationBlock(read) || !link::BlockCrcValid(read)) {
+    // Whether the write arrived is unknown: nothing may be built on the old copy now.
+    link.Current().ForgetCalibration();
+    return false;
+  }
   link.Current().KeepCalibration(read);
   return written && std::ranges::equal(read, buffer);
 }

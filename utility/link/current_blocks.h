@@ -44,6 +44,11 @@ class CurrentBlocks {
   bool KeepSettings(std::span<const uint8_t, kSettingsBlockLength> block);
   bool KeepCalibration(std::span<const uint8_t, kCalibrationBlockLength> block);
 
+  // The scanner may no longer hold what the copy holds (a write went out but its read-back
+  // failed): the copy is unknown until the next whole read.
+  void ForgetSettings() { settings_known_ = false; }
+  void ForgetCalibration() { calibration_known_ = false; }
+
   // True once a read of the block succeeded through this link.
   bool SettingsKnown() const { return settings_known_; }
   bool CalibrationKnown() const { return calibration_known_; }

@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>the received data could not be stored</source>
-        <translation>无法保存接收到的数据</translation>
+        <translation type="vanished">无法保存接收到的数据</translation>
     </message>
     <message>
         <source>Downloading firmware</source>
@@ -402,6 +402,10 @@
     <message>
         <source>Storing the calibration block</source>
         <translation>正在保存校准块</translation>
+    </message>
+    <message>
+        <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
+        <translation>固件只通过 https 下载；settings.xml，Web 节，ServerBase 为 </translation>
     </message>
 </context>
 <context>

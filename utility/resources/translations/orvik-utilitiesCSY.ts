@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>the received data could not be stored</source>
-        <translation>přijatá data nelze uložit</translation>
+        <translation type="vanished">přijatá data nelze uložit</translation>
     </message>
     <message>
         <source>Downloading firmware</source>
@@ -402,6 +402,10 @@
     <message>
         <source>Storing the calibration block</source>
         <translation>Ukládání kalibračního bloku</translation>
+    </message>
+    <message>
+        <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
+        <translation>firmware se stahuje pouze přes https; settings.xml, oddíl Web, ServerBase je </translation>
     </message>
 </context>
 <context>

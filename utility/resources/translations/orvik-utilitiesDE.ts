@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>the received data could not be stored</source>
-        <translation>die empfangenen Daten konnten nicht gespeichert werden</translation>
+        <translation type="vanished">die empfangenen Daten konnten nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Downloading firmware</source>
@@ -402,6 +402,10 @@
     <message>
         <source>Storing the calibration block</source>
         <translation>Kalibrierblock wird gespeichert</translation>
+    </message>
+    <message>
+        <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
+        <translation>Firmware wird nur über https geladen; settings.xml, Abschnitt Web, ServerBase ist </translation>
     </message>
 </context>
 <context>

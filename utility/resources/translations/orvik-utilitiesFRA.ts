@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>the received data could not be stored</source>
-        <translation>les données reçues n&apos;ont pas pu être enregistrées</translation>
+        <translation type="vanished">les données reçues n&apos;ont pas pu être enregistrées</translation>
     </message>
     <message>
         <source>Downloading firmware</source>
@@ -402,6 +402,10 @@
     <message>
         <source>Storing the calibration block</source>
         <translation>Enregistrement du bloc de calibrage</translation>
+    </message>
+    <message>
+        <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
+        <translation>le micrologiciel n'est téléchargé qu'en https ; settings.xml, section Web, ServerBase vaut </translation>
     </message>
 </context>
 <context>

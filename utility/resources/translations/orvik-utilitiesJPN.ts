@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>the received data could not be stored</source>
-        <translation>受信したデータを保存できませんでした</translation>
+        <translation type="vanished">受信したデータを保存できませんでした</translation>
     </message>
     <message>
         <source>Downloading firmware</source>
@@ -402,6 +402,10 @@
     <message>
         <source>Storing the calibration block</source>
         <translation>キャリブレーション ブロックを保存しています</translation>
+    </message>
+    <message>
+        <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
+        <translation>ファームウェアは https でのみダウンロードされます。settings.xml、Web セクション、ServerBase の値: </translation>
     </message>
 </context>
 <context>

@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>the received data could not be stored</source>
-        <translation>nie można zapisać odebranych danych</translation>
+        <translation type="vanished">nie można zapisać odebranych danych</translation>
     </message>
     <message>
         <source>Downloading firmware</source>
@@ -402,6 +402,10 @@
     <message>
         <source>Storing the calibration block</source>
         <translation>Zapisywanie bloku kalibracji</translation>
+    </message>
+    <message>
+        <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
+        <translation>oprogramowanie sprzętowe jest pobierane tylko przez https; settings.xml, sekcja Web, ServerBase to </translation>
     </message>
 </context>
 <context>

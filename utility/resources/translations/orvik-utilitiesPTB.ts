@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>the received data could not be stored</source>
-        <translation>não foi possível gravar os dados recebidos</translation>
+        <translation type="vanished">não foi possível gravar os dados recebidos</translation>
     </message>
     <message>
         <source>Downloading firmware</source>
@@ -402,6 +402,10 @@
     <message>
         <source>Storing the calibration block</source>
         <translation>Gravando o bloco de calibração</translation>
+    </message>
+    <message>
+        <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
+        <translation>o firmware só é baixado por https; settings.xml, seção Web, ServerBase é </translation>
     </message>
 </context>
 <context>

@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>the received data could not be stored</source>
-        <translation>не удалось сохранить полученные данные</translation>
+        <translation type="vanished">не удалось сохранить полученные данные</translation>
     </message>
     <message>
         <source>Downloading firmware</source>
@@ -402,6 +402,10 @@
     <message>
         <source>Storing the calibration block</source>
         <translation>Сохранение блока калибровки</translation>
+    </message>
+    <message>
+        <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
+        <translation>микропрограмма загружается только по https; settings.xml, раздел Web, ServerBase: </translation>
     </message>
 </context>
 <context>
