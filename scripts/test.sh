@@ -10,6 +10,11 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# The package tree compiles the same sources with the same flags as the normal tree: with paths
+# taken relative to the checkout, ccache serves it from the normal build's objects.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+
 run_suite() {
   local dir=$1
   shift
