@@ -1,10 +1,13 @@
 #include "sane/scanner_device.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <span>
 
+#include "platform/bytes/little_endian.h"
+#include "usb_component/scan_data_reader.h"
 #include "usb_component/usb_backend_factory.h"
 
 namespace orvik::sane_backend {
@@ -17,6 +20,8 @@ constexpr size_t kReadBytes = 256 * 1024;
 constexpr int32_t kPaperPresent = 0x01;
 // Status word 0 after an aborted scan (the scanner's abort flag, a jam among its causes).
 constexpr int32_t kStatusAborted = 16;
+// The data state request: bytes available and the flags of usb_component/scan_data_reader.h.
+constexpr int32_t kDataStateCode = 113;
 // Status word 2 once the scan has ended and all its data is taken.
 constexpr int32_t kStatusEnded = 1;
 
@@ -130,13 +135,18 @@ SANE_Status ScannerDevice::Fill() {
   while (out_.empty()) {
     if (cancel_requested_.load()) return SANE_STATUS_CANCELLED;
     if (lines_delivered_ >= window_.lines) return SANE_STATUS_EOF;
+    int32_t available = 0;
+    uint32_t flags = 0;
+    if (!DataState(available, flags)) return SANE_STATUS_IO_ERROR;
+    if (available <= 0 && (flags & usb::kDataFlagAborted) != 0) return SANE_STATUS_JAMMED;
+    if (available <= 0 && (flags & usb::kDataFlagEnded) != 0) return SANE_STATUS_EOF;
     uint32_t actual = 0;
     const bool read =
         link_->ReadScanData(std::span(in_).subspan(in_fill_), scanner_line_bytes_, actual);
-    if (!read || actual == 0) {
-      // What was read of a line that never ended is dropped.
-      return EndStatus();
-    }
+    // Data was waiting, so a refused read lost it; otherwise the page may have ended while the
+    // read waited. What was read of a line that never ended is dropped.
+    if (!read && available > 0) return SANE_STATUS_IO_ERROR;
+    if (!read || actual == 0) return EndStatus();
     in_fill_ += actual;
     const size_t whole = in_fill_ / line;
     for (size_t i = 0; i < whole; ++i) TakeLine(in_.data() + i * line);
@@ -144,6 +154,20 @@ SANE_Status ScannerDevice::Fill() {
     in_fill_ -= whole * line;
   }
   return SANE_STATUS_GOOD;
+}
+
+bool ScannerDevice::DataState(int32_t& available, uint32_t& flags) {
+  // Request 113 takes one byte and answers two words: bytes available and the data flags.
+  const uint8_t request = 0;
+  std::array<uint8_t, 8> reply{};
+  uint32_t actual = 0;
+  if (!link_->Escape(kDataStateCode, &request, 1, reply.data(), reply.size(), &actual) ||
+      actual != reply.size()) {
+    return false;
+  }
+  available = bytes::LoadLeInt32(reply, 0);
+  flags = bytes::LoadLe32(reply, 4);
+  return true;
 }
 
 SANE_Status ScannerDevice::EndStatus() {

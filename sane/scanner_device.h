@@ -55,6 +55,8 @@ class ScannerDevice {
   void FinishScan();
   // Reads from the scanner until whole lines are ready, the page ends or a failure.
   SANE_Status Fill();
+  // The scanner's data state through the link's escape; false when the request failed.
+  bool DataState(int32_t& available, uint32_t& flags);
   // Why the scanner stopped giving data: the end of the page, an abort or a failed transfer.
   SANE_Status EndStatus();
   void TakeLine(const uint8_t* line);
