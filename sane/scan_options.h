@@ -31,6 +31,8 @@ enum class ScanMode : int32_t { kColour = 0, kGrey = 1, kLineArt = 2 };
 // a window from its origin to beyond the right edge; the backend drops `skip_pixels` columns on
 // the left, the padding on the right and `skip_lines` lines at the top.
 struct PixelWindow {
+  static constexpr int32_t kScaledExtraLines = 16;
+
   ScanMode mode = ScanMode::kColour;
   int32_t resolution = 0;
   int32_t skip_pixels = 0;
@@ -42,7 +44,16 @@ struct PixelWindow {
   // 32-bit words in every mode: the component trims the end of a page to a multiple of four lines
   // otherwise.
   int32_t ScannerPixels() const { return (skip_pixels + pixels + 31) / 32 * 32; }
-  int32_t ScannerLines() const { return skip_lines + lines; }
+  // Enlarged scans lose their last few lines to the enlargement, so the scanner is asked for a
+  // few more than are delivered.
+  int32_t ScannerLines() const { return skip_lines + lines + (Scaled() ? kScaledExtraLines : 0); }
+  // Above 600 dpi, except 1200, the component enlarges a 600-dpi scan.
+  bool Scaled() const { return resolution > 600 && resolution != 1200; }
+  // The window mode given to the scanner: enlarged line art comes short from the component, so
+  // it is scanned as grey and packed here the way the component packs its own line art.
+  ScanMode ScannerMode() const {
+    return mode == ScanMode::kLineArt && Scaled() ? ScanMode::kGrey : mode;
+  }
   // Bytes of one delivered line.
   int32_t BytesPerLine() const;
   int32_t Depth() const { return mode == ScanMode::kLineArt ? 1 : 8; }

@@ -75,7 +75,7 @@ SANE_Status ScannerDevice::Start() {
   if ((fourth & kPaperPresent) == 0) return SANE_STATUS_NO_DOCS;
 
   if (!link_->SetScanWindow(window_.ScannerPixels(), window_.ScannerLines(), window_.resolution,
-                            static_cast<int32_t>(window_.mode))) {
+                            static_cast<int32_t>(window_.ScannerMode()))) {
     return SANE_STATUS_IO_ERROR;
   }
   scanner_line_bytes_ = link_->BytesPerLine();
@@ -196,6 +196,11 @@ void ScannerDevice::TakeLine(const uint8_t* line) {
       std::memcpy(target, line + skip, bytes);
       break;
     case ScanMode::kLineArt: {
+      if (window_.ScannerMode() == ScanMode::kGrey) {
+        usb::PackBitonal(std::span(line + skip, static_cast<size_t>(window_.pixels)),
+                         std::span(target, bytes));
+        break;
+      }
       // Bits move left by the skipped pixels; the first pixel is the top bit.
       std::memset(target, 0, bytes);
       const auto pixels = static_cast<size_t>(window_.pixels);

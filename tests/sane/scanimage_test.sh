@@ -41,24 +41,31 @@ done
 scanimage -d orvik:virtual -T >"$config/conformance.txt" 2>&1 ||
   fail "scanimage -T: $(grep -v PASS "$config/conformance.txt" | tail -5)"
 
-# 10 mm to 60 mm across and 5 mm to 25 mm down at 600 dpi: columns 236 to 1417, lines 118 to
-# 591, so 1181 pixels and 473 lines.
-for mode in Color:P6:3543 Gray:P5:1181 Lineart:P4:148; do
-  IFS=: read -r name magic line_bytes <<<"$mode"
-  image=$config/$name.pnm
-  if ! scanimage -d orvik:virtual --mode "$name" --resolution 600 -l 10 -t 5 -x 50 -y 20 \
-       --format=pnm >"$image" 2>/dev/null; then
-    fail "$name scan failed"
-    continue
-  fi
-  header=$(head -c 64 "$image" | grep -av '^#' | head -3 | tr '\n' ' ')
-  case $magic in
-    P4) expected="P4 1181 473 " ;;
-    *) expected="$magic 1181 473 255 " ;;
-  esac
-  [[ $header == "$expected"* ]] || fail "$name header '$header', wanted '$expected'"
-  header_bytes=$(($(stat -c %s "$image") - line_bytes * 473))
-  ((header_bytes > 0 && header_bytes < 64)) || fail "$name image holds $(stat -c %s "$image") bytes"
+# Each mode at native and enlarged resolutions: RESOLUTION, -l -t -x -y in mm, then the pixels
+# and lines that area holds (600 dpi: columns 236 to 1417 and lines 118 to 591).
+scans=("600 10 5 50 20 1181 473" "800 10 0 20 10 630 315" "1200 10 0 20 10 945 472"
+       "2400 10 0 20 10 1890 945")
+for scan in "${scans[@]}"; do
+  read -r dpi left top width height pixels lines <<<"$scan"
+  for mode in Color:P6 Gray:P5 Lineart:P4; do
+    IFS=: read -r name magic <<<"$mode"
+    case $magic in
+      P6) line_bytes=$((3 * pixels)) expected="P6 $pixels $lines 255 " ;;
+      P5) line_bytes=$pixels expected="P5 $pixels $lines 255 " ;;
+      P4) line_bytes=$(((pixels + 7) / 8)) expected="P4 $pixels $lines " ;;
+    esac
+    image=$config/$name-$dpi.pnm
+    if ! scanimage -d orvik:virtual --mode "$name" --resolution "$dpi" -l "$left" -t "$top" \
+         -x "$width" -y "$height" --format=pnm >"$image" 2>/dev/null; then
+      fail "$name scan at $dpi dpi failed"
+      continue
+    fi
+    header=$(head -c 64 "$image" | grep -av '^#' | head -3 | tr '\n' ' ')
+    [[ $header == "$expected"* ]] || fail "$name at $dpi dpi: header '$header', wanted '$expected'"
+    header_bytes=$(($(stat -c %s "$image") - line_bytes * lines))
+    ((header_bytes > 0 && header_bytes < 64)) ||
+      fail "$name at $dpi dpi: the image holds $(stat -c %s "$image") bytes"
+  done
 done
 
 expect_failure() {  # PROFILE TEXT
