@@ -9,6 +9,7 @@
 #include "platform/bytes/little_endian.h"
 #include "usb_component/scan_data_reader.h"
 #include "usb_component/usb_backend_factory.h"
+#include "utility/app/main_window_texts.h"
 
 namespace orvik::sane_backend {
 namespace {
@@ -40,7 +41,9 @@ bool NamesOfferedDevice(const char* name) {
 
 std::unique_ptr<ScannerDevice> ScannerDevice::Open() {
   auto link = std::make_unique<link::ScannerLink>();
-  if (!link->Connect()) return nullptr;
+  // Connect succeeds on a transport that opens even when no scanner answers the device
+  // information; the model check is what tells, as at the utility's start-up.
+  if (!link->Connect() || !app::IsSupportedModel(link->ModelCode())) return nullptr;
   return std::make_unique<ScannerDevice>(std::move(link));
 }
 

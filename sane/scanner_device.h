@@ -34,7 +34,7 @@ bool NamesOfferedDevice(const char* name);
 
 class ScannerDevice {
  public:
-  // A connected link, or null when no scanner answers.
+  // A connected link to a scanner of a supported model, or null.
   static std::unique_ptr<ScannerDevice> Open();
   explicit ScannerDevice(std::unique_ptr<link::ScannerLink> link);
   ~ScannerDevice();

@@ -83,6 +83,15 @@ TEST_F(SaneEntryPoints, OpenRefusesOtherNamesAndOffersOneDevice) {
   EXPECT_EQ(list[1], nullptr);
 }
 
+TEST_F(SaneEntryPoints, AScannerOfAnotherModelIsNoDevice) {
+  ScopedEnv profile("ORVIK_VIRTUAL_SCANNER", "time_scale=0,model=7");
+  SANE_Handle handle = nullptr;
+  EXPECT_EQ(sane_open("orvik:virtual", &handle), SANE_STATUS_INVAL);
+  const SANE_Device** list = nullptr;
+  ASSERT_EQ(sane_get_devices(&list, SANE_FALSE), SANE_STATUS_GOOD);
+  EXPECT_EQ(list[0], nullptr);
+}
+
 TEST_F(SaneEntryPoints, PageLengthIsKnownOnlyAtItsEnd) {
   ASSERT_EQ(Open("time_scale=0"), SANE_STATUS_GOOD);
   SANE_Int fd = 0;
