@@ -17,7 +17,7 @@ namespace {
 // Lines are fetched in reads of about this many bytes (at least one line).
 constexpr size_t kReadBytes = 256 * 1024;
 
-// Scan-state word 0, bit 0: paper in the paper path.
+// Status word 3 carries the scan state's word 0, whose bit 0 is paper in the paper path.
 constexpr int32_t kPaperPresent = 0x01;
 // Status word 0 after an aborted scan (the scanner's abort flag, a jam among its causes).
 constexpr int32_t kStatusAborted = 16;

@@ -77,6 +77,8 @@ class ScannerDevice {
   size_t out_pos_ = 0;
 
   std::atomic<bool> cancel_requested_{false};
+  // A signal handler may only touch atomics that need no lock.
+  static_assert(std::atomic<bool>::is_always_lock_free);
 };
 
 }  // namespace orvik::sane_backend
