@@ -34,6 +34,7 @@ expected=(
   /usr/bin/orvik-utilities /usr/bin/orvik-cli /usr/bin/orvik-com-register
   /usr/bin/orvik-virtual-scanner-net
   "/usr/lib/$multiarch/orvik/libPlenvoKelto42Com.so"
+  "/usr/lib/$multiarch/sane/libsane-orvik.so.1.0.0" /etc/sane.d/dll.d/orvik /etc/sane.d/orvik.conf
   /usr/lib/udev/rules.d/70-orvik-scanner.rules
   /usr/share/applications/orvik-utilities.desktop
   /usr/share/icons/hicolor/scalable/apps/orvik-utilities.svg
@@ -50,8 +51,9 @@ status=0
 for path in "${expected[@]}"; do
   grep -qxF "$path" <<<"$contents" || { echo "package: $path is missing" >&2; status=1; }
 done
-# Registration is the maintainer scripts' work; nothing belongs outside /usr.
-if grep -E '^/(etc|usr/local)/.' <<<"$contents"; then
+# Registration is the maintainer scripts' work; nothing belongs outside /usr but the SANE
+# backend's entry and configuration file (conffiles).
+if grep -E '^/(etc|usr/local)/.' <<<"$contents" | grep -vE '^/etc/sane\.d/'; then
   echo "package: the files above do not belong in the package" >&2
   status=1
 fi

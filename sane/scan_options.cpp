@@ -1,0 +1,254 @@
+#include "sane/scan_options.h"
+
+#include <sane/saneopts.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "usb_component/scan_window.h"
+
+namespace orvik::sane_backend {
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+// The longest sheet offered; a sheet-fed scanner ends the page itself before it.
+constexpr double kMaxLengthMm = 10000.0;
+// A letter-length sheet unless the program asks for more.
+constexpr double kDefaultLengthMm = 279.4;
+
+constexpr const char* kModeNames[] = {SANE_VALUE_SCAN_MODE_COLOR, SANE_VALUE_SCAN_MODE_GRAY,
+                                      SANE_VALUE_SCAN_MODE_LINEART, nullptr};
+
+int32_t Pixels(SANE_Fixed mm, int32_t resolution) {
+  return static_cast<int32_t>(std::lround(SANE_UNFIX(mm) / kMmPerInch * resolution));
+}
+
+SANE_Option_Descriptor Group(const char* title) {
+  SANE_Option_Descriptor d{};
+  d.name = "";
+  d.title = title;
+  d.desc = "";
+  d.type = SANE_TYPE_GROUP;
+  d.cap = 0;
+  d.constraint_type = SANE_CONSTRAINT_NONE;
+  return d;
+}
+
+SANE_Option_Descriptor Settable(const char* name, const char* title, const char* desc,
+                                SANE_Value_Type type, SANE_Unit unit, SANE_Int size) {
+  SANE_Option_Descriptor d{};
+  d.name = name;
+  d.title = title;
+  d.desc = desc;
+  d.type = type;
+  d.unit = unit;
+  d.size = size;
+  d.cap = SANE_CAP_SOFT_SELECT | SANE_CAP_SOFT_DETECT;
+  d.constraint_type = SANE_CONSTRAINT_NONE;
+  return d;
+}
+
+}  // namespace
+
+int32_t PixelWindow::BytesPerLine() const {
+  switch (mode) {
+    case ScanMode::kColour:
+      return 3 * pixels;
+    case ScanMode::kGrey:
+      return pixels;
+    case ScanMode::kLineArt:
+      return (pixels + 7) / 8;
+  }
+  return 0;
+}
+
+std::vector<SANE_Word> OfferedResolutions(int32_t model_code) {
+  // The link refuses windows below 50 dpi on the first three models and below 100 on the rest.
+  std::vector<SANE_Word> list;
+  if (model_code >= 0 && model_code <= 2) list.push_back(50);
+  for (SANE_Word r : {75, 100, 150, 200, 300, 400, 600, 800, 1200, 1600, 2400}) {
+    if (r >= 100 || (model_code >= 0 && model_code <= 2)) list.push_back(r);
+  }
+  return list;
+}
+
+double ScanWidthMm(int32_t model_code) { return 2.0 * usb::CentringLine(model_code) * kMmPerInch; }
+
+ScanOptions::ScanOptions(int32_t model_code) {
+  const std::vector<SANE_Word> offered = OfferedResolutions(model_code);
+  resolution_list_.push_back(static_cast<SANE_Word>(offered.size()));
+  resolution_list_.insert(resolution_list_.end(), offered.begin(), offered.end());
+  resolution_ = std::max<SANE_Word>(100, offered.front());
+
+  x_range_ = {0, SANE_FIX(ScanWidthMm(model_code)), 0};
+  y_range_ = {0, SANE_FIX(kMaxLengthMm), 0};
+  br_x_ = x_range_.max;
+  br_y_ = SANE_FIX(kDefaultLengthMm);
+
+  auto& count = descriptors_[kOptCount];
+  count.name = SANE_NAME_NUM_OPTIONS;
+  count.title = SANE_TITLE_NUM_OPTIONS;
+  count.desc = SANE_DESC_NUM_OPTIONS;
+  count.type = SANE_TYPE_INT;
+  count.unit = SANE_UNIT_NONE;
+  count.size = sizeof(SANE_Word);
+  count.cap = SANE_CAP_SOFT_DETECT;
+  count.constraint_type = SANE_CONSTRAINT_NONE;
+
+  descriptors_[kOptModeGroup] = Group(SANE_TITLE_SCAN_MODE);
+  size_t longest = 0;
+  for (const char* name : kModeNames) {
+    if (name != nullptr) longest = std::max(longest, std::strlen(name) + 1);
+  }
+  descriptors_[kOptMode] =
+      Settable(SANE_NAME_SCAN_MODE, SANE_TITLE_SCAN_MODE, SANE_DESC_SCAN_MODE, SANE_TYPE_STRING,
+               SANE_UNIT_NONE, static_cast<SANE_Int>(longest));
+  descriptors_[kOptMode].constraint_type = SANE_CONSTRAINT_STRING_LIST;
+  descriptors_[kOptMode].constraint.string_list = kModeNames;
+
+  descriptors_[kOptResolution] =
+      Settable(SANE_NAME_SCAN_RESOLUTION, SANE_TITLE_SCAN_RESOLUTION, SANE_DESC_SCAN_RESOLUTION,
+               SANE_TYPE_INT, SANE_UNIT_DPI, sizeof(SANE_Word));
+  descriptors_[kOptResolution].constraint_type = SANE_CONSTRAINT_WORD_LIST;
+  descriptors_[kOptResolution].constraint.word_list = resolution_list_.data();
+
+  descriptors_[kOptPreview] = Settable(SANE_NAME_PREVIEW, SANE_TITLE_PREVIEW, SANE_DESC_PREVIEW,
+                                       SANE_TYPE_BOOL, SANE_UNIT_NONE, sizeof(SANE_Word));
+
+  descriptors_[kOptGeometryGroup] = Group(SANE_I18N("Geometry"));
+  const struct {
+    OptionIndex index;
+    const char* name;
+    const char* title;
+    const char* desc;
+    const SANE_Range* range;
+  } geometry[] = {
+      {kOptTlX, SANE_NAME_SCAN_TL_X, SANE_TITLE_SCAN_TL_X, SANE_DESC_SCAN_TL_X, &x_range_},
+      {kOptTlY, SANE_NAME_SCAN_TL_Y, SANE_TITLE_SCAN_TL_Y, SANE_DESC_SCAN_TL_Y, &y_range_},
+      {kOptBrX, SANE_NAME_SCAN_BR_X, SANE_TITLE_SCAN_BR_X, SANE_DESC_SCAN_BR_X, &x_range_},
+      {kOptBrY, SANE_NAME_SCAN_BR_Y, SANE_TITLE_SCAN_BR_Y, SANE_DESC_SCAN_BR_Y, &y_range_},
+  };
+  for (const auto& g : geometry) {
+    descriptors_[g.index] =
+        Settable(g.name, g.title, g.desc, SANE_TYPE_FIXED, SANE_UNIT_MM, sizeof(SANE_Word));
+    descriptors_[g.index].constraint_type = SANE_CONSTRAINT_RANGE;
+    descriptors_[g.index].constraint.range = g.range;
+  }
+}
+
+const SANE_Option_Descriptor* ScanOptions::Descriptor(SANE_Int index) const {
+  if (index < 0 || index >= kOptTotal) return nullptr;
+  return &descriptors_[static_cast<size_t>(index)];
+}
+
+SANE_Status ScanOptions::Control(SANE_Int index, SANE_Action action, void* value, SANE_Int* info) {
+  if (info != nullptr) *info = 0;
+  if (index < 0 || index >= kOptTotal || value == nullptr) return SANE_STATUS_INVAL;
+  const SANE_Option_Descriptor& d = descriptors_[static_cast<size_t>(index)];
+  if (d.type == SANE_TYPE_GROUP) return SANE_STATUS_INVAL;
+  switch (action) {
+    case SANE_ACTION_GET_VALUE:
+      return Get(index, value);
+    case SANE_ACTION_SET_VALUE:
+      if (!SANE_OPTION_IS_SETTABLE(d.cap)) return SANE_STATUS_INVAL;
+      return Set(index, value, info);
+    default:
+      return SANE_STATUS_INVAL;  // no option chooses its own value
+  }
+}
+
+SANE_Status ScanOptions::Get(SANE_Int index, void* value) const {
+  auto* word = static_cast<SANE_Word*>(value);
+  switch (index) {
+    case kOptCount:
+      *word = kOptTotal;
+      return SANE_STATUS_GOOD;
+    case kOptMode:
+      std::strcpy(static_cast<char*>(value), kModeNames[static_cast<int>(mode_)]);
+      return SANE_STATUS_GOOD;
+    case kOptResolution:
+      *word = resolution_;
+      return SANE_STATUS_GOOD;
+    case kOptPreview:
+      *word = preview_;
+      return SANE_STATUS_GOOD;
+    case kOptTlX:
+      *word = tl_x_;
+      return SANE_STATUS_GOOD;
+    case kOptTlY:
+      *word = tl_y_;
+      return SANE_STATUS_GOOD;
+    case kOptBrX:
+      *word = br_x_;
+      return SANE_STATUS_GOOD;
+    case kOptBrY:
+      *word = br_y_;
+      return SANE_STATUS_GOOD;
+    default:
+      return SANE_STATUS_INVAL;
+  }
+}
+
+SANE_Status ScanOptions::Set(SANE_Int index, void* value, SANE_Int* info) {
+  const SANE_Word word = *static_cast<const SANE_Word*>(value);
+  SANE_Int changed = SANE_INFO_RELOAD_PARAMS;
+  switch (index) {
+    case kOptMode: {
+      const char* text = static_cast<const char*>(value);
+      int found = -1;
+      for (int i = 0; kModeNames[i] != nullptr; ++i) {
+        if (std::strcmp(text, kModeNames[i]) == 0) found = i;
+      }
+      if (found < 0) return SANE_STATUS_INVAL;
+      mode_ = static_cast<ScanMode>(found);
+      break;
+    }
+    case kOptResolution: {
+      const auto first = resolution_list_.begin() + 1;
+      if (std::find(first, resolution_list_.end(), word) == resolution_list_.end()) {
+        return SANE_STATUS_INVAL;
+      }
+      resolution_ = word;
+      break;
+    }
+    case kOptPreview:
+      if (word != SANE_FALSE && word != SANE_TRUE) return SANE_STATUS_INVAL;
+      preview_ = word;
+      break;
+    case kOptTlX:
+    case kOptTlY:
+    case kOptBrX:
+    case kOptBrY: {
+      const SANE_Range& range = index == kOptTlX || index == kOptBrX ? x_range_ : y_range_;
+      if (word < range.min || word > range.max) return SANE_STATUS_INVAL;
+      SANE_Fixed* target = index == kOptTlX   ? &tl_x_
+                           : index == kOptTlY ? &tl_y_
+                           : index == kOptBrX ? &br_x_
+                                              : &br_y_;
+      *target = word;
+      break;
+    }
+    default:
+      return SANE_STATUS_INVAL;
+  }
+  if (info != nullptr) *info = changed;
+  return SANE_STATUS_GOOD;
+}
+
+PixelWindow ScanOptions::Window() const {
+  PixelWindow w;
+  w.mode = mode_;
+  // A preview is a quick look: the lowest resolution offered.
+  w.resolution = preview_ ? resolution_list_[1] : resolution_;
+  // Corners given the wrong way round still describe the same area.
+  const SANE_Fixed left = std::min(tl_x_, br_x_), right = std::max(tl_x_, br_x_);
+  const SANE_Fixed top = std::min(tl_y_, br_y_), bottom = std::max(tl_y_, br_y_);
+  w.skip_pixels = Pixels(left, w.resolution);
+  w.pixels = Pixels(right, w.resolution) - w.skip_pixels;
+  w.skip_lines = Pixels(top, w.resolution);
+  w.lines = Pixels(bottom, w.resolution) - w.skip_lines;
+  return w;
+}
+
+}  // namespace orvik::sane_backend

@@ -1,0 +1,221 @@
+#include "sane/scanner_device.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+
+#include "platform/bytes/little_endian.h"
+#include "usb_component/scan_data_reader.h"
+#include "usb_component/usb_backend_factory.h"
+#include "utility/app/main_window_texts.h"
+
+namespace orvik::sane_backend {
+namespace {
+
+// Lines are fetched in reads of about this many bytes (at least one line).
+constexpr size_t kReadBytes = 256 * 1024;
+
+// Status word 3 carries the scan state's word 0, whose bit 0 is paper in the paper path.
+constexpr int32_t kPaperPresent = 0x01;
+// Status word 0 after an aborted scan (the scanner's abort flag, a jam among its causes).
+constexpr int32_t kStatusAborted = 16;
+// The data state request: bytes available and the flags of usb_component/scan_data_reader.h.
+constexpr int32_t kDataStateCode = 113;
+// Status word 2 once the scan has ended and all its data is taken.
+constexpr int32_t kStatusEnded = 1;
+
+}  // namespace
+
+const char* OfferedDeviceName() {
+  return std::getenv(usb::kVirtualScannerVariable) != nullptr ? DeviceName::kVirtual
+                                                              : DeviceName::kUsb;
+}
+
+bool NamesOfferedDevice(const char* name) {
+  const size_t prefix = std::strlen(DeviceName::kPrefix);
+  if (std::strncmp(name, DeviceName::kPrefix, prefix) == 0) name += prefix;
+  return std::strcmp(name, OfferedDeviceName()) == 0;
+}
+
+std::unique_ptr<ScannerDevice> ScannerDevice::Open() {
+  auto link = std::make_unique<link::ScannerLink>();
+  // Connect succeeds on a transport that opens even when no scanner answers the device
+  // information; the model check is what tells, as at the utility's start-up.
+  if (!link->Connect() || !app::IsSupportedModel(link->ModelCode())) return nullptr;
+  return std::make_unique<ScannerDevice>(std::move(link));
+}
+
+ScannerDevice::ScannerDevice(std::unique_ptr<link::ScannerLink> link)
+    : link_(std::move(link)), options_(link_->ModelCode()) {}
+
+ScannerDevice::~ScannerDevice() { FinishScan(); }
+
+void ScannerDevice::Cancel() noexcept { cancel_requested_.store(true); }
+
+void ScannerDevice::FinishScan() {
+  if (scanning_) link_->StopScan();
+  scanning_ = false;
+}
+
+SANE_Status ScannerDevice::Start() {
+  FinishScan();
+  cancel_requested_.store(false);
+  final_status_ = SANE_STATUS_GOOD;
+  page_ended_ = false;
+  lines_seen_ = 0;
+  lines_delivered_ = 0;
+  in_fill_ = 0;
+  out_.clear();
+  out_pos_ = 0;
+
+  window_ = options_.Window();
+  if (window_.pixels <= 0 || window_.lines <= 0) return SANE_STATUS_INVAL;
+
+  int32_t first = 0, second = 0, third = 0, fourth = 0;
+  if (!link_->GetStatus(first, second, third, fourth)) return SANE_STATUS_IO_ERROR;
+  if ((fourth & kPaperPresent) == 0) return SANE_STATUS_NO_DOCS;
+
+  if (!link_->SetScanWindow(window_.ScannerPixels(), window_.ScannerLines(), window_.resolution,
+                            static_cast<int32_t>(window_.ScannerMode()))) {
+    return SANE_STATUS_IO_ERROR;
+  }
+  scanner_line_bytes_ = link_->BytesPerLine();
+  if (scanner_line_bytes_ <= 0) return SANE_STATUS_IO_ERROR;
+  const size_t line = static_cast<size_t>(scanner_line_bytes_);
+  in_.assign(std::max<size_t>(1, kReadBytes / line) * line, 0);
+
+  if (!link_->StartScan()) return SANE_STATUS_IO_ERROR;
+  scanning_ = true;
+  return SANE_STATUS_GOOD;
+}
+
+void ScannerDevice::GetParameters(SANE_Parameters& p) const {
+  // Before a scan, what the options would give; during one, the window it was started with.
+  const PixelWindow w = scanning_ || page_ended_ ? window_ : options_.Window();
+  p.format = w.mode == ScanMode::kColour ? SANE_FRAME_RGB : SANE_FRAME_GRAY;
+  p.last_frame = SANE_TRUE;
+  p.bytes_per_line = w.BytesPerLine();
+  p.pixels_per_line = w.pixels;
+  p.depth = w.Depth();
+  // A sheet-fed scanner knows the page's length only at its end.
+  p.lines = page_ended_ ? lines_delivered_ : -1;
+}
+
+SANE_Status ScannerDevice::Read(SANE_Byte* data, SANE_Int max_length, SANE_Int* length) {
+  if (length == nullptr) return SANE_STATUS_INVAL;
+  *length = 0;
+  if (data == nullptr || max_length < 0) return SANE_STATUS_INVAL;
+  if (cancel_requested_.load()) {
+    FinishScan();
+    final_status_ = SANE_STATUS_CANCELLED;
+    out_.clear();
+    out_pos_ = 0;
+    return SANE_STATUS_CANCELLED;
+  }
+  while (out_pos_ == out_.size()) {
+    if (final_status_ != SANE_STATUS_GOOD) return final_status_;
+    if (!scanning_) return SANE_STATUS_INVAL;  // no scan started
+    const SANE_Status status = Fill();
+    if (status != SANE_STATUS_GOOD) {
+      final_status_ = status;
+      if (status == SANE_STATUS_EOF) page_ended_ = true;
+      FinishScan();
+    }
+  }
+  const size_t n = std::min(out_.size() - out_pos_, static_cast<size_t>(max_length));
+  std::memcpy(data, out_.data() + out_pos_, n);
+  out_pos_ += n;
+  *length = static_cast<SANE_Int>(n);
+  return SANE_STATUS_GOOD;
+}
+
+SANE_Status ScannerDevice::Fill() {
+  out_.clear();
+  out_pos_ = 0;
+  const size_t line = static_cast<size_t>(scanner_line_bytes_);
+  while (out_.empty()) {
+    if (cancel_requested_.load()) return SANE_STATUS_CANCELLED;
+    if (lines_delivered_ >= window_.lines) return SANE_STATUS_EOF;
+    int32_t available = 0;
+    uint32_t flags = 0;
+    if (!DataState(available, flags)) return SANE_STATUS_IO_ERROR;
+    if (available <= 0 && (flags & usb::kDataFlagAborted) != 0) return SANE_STATUS_JAMMED;
+    if (available <= 0 && (flags & usb::kDataFlagEnded) != 0) return SANE_STATUS_EOF;
+    uint32_t actual = 0;
+    const bool read =
+        link_->ReadScanData(std::span(in_).subspan(in_fill_), scanner_line_bytes_, actual);
+    // Data was waiting, so a refused read lost it; otherwise the page may have ended while the
+    // read waited. What was read of a line that never ended is dropped.
+    if (!read && available > 0) return SANE_STATUS_IO_ERROR;
+    if (!read || actual == 0) return EndStatus();
+    in_fill_ += actual;
+    const size_t whole = in_fill_ / line;
+    for (size_t i = 0; i < whole; ++i) TakeLine(in_.data() + i * line);
+    std::memmove(in_.data(), in_.data() + whole * line, in_fill_ - whole * line);
+    in_fill_ -= whole * line;
+  }
+  return SANE_STATUS_GOOD;
+}
+
+bool ScannerDevice::DataState(int32_t& available, uint32_t& flags) {
+  // Request 113 takes one byte and answers two words: bytes available and the data flags.
+  const uint8_t request = 0;
+  std::array<uint8_t, 8> reply{};
+  uint32_t actual = 0;
+  if (!link_->Escape(kDataStateCode, &request, 1, reply.data(), reply.size(), &actual) ||
+      actual != reply.size()) {
+    return false;
+  }
+  available = bytes::LoadLeInt32(reply, 0);
+  flags = bytes::LoadLe32(reply, 4);
+  return true;
+}
+
+SANE_Status ScannerDevice::EndStatus() {
+  int32_t first = 0, second = 0, third = 0, fourth = 0;
+  if (!link_->GetStatus(first, second, third, fourth)) return SANE_STATUS_IO_ERROR;
+  if (first == kStatusAborted) return SANE_STATUS_JAMMED;
+  if (third == kStatusEnded) return SANE_STATUS_EOF;
+  // Still scanning, yet nothing came for the port's stall limit.
+  return SANE_STATUS_IO_ERROR;
+}
+
+void ScannerDevice::TakeLine(const uint8_t* line) {
+  ++lines_seen_;
+  if (lines_seen_ <= window_.skip_lines || lines_delivered_ >= window_.lines) return;
+  ++lines_delivered_;
+  const size_t bytes = static_cast<size_t>(window_.BytesPerLine());
+  const size_t at = out_.size();
+  out_.resize(at + bytes);
+  uint8_t* target = out_.data() + at;
+  const auto skip = static_cast<size_t>(window_.skip_pixels);
+  switch (window_.mode) {
+    case ScanMode::kColour:
+      std::memcpy(target, line + 3 * skip, bytes);
+      break;
+    case ScanMode::kGrey:
+      std::memcpy(target, line + skip, bytes);
+      break;
+    case ScanMode::kLineArt: {
+      if (window_.ScannerMode() == ScanMode::kGrey) {
+        usb::PackBitonal(std::span(line + skip, static_cast<size_t>(window_.pixels)),
+                         std::span(target, bytes));
+        break;
+      }
+      // Bits move left by the skipped pixels; the first pixel is the top bit.
+      std::memset(target, 0, bytes);
+      const auto pixels = static_cast<size_t>(window_.pixels);
+      for (size_t i = 0; i < pixels; ++i) {
+        const size_t from = skip + i;
+        if ((line[from / 8] >> (7 - from % 8)) & 1u) {
+          target[i / 8] = static_cast<uint8_t>(target[i / 8] | (0x80u >> (i % 8)));
+        }
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace orvik::sane_backend

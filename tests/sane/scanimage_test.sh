@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# scanimage_test.sh BACKEND_DIR REGISTRATION_FILE
+#
+# The scanning programs' own client against the backend and the virtual scanner: the device
+# list, the options, the standard's conformance test, a scan in each mode and the status of a
+# scanner without paper or with a jam. Skipped (exit 77) without scanimage.
+set -euo pipefail
+backend_dir=$1
+registration=$2
+
+if ! command -v scanimage >/dev/null; then
+  echo "scanimage is not installed (Debian sane-utils): skipped"
+  exit 77
+fi
+
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+# Only this backend, found beside the build's library.
+echo orvik >"$config/dll.conf"
+export SANE_CONFIG_DIR=$config
+export LD_LIBRARY_PATH=$backend_dir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
+export ORVIK_COM_SYSTEM_REGISTRATION=$registration
+export ORVIK_VIRTUAL_SCANNER=time_scale=0
+
+status=0
+fail() {
+  echo "FAIL: $*" >&2
+  status=1
+}
+
+list=$(scanimage -L 2>/dev/null)
+grep -q "^device \`orvik:virtual' is a Plenvo .* sheetfed scanner" <<<"$list" ||
+  fail "scanimage -L: $list"
+
+options=$(scanimage -d orvik:virtual -A 2>/dev/null)
+for option in "--mode Color|Gray|Lineart" "--resolution 100|150|200|300|400|600|800|1200" \
+              "--preview" "-l 0..1066.8mm" "-t 0..10000mm" "-x 0..1066.8mm" "-y 0..10000mm"; do
+  grep -qF -- "$option" <<<"$options" || fail "scanimage -A lacks $option"
+done
+
+scanimage -d orvik:virtual -T >"$config/conformance.txt" 2>&1 ||
+  fail "scanimage -T: $(grep -v PASS "$config/conformance.txt" | tail -5)"
+
+# Each mode at native and enlarged resolutions: RESOLUTION, -l -t -x -y in mm, then the pixels
+# and lines that area holds (600 dpi: columns 236 to 1417 and lines 118 to 591).
+scans=("600 10 5 50 20 1181 473" "800 10 0 20 10 630 315" "1200 10 0 20 10 945 472"
+       "2400 10 0 20 10 1890 945")
+for scan in "${scans[@]}"; do
+  read -r dpi left top width height pixels lines <<<"$scan"
+  for mode in Color:P6 Gray:P5 Lineart:P4; do
+    IFS=: read -r name magic <<<"$mode"
+    case $magic in
+      P6) line_bytes=$((3 * pixels)) expected="P6 $pixels $lines 255 " ;;
+      P5) line_bytes=$pixels expected="P5 $pixels $lines 255 " ;;
+      P4) line_bytes=$(((pixels + 7) / 8)) expected="P4 $pixels $lines " ;;
+    esac
+    image=$config/$name-$dpi.pnm
+    if ! scanimage -d orvik:virtual --mode "$name" --resolution "$dpi" -l "$left" -t "$top" \
+         -x "$width" -y "$height" --format=pnm >"$image" 2>/dev/null; then
+      fail "$name scan at $dpi dpi failed"
+      continue
+    fi
+    header=$(head -c 64 "$image" | grep -av '^#' | head -3 | tr '\n' ' ')
+    [[ $header == "$expected"* ]] || fail "$name at $dpi dpi: header '$header', wanted '$expected'"
+    header_bytes=$(($(stat -c %s "$image") - line_bytes * lines))
+    ((header_bytes > 0 && header_bytes < 64)) ||
+      fail "$name at $dpi dpi: the image holds $(stat -c %s "$image") bytes"
+  done
+done
+
+expect_failure() {  # PROFILE TEXT
+  local out
+  if out=$(ORVIK_VIRTUAL_SCANNER=$1 scanimage -d orvik:virtual --resolution 300 -y 50 \
+           2>&1 >/dev/null); then
+    fail "$1: the scan succeeded"
+  elif ! grep -q "$2" <<<"$out"; then
+    fail "$1: $(tail -1 <<<"$out")"
+  fi
+}
+expect_failure time_scale=0,paper=0 "out of documents"
+expect_failure time_scale=0,abort_after_lines=50 "jammed"
+
+exit $status
