@@ -173,7 +173,7 @@ TransferResult VirtualScanner::ControlIn(uint8_t request, std::span<uint8_t> dat
                                          int64_t timeout_ms) {
   timeout_ms = Scaled(timeout_ms);
   moved = 0;
-  TransferResult result;
+  TransferResult result = TransferResult::kOk;
   if (Admit(TransferKind::kControlIn, timeout_ms, result)) {
     uint8_t reply[64] = {};
     size_t reply_size = 0;
@@ -221,7 +221,7 @@ TransferResult VirtualScanner::ControlIn(uint8_t request, std::span<uint8_t> dat
 TransferResult VirtualScanner::ControlOut(uint8_t request, std::span<const uint8_t> data,
                                           int64_t timeout_ms) {
   timeout_ms = Scaled(timeout_ms);
-  TransferResult result;
+  TransferResult result = TransferResult::kOk;
   if (Admit(TransferKind::kControlOut, timeout_ms, result)) {
     result = HandleControlOut(request, data);
   }
@@ -286,7 +286,7 @@ TransferResult VirtualScanner::BulkIn(uint8_t endpoint, std::span<uint8_t> data,
                                       int64_t timeout_ms) {
   timeout_ms = Scaled(timeout_ms);
   moved = 0;
-  TransferResult result;
+  TransferResult result = TransferResult::kOk;
   if (Admit(TransferKind::kBulkIn, timeout_ms, result)) {
     std::span<uint8_t> target = data;
     if (short_read_ >= 0) {
@@ -320,7 +320,7 @@ TransferResult VirtualScanner::BulkOut(uint8_t endpoint, std::span<const uint8_t
                                        size_t& moved, int64_t timeout_ms) {
   timeout_ms = Scaled(timeout_ms);
   moved = 0;
-  TransferResult result;
+  TransferResult result = TransferResult::kOk;
   if (Admit(TransferKind::kBulkOut, timeout_ms, result)) {
     result = TransferResult::kFailed;
     if (endpoint == kBulkOutEndpoint) {
