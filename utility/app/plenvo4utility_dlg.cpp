@@ -29,7 +29,6 @@
 #include "utility/pages/factory_sheet.h"
 #include "utility/pages/pass_dlg.h"
 #include "utility/pages/utilities_dlg.h"
-#include "utility/pages/whole_block_read.h"
 #include "utility/settings/connection_settings.h"
 #include "utility/settings/factory_password.h"
 #include "utility/settings/program_settings.h"
@@ -225,7 +224,7 @@ void CPlenvo4utilityDlg::OnApply() {
   // The program's one current copy of block 7, so that Apply keeps what the pages changed.
   // Never send back a copy that did not arrive whole from the scanner: read it again first.
   link::CurrentBlocks& current = link_->Current();
-  if (!current.SettingsKnown() && !pages::ReadSettingsWhole(*link_)) {
+  if (!current.SettingsKnown() && !current.ReadSettings()) {
     ui.ShowMessage(ui::ids::kUsbReadFailure);
     return;
   }

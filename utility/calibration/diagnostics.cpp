@@ -6,7 +6,6 @@
 #include "utility/app/activity_log.h"
 #include "utility/link/current_blocks.h"
 #include "utility/link/scanner_blocks.h"
-#include "utility/pages/whole_block_read.h"
 #include "utility/ui/string_table.h"
 #include "utility/ui/translatable.h"
 
@@ -58,7 +57,7 @@ DiagnosticsReport SettingsDiagnostics::RunDiagnostics() {
   DiagnosticsReport report;
   if (link_ != nullptr) {
     link::CurrentBlocks& current = link_->Current();
-    if (!pages::ReadSettingsWhole(*link_)) {
+    if (!link_->Current().ReadSettings()) {
       report.read_failed = true;
       ui_.ShowMessage(ui::ids::kUsbReadFailure);
       return report;
@@ -94,7 +93,7 @@ DiagnosticsReport SettingsDiagnostics::RunDiagnostics() {
 bool SettingsDiagnostics::AutoCorrectSettings() {
   if (link_ == nullptr) return false;
   link::CurrentBlocks& current = link_->Current();
-  if (!pages::ReadSettingsWhole(*link_)) {
+  if (!link_->Current().ReadSettings()) {
     ui_.ShowMessage(ui::ids::kUsbReadFailure);
     return false;
   }
@@ -105,7 +104,7 @@ bool SettingsDiagnostics::AutoCorrectSettings() {
   std::array<uint8_t, link::kSettingsBlockLength> written{};
   std::ranges::copy(current.Settings(), written.begin());
   // The repair counts only when the scanner gives back, whole, exactly the block written.
-  if (!pages::ReadSettingsWhole(*link_)) return false;
+  if (!link_->Current().ReadSettings()) return false;
   return std::ranges::equal(current.Settings(), written);
 }
 
@@ -122,7 +121,7 @@ bool SettingsDiagnostics::AutoStitch() {
     complete = WaitWhileScannerBusy(*link_, pauses, limits, kStitchStep) == BusyWaitResult::kReady;
     // The routine stored new stitch values in block 7: the current copy takes them, so a later
     // whole-block write does not put the old ones back.
-    const bool reread = pages::ReadSettingsWhole(*link_);
+    const bool reread = link_->Current().ReadSettings();
     // Without the new values the old copy is no longer the scanner's block 7.
     if (!reread) link_->Current().ForgetSettings();
     complete = complete && reread;

@@ -10,16 +10,12 @@ namespace orvik::link {
 
 bool CurrentBlocks::ReadSettings() {
   std::array<uint8_t, kSettingsBlockLength> read{};
-  if (!link_.ReadSettingsBlock(read)) return false;
-  KeepSettings(read);
-  return true;
+  return link_.ReadSettingsBlock(read) && KeepSettings(read);
 }
 
 bool CurrentBlocks::ReadCalibration() {
   std::array<uint8_t, kCalibrationBlockLength> read{};
-  if (!link_.ReadCalibrationBlock(read)) return false;
-  KeepCalibration(read);
-  return true;
+  return link_.ReadCalibrationBlock(read) && KeepCalibration(read);
 }
 
 bool CurrentBlocks::KeepSettings(std::span<const uint8_t, kSettingsBlockLength> block) {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "utility/pages/whole_block_read.h"
 #include "utility/ui/string_table.h"
 
 namespace orvik::pages {
@@ -15,8 +14,8 @@ constexpr std::array<uint8_t, link::kCalibrationBlockLength> kNoBlock{};
 bool BlockPage::ReadBlocks(bool settings, bool calibration) {
   read_ok_ = settings_ok_ = calibration_ok_ = false;
   if (link_ == nullptr) return false;
-  if (settings) settings_ok_ = ReadSettingsWhole(*link_);
-  if (calibration) calibration_ok_ = ReadCalibrationWhole(*link_);
+  if (settings) settings_ok_ = link_->Current().ReadSettings();
+  if (calibration) calibration_ok_ = link_->Current().ReadCalibration();
   read_ok_ = (!settings || settings_ok_) && (!calibration || calibration_ok_);
   return read_ok_;
 }

@@ -26,8 +26,8 @@ class BlockPage {
   bool CalibrationOk() const { return calibration_ok_; }
 
  protected:
-  // Reads block 7 and/or block 23 into the current copies (whole_block_read.h); remembers which
-  // arrived whole. True when every block asked for did.
+  // Reads block 7 and/or block 23 into the current copies (CurrentBlocks: only a whole, valid block
+  // is kept); remembers which arrived whole. True when every block asked for did.
   bool ReadBlocks(bool settings, bool calibration);
 
   // Before a button's work on block 7 / block 23: false, after telling the operator (message
