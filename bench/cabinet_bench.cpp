@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bench/allocation_counter.h"
-#include "utility/firmware/cabinet_reader.h"
+#include "core/firmware/cabinet_reader.h"
 
 extern char** environ;
 

@@ -13,11 +13,11 @@
 #include <random>
 #include <vector>
 
-#include "utility/calibration/calibration_progress.h"
-#include "utility/calibration/calibration_tables.h"
-#include "utility/calibration/calibrator.h"
-#include "utility/link/scanner_command.h"
-#include "utility/link/scanner_link.h"
+#include "core/calibration/calibration_progress.h"
+#include "core/calibration/calibration_tables.h"
+#include "core/calibration/calibrator.h"
+#include "core/transport/scanner_command.h"
+#include "core/link/scanner_link.h"
 
 namespace {
 

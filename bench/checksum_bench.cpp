@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "utility/link/checksum.h"
+#include "core/link/checksum.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "tests/firmware/https_test_server.h"
-#include "utility/firmware/web_update.h"
-#include "utility/ui/operator_interface.h"
+#include "core/firmware/web_update.h"
+#include "core/operator/operator_interface.h"
 
 namespace {
 

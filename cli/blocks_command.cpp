@@ -10,9 +10,9 @@
 
 #include "cli/scanner_session.h"
 #include "platform/files/atomic_replace.h"
-#include "utility/link/checksum.h"
-#include "utility/link/scanner_blocks.h"
-#include "utility/ui/terminal_operator.h"
+#include "core/link/checksum.h"
+#include "core/link/scanner_blocks.h"
+#include "core/operator/terminal_operator.h"
 
 namespace orvik::cli {
 namespace {

@@ -6,10 +6,10 @@
 #include <system_error>
 
 #include "cli/scanner_session.h"
-#include "utility/calibration/calibration_report.h"
-#include "utility/calibration/calibration_sequence.h"
-#include "utility/settings/program_settings.h"
-#include "utility/settings/settings_file_path.h"
+#include "core/calibration/calibration_report.h"
+#include "core/calibration/calibration_sequence.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_file_path.h"
 
 namespace orvik::cli {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/files/unique_fd.h"
-#include "utility/link/checksum.h"
+#include "core/link/checksum.h"
 
 namespace orvik::cli {
 namespace {

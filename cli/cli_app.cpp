@@ -23,11 +23,11 @@
 #include "cli/usb_setup_command.h"
 #include "platform/clock/system_clock.h"
 #include "simulator/scanner_profile.h"
-#include "utility/app/main_window_texts.h"
-#include "utility/app/virtual_time_scale.h"
-#include "utility/ui/pause_service.h"
-#include "utility/ui/terminal_operator.h"
-#include "utility/ui/terminal_pause_service.h"
+#include "core/session/main_window_texts.h"
+#include "core/session/virtual_time_scale.h"
+#include "core/operator/pause_service.h"
+#include "core/operator/terminal_operator.h"
+#include "core/operator/terminal_pause_service.h"
 
 namespace orvik::cli {
 namespace {

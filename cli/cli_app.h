@@ -12,8 +12,8 @@
 #include <string>
 
 #include "platform/clock/clock.h"
-#include "utility/link/scanner_link.h"
-#include "utility/ui/operator_interface.h"
+#include "core/link/scanner_link.h"
+#include "core/operator/operator_interface.h"
 
 namespace orvik::cli {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "utility/link/scanner_link.h"
-#include "utility/ui/operator_interface.h"
+#include "core/link/scanner_link.h"
+#include "core/operator/operator_interface.h"
 
 namespace orvik::cli {
 

@@ -4,8 +4,8 @@
 
 #include "cli/command_arguments.h"
 #include "cli/scanner_session.h"
-#include "utility/calibration/diagnostics.h"
-#include "utility/ui/string_table.h"
+#include "core/diagnostics/diagnostics.h"
+#include "core/operator/string_table.h"
 
 namespace orvik::cli {
 

@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-#include "utility/ui/pause_service.h"
+#include "core/operator/pause_service.h"
 
 namespace orvik::cli {
 

@@ -2,9 +2,9 @@
 
 #include "cli/command_arguments.h"
 #include "cli/secret_input.h"
-#include "utility/settings/factory_password.h"
-#include "utility/settings/program_settings.h"
-#include "utility/settings/settings_file_path.h"
+#include "core/settings/factory_password.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_file_path.h"
 
 namespace orvik::cli {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "cli/download_progress.h"
 #include "cli/scanner_session.h"
-#include "utility/app/update_question.h"
-#include "utility/firmware/firmware_installer.h"
-#include "utility/firmware/web_update.h"
-#include "utility/settings/program_settings.h"
-#include "utility/settings/settings_file_path.h"
+#include "core/session/update_question.h"
+#include "core/firmware/firmware_installer.h"
+#include "core/firmware/web_update.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_file_path.h"
 
 namespace orvik::cli {
 namespace {

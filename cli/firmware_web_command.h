@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "cli/cli_command.h"
-#include "utility/firmware/version_text.h"
+#include "core/firmware/version_text.h"
 
 namespace orvik::cli {
 

@@ -5,7 +5,7 @@
 #include "cli/command_arguments.h"
 #include "cli/factory_gate.h"
 #include "cli/scanner_session.h"
-#include "utility/pages/manual_stitch.h"
+#include "core/pages/manual_stitch.h"
 
 namespace orvik::cli {
 

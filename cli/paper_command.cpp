@@ -5,7 +5,7 @@
 #include "cli/command_arguments.h"
 #include "cli/factory_gate.h"
 #include "cli/scanner_session.h"
-#include "utility/pages/paper_staging.h"
+#include "core/pages/paper_staging.h"
 
 namespace orvik::cli {
 

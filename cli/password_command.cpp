@@ -2,10 +2,10 @@
 
 #include "cli/secret_input.h"
 #include "platform/text/wide_text.h"
-#include "utility/settings/factory_password.h"
-#include "utility/settings/program_settings.h"
-#include "utility/settings/settings_file_path.h"
-#include "utility/settings/xml_app_settings.h"
+#include "core/settings/factory_password.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_file_path.h"
+#include "core/settings/xml_app_settings.h"
 
 namespace orvik::cli {
 

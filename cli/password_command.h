@@ -1,6 +1,6 @@
 #pragma once
 // orvik-cli factory-password: sets the password that opens the "Factory Interface" sheet of the
-// dialog application. Only its salted hash is stored (see utility/settings/factory_password.h).
+// dialog application. Only its salted hash is stored (see core/settings/factory_password.h).
 
 #include "cli/cli_command.h"
 

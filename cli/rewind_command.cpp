@@ -1,7 +1,7 @@
 #include "cli/rewind_command.h"
 
 #include "cli/scanner_session.h"
-#include "utility/pages/rewind_speed.h"
+#include "core/pages/rewind_speed.h"
 
 namespace orvik::cli {
 

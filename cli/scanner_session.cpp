@@ -1,7 +1,7 @@
 #include "cli/scanner_session.h"
 
-#include "utility/settings/connection_settings.h"
-#include "utility/ui/string_table.h"
+#include "core/settings/connection_settings.h"
+#include "core/operator/string_table.h"
 
 namespace orvik::cli {
 

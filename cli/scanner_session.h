@@ -4,7 +4,7 @@
 // does when it opens.
 
 #include "cli/cli_command.h"
-#include "utility/app/scanner_startup.h"
+#include "core/session/scanner_startup.h"
 
 namespace orvik::cli {
 

@@ -5,11 +5,11 @@
 #include "cli/command_arguments.h"
 #include "cli/factory_gate.h"
 #include "cli/scanner_session.h"
-#include "utility/calibration/diagnostics.h"
-#include "utility/pages/manual_stitch.h"
-#include "utility/settings/program_settings.h"
-#include "utility/settings/settings_file_path.h"
-#include "utility/ui/string_table.h"
+#include "core/diagnostics/diagnostics.h"
+#include "core/pages/manual_stitch.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_file_path.h"
+#include "core/operator/string_table.h"
 
 namespace orvik::cli {
 namespace {

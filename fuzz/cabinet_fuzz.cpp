@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/files/unique_fd.h"
-#include "utility/firmware/cabinet_reader.h"
+#include "core/firmware/cabinet_reader.h"
 
 namespace {
 

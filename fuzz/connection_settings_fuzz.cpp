@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "utility/settings/connection_settings.h"
+#include "core/settings/connection_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto settings = orvik::settings::DecodeConnectionSettings(std::span(data, size));

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "utility/settings/app_settings_exception.h"
-#include "utility/settings/xml_app_settings.h"
+#include "core/settings/app_settings_exception.h"
+#include "core/settings/xml_app_settings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "utility/firmware/version_text.h"
+#include "core/firmware/version_text.h"
 
 namespace {
 

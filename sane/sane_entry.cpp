@@ -10,7 +10,7 @@
 #include <string>
 
 #include "sane/scanner_device.h"
-#include "utility/app/main_window_texts.h"
+#include "core/session/main_window_texts.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "sane/scan_options.h"
-#include "utility/link/scanner_link.h"
+#include "core/link/scanner_link.h"
 
 namespace orvik::sane_backend {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Brings the eight translation files of orvik-utilities in step with the program's texts: every
 # caption of the .ui files, every text of the English string table and every marked fixed text
-# (ORVIK_TRANSLATE_NOOP, utility/ui/translatable.h). New texts appear in every file as
+# (ORVIK_TRANSLATE_NOOP, core/operator/translatable.h). New texts appear in every file as
 # unfinished, for a translator to fill in (Qt Linguist, or by hand); texts the program no longer
 # has stay in the files marked "vanished", so a translation comes back with its text.
 #
@@ -37,7 +37,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 # The string table's texts, as sources the tool reads.
 "${CXX:-c++}" -std=c++20 -I"$root" -o "$scratch/string_table_sources" \
-  scripts/translations/string_table_sources.cpp utility/ui/string_table.cpp
+  scripts/translations/string_table_sources.cpp core/operator/string_table.cpp
 "$scratch/string_table_sources" > "$scratch/string_table_texts.cpp"
 
 sources=(utility cli "$scratch/string_table_texts.cpp")

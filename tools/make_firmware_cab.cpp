@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "platform/files/standard_fds.h"
-#include "utility/firmware/firmware_descriptor.h"
+#include "core/firmware/firmware_descriptor.h"
 
 extern char** environ;
 

@@ -1,12 +1,12 @@
 // Prints the English string table as C++ that the translation tools read: one
 // QT_TRANSLATE_NOOP("StringTable", "...") per text. scripts/update-translations.sh compiles it
-// against utility/ui/string_table.cpp, so every text of the table is offered for translation
+// against core/operator/string_table.cpp, so every text of the table is offered for translation
 // without marking the table itself.
 
 #include <cstdio>
 #include <string_view>
 
-#include "utility/ui/string_table.h"
+#include "core/operator/string_table.h"
 
 namespace {
 

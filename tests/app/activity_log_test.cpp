@@ -1,4 +1,4 @@
-#include "utility/app/activity_log.h"
+#include "core/session/activity_log.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_dir.h"
-#include "utility/app/power_save.h"
-#include "utility/app/update_bookkeeping.h"
-#include "utility/link/scanner_blocks.h"
-#include "utility/settings/xml_app_settings.h"
+#include "core/session/power_save.h"
+#include "core/session/update_bookkeeping.h"
+#include "core/link/scanner_blocks.h"
+#include "core/settings/xml_app_settings.h"
 
 namespace orvik::app {
 namespace {

@@ -15,11 +15,11 @@
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
-#include "utility/app/main_window_texts.h"
+#include "core/session/main_window_texts.h"
 #include "utility/app/plenvo4utility_app.h"
 #include "utility/app/plenvo4utility_dlg.h"
-#include "utility/link/scanner_blocks.h"
-#include "utility/settings/xml_app_settings.h"
+#include "core/link/scanner_blocks.h"
+#include "core/settings/xml_app_settings.h"
 #include "utility/ui/qt_pause_service.h"
 
 namespace orvik::app {

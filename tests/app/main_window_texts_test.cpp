@@ -1,4 +1,4 @@
-#include "utility/app/main_window_texts.h"
+#include "core/session/main_window_texts.h"
 
 #include <gtest/gtest.h>
 

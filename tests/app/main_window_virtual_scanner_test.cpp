@@ -13,8 +13,8 @@
 #include "tests/support/temp_dir.h"
 #include "utility/app/plenvo4utility_app.h"
 #include "utility/app/plenvo4utility_dlg.h"
-#include "utility/link/scanner_blocks.h"
-#include "utility/settings/xml_app_settings.h"
+#include "core/link/scanner_blocks.h"
+#include "core/settings/xml_app_settings.h"
 
 namespace orvik::app {
 namespace {

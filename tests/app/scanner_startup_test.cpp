@@ -1,4 +1,4 @@
-#include "utility/app/scanner_startup.h"
+#include "core/session/scanner_startup.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "utility/app/plenvo4utility_app.h"
 #include "utility/app/plenvo4utility_dlg.h"
 #include "utility/ui/qt_operator.h"
-#include "utility/ui/string_table.h"
+#include "core/operator/string_table.h"
 
 namespace orvik::app {
 namespace {

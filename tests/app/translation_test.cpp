@@ -17,9 +17,9 @@
 #include "utility/app/plenvo4utility_dlg.h"
 #include "utility/pages/tab_sheet_class.h"
 #include "utility/pages/utilities_dlg.h"
-#include "utility/ui/pause_service.h"
+#include "core/operator/pause_service.h"
 #include "utility/ui/qt_operator.h"
-#include "utility/ui/string_table.h"
+#include "core/operator/string_table.h"
 
 namespace orvik::app {
 namespace {

@@ -1,6 +1,6 @@
 // Choosing the user-interface language and its translation file from the locale.
 
-#include "utility/app/user_language.h"
+#include "core/session/user_language.h"
 
 #include <gtest/gtest.h>
 

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "tests/calibration/calibration_fixture.h"
-#include "utility/calibration/calibration_sequence.h"
-#include "utility/calibration/calibration_tables.h"
-#include "utility/calibration/scanner_routine.h"
-#include "utility/link/checksum.h"
-#include "utility/link/current_blocks.h"
-#include "utility/link/scanner_blocks.h"
-#include "utility/ui/string_table.h"
+#include "core/calibration/calibration_sequence.h"
+#include "core/calibration/calibration_tables.h"
+#include "core/calibration/scanner_routine.h"
+#include "core/link/checksum.h"
+#include "core/link/current_blocks.h"
+#include "core/link/scanner_blocks.h"
+#include "core/operator/string_table.h"
 
 namespace orvik::calibration::testing {
 namespace {

@@ -21,9 +21,9 @@
 #include "simulator/virtual_scanner.h"
 #include "tests/support/temp_dir.h"
 #include "usb_component/usb_simple_coms.h"
-#include "utility/link/scanner_command.h"
-#include "utility/link/scanner_link.h"
-#include "utility/ui/operator_interface.h"
+#include "core/transport/scanner_command.h"
+#include "core/link/scanner_link.h"
+#include "core/operator/operator_interface.h"
 
 namespace orvik::calibration::testing {
 

@@ -2,7 +2,7 @@
 // the wire of both paths, the state words of block 23, the final message, and faults at every
 // stage.
 
-#include "utility/calibration/calibration_sequence.h"
+#include "core/calibration/calibration_sequence.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 
 #include "tests/calibration/calibration_fixture.h"
 #include "tests/calibration/golden_wires.h"
-#include "utility/link/current_blocks.h"
-#include "utility/link/scanner_blocks.h"
-#include "utility/ui/string_table.h"
+#include "core/link/current_blocks.h"
+#include "core/link/scanner_blocks.h"
+#include "core/operator/string_table.h"
 
 namespace orvik::calibration::testing {
 namespace {

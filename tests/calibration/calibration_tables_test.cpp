@@ -1,6 +1,6 @@
 // The table pieces with the numbers a reader can check by hand.
 
-#include "utility/calibration/calibration_tables.h"
+#include "core/calibration/calibration_tables.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "utility/calibration/capture_check.h"
-#include "utility/link/checksum.h"
+#include "core/calibration/capture_check.h"
+#include "core/link/checksum.h"
 
 namespace orvik::calibration {
 namespace {

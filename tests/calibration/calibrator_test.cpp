@@ -2,7 +2,7 @@
 // wire, the tables they upload checked against the virtual sensor's ground truth, and what they
 // do with captures that come back short.
 
-#include "utility/calibration/calibrator.h"
+#include "core/calibration/calibrator.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 #include "tests/calibration/calibration_fixture.h"
 #include "tests/calibration/golden_wires.h"
-#include "utility/calibration/calibration_tables.h"
-#include "utility/link/checksum.h"
+#include "core/calibration/calibration_tables.h"
+#include "core/link/checksum.h"
 
 namespace orvik::calibration::testing {
 namespace {

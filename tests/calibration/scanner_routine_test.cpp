@@ -1,16 +1,16 @@
 // The control request, the routines it starts, the calibration block write and the bounded busy
 // wait, on the virtual scanner.
 
-#include "utility/calibration/scanner_routine.h"
+#include "core/calibration/scanner_routine.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "tests/calibration/calibration_fixture.h"
-#include "utility/link/checksum.h"
-#include "utility/link/current_blocks.h"
-#include "utility/link/scanner_blocks.h"
+#include "core/link/checksum.h"
+#include "core/link/current_blocks.h"
+#include "core/link/scanner_blocks.h"
 
 namespace orvik::calibration::testing {
 namespace {

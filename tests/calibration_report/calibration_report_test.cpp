@@ -1,4 +1,4 @@
-#include "utility/calibration/calibration_report.h"
+#include "core/calibration/calibration_report.h"
 
 #include <gtest/gtest.h>
 

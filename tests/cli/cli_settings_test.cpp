@@ -11,7 +11,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
 #include "tests/support/words.h"
-#include "utility/link/scanner_blocks.h"
+#include "core/link/scanner_blocks.h"
 
 namespace orvik::cli {
 namespace {

@@ -17,9 +17,9 @@
 #include "tests/support/temp_dir.h"
 #include "usb_component/usb_backend_factory.h"
 #include "usb_component/usb_simple_coms.h"
-#include "utility/settings/program_settings.h"
-#include "utility/settings/settings_file_path.h"
-#include "utility/settings/xml_app_settings.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_file_path.h"
+#include "core/settings/xml_app_settings.h"
 
 namespace orvik::cli {
 namespace {

@@ -16,9 +16,9 @@
 #include "tests/firmware/https_test_server.h"
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/temp_dir.h"
-#include "utility/settings/program_settings.h"
-#include "utility/settings/settings_file_path.h"
-#include "utility/settings/xml_app_settings.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_file_path.h"
+#include "core/settings/xml_app_settings.h"
 
 namespace orvik::cli {
 namespace {

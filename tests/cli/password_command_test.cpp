@@ -8,10 +8,10 @@
 #include "cli/factory_gate.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
-#include "utility/settings/factory_password.h"
-#include "utility/settings/program_settings.h"
-#include "utility/settings/settings_file_path.h"
-#include "utility/settings/xml_app_settings.h"
+#include "core/settings/factory_password.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_file_path.h"
+#include "core/settings/xml_app_settings.h"
 
 namespace orvik::cli {
 namespace {

@@ -1,6 +1,6 @@
 // CCommandUSB over the built component and the virtual scanner, and over a recording stand-in
 // of the component that shows exactly which calls reach it.
-#include "utility/link/command_usb.h"
+#include "core/transport/command_usb.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>

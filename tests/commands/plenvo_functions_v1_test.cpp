@@ -1,6 +1,6 @@
 // Protocol version 1: exact codes and payloads against a scripted transport.
 
-#include "utility/commands/plenvo_functions_v1.h"
+#include "core/commands/plenvo_functions_v1.h"
 
 #include <gtest/gtest.h>
 

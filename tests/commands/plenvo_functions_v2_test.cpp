@@ -1,6 +1,6 @@
 // Protocol version 2: exact codes and payloads against a scripted transport.
 
-#include "utility/commands/plenvo_functions_v2.h"
+#include "core/commands/plenvo_functions_v2.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/support/fake_scanner_command.h"
-#include "utility/link/checksum.h"
+#include "core/link/checksum.h"
 
 namespace orvik::commands {
 namespace {

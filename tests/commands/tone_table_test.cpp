@@ -1,6 +1,6 @@
 // The tone table: refusals, shape, and entries where the precision of each step decides the byte.
 
-#include "utility/commands/tone_table.h"
+#include "core/commands/tone_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The settings check with its autocorrection and the automatic stitch, over the component's
 // dispatcher and the virtual scanner.
-#include "utility/calibration/diagnostics.h"
+#include "core/diagnostics/diagnostics.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
 #include "tests/support/words.h"
-#include "utility/app/activity_log.h"
-#include "utility/link/current_blocks.h"
-#include "utility/link/scanner_blocks.h"
+#include "core/session/activity_log.h"
+#include "core/link/current_blocks.h"
+#include "core/link/scanner_blocks.h"
 
 namespace orvik::calibration {
 namespace {

@@ -1,7 +1,7 @@
 // The Ethernet transport: SetAddress, the probe, the model code table and the status mapping,
 // first against a recording component, then end to end over loopback.
 
-#include "utility/link/command_tcip.h"
+#include "core/transport/command_tcip.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 #include "tests/ethernet/loopback.h"
 #include "tests/support/temp_dir.h"
 #include "usb_component/usb_backend_factory.h"
-#include "utility/link/command_tcip.h"
+#include "core/transport/command_tcip.h"
 
 extern char** environ;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "utility/firmware/firmware_descriptor.h"
+#include "core/firmware/firmware_descriptor.h"
 
 namespace orvik::testing {
 

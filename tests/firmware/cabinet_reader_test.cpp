@@ -1,7 +1,7 @@
 // Extracting one member of a cabinet: the shared third-party fixtures, cabinets made with gcab,
 // and cabinets patched by hand where gcab cannot make the damage.
 
-#include "utility/firmware/cabinet_reader.h"
+#include "core/firmware/cabinet_reader.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@
 #include "platform/files/unique_fd.h"
 #include "tests/firmware/cabinet_files.h"
 #include "tests/support/temp_dir.h"
-#include "utility/firmware/cabinet_names.h"
+#include "core/firmware/cabinet_names.h"
 
 namespace {
 // The largest single allocation the program has asked for since the last reset.

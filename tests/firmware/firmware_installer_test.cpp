@@ -1,6 +1,6 @@
 // The installer of both variants over a scanner that stores blocks, with a scripted operator.
 
-#include "utility/firmware/firmware_installer.h"
+#include "core/firmware/firmware_installer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
-#include "utility/link/checksum.h"
+#include "core/link/checksum.h"
 
 namespace orvik::firmware {
 namespace {

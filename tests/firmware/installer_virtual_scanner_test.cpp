@@ -12,7 +12,7 @@
 #include "tests/support/virtual_scanner_transport.h"
 #include "usb_component/usb_backend_factory.h"
 #include "usb_component/usb_simple_coms.h"
-#include "utility/firmware/firmware_installer.h"
+#include "core/firmware/firmware_installer.h"
 
 namespace orvik::firmware {
 namespace {

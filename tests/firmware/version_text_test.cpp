@@ -1,6 +1,6 @@
 // The published version text and the scanner's version number.
 
-#include "utility/firmware/version_text.h"
+#include "core/firmware/version_text.h"
 
 #include <gtest/gtest.h>
 

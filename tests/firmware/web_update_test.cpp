@@ -1,6 +1,6 @@
 // The web update against a real HTTPS server on loopback (https_test_server.py).
 
-#include "utility/firmware/web_update.h"
+#include "core/firmware/web_update.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@
 #include "tests/firmware/https_test_server.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
-#include "utility/settings/xml_app_settings.h"
+#include "core/settings/xml_app_settings.h"
 
 namespace orvik::firmware {
 namespace {

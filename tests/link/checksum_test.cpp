@@ -1,4 +1,4 @@
-#include "utility/link/checksum.h"
+#include "core/link/checksum.h"
 
 #include <gtest/gtest.h>
 

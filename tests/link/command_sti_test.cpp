@@ -1,6 +1,6 @@
 // The still-image transport against fake device lists.
 
-#include "utility/link/command_sti.h"
+#include "core/transport/command_sti.h"
 
 #include <gtest/gtest.h>
 

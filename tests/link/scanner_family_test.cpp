@@ -1,6 +1,6 @@
 // Family lookups: exact names, name prefixes and Ethernet model codes.
 
-#include "utility/link/scanner_family.h"
+#include "core/transport/scanner_family.h"
 
 #include <gtest/gtest.h>
 

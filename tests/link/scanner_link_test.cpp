@@ -1,7 +1,7 @@
 // ScannerLink against scripted transports: the connect order, block reads and writes, and the
 // scan window checks.
 
-#include "utility/link/scanner_link.h"
+#include "core/link/scanner_link.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "tests/support/fake_scanner_command.h"
 #include "tests/support/scripted_operator.h"
-#include "utility/app/activity_log.h"
-#include "utility/link/checksum.h"
+#include "core/session/activity_log.h"
+#include "core/link/checksum.h"
 
 namespace orvik::link {
 namespace {

@@ -12,11 +12,11 @@
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
-#include "utility/commands/plenvo_functions.h"
-#include "utility/link/checksum.h"
-#include "utility/link/current_blocks.h"
-#include "utility/link/scanner_blocks.h"
-#include "utility/link/scanner_link.h"
+#include "core/commands/plenvo_functions.h"
+#include "core/link/checksum.h"
+#include "core/link/current_blocks.h"
+#include "core/link/scanner_blocks.h"
+#include "core/link/scanner_link.h"
 
 namespace orvik::link {
 namespace {

@@ -1,6 +1,6 @@
 // The image-acquisition transport against fake device lists.
 
-#include "utility/link/wia_command.h"
+#include "core/transport/wia_command.h"
 
 #include <gtest/gtest.h>
 

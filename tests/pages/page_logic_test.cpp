@@ -10,13 +10,13 @@
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
-#include "utility/app/power_save.h"
-#include "utility/calibration/diagnostics.h"
-#include "utility/link/current_blocks.h"
-#include "utility/link/scanner_blocks.h"
-#include "utility/pages/manual_stitch.h"
-#include "utility/pages/paper_staging.h"
-#include "utility/pages/rewind_speed.h"
+#include "core/session/power_save.h"
+#include "core/diagnostics/diagnostics.h"
+#include "core/link/current_blocks.h"
+#include "core/link/scanner_blocks.h"
+#include "core/pages/manual_stitch.h"
+#include "core/pages/paper_staging.h"
+#include "core/pages/rewind_speed.h"
 
 namespace orvik::pages {
 namespace {

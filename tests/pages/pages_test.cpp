@@ -18,7 +18,7 @@
 #include "tests/support/virtual_scanner_transport.h"
 #include "tests/support/words.h"
 #include "utility/app/plenvo4utility_dlg.h"
-#include "utility/link/scanner_blocks.h"
+#include "core/link/scanner_blocks.h"
 #include "utility/pages/click_meter.h"
 #include "utility/pages/factory_sheet.h"
 #include "utility/pages/norm_stitch_dlg.h"
@@ -26,7 +26,7 @@
 #include "utility/pages/tab_sheet_class.h"
 #include "utility/pages/usb_check.h"
 #include "utility/pages/utilities_dlg.h"
-#include "utility/settings/xml_app_settings.h"
+#include "core/settings/xml_app_settings.h"
 
 namespace orvik::pages {
 namespace {

@@ -1,4 +1,4 @@
-#include "utility/settings/connection_settings.h"
+#include "core/settings/connection_settings.h"
 
 #include <gtest/gtest.h>
 

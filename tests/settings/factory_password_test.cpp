@@ -1,6 +1,6 @@
 // The factory password: stored only as a salted hash, checked exactly.
 
-#include "utility/settings/factory_password.h"
+#include "core/settings/factory_password.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "tests/support/temp_dir.h"
-#include "utility/settings/xml_app_settings.h"
+#include "core/settings/xml_app_settings.h"
 
 namespace orvik::settings {
 namespace {

@@ -1,11 +1,11 @@
-#include "utility/settings/program_settings.h"
+#include "core/settings/program_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "tests/support/temp_dir.h"
-#include "utility/settings/app_settings_exception.h"
+#include "core/settings/app_settings_exception.h"
 
 namespace orvik::settings {
 namespace {

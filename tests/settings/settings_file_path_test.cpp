@@ -1,4 +1,4 @@
-#include "utility/settings/settings_file_path.h"
+#include "core/settings/settings_file_path.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <string>
 
 #include "tests/support/temp_dir.h"
-#include "utility/settings/app_settings_exception.h"
-#include "utility/settings/xml_app_settings.h"
+#include "core/settings/app_settings_exception.h"
+#include "core/settings/xml_app_settings.h"
 
 namespace orvik::settings {
 namespace {

@@ -1,4 +1,4 @@
-#include "utility/settings/xml_app_settings.h"
+#include "core/settings/xml_app_settings.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "utility/link/checksum.h"
+#include "core/link/checksum.h"
 
 namespace orvik::sim {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "tests/simulator/scanner_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "utility/link/checksum.h"
+#include "core/link/checksum.h"
 
 namespace orvik::sim {
 namespace {

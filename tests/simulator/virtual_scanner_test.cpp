@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/simulator/scanner_fixture.h"
-#include "utility/link/checksum.h"
+#include "core/link/checksum.h"
 
 namespace orvik::sim {
 namespace {

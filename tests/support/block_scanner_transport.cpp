@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "utility/link/scanner_blocks.h"
+#include "core/link/scanner_blocks.h"
 
 namespace orvik::testing {
 namespace {

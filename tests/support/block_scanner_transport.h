@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "utility/link/scanner_command.h"
+#include "core/transport/scanner_command.h"
 
 namespace orvik::testing {
 

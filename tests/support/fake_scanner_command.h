@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/support/words.h"
-#include "utility/link/scanner_command.h"
+#include "core/transport/scanner_command.h"
 
 namespace orvik::testing {
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "utility/ui/string_table.h"
+#include "core/operator/string_table.h"
 
 namespace orvik::testing {
 

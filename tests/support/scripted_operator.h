@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/clock/virtual_clock.h"
-#include "utility/ui/operator_interface.h"
+#include "core/operator/operator_interface.h"
 
 namespace orvik::testing {
 

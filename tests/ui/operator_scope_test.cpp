@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/scripted_operator.h"
-#include "utility/ui/string_table.h"
+#include "core/operator/string_table.h"
 
 namespace orvik::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "utility/ui/string_table.h"
+#include "core/operator/string_table.h"
 
 #include <gtest/gtest.h>
 

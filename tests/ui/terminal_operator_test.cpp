@@ -1,4 +1,4 @@
-#include "utility/ui/terminal_operator.h"
+#include "core/operator/terminal_operator.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "platform/clock/virtual_clock.h"
-#include "utility/ui/string_table.h"
-#include "utility/ui/terminal_pause_service.h"
+#include "core/operator/string_table.h"
+#include "core/operator/terminal_pause_service.h"
 
 namespace orvik::ui {
 namespace {

@@ -13,7 +13,7 @@
 #include "usb_component/libusb_backend.h"
 #include "usb_component/usb_backend_factory.h"
 #include "usb_component/virtual_scanner_backend.h"
-#include "utility/link/checksum.h"
+#include "core/link/checksum.h"
 
 namespace orvik::usb {
 namespace {

@@ -10,7 +10,7 @@
 #include "tests/support/words.h"
 #include "usb_component/libusb_backend.h"
 #include "usb_component/usb_device.h"
-#include "utility/link/checksum.h"
+#include "core/link/checksum.h"
 
 namespace orvik::usb {
 namespace {

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QWidget>
 
-#include "utility/calibration/calibration_report.h"
+#include "core/calibration/calibration_report.h"
 
 namespace orvik::app {
 

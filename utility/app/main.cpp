@@ -8,9 +8,9 @@
 
 #include "platform/files/standard_fds.h"
 #include "utility/app/plenvo4utility_app.h"
-#include "utility/app/virtual_time_scale.h"
-#include "utility/settings/program_settings.h"
-#include "utility/settings/settings_file_path.h"
+#include "core/session/virtual_time_scale.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_file_path.h"
 #include "utility/ui/qt_operator.h"
 #include "utility/ui/qt_pause_service.h"
 

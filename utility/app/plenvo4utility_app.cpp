@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 
-#include "utility/app/user_language.h"
+#include "core/session/user_language.h"
 
 namespace orvik::app {
 

@@ -28,11 +28,11 @@
 #include <optional>
 #include <string_view>
 
-#include "utility/app/update_bookkeeping.h"
-#include "utility/link/scanner_link.h"
-#include "utility/pages/page_services.h"
-#include "utility/settings/app_settings.h"
-#include "utility/ui/operator_interface.h"
+#include "core/session/update_bookkeeping.h"
+#include "core/link/scanner_link.h"
+#include "core/pages/page_services.h"
+#include "core/settings/app_settings.h"
+#include "core/operator/operator_interface.h"
 
 namespace Ui {
 class CPlenvo4utilityDlg;

@@ -2,13 +2,13 @@
 // CClickMeter: the "Diagnostics" page (template 141) of the "User Interface" sheet. "Run
 // diagnostics" (1060) checks the scanner's settings block and offers autocorrection; "Auto
 // Stitch" (1000) runs the scanner's automatic stitch routine. The list box (1061) is created
-// hidden and never used. The work is SettingsDiagnostics' (utility/calibration/diagnostics.h).
+// hidden and never used. The work is SettingsDiagnostics' (core/diagnostics/diagnostics.h).
 
 #include <QWidget>
 #include <memory>
 
-#include "utility/calibration/diagnostics.h"
-#include "utility/pages/page_services.h"
+#include "core/diagnostics/diagnostics.h"
+#include "core/pages/page_services.h"
 
 namespace Ui {
 class CClickMeter;

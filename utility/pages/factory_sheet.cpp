@@ -6,7 +6,7 @@
 #include "utility/pages/sheet_operator.h"
 #include "utility/pages/tab_sheet_class.h"
 #include "utility/ui/qt_strings.h"
-#include "utility/ui/string_table.h"
+#include "core/operator/string_table.h"
 
 namespace orvik::pages {
 

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "utility/pages/page_services.h"
+#include "core/pages/page_services.h"
 
 namespace Ui {
 class CFactorySheet;

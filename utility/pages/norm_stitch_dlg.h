@@ -9,8 +9,8 @@
 #include <array>
 #include <memory>
 
-#include "utility/pages/manual_stitch.h"
-#include "utility/pages/page_services.h"
+#include "core/pages/manual_stitch.h"
+#include "core/pages/page_services.h"
 
 class QLineEdit;
 

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "utility/pages/page_services.h"
-#include "utility/pages/paper_staging.h"
+#include "core/pages/page_services.h"
+#include "core/pages/paper_staging.h"
 
 namespace Ui {
 class CPaperControl;

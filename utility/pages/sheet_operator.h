@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "utility/pages/page_services.h"
+#include "core/pages/page_services.h"
 
 namespace orvik::ui {
 class QtOperator;

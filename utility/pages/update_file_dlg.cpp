@@ -1,7 +1,7 @@
 #include "utility/pages/update_file_dlg.h"
 
 #include "ui_update_file_dlg.h"
-#include "utility/firmware/firmware_installer.h"
+#include "core/firmware/firmware_installer.h"
 #include "utility/ui/qt_operator.h"
 #include "utility/ui/qt_pause_service.h"
 

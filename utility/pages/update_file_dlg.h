@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "utility/link/scanner_link.h"
-#include "utility/ui/operator_interface.h"
+#include "core/link/scanner_link.h"
+#include "core/operator/operator_interface.h"
 
 namespace Ui {
 class CUpdateFileDlg;

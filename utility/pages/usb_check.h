@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "utility/pages/page_services.h"
-#include "utility/pages/rewind_speed.h"
+#include "core/pages/page_services.h"
+#include "core/pages/rewind_speed.h"
 
 namespace Ui {
 class CUsbCheck;

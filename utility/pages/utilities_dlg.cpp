@@ -8,7 +8,7 @@
 #include "utility/pages/update_file_dlg.h"
 #include "utility/pages/usb_check.h"
 #include "utility/ui/qt_strings.h"
-#include "utility/ui/string_table.h"
+#include "core/operator/string_table.h"
 
 namespace orvik::pages {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "utility/ui/operator_interface.h"
+#include "core/operator/operator_interface.h"
 
 namespace orvik::ui {
 

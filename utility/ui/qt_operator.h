@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "utility/ui/operator_interface.h"
+#include "core/operator/operator_interface.h"
 
 class QDialog;
 

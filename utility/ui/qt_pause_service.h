@@ -16,7 +16,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "utility/ui/pause_service.h"
+#include "core/operator/pause_service.h"
 
 class QLabel;
 class QProgressBar;

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <string>
 
-#include "utility/ui/string_table.h"
-#include "utility/ui/terminal_operator.h"
-#include "utility/ui/translatable.h"
+#include "core/operator/string_table.h"
+#include "core/operator/terminal_operator.h"
+#include "core/operator/translatable.h"
 
 namespace orvik::ui {
 

@@ -1,0 +1,194 @@
+#include "core/calibration/calibration_sequence.h"
+
+#include <array>
+#include <initializer_list>
+#include <vector>
+
+#include "core/calibration/calibrator.h"
+#include "core/calibration/scanner_routine.h"
+#include "core/link/checksum.h"
+#include "core/link/scanner_blocks.h"
+#include "core/operator/string_table.h"
+
+namespace orvik::calibration {
+namespace {
+
+namespace step = progress_step;
+
+using CalibrationBuffer = std::array<uint8_t, link::kCalibrationBlockLength>;
+
+constexpr int64_t kAfterClearingMs = 500;
+constexpr int64_t kSelfCalibrationWaitMs = 5000;
+
+// Fixed waits of the host path outside the procedures: the first block 23 write (2000 ms) and
+// the 500 ms after it, and the final write (2000 ms).
+constexpr int64_t kHostPathWaitsMs = kAfterBlockWriteMs + kAfterClearingMs + kAfterBlockWriteMs;
+
+void SetWords(CalibrationBuffer& block, std::initializer_list<size_t> words, int32_t value) {
+  for (size_t word : words) link::SetBlockWord(block, 4 * word, value);
+}
+
+// Host calibration complete: 0, 1, 2, 3, 8, 9 set (4 and 5 as the scanner had them).
+void MarkHostComplete(CalibrationBuffer& block) { SetWords(block, {0, 1, 2, 3, 8, 9}, 1); }
+// Host calibration failed: 0, 1, 2, 3, 9 cleared, 8 set.
+void MarkHostFailed(CalibrationBuffer& block) {
+  SetWords(block, {0, 1, 2, 3, 9}, 0);
+  SetWords(block, {8}, 1);
+}
+
+CalibrationOutcome Finish(ui::IOperatorInterface& ui, ui::WaitCursor& cursor,
+                          CalibrationProgress& progress, CalibrationPath path,
+                          CalibrationFailure failure) {
+  const bool complete = failure == CalibrationFailure::kNone;
+  progress.Finish();
+  cursor.Restore();
+  ui.ShowMessage(complete ? ui::ids::kComplete : ui::ids::kFailed);
+  cursor.End();
+  return {complete ? CalibrationResult::kComplete : CalibrationResult::kFailed, path, failure};
+}
+
+// Block 23 as the scanner holds it: a read that failed or came back with a bad checksum (after
+// its message) is no read, and nothing is built on it.
+bool ReadBlock23(link::ScannerLink& link, CalibrationBuffer& block) {
+  return link.ReadCalibrationBlock(block) && link::BlockCrcValid(block);
+}
+
+CalibrationOutcome HostCalibration(link::ScannerLink& link, ui::IOperatorInterface& ui,
+                                   const CalibrationOptions& options) {
+  constexpr auto kPath = CalibrationPath::kHostCalibration;
+  if (options.clear_update_pending) options.clear_update_pending();
+  ui::WaitCursor cursor(ui);
+  const int64_t procedure_600 = Calibrate600DpiProgressTotal();
+  const int64_t procedure_1200 = Calibrate1200DpiProgressTotal();
+  CalibrationProgress progress(ui.Pauses(), kHostPathWaitsMs + procedure_600 + procedure_1200);
+
+  // The state words are cleared before measuring, so that a run cut short leaves the scanner
+  // marked as not calibrated. Nothing is written unless block 23 was read.
+  progress.Step(step::kClearingState);
+  if (progress.StopRequested()) {
+    return Finish(ui, cursor, progress, kPath, CalibrationFailure::kStopped);
+  }
+  CalibrationBuffer block{};
+  if (!ReadBlock23(link, block)) {
+    return Finish(ui, cursor, progress, kPath, CalibrationFailure::kCalibrationBlockRead);
+  }
+  SetWords(block, {0, 1, 2, 3, 8, 9}, 0);
+  const bool cleared = WriteCalibrationBlock(link, progress, block);
+  progress.Pause(kAfterClearingMs);
+
+  // The tables are handed on only once the whole run is known to be complete.
+  std::vector<PixelCorrectionTable> tables;
+  CalibrationFailure failure = CalibrationFailure::kBlockNotVerified;
+  if (cleared) {
+    Calibrator calibrator(&link, progress);
+    calibrator.set_table_observer([&tables, &options](const PixelCorrectionTable& table) {
+      if (options.table_observer) tables.push_back(table);
+    });
+    // A 1200-dpi run that could not measure every pixel is a failed calibration, not a
+    // complete one: its tables were not uploaded.
+    if (calibrator.Calibrate600Dpi()) {
+      calibrator.Calibrate1200Dpi();
+    } else {
+      progress.Skip(procedure_1200);
+    }
+    failure = calibrator.failure();
+  } else {
+    progress.Skip(procedure_600 + procedure_1200);
+  }
+
+  progress.Step(step::kRecordingState);
+  if (!ReadBlock23(link, block)) {
+    if (failure == CalibrationFailure::kNone) failure = CalibrationFailure::kCalibrationBlockRead;
+    return Finish(ui, cursor, progress, kPath, failure);
+  }
+  if (failure == CalibrationFailure::kNone) {
+    MarkHostComplete(block);
+  } else {
+    MarkHostFailed(block);
+  }
+  if (!WriteCalibrationBlock(link, progress, block) && failure == CalibrationFailure::kNone) {
+    failure = CalibrationFailure::kBlockNotVerified;
+  }
+  if (failure == CalibrationFailure::kNone) {
+    for (const PixelCorrectionTable& table : tables) options.table_observer(table);
+  }
+  return Finish(ui, cursor, progress, kPath, failure);
+}
+
+CalibrationFailure FailureOf(BusyWaitResult result) {
+  switch (result) {
+    case BusyWaitResult::kReady:
+      return CalibrationFailure::kNone;
+    case BusyWaitResult::kNoAnswer:
+      return CalibrationFailure::kScannerNoAnswer;
+    case BusyWaitResult::kTimedOut:
+      return CalibrationFailure::kScannerStillBusy;
+    case BusyWaitResult::kStopped:
+      return CalibrationFailure::kStopped;
+  }
+  return CalibrationFailure::kScannerNoAnswer;
+}
+
+CalibrationOutcome SelfCalibration(link::ScannerLink& link, ui::IOperatorInterface& ui,
+                                   const CalibrationOptions& options) {
+  constexpr auto kPath = CalibrationPath::kSelfCalibration;
+  ui::WaitCursor cursor(ui);
+  // The scanner decides how long it is busy: the extent is unknown.
+  CalibrationProgress progress(ui.Pauses(), 0);
+  progress.Step(step::kSelfCalibration);
+  // Until the routine runs, and whenever the wait ends without it finishing, the scanner's
+  // state words are left alone.
+  if (progress.StopRequested()) {
+    return Finish(ui, cursor, progress, kPath, CalibrationFailure::kStopped);
+  }
+  if (!StartScannerRoutine(link, progress, kSelfCalibrationRoutine)) {
+    return Finish(ui, cursor, progress, kPath, CalibrationFailure::kRoutineNotStarted);
+  }
+  progress.Pause(kSelfCalibrationWaitMs);
+
+  BusyWaitLimits limits;
+  limits.poll_interval_ms = kSelfCalibrationWaitMs;
+  limits.time_bound_ms = options.self_calibration_bound_ms;
+  const CalibrationFailure waited =
+      FailureOf(WaitWhileScannerBusy(link, progress, limits, step::kSelfCalibration));
+  if (waited != CalibrationFailure::kNone) return Finish(ui, cursor, progress, kPath, waited);
+  progress.Pause(kSelfCalibrationWaitMs);
+
+  progress.Step(step::kRecordingState);
+  CalibrationBuffer block{};
+  if (!ReadBlock23(link, block)) {
+    return Finish(ui, cursor, progress, kPath, CalibrationFailure::kCalibrationBlockRead);
+  }
+  SetWords(block, {0, 1, 2, 3, 4, 5, 8, 9}, 1);
+  const bool recorded = WriteCalibrationBlock(link, progress, block);
+  return Finish(ui, cursor, progress, kPath,
+                recorded ? CalibrationFailure::kNone : CalibrationFailure::kBlockNotVerified);
+}
+
+}  // namespace
+
+CalibrationPath PathForFirmware(int32_t firmware_version) {
+  const int32_t major = firmware_version / 10000;
+  const int32_t minor = (firmware_version % 10000) / 100;
+  const bool self = major > 1 || (major == 1 && minor > 6);
+  return self ? CalibrationPath::kSelfCalibration : CalibrationPath::kHostCalibration;
+}
+
+CalibrationOutcome RunCalibrationSequence(link::ScannerLink& link, ui::IOperatorInterface& ui,
+                                          const CalibrationOptions& options) {
+  commands::DeviceInfoRecord info;
+  const bool have_version = link.GetDeviceInfo(info);
+  if (!ui.ShowTargetPrompt()) return {};
+  if (!have_version) {
+    // Without a firmware version neither path can be chosen safely.
+    ui.ShowMessage(ui::ids::kFailed);
+    return {CalibrationResult::kFailed, CalibrationPath::kNone,
+            CalibrationFailure::kNoFirmwareVersion};
+  }
+  if (PathForFirmware(info.firmware_version) == CalibrationPath::kSelfCalibration) {
+    return SelfCalibration(link, ui, options);
+  }
+  return HostCalibration(link, ui, options);
+}
+
+}  // namespace orvik::calibration

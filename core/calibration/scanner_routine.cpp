@@ -1,0 +1,76 @@
+#include "core/calibration/scanner_routine.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/bytes/little_endian.h"
+#include "core/link/checksum.h"
+#include "core/link/current_blocks.h"
+#include "core/link/scanner_blocks.h"
+
+namespace orvik::calibration {
+namespace {
+
+constexpr int32_t kBusyBit = 4;
+
+bool SendControlRequest(link::ScannerLink& link, ui::IPauseService& pauses, int32_t first,
+                        int32_t second) {
+  std::array<uint8_t, 12> words{};
+  bytes::StoreLeInt32(words, 0, first);
+  bytes::StoreLeInt32(words, 4, second);
+  std::array<uint8_t, 1> reply{};
+  uint32_t actual = 0;
+  pauses.Pause(kControlRequestPauseMs);
+  const bool sent = link.Escape(kControlRequestCode, words.data(), words.size(), reply.data(),
+                                reply.size(), &actual);
+  pauses.Pause(kControlRequestPauseMs);
+  return sent;
+}
+
+}  // namespace
+
+bool SendControlValue(link::ScannerLink& link, ui::IPauseService& pauses, int32_t value) {
+  return SendControlRequest(link, pauses, value, 0);
+}
+
+bool StartScannerRoutine(link::ScannerLink& link, ui::IPauseService& pauses, int32_t routine) {
+  return SendControlRequest(link, pauses, 1, routine);
+}
+
+bool WriteCalibrationBlock(link::ScannerLink& link, ui::IPauseService& pauses,
+                           std::span<uint8_t, link::kCalibrationBlockLength> buffer) {
+  link::SealBlock(buffer);
+  const bool written = link.WriteBlock(buffer, link::kCalibrationBlockId);
+  pauses.Pause(kAfterBlockWriteMs);
+  // The current copy becomes what the scanner gives back, not what was meant to arrive.
+  std::array<uint8_t, link::kCalibrationBlockLength> read{};
+  if (!link.ReadCalibrationBlock(read) || !link::BlockCrcValid(read)) {
+    // Whether the write arrived is unknown: nothing may be built on the old copy now.
+    link.Current().ForgetCalibration();
+    return false;
+  }
+  link.Current().KeepCalibration(read);
+  return written && std::ranges::equal(read, buffer);
+}
+
+BusyWaitResult WaitWhileScannerBusy(link::ScannerLink& link, ui::IPauseService& pauses,
+                                    const BusyWaitLimits& limits, std::string_view step) {
+  int failed_in_a_row = 0;
+  int64_t waited_ms = 0;
+  for (;;) {
+    if (pauses.StopRequested()) return BusyWaitResult::kStopped;
+    int32_t first = 0, second = 0, third = 0, fourth = 0;
+    if (link.GetStatus(first, second, third, fourth)) {
+      failed_in_a_row = 0;
+      if ((fourth & kBusyBit) == 0) return BusyWaitResult::kReady;
+    } else if (++failed_in_a_row >= limits.max_failed_reads) {
+      return BusyWaitResult::kNoAnswer;
+    }
+    if (waited_ms >= limits.time_bound_ms) return BusyWaitResult::kTimedOut;
+    pauses.Pause(limits.poll_interval_ms, step);
+    // A poll interval of 0 still counts, so that the bound always ends the wait.
+    waited_ms += std::max<int64_t>(limits.poll_interval_ms, 1);
+  }
+}
+
+}  // namespace orvik::calibration

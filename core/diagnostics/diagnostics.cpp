@@ -1,0 +1,135 @@
+#include "core/diagnostics/diagnostics.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/session/activity_log.h"
+#include "core/link/current_blocks.h"
+#include "core/link/scanner_blocks.h"
+#include "core/operator/string_table.h"
+#include "core/operator/translatable.h"
+
+namespace orvik::calibration {
+namespace {
+
+namespace sb = link::settings_block;
+
+constexpr int64_t kAfterRoutineStartMs = 5000;
+constexpr std::string_view kStitchStep = ORVIK_TRANSLATE_NOOP("FixedText", "Automatic stitch");
+
+// Passes pauses on and reports after each how much of the longest possible wait has gone by.
+class ProgressPauses final : public ui::IPauseService {
+ public:
+  ProgressPauses(ui::IPauseService& pauses, std::string_view step, int64_t total_ms)
+      : pauses_(pauses), step_(step), total_ms_(total_ms) {}
+  void Pause(int64_t ms, std::string_view step) override {
+    pauses_.Pause(ms, step.empty() ? step_ : step);
+    if (ms > 0) done_ms_ += ms;
+    pauses_.Progress(step_, std::min(done_ms_, total_ms_), total_ms_);
+  }
+  void Progress(std::string_view step, int64_t done, int64_t total) override {
+    pauses_.Progress(step, done, total);
+  }
+  void Finish() { pauses_.Progress(step_, total_ms_, total_ms_); }
+
+ private:
+  ui::IPauseService& pauses_;
+  std::string_view step_;
+  int64_t total_ms_;
+  int64_t done_ms_ = 0;
+};
+
+}  // namespace
+
+SettingsDiagnostics::SettingsDiagnostics(link::ScannerLink* link, ui::IOperatorInterface& ui,
+                                         DiagnosticsOptions options)
+    : link_(link), ui_(ui), options_(std::move(options)) {}
+
+void SettingsDiagnostics::Log(std::wstring_view line) {
+  if (options_.log_line) {
+    options_.log_line(line);
+  } else {
+    app::AppendLogLine(line);
+  }
+}
+
+DiagnosticsReport SettingsDiagnostics::RunDiagnostics() {
+  DiagnosticsReport report;
+  if (link_ != nullptr) {
+    link::CurrentBlocks& current = link_->Current();
+    if (!link_->Current().ReadSettings()) {
+      report.read_failed = true;
+      ui_.ShowMessage(ui::ids::kUsbReadFailure);
+      return report;
+    }
+    const std::array<uint8_t, link::kSettingsBlockLength> block = [&] {
+      std::array<uint8_t, link::kSettingsBlockLength> copy{};
+      std::ranges::copy(current.Settings(), copy.begin());
+      return copy;
+    }();
+    report.faults = SettingsRangeFaults(block);
+    report.version_usable = SettingsVersionUsable(link::BlockWord(block, sb::kSettingsVersion));
+    if (options_.checked) options_.checked(report);
+    if (report.version_usable) {
+      Log(app::kLogCalCheck);
+      if (report.faults.empty()) {
+        report.passed = true;
+        ui_.ShowMessage(ui::ids::kDiagnosticsPassed);
+        return report;
+      }
+    }
+  }
+  report.asked = true;
+  if (ui_.AskYesNo(ui::ids::kRunAutocorrection)) {
+    report.autocorrected = true;
+    report.read_back_matched = AutoCorrectSettings();
+    ui_.ShowMessage(ui::ids::kDiagnosticsComplete);
+  } else {
+    ui_.ShowMessage(ui::ids::kDiagnosticsPassed);
+  }
+  return report;
+}
+
+bool SettingsDiagnostics::AutoCorrectSettings() {
+  if (link_ == nullptr) return false;
+  link::CurrentBlocks& current = link_->Current();
+  if (!link_->Current().ReadSettings()) {
+    ui_.ShowMessage(ui::ids::kUsbReadFailure);
+    return false;
+  }
+  RepairSettings(current.Settings());
+  Log(app::kLogCalCheckWithRepair);
+  // Seals the block, writes it and pauses 2000 ms; whether it arrived shows in the read-back.
+  if (!current.SendSettings(ui_.Pauses())) return false;
+  std::array<uint8_t, link::kSettingsBlockLength> written{};
+  std::ranges::copy(current.Settings(), written.begin());
+  // The repair counts only when the scanner gives back, whole, exactly the block written.
+  if (!link_->Current().ReadSettings()) return false;
+  return std::ranges::equal(current.Settings(), written);
+}
+
+bool SettingsDiagnostics::AutoStitch() {
+  if (!ui_.ShowTargetPrompt()) return false;
+  ui::WaitCursor wait(ui_);
+  bool complete = false;
+  if (link_ != nullptr) {
+    const BusyWaitLimits& limits = options_.stitch_wait;
+    ProgressPauses pauses(ui_.Pauses(), kStitchStep,
+                          2 * kControlRequestPauseMs + kAfterRoutineStartMs + limits.time_bound_ms);
+    StartScannerRoutine(*link_, pauses, kAutoStitchRoutine);
+    pauses.Pause(kAfterRoutineStartMs, kStitchStep);
+    complete = WaitWhileScannerBusy(*link_, pauses, limits, kStitchStep) == BusyWaitResult::kReady;
+    // The routine stored new stitch values in block 7: the current copy takes them, so a later
+    // whole-block write does not put the old ones back.
+    const bool reread = link_->Current().ReadSettings();
+    // Without the new values the old copy is no longer the scanner's block 7.
+    if (!reread) link_->Current().ForgetSettings();
+    complete = complete && reread;
+    pauses.Finish();
+  }
+  wait.Restore();
+  ui_.ShowMessage(complete ? ui::ids::kComplete : ui::ids::kFailed);
+  return complete;
+}
+
+}  // namespace orvik::calibration

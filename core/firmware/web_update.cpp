@@ -1,0 +1,150 @@
+#include "core/firmware/web_update.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+#include "platform/files/unique_fd.h"
+#include "core/firmware/http_get.h"
+
+namespace orvik::firmware {
+namespace {
+
+HttpOptions VersionOptions(const WebSettings& web) {
+  HttpOptions options;
+  options.ca_file = web.ca_file;
+  options.connect_timeout_seconds = web.connect_timeout_seconds;
+  options.stall_timeout_seconds = web.stall_timeout_seconds;
+  options.total_timeout_seconds = web.connect_timeout_seconds + web.version_reply_seconds;
+  return options;
+}
+
+HttpOptions DownloadOptions(const WebSettings& web, const ui::IPauseService& progress) {
+  HttpOptions options;
+  options.ca_file = web.ca_file;
+  options.connect_timeout_seconds = web.connect_timeout_seconds;
+  options.stall_timeout_seconds = web.stall_timeout_seconds;
+  options.min_bytes_per_second = web.min_download_bytes_per_second;
+  options.https_only = true;
+  options.max_announced_bytes = kCabinetLimit;
+  options.stop_requested = [&progress] { return progress.StopRequested(); };
+  return options;
+}
+
+bool IsHttps(std::string_view address) {
+  constexpr std::string_view kScheme = "https://";
+  if (address.size() < kScheme.size()) return false;
+  for (size_t i = 0; i < kScheme.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(address[i])) != kScheme[i]) return false;
+  }
+  return true;
+}
+
+std::filesystem::path TemporaryFolder() {
+  const char* dir = std::getenv("TMPDIR");
+  return (dir != nullptr && dir[0] != '\0') ? dir : "/tmp";
+}
+
+// The downloaded cabinet: a private file whose name is removed the moment it exists, so only
+// the open descriptor reaches it and the system frees it when the descriptor closes, however
+// the process ends.
+class TemporaryCabinet {
+ public:
+  bool Create() {
+    std::string pattern = (TemporaryFolder() / "fwXXXXXX").string();
+    fd_.Reset(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (!fd_.valid()) return false;
+    ::unlink(pattern.c_str());
+    ::fchmod(fd_.get(), 0600);
+    return true;
+  }
+  int fd() const { return fd_.get(); }
+
+ private:
+  files::UniqueFd fd_;
+};
+
+}  // namespace
+
+ScannerVersionNumber LinkVersionNumber(link::ScannerLink& link) {
+  return [&link]() -> std::optional<int32_t> {
+    commands::DeviceInfoRecord record;
+    if (!link.GetDeviceInfo(record)) return std::nullopt;
+    return record.firmware_version;
+  };
+}
+
+PublishedCheck CheckPublishedFirmware(const WebSettings& web,
+                                      const ScannerVersionNumber& scanner_number) {
+  PublishedCheck check;
+  check.server_set = web.HasServer();
+  if (!check.server_set) {
+    check.problem = "no web server is set";
+    return check;
+  }
+  std::string text;
+  const HttpResult got =
+      HttpGet(web.server_base + std::string(kVersionTextPath), VersionOptions(web),
+              kVersionTextLimit, [&text](std::span<const uint8_t> piece) {
+                text.append(piece.begin(), piece.end());
+                return true;
+              });
+  if (!got.answered) {
+    check.problem = got.error;
+    return check;
+  }
+  if (got.status != 200) {
+    check.problem = "the server answered with status " + std::to_string(got.status);
+    return check;
+  }
+  // The text ends at its first NUL, as a C string would.
+  text.resize(std::min(text.size(), text.find('\0')));
+  check.published = ParsePublishedVersion(text);
+  if (!check.published) {
+    check.problem = "the published version text is not a version";
+    return check;
+  }
+  if (const auto number = scanner_number()) check.scanner = ScannerVersion(*number);
+  return check;
+}
+
+bool CheckWebFirmwareVersion(const WebSettings& web, const ScannerVersionNumber& scanner_number) {
+  return CheckPublishedFirmware(web, scanner_number).Newer();
+}
+
+ScannerVersionNumber KnownVersionNumber(std::optional<int32_t> number) {
+  return [number] { return number; };
+}
+
+bool DownloadAndInstallFirmware(const WebSettings& web, ui::IOperatorInterface& ui,
+                                ui::IPauseService& progress, const InstallCabinet& install) {
+  if (!web.HasServer()) return false;
+  // Firmware is code the scanner runs: over plain http only a CRC would vouch for it.
+  if (!IsHttps(web.server_base)) {
+    ui.ShowText(std::string(kDownloadFailedText) + std::string(kHttpsOnlyText) + web.server_base);
+    return true;
+  }
+  TemporaryCabinet cabinet;
+  if (!cabinet.Create()) return false;
+
+  const int fd = cabinet.fd();
+  const HttpResult got = HttpGet(
+      web.server_base + std::string(kCabinetPath), DownloadOptions(web, progress), kCabinetLimit,
+      [fd](std::span<const uint8_t> piece) { return files::WriteAll(fd, piece); },
+      [&progress](int64_t received, int64_t total) {
+        progress.Progress(kDownloadStep, received, total);
+      });
+  if (!got.answered) {
+    ui.ShowText(std::string(kDownloadFailedText) + got.error);
+    return true;
+  }
+  install(CabinetSource::OpenFile(fd));
+  return true;
+}
+
+}  // namespace orvik::firmware

@@ -1,0 +1,252 @@
+#include "core/link/scanner_link.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "platform/bytes/little_endian.h"
+#include "core/session/activity_log.h"
+#include "core/commands/plenvo_functions_v1.h"
+#include "core/commands/plenvo_functions_v2.h"
+#include "core/link/checksum.h"
+#include "core/transport/command_sti.h"
+#include "core/transport/command_tcip.h"
+#include "core/transport/command_usb.h"
+#include "core/link/current_blocks.h"
+#include "core/transport/wia_command.h"
+
+namespace orvik::link {
+namespace {
+
+constexpr int32_t kAnnounceToScanner = 111;
+constexpr int32_t kAnnounceFromScanner = 112;
+constexpr int32_t kReadData = 150;
+constexpr int32_t kWriteData = 151;
+
+constexpr int32_t kMaxResolution = 2400;
+
+// The 8-byte block transfer header: byte count, then block id.
+std::array<uint8_t, 8> BlockHeader(uint32_t length, int32_t block_id) {
+  std::array<uint8_t, 8> header{};
+  orvik::bytes::StoreLe32(header, 0, length);
+  orvik::bytes::StoreLeInt32(header, 4, block_id);
+  return header;
+}
+
+std::unique_ptr<ScannerLink>& ProgramLinkSlot() {
+  static std::unique_ptr<ScannerLink> link;
+  return link;
+}
+
+}  // namespace
+
+std::function<void(std::wstring_view line)> LinkEnvironment::ActivityLog() {
+  return [](std::wstring_view line) { app::AppendLogLine(line); };
+}
+
+TransportFactories TransportFactories::Default() {
+  TransportFactories factories;
+  factories.ethernet = [](const std::string& address, const std::string& command_port,
+                          const std::string& data_port) {
+    auto transport = std::make_unique<CCommandTCIP>();
+    // Texts it refuses leave it without an address, and its Open then fails.
+    transport->SetAddress(address.c_str(), command_port.c_str(), data_port.c_str());
+    return transport;
+  };
+  factories.wia = [] { return std::make_unique<CWIACommand>(); };
+  factories.sti = [] { return std::make_unique<CCommandSTI>(); };
+  factories.usb = [] { return std::make_unique<CCommandUSB>(); };
+  return factories;
+}
+
+ScannerLink::ScannerLink() = default;
+
+ScannerLink::ScannerLink(ui::IOperatorInterface& ui, LinkEnvironment environment)
+    : ui_(&ui), environment_(std::move(environment)) {}
+
+ScannerLink::~ScannerLink() {
+  commands_.reset();  // it refers to the transport
+  transport_.reset();
+}
+
+CurrentBlocks& ScannerLink::Current() {
+  if (!current_) current_ = std::make_unique<CurrentBlocks>(*this);
+  return *current_;
+}
+
+bool ScannerLink::Connect() {
+  connected_ = false;
+  commands_.reset();
+  transport_.reset();
+
+  const settings::ConnectionSettings connection = environment_.connection_settings
+                                                      ? environment_.connection_settings()
+                                                      : settings::GetConnectionSettings();
+  const auto& transports = environment_.transports;
+  if (connection.UseEthernet && transports.ethernet) {
+    const std::string command_port = std::to_string(connection.CommandPort);
+    const std::string data_port = std::to_string(connection.DataPort);
+    Attempt(
+        [&] { return transports.ethernet(connection.ScannerAddress, command_port, data_port); });
+  }
+  // Every supported system has the image-acquisition interface, so it is always tried.
+  if (!connected_) Attempt(transports.wia);
+  if (!connected_) Attempt(transports.sti);
+  if (!connected_) Attempt(transports.usb);
+  return connected_;
+}
+
+bool ScannerLink::Attempt(const std::function<std::unique_ptr<IScannerCommand>()>& make) {
+  connected_ = false;
+  commands_.reset();
+  transport_.reset();
+  if (!make) return false;
+  transport_ = make();
+  if (!transport_) return false;
+  connected_ = transport_->Open();
+
+  if (connected_) {
+    switch (transport_->ProtocolVersion()) {
+      case 1: {
+        commands::Pause pause = commands::SleepingPause();
+        if (ui_ != nullptr) {
+          pause = [ui = ui_](int ms) { ui->Pauses().Pause(ms); };
+        }
+        commands_ = std::make_unique<commands::CPlenvoFunctionsV1>(transport_.get(), pause);
+        break;
+      }
+      case 2:
+        commands_ = std::make_unique<commands::CPlenvoFunctionsV2>(transport_.get());
+        break;
+      default:
+        break;
+    }
+  }
+  if (commands_) {
+    commands::DeviceInfoRecord record;
+    if (commands_->GetDeviceInfo(record)) model_code_ = record.model_code;
+    return true;
+  }
+  transport_.reset();
+  connected_ = false;
+  return false;
+}
+
+template <size_t N>
+bool ScannerLink::ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool silent_when_short,
+                            std::string_view failure_text) {
+  const auto header = BlockHeader(static_cast<uint32_t>(N), block_id);
+  uint8_t reply = 0;
+  uint32_t actual = 0;
+  if (!Escape(kAnnounceFromScanner, header.data(), header.size(), &reply, 1, &actual)) {
+    return false;
+  }
+  // The block is read aside: the caller's buffer receives it only when it arrived whole and
+  // its checksum holds, so nothing half-read or stale can pass for the scanner's block.
+  std::array<uint8_t, N> block{};
+  actual = 0;
+  if (!Escape(kReadData, header.data(), header.size(), block.data(), static_cast<uint32_t>(N),
+              &actual)) {
+    return false;
+  }
+  const bool whole = actual == N;
+  if (whole && BlockCrcValid(block.data(), static_cast<int32_t>(N))) {
+    std::ranges::copy(block, buffer.begin());
+    return true;
+  }
+  if (whole || !silent_when_short) {
+    if (ui_ != nullptr) ui_->ShowText(failure_text);
+    if (environment_.log_line) environment_.log_line(app::LogLineOf(failure_text));
+  }
+  return false;
+}
+
+bool ScannerLink::ReadSettingsBlock(std::span<uint8_t, kSettingsBlockLength> buffer) {
+  return ReadBlock(buffer, kSettingsBlockId, false, kSettingsBlockFailureText);
+}
+
+bool ScannerLink::ReadCalibrationBlock(std::span<uint8_t, kCalibrationBlockLength> buffer) {
+  return ReadBlock(buffer, kCalibrationBlockId, true, kCalibrationBlockFailureText);
+}
+
+bool ScannerLink::WriteBlock(std::span<const uint8_t> data, int32_t block_id) {
+  if (data.size() > kMaxBlockLength) return false;
+  const auto length = static_cast<uint32_t>(data.size());
+  const auto header = BlockHeader(length, block_id);
+  uint8_t reply = 0;
+  uint32_t actual = 0;
+  if (!Escape(kAnnounceToScanner, header.data(), header.size(), &reply, 1, &actual)) return false;
+  return Escape(kWriteData, data.data(), length, &reply, 1, &actual);
+}
+
+bool ScannerLink::SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t resolution,
+                                int32_t mode) {
+  if (!connected_ || !commands_) return false;
+  if (resolution > kMaxResolution) return false;
+  const int32_t minimum = (model_code_ >= 0 && model_code_ <= 2) ? 50 : 100;
+  if (resolution < minimum) return false;
+
+  // Computed in 64 bits so that an absurd pixel count cannot overflow; the recorded value wraps
+  // as a 32-bit word would.
+  const int64_t pixels = pixels_per_line;
+  switch (mode & 0xF) {
+    case 0:
+    case 6:
+    case 7:
+      bytes_per_line_ = static_cast<int32_t>(static_cast<uint32_t>(pixels * 3));
+      break;
+    case 1:
+    case 5:
+      bytes_per_line_ = pixels_per_line;
+      break;
+    case 2:
+      bytes_per_line_ = static_cast<int32_t>((pixels + 7) / 8);
+      break;
+    default:
+      break;
+  }
+  return commands_->SetScanWindow(pixels_per_line, lines, resolution, mode);
+}
+
+bool ScannerLink::GetStatus(int32_t& first, int32_t& second, int32_t& third, int32_t& fourth) {
+  return connected_ && commands_ && commands_->GetStatus(first, second, third, fourth);
+}
+
+bool ScannerLink::GetDeviceInfo(commands::DeviceInfoRecord& record) {
+  return connected_ && commands_ && commands_->GetDeviceInfo(record);
+}
+
+bool ScannerLink::StartScan() { return connected_ && commands_ && commands_->StartScan(); }
+
+bool ScannerLink::StopScan() { return connected_ && commands_ && commands_->StopScan(); }
+
+bool ScannerLink::ReadScanData(std::span<uint8_t> buffer, int32_t bytes_per_line,
+                               uint32_t& actual) {
+  return connected_ && commands_ && commands_->ReadScanData(buffer, bytes_per_line, actual);
+}
+
+bool ScannerLink::SetScanLevel(int32_t level) {
+  return connected_ && commands_ && commands_->SetScanLevel(level);
+}
+
+bool ScannerLink::SetScanOption(int32_t value) {
+  return connected_ && commands_ && commands_->SetScanOption(value);
+}
+
+bool ScannerLink::Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8_t* out,
+                         uint32_t out_len, uint32_t* actual) {
+  if (!transport_) return false;
+  uint32_t ignored = 0;
+  return transport_->Escape(code, in, in_len, out, out_len, actual != nullptr ? actual : &ignored);
+}
+
+ScannerLink* ProgramScannerLink() { return ProgramLinkSlot().get(); }
+
+ScannerLink* PublishScannerLink(std::unique_ptr<ScannerLink> link) {
+  auto& slot = ProgramLinkSlot();
+  slot = std::move(link);
+  return slot.get();
+}
+
+}  // namespace orvik::link

@@ -1,0 +1,159 @@
+#pragma once
+// ScannerLink: the one object through which the utility reaches the scanner.
+//
+// Connect tries the transports in a fixed order (Ethernet when the connection settings select
+// it, then the image-acquisition interface, the still-image interface and the USB component),
+// keeps the first that opens and has a command set for its protocol version, and reads the
+// scanner's model code. The link then offers the block reads and writes, the scan window, the
+// scan operations, status, device information and a raw escape.
+//
+// Every operation blocks the caller, returns a boolean and never throws; a failed command leaves
+// the link connected. The only messages are the two block reads' failure texts. One link is
+// published as the program-wide instance (ProgramScannerLink) and lives until the program ends.
+//
+// Block transfer header, the input of commands 111, 112 and 150 (little-endian words):
+//   offset 0, 4 bytes  byte count of the block
+//   offset 4, 4 bytes  block id (for command 150 the value 1 selects image data instead)
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/commands/plenvo_functions.h"
+#include "core/transport/scanner_command.h"
+#include "core/settings/connection_settings.h"
+#include "core/operator/operator_interface.h"
+#include "core/operator/translatable.h"
+
+namespace orvik::link {
+
+class CurrentBlocks;
+
+inline constexpr int32_t kSettingsBlockId = 7;
+inline constexpr uint32_t kSettingsBlockLength = 512;
+inline constexpr int32_t kCalibrationBlockId = 23;
+inline constexpr uint32_t kCalibrationBlockLength = 1024;
+// The longest block WriteBlock sends (the size of the scanner's staging buffer).
+inline constexpr uint32_t kMaxBlockLength = 10'485'760;
+
+// The message of a block read whose checksum fails; the activity log records the same text.
+inline constexpr std::string_view kSettingsBlockFailureText =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Error 101 - Scanner Coms failure");
+inline constexpr std::string_view kCalibrationBlockFailureText =
+    ORVIK_TRANSLATE_NOOP("FixedText", "Error 102 - Scanner Coms failure");
+
+// Makes the transports Connect tries. A factory that is empty or returns null stands for a
+// transport that does not exist on this platform: that attempt finds no scanner.
+struct TransportFactories {
+  using Simple = std::function<std::unique_ptr<IScannerCommand>()>;
+  // Receives the scanner's address and the command and data ports as decimal texts.
+  using Ethernet = std::function<std::unique_ptr<IScannerCommand>(
+      const std::string& address, const std::string& command_port, const std::string& data_port)>;
+
+  Ethernet ethernet;
+  Simple wia;
+  Simple sti;
+  Simple usb;
+
+  // The platform's transports: CCommandTCIP, CWIACommand, CCommandSTI and CCommandUSB.
+  static TransportFactories Default();
+};
+
+// What the link needs from the rest of the program, by default the program's own: the default
+// transports, the program-wide connection settings (an empty member), the activity log.
+struct LinkEnvironment {
+  // The program's activity log (core/session/activity_log.h).
+  static std::function<void(std::wstring_view line)> ActivityLog();
+
+  TransportFactories transports = TransportFactories::Default();
+  // Read at each Connect.
+  std::function<settings::ConnectionSettings()> connection_settings;
+  // Receives each activity-log line (null: no log).
+  std::function<void(std::wstring_view line)> log_line = ActivityLog();
+};
+
+class ScannerLink {
+ public:
+  // A link that is not connected and has no way to show messages; Connect still works.
+  ScannerLink();
+  // `ui` shows the checksum-failure messages and makes the command sets' pauses; it must outlive
+  // the link.
+  explicit ScannerLink(ui::IOperatorInterface& ui, LinkEnvironment environment = {});
+  virtual ~ScannerLink();
+  ScannerLink(const ScannerLink&) = delete;
+  ScannerLink& operator=(const ScannerLink&) = delete;
+
+  // Discards any transport and command set and searches again. Returns true when a scanner was
+  // found; then the transport, the command set and ModelCode are set.
+  bool Connect();
+
+  // Block 7 (512 bytes) into `buffer`. True only for a block that arrived whole (512 bytes)
+  // and passes the checksum residue test; only then is `buffer` written. False when either
+  // command fails (no message); false after the failure message and one activity-log line when
+  // the block came back short or fails its checksum.
+  bool ReadSettingsBlock(std::span<uint8_t, kSettingsBlockLength> buffer);
+  // Block 23 (1024 bytes) into `buffer`: as ReadSettingsBlock, except that a short block is
+  // refused without a message.
+  bool ReadCalibrationBlock(std::span<uint8_t, kCalibrationBlockLength> buffer);
+
+  // Announces the block (command 111 with {length, block_id}) and sends its bytes unchanged
+  // (command 151). True when both commands succeeded; nothing more is sent after a failed
+  // announcement. False with nothing sent when the block is longer than kMaxBlockLength.
+  bool WriteBlock(std::span<const uint8_t> data, int32_t block_id);
+
+  // Scan window: false when not connected, above 2400 dpi, or below the minimum (50 dpi for
+  // model codes 0 to 2, else 100). Records BytesPerLine from the low four bits of mode (0, 6, 7:
+  // three bytes a pixel; 1, 5: one byte; 2: one bit, rounded up to whole bytes; others: kept),
+  // then returns the command set's SetScanWindow.
+  bool SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t resolution, int32_t mode);
+
+  // Not connected: false with no command. Otherwise the command set's operation of that name.
+  bool GetStatus(int32_t& first, int32_t& second, int32_t& third, int32_t& fourth);
+  bool GetDeviceInfo(commands::DeviceInfoRecord& record);
+  bool StartScan();
+  bool StopScan();
+  bool ReadScanData(std::span<uint8_t> buffer, int32_t bytes_per_line, uint32_t& actual);
+  bool SetScanLevel(int32_t level);
+  bool SetScanOption(int32_t value);
+
+  // The transport's Escape as it is, for direct commands; false without a transport. Does not
+  // check connected.
+  bool Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8_t* out, uint32_t out_len,
+              uint32_t* actual);
+
+  bool IsConnected() const { return connected_; }
+  // First word of the device information read at Connect; 0 until then.
+  int32_t ModelCode() const { return model_code_; }
+  // Recorded by SetScanWindow; 0 until then.
+  int32_t BytesPerLine() const { return bytes_per_line_; }
+
+  // The program's current copies of blocks 7 and 23, read and written through this link
+  // (current_blocks.h).
+  CurrentBlocks& Current();
+
+ private:
+  bool Attempt(const std::function<std::unique_ptr<IScannerCommand>()>& make);
+  template <size_t N>
+  bool ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool silent_when_short,
+                 std::string_view failure_text);
+
+  ui::IOperatorInterface* ui_ = nullptr;
+  LinkEnvironment environment_;
+  bool connected_ = false;
+  int32_t model_code_ = 0;
+  int32_t bytes_per_line_ = 0;
+  std::unique_ptr<IScannerCommand> transport_;
+  std::unique_ptr<commands::IPlenvoFunctions> commands_;  // refers to transport_
+  std::unique_ptr<CurrentBlocks> current_;
+};
+
+// The program-wide link: the one the main window (or orvik-cli) published, or null.
+ScannerLink* ProgramScannerLink();
+// Makes `link` the program-wide instance (null withdraws it); it lives until the program ends
+// or is replaced. Returns the published link.
+ScannerLink* PublishScannerLink(std::unique_ptr<ScannerLink> link);
+
+}  // namespace orvik::link

@@ -1,0 +1,44 @@
+#pragma once
+// orvik-cli's pause service: pauses on a clock, progress on the output stream.
+//
+// On a terminal the progress is one line redrawn in place, a bar with the share done and the
+// step that runs ("[##########----------]  50%  Colour white, 600 dpi"); it is ended (a line
+// break) when the operation is complete or a message follows. When the output is not a terminal
+// (a pipe, a file, a script) no control characters are written: one plain line each time the
+// step changes, "Colour white, 600 dpi (50%)".
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "core/operator/pause_service.h"
+
+namespace orvik::ui {
+
+class TerminalPauseService final : public IPauseService {
+ public:
+  // `out` must outlive the object. `stop_requested` answers StopRequested (empty: never); it is
+  // asked from the operation's thread, so it reads a flag a signal handler set.
+  TerminalPauseService(std::shared_ptr<clock::Clock> clock, std::ostream& out, bool is_terminal,
+                       std::function<bool()> stop_requested = {});
+
+  void Pause(int64_t ms, std::string_view step = {}) override;
+  void Progress(std::string_view step, int64_t done, int64_t total) override;
+  void EndProgress() override;
+  bool StopRequested() const override { return stop_requested_ && stop_requested_(); }
+
+  static constexpr int kBarWidth = 30;
+
+ private:
+  std::shared_ptr<clock::Clock> clock_;
+  std::ostream& out_;
+  bool terminal_;
+  std::function<bool()> stop_requested_;
+  bool progress_off_ = false;  // a write of progress failed: no more progress is written
+  bool line_open_ = false;     // a bar is drawn and its line not yet ended
+  std::string last_step_;
+  int last_percent_ = -1;
+};
+
+}  // namespace orvik::ui

@@ -1,0 +1,53 @@
+#pragma once
+// What the pages that edit a scanner block share, without a window: the block read when the
+// page is created, and the refusal of every button whose block that read did not get whole.
+//
+// The pages edit the program's current copy of the block (ScannerLink::Current()), never a
+// private one, so a page's write keeps what the main window or another page changed before.
+
+#include <span>
+
+#include "core/link/current_blocks.h"
+#include "core/link/scanner_link.h"
+#include "core/operator/operator_interface.h"
+
+namespace orvik::pages {
+
+class BlockPage {
+ public:
+  // `link` may be null (no scanner link): nothing is read and every button is refused. `link`
+  // and `ui` must outlive the object.
+  BlockPage(link::ScannerLink* link, ui::IOperatorInterface& ui) : link_(link), ui_(ui) {}
+
+  // True when every read of the page at creation brought its block whole.
+  bool ReadOk() const { return read_ok_; }
+  // Whether the page's read of block 7 / block 23 arrived whole.
+  bool SettingsOk() const { return settings_ok_; }
+  bool CalibrationOk() const { return calibration_ok_; }
+
+ protected:
+  // Reads block 7 and/or block 23 into the current copies (CurrentBlocks: only a whole, valid block
+  // is kept); remembers which arrived whole. True when every block asked for did.
+  bool ReadBlocks(bool settings, bool calibration);
+
+  // Before a button's work on block 7 / block 23: false, after telling the operator (message
+  // 137), when the page's read of that block did not arrive whole; nothing is sent then.
+  bool SettingsReady();
+  bool CalibrationReady();
+
+  // The current copy of block 7; zeros without a link.
+  std::span<const uint8_t, link::kSettingsBlockLength> Settings() const;
+  std::span<const uint8_t, link::kCalibrationBlockLength> Calibration() const;
+
+  link::CurrentBlocks& Current() { return link_->Current(); }
+  ui::IOperatorInterface& Ui() { return ui_; }
+
+ private:
+  link::ScannerLink* link_;
+  ui::IOperatorInterface& ui_;
+  bool read_ok_ = false;
+  bool settings_ok_ = false;
+  bool calibration_ok_ = false;
+};
+
+}  // namespace orvik::pages

@@ -1,0 +1,21 @@
+#pragma once
+// What the pages of the two sheets take from the window that opens them.
+
+#include <cstdint>
+
+#include "core/link/scanner_link.h"
+#include "core/settings/program_settings.h"
+#include "core/operator/operator_interface.h"
+
+namespace orvik::pages {
+
+struct PageServices {
+  // Messages, questions, the wait cursor and the pauses; must outlive the sheet.
+  ui::IOperatorInterface* ui = nullptr;
+  // The scanner link the pages read and write through; null: the program-wide link, if any.
+  link::ScannerLink* link = nullptr;
+  // The bound of the automatic stitch routine's busy wait (settings::RoutineTimeLimitMs).
+  int64_t routine_time_limit_ms = int64_t{settings::kDefaultRoutineTimeLimitSeconds} * 1000;
+};
+
+}  // namespace orvik::pages

@@ -1,0 +1,23 @@
+#pragma once
+// The power-save time of the settings block (block 7) as the main window edits it.
+
+#include <cstdint>
+#include <span>
+
+#include "core/link/scanner_link.h"
+
+namespace orvik::app {
+
+// The accepted range of the power-save minutes box.
+inline constexpr int32_t kMinPowerSaveMinutes = 2;
+inline constexpr int32_t kMaxPowerSaveMinutes = 240;
+
+// PowerSaveSeconds / 60, truncating toward zero (119 seconds show as 1 minute).
+int32_t PowerSaveMinutes(std::span<const uint8_t, link::kSettingsBlockLength> block);
+
+// Writes `minutes` into the block as Apply does: above 240 it becomes 240; above 1 it sets
+// PowerSaveSeconds = minutes x 60, otherwise the stored seconds stay. PowerSaveOn becomes 1 in
+// every case, and the block checksum (bytes 508 to 511) is brought up to date.
+void SetPowerSave(std::span<uint8_t, link::kSettingsBlockLength> block, int32_t minutes);
+
+}  // namespace orvik::app

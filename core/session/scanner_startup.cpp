@@ -1,0 +1,34 @@
+#include "core/session/scanner_startup.h"
+
+#include "core/session/main_window_texts.h"
+#include "core/link/checksum.h"
+#include "core/link/current_blocks.h"
+#include "core/operator/string_table.h"
+
+namespace orvik::app {
+
+StartupResult IdentifyScanner(link::ScannerLink& link, ui::IOperatorInterface& ui) {
+  StartupResult result;
+  const auto refuse = [&](int message) {
+    ui.ShowMessage(message);
+    result.refusal = message;
+    return result;
+  };
+  if (!link.Connect()) return refuse(ui::ids::kNoScanner);
+  if (!IsSupportedModel(link.ModelCode())) return refuse(ui::ids::kScannerNotDetected);
+
+  result.settings_read = link.ReadSettingsBlock(result.settings);
+  if (!result.settings_read) result.settings.fill(0);
+  if (!link.ReadCalibrationBlock(result.calibration)) return refuse(ui::ids::kUsbReadFailure);
+  // What arrived whole becomes the program's current copy of each block; a block with a wrong
+  // checksum (its message has been shown) is shown as read but never written back.
+  result.settings_whole = result.settings_read && link::BlockCrcValid(result.settings);
+  result.calibration_whole = link::BlockCrcValid(result.calibration);
+  if (result.settings_whole) link.Current().KeepSettings(result.settings);
+  if (result.calibration_whole) link.Current().KeepCalibration(result.calibration);
+
+  result.device_info_read = link.GetDeviceInfo(result.device_info);
+  return result;
+}
+
+}  // namespace orvik::app

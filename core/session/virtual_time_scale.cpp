@@ -1,0 +1,20 @@
+#include "core/session/virtual_time_scale.h"
+
+#include <cstdlib>
+
+#include "simulator/scanner_profile.h"
+#include "core/settings/connection_settings.h"
+
+namespace orvik::app {
+
+double VirtualTimeScale() {
+  const char* text = std::getenv("ORVIK_VIRTUAL_SCANNER");
+  if (text == nullptr) return 1.0;
+  const auto profile = sim::ParseScannerProfile(text, nullptr);
+  if (!profile || profile->time_scale == 1.0) return 1.0;
+  settings::LoadConnectionSettings();
+  if (settings::GetConnectionSettings().UseEthernet) return 1.0;
+  return profile->time_scale;
+}
+
+}  // namespace orvik::app
