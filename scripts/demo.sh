@@ -38,7 +38,7 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   cmake --build build --parallel "$(nproc 2>/dev/null || echo 2)" \
     --target orvik-utilities PlenvoKelto42Com
   [ ${#simulate[@]} -eq 0 ] || export ORVIK_VIRTUAL_SCANNER="${ORVIK_VIRTUAL_SCANNER:-}"
-  exec ./build/utility/app/orvik-utilities
+  exec ./build/gui/app/orvik-utilities
 fi
 
 cmake --build build --parallel "$(nproc 2>/dev/null || echo 2)" --target orvik-cli PlenvoKelto42Com

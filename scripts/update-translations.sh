@@ -5,7 +5,7 @@
 # unfinished, for a translator to fill in (Qt Linguist, or by hand); texts the program no longer
 # has stay in the files marked "vanished", so a translation comes back with its text.
 #
-#   scripts/update-translations.sh                  update utility/resources/translations/*.ts
+#   scripts/update-translations.sh                  update gui/resources/translations/*.ts
 #   scripts/update-translations.sh --extract-to F   write the texts alone to F (the test's list)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,7 +40,7 @@ trap 'rm -rf "$scratch"' EXIT
   scripts/translations/string_table_sources.cpp core/operator/string_table.cpp
 "$scratch/string_table_sources" > "$scratch/string_table_texts.cpp"
 
-sources=(utility cli "$scratch/string_table_texts.cpp")
+sources=(core gui cli "$scratch/string_table_texts.cpp")
 options=(-silent -locations none -extensions cpp,h,ui -source-language en
          -tr-function-alias QT_TRANSLATE_NOOP+=ORVIK_TRANSLATE_NOOP)
 
@@ -56,7 +56,7 @@ languages=(DE:de_DE FRA:fr_FR CSY:cs_CZ PLK:pl_PL PTB:pt_BR RUS:ru_RU CHS:zh_CN 
 for entry in "${languages[@]}"; do
   suffix=${entry%%:*}
   language=${entry#*:}
-  file=utility/resources/translations/orvik-utilities$suffix.ts
+  file=gui/resources/translations/orvik-utilities$suffix.ts
   "$lupdate" "${options[@]}" -target-language "$language" "${sources[@]}" -ts "$file"
   echo "updated $file"
 done

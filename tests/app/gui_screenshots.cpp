@@ -15,18 +15,18 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "utility/app/about_dlg.h"
-#include "utility/app/plenvo4utility_app.h"
-#include "utility/app/plenvo4utility_dlg.h"
-#include "utility/pages/factory_sheet.h"
-#include "utility/pages/pass_dlg.h"
-#include "utility/pages/tab_sheet_class.h"
-#include "utility/pages/utilities_dlg.h"
+#include "gui/app/about_dlg.h"
+#include "gui/app/plenvo4utility_app.h"
+#include "gui/app/plenvo4utility_dlg.h"
+#include "gui/pages/factory_sheet.h"
+#include "gui/pages/pass_dlg.h"
+#include "gui/pages/tab_sheet_class.h"
+#include "gui/pages/utilities_dlg.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
-#include "utility/ui/calibrate_dialog.h"
-#include "utility/ui/qt_operator.h"
-#include "utility/ui/qt_pause_service.h"
+#include "gui/widgets/calibrate_dialog.h"
+#include "gui/widgets/qt_operator.h"
+#include "gui/widgets/qt_pause_service.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 #include "core/session/main_window_texts.h"
-#include "utility/app/plenvo4utility_app.h"
-#include "utility/app/plenvo4utility_dlg.h"
+#include "gui/app/plenvo4utility_app.h"
+#include "gui/app/plenvo4utility_dlg.h"
 #include "core/link/scanner_blocks.h"
 #include "core/settings/xml_app_settings.h"
-#include "utility/ui/qt_pause_service.h"
+#include "gui/widgets/qt_pause_service.h"
 
 namespace orvik::app {
 namespace {

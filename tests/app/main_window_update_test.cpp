@@ -20,12 +20,12 @@
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
-#include "utility/app/plenvo4utility_dlg.h"
+#include "gui/app/plenvo4utility_dlg.h"
 #include "core/session/update_question.h"
 #include "core/settings/xml_app_settings.h"
-#include "utility/ui/input_hold.h"
-#include "utility/ui/qt_operator.h"
-#include "utility/ui/qt_pause_service.h"
+#include "gui/widgets/input_hold.h"
+#include "gui/widgets/qt_operator.h"
+#include "gui/widgets/qt_pause_service.h"
 
 namespace orvik::app {
 namespace {

@@ -11,8 +11,8 @@
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
-#include "utility/app/plenvo4utility_app.h"
-#include "utility/app/plenvo4utility_dlg.h"
+#include "gui/app/plenvo4utility_app.h"
+#include "gui/app/plenvo4utility_dlg.h"
 #include "core/link/scanner_blocks.h"
 #include "core/settings/xml_app_settings.h"
 

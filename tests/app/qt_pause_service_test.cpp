@@ -1,6 +1,6 @@
 // The dialog application's pause service and target prompt on the offscreen platform.
 
-#include "utility/ui/qt_pause_service.h"
+#include "gui/widgets/qt_pause_service.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <QPushButton>
 
 #include "tests/support/qt_controls.h"
-#include "utility/ui/calibrate_dialog.h"
+#include "gui/widgets/calibrate_dialog.h"
 
 namespace orvik::ui {
 namespace {

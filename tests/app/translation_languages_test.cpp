@@ -17,9 +17,9 @@
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
-#include "utility/app/plenvo4utility_app.h"
-#include "utility/app/plenvo4utility_dlg.h"
-#include "utility/ui/qt_operator.h"
+#include "gui/app/plenvo4utility_app.h"
+#include "gui/app/plenvo4utility_dlg.h"
+#include "gui/widgets/qt_operator.h"
 #include "core/operator/string_table.h"
 
 namespace orvik::app {

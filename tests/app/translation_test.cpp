@@ -13,12 +13,12 @@
 
 #include "tests/support/qt_controls.h"
 #include "tests/support/temp_dir.h"
-#include "utility/app/plenvo4utility_app.h"
-#include "utility/app/plenvo4utility_dlg.h"
-#include "utility/pages/tab_sheet_class.h"
-#include "utility/pages/utilities_dlg.h"
+#include "gui/app/plenvo4utility_app.h"
+#include "gui/app/plenvo4utility_dlg.h"
+#include "gui/pages/tab_sheet_class.h"
+#include "gui/pages/utilities_dlg.h"
 #include "core/operator/pause_service.h"
-#include "utility/ui/qt_operator.h"
+#include "gui/widgets/qt_operator.h"
 #include "core/operator/string_table.h"
 
 namespace orvik::app {

@@ -8,9 +8,9 @@
 #include <QTest>
 
 #include "tests/support/qt_controls.h"
-#include "utility/pages/factory_sheet.h"
-#include "utility/pages/tab_sheet_class.h"
-#include "utility/pages/utilities_dlg.h"
+#include "gui/pages/factory_sheet.h"
+#include "gui/pages/tab_sheet_class.h"
+#include "gui/pages/utilities_dlg.h"
 
 namespace orvik::pages {
 namespace {

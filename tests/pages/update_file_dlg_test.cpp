@@ -1,7 +1,7 @@
 // The "Firmware Installation" page on the offscreen platform, its controls found by id, over a
 // published link to a scanner that stores blocks.
 
-#include "utility/pages/update_file_dlg.h"
+#include "gui/pages/update_file_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
-#include "utility/pages/tab_sheet_class.h"
-#include "utility/pages/utilities_dlg.h"
+#include "gui/pages/tab_sheet_class.h"
+#include "gui/pages/utilities_dlg.h"
 
 namespace orvik::pages {
 namespace {

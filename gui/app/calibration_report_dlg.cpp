@@ -1,0 +1,164 @@
+#include "gui/app/calibration_report_dlg.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace orvik::app {
+namespace {
+
+QColor ColourOf(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+// The window's texts are looked up in the context "CCalibrationReportDlg" (the class name
+// without its namespace, as the translation files hold it). Tr looks up a text made elsewhere.
+QString Tr(const std::string& text) {
+  return QCoreApplication::translate("CCalibrationReportDlg", text.c_str());
+}
+
+// The plot of `table` with its names and notes in the language in use (MakeReportPlot writes
+// them in English, as the report files keep them).
+calibration::ReportPlot TranslatedPlot(const calibration::ReportTable& table) {
+  calibration::ReportPlot plot = calibration::MakeReportPlot(table);
+  for (auto& panel : plot.panels) {
+    panel.title = Tr(panel.title).toStdString();
+    for (size_t c = 0; c < panel.series.size(); ++c) {
+      calibration::PlotSeries& series = panel.series[c];
+      series.name = c < 3 ? QCoreApplication::translate("CCalibrationReportDlg", "channel %1")
+                                .arg(c)
+                                .toStdString()
+                          : Tr(series.name).toStdString();
+    }
+  }
+  for (size_t m = 0; m < plot.notes.size() && m < table.cameras.size(); ++m) {
+    const calibration::CameraSummary& camera = table.cameras[m];
+    plot.notes[m] =
+        QCoreApplication::translate("CCalibrationReportDlg",
+                                    "camera %1: %2 pixels, %3 with gain 4095, %4 clipped")
+            .arg(m)
+            .arg(camera.pixels)
+            .arg(camera.gain_at_limit)
+            .arg(camera.clipped)
+            .toStdString();
+  }
+  return plot;
+}
+
+}  // namespace
+
+CReportPlotView::CReportPlotView(calibration::ReportPlot plot, QWidget* parent)
+    : QWidget(parent), plot_(std::move(plot)) {
+  setMinimumSize(600, 400);
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Base);
+}
+
+void CReportPlotView::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double left = 60, right = 16, top = 12, gap = 34, legend = 22;
+  const double notes_height = 16.0 * static_cast<double>(plot_.notes.size()) + 6;
+  const double plot_width = width() - left - right;
+  const size_t panels = std::max<size_t>(plot_.panels.size(), 1);
+  const double panel_height = (height() - top - notes_height - gap * static_cast<double>(panels)) /
+                              static_cast<double>(panels);
+  const QColor text = palette().color(QPalette::Text);
+
+  for (size_t i = 0; i < plot_.panels.size(); ++i) {
+    const calibration::PlotPanel& panel = plot_.panels[i];
+    const double panel_top = top + static_cast<double>(i) * (panel_height + gap) + legend;
+    const double h = std::max(10.0, panel_height - legend);
+    auto x_of = [&](double x) { return left + x / plot_.x_max * plot_width; };
+    auto y_of = [&](double y) { return panel_top + h - std::clamp(y / panel.y_max, 0.0, 1.0) * h; };
+    painter.setPen(text);
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.drawText(QPointF(left, panel_top - 7), QString::fromStdString(panel.title));
+    painter.setFont(font());
+    double legend_x = left + 190;
+    for (const auto& s : panel.series) {
+      painter.fillRect(QRectF(legend_x, panel_top - 16, 12, 10), ColourOf(s.rgb));
+      painter.setPen(text);
+      painter.drawText(QPointF(legend_x + 16, panel_top - 7), QString::fromStdString(s.name));
+      legend_x += 90;
+    }
+    painter.setPen(QColor(0x88, 0x88, 0x88));
+    painter.drawRect(QRectF(left, panel_top, plot_width, h));
+    for (double y : {0.0, panel.y_max / 2, panel.y_max}) {
+      painter.setPen(text);
+      painter.drawText(QRectF(0, y_of(y) - 8, left - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
+                       QString::number(qRound(y)));
+    }
+    for (size_t m = 0; m < plot_.camera_starts.size(); ++m) {
+      const double x = x_of(plot_.camera_starts[m]);
+      const double next =
+          m + 1 < plot_.camera_starts.size() ? plot_.camera_starts[m + 1] : plot_.x_max;
+      if (m > 0) {
+        painter.setPen(QPen(QColor(0xAA, 0xAA, 0xAA), 1, Qt::DashLine));
+        painter.drawLine(QPointF(x, panel_top), QPointF(x, panel_top + h));
+      }
+      painter.setPen(text);
+      painter.drawText(QRectF(x, panel_top + h + 2, x_of(next) - x, 16), Qt::AlignCenter,
+                       QCoreApplication::translate("CCalibrationReportDlg", "camera %1").arg(m));
+    }
+    for (const auto& s : panel.series) {
+      if (s.points.empty()) continue;
+      QPainterPath path(QPointF(x_of(s.points[0][0]), y_of(s.points[0][1])));
+      for (const auto& [x, y] : s.points) path.lineTo(x_of(x), y_of(y));
+      QColor colour = ColourOf(s.rgb);
+      colour.setAlphaF(0.8f);
+      painter.setPen(QPen(colour, 1));
+      painter.drawPath(path);
+    }
+  }
+  painter.setPen(text);
+  double note_y = height() - notes_height + 12;
+  for (const std::string& note : plot_.notes) {
+    painter.drawText(QPointF(left, note_y), QString::fromStdString(note));
+    note_y += 16;
+  }
+}
+
+CCalibrationReportDlg::CCalibrationReportDlg(calibration::CalibrationReport report, QWidget* parent)
+    : QDialog(parent), report_(std::move(report)) {
+  setObjectName(QStringLiteral("calibration_report"));
+  setWindowTitle(QCoreApplication::translate("CCalibrationReportDlg", "Calibration report"));
+  auto* layout = new QVBoxLayout(this);
+  auto* tabs = new QTabWidget(this);
+  for (const auto& table : report_.tables()) {
+    tabs->addTab(
+        new CReportPlotView(TranslatedPlot(table), tabs),
+        QCoreApplication::translate("CCalibrationReportDlg", "%1 dpi").arg(table.resolution));
+  }
+  layout->addWidget(tabs);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  QPushButton* save =
+      buttons->addButton(QCoreApplication::translate("CCalibrationReportDlg", "Save..."),
+                         QDialogButtonBox::ActionRole);
+  connect(save, &QPushButton::clicked, this, &CCalibrationReportDlg::OnSave);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+  resize(960, 640);
+}
+
+void CCalibrationReportDlg::OnSave() {
+  const QString folder = QFileDialog::getExistingDirectory(
+      this,
+      QCoreApplication::translate("CCalibrationReportDlg", "Folder for the calibration report"));
+  if (folder.isEmpty()) return;
+  std::string error;
+  if (report_.Write(folder.toStdString(), &error)) return;
+  QMessageBox::warning(
+      this, windowTitle(),
+      QCoreApplication::translate("CCalibrationReportDlg", "The report could not be written: %1")
+          .arg(QString::fromStdString(error)));
+}
+
+}  // namespace orvik::app

@@ -1,0 +1,26 @@
+#include "gui/pages/usb_check.h"
+
+#include "ui_usb_check.h"
+
+namespace orvik::pages {
+
+CUsbCheck::CUsbCheck(const PageServices& services, QWidget* parent)
+    : QWidget(parent),
+      ui_(std::make_unique<Ui::CUsbCheck>()),
+      rewind_(services.link ? services.link : link::ProgramScannerLink(), *services.ui) {
+  ui_->setupUi(this);
+  rewind_.Open();
+  ShowSelection();
+  connect(ui_->slow_radio, &QRadioButton::clicked, this, [this] { Choose(false); });
+  connect(ui_->fast_radio, &QRadioButton::clicked, this, [this] { Choose(true); });
+}
+
+CUsbCheck::~CUsbCheck() = default;
+
+void CUsbCheck::ShowSelection() {
+  (rewind_.Fast() ? ui_->fast_radio : ui_->slow_radio)->setChecked(true);
+}
+
+void CUsbCheck::Choose(bool fast) { rewind_.SetFast(fast); }
+
+}  // namespace orvik::pages

@@ -1,0 +1,134 @@
+#include "gui/widgets/qt_pause_service.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+
+#include "gui/widgets/input_hold.h"
+#include "gui/widgets/qt_strings.h"
+
+namespace orvik::ui {
+namespace {
+
+constexpr qint64 kPaintIntervalMs = 50;
+
+}  // namespace
+
+QtPauseService::QtPauseService() { since_paint_.start(); }
+
+QtPauseService::~QtPauseService() { delete indicator_.data(); }
+
+QWidget* QtPauseService::indicator() const {
+  return indicator_ && indicator_->isVisible() ? indicator_.data() : nullptr;
+}
+
+// The window the indicator stands over: the active one, else (no window manager has moved the
+// activation to a window shown since) the first visible top-level window of the program.
+static QWidget* OwnerWindow(const QWidget* indicator) {
+  QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active->isVisible()) return active;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top != indicator && top->isVisible() && top->windowType() != Qt::Tool) return top;
+  }
+  return nullptr;
+}
+
+void QtPauseService::ShowIndicator(std::string_view step) {
+  QWidget* own_window = indicator_ && indicator_->isWindow() ? indicator_.data() : nullptr;
+  QWidget* owner = OwnerWindow(own_window);
+  if (owner == nullptr || owner == own_window) {
+    if (!indicator_) return;
+    owner = indicator_->isWindow() ? indicator_->parentWidget() : indicator_->window();
+  }
+  // A window with a status line shows the indicator there, over no control of its own.
+  auto* status_line = owner->findChild<QWidget*>(QString::fromLatin1(kStatusLineName));
+  QWidget* host = status_line != nullptr ? status_line : owner;
+  if (!indicator_ || indicator_->parentWidget() != host) {
+    delete indicator_.data();
+    if (status_line != nullptr) {
+      indicator_ = new QWidget(status_line);
+      if (status_line->layout() != nullptr) status_line->layout()->addWidget(indicator_);
+    } else {
+      indicator_ = new QWidget(owner, Qt::Tool | Qt::FramelessWindowHint);
+      indicator_->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    indicator_->setObjectName(QStringLiteral("progress_indicator"));
+    auto* layout = status_line != nullptr ? static_cast<QBoxLayout*>(new QHBoxLayout(indicator_))
+                                          : static_cast<QBoxLayout*>(new QVBoxLayout(indicator_));
+    if (status_line != nullptr) layout->setContentsMargins(0, 0, 0, 0);
+    step_label_ = new QLabel(indicator_);
+    step_label_->setMinimumWidth(260);
+    bar_ = new QProgressBar(indicator_);
+    layout->addWidget(step_label_);
+    layout->addWidget(bar_);
+  }
+  if (in_progress_) {
+    bar_->setRange(0, 1000);
+    bar_->setValue(permille_);
+  } else {
+    bar_->setRange(0, 0);  // runs without a known end
+  }
+  if (!step.empty()) step_label_->setText(FixedText(step));
+  step_label_->setVisible(!step_label_->text().isEmpty());
+  if (indicator_->isWindow()) {
+    // A window without a status line: the indicator stands just below it, not over its
+    // controls, or above it when the screen ends there.
+    indicator_->adjustSize();
+    const QRect frame = owner->frameGeometry();
+    QPoint place(frame.center().x() - indicator_->width() / 2, frame.bottom() + 1);
+    const QScreen* screen = owner->screen();
+    if (screen != nullptr &&
+        place.y() + indicator_->height() > screen->availableGeometry().bottom()) {
+      place.setY(frame.top() - indicator_->height());
+    }
+    indicator_->move(place);
+  }
+  indicator_->show();
+}
+
+void QtPauseService::ProcessEvents() {
+  InputHold hold;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  since_paint_.restart();
+}
+
+void QtPauseService::Pause(int64_t ms, std::string_view step) {
+  if (ms <= 0) return;
+  ShowIndicator(step);
+  {
+    InputHold hold;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(static_cast<int>(std::min<int64_t>(ms, std::numeric_limits<int>::max())));
+    loop.exec(QEventLoop::AllEvents);
+  }
+  since_paint_.restart();
+  if (indicator_ && !in_progress_) indicator_->hide();
+}
+
+void QtPauseService::Progress(std::string_view step, int64_t done, int64_t total) {
+  in_progress_ = total > 0;
+  permille_ = total > 0 ? static_cast<int>(std::clamp<int64_t>(done, 0, total) * 1000 / total) : 0;
+  ShowIndicator(step);
+  if (since_paint_.elapsed() >= kPaintIntervalMs || (total > 0 && done >= total)) ProcessEvents();
+}
+
+void QtPauseService::EndProgress() {
+  in_progress_ = false;
+  permille_ = 0;
+  if (indicator_) {
+    indicator_->hide();
+    step_label_->clear();
+  }
+}
+
+}  // namespace orvik::ui
