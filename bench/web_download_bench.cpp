@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/firmware/https_test_server.h"
+#include "tests/core/firmware/https_test_server.h"
 #include "core/firmware/web_update.h"
 #include "core/operator/operator_interface.h"
 

@@ -8,7 +8,7 @@
 
 #include "cli/cli_app.h"
 #include "platform/clock/virtual_clock.h"
-#include "tests/firmware/cabinet_files.h"
+#include "tests/core/firmware/cabinet_files.h"
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/temp_dir.h"
 

@@ -13,8 +13,8 @@
 #include <iterator>
 #include <string>
 
-#include "tests/firmware/cabinet_files.h"
-#include "tests/firmware/https_test_server.h"
+#include "tests/core/firmware/cabinet_files.h"
+#include "tests/core/firmware/https_test_server.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvik::cli {

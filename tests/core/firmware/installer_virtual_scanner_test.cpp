@@ -1,0 +1,239 @@
+// The installer through the scanner link and the USB component to the virtual scanner: the
+// scanner holds the images byte for byte, and the version the images carry shows after its next
+// power-up.
+
+#include <gtest/gtest.h>
+
+#include "platform/clock/virtual_clock.h"
+#include "simulator/virtual_scanner.h"
+#include "tests/core/firmware/cabinet_files.h"
+#include "tests/support/scripted_operator.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/virtual_scanner_transport.h"
+#include "usb_component/usb_backend_factory.h"
+#include "usb_component/usb_simple_coms.h"
+#include "core/firmware/firmware_installer.h"
+
+namespace orvik::firmware {
+namespace {
+
+using testing::CabMember;
+using testing::FirmwareParts;
+using testing::ScriptedOperator;
+
+constexpr char kProfile[] = "model=61,firmware=1.03,time_scale=0";
+
+// A cabinet whose second image carries the virtual scanner's version tag for 1.07.
+FirmwareParts TaggedParts(ChecksumRoutine routine) {
+  auto second = testing::PatternBytes(50000, 4);
+  const std::string tag = "ORVIK-VIRTUAL-FW 1.07\n";
+  std::copy(tag.begin(), tag.end(), second.begin());
+  return testing::MakeFirmwareParts(routine, {61}, testing::PatternBytes(70001, 3),
+                                    std::move(second));
+}
+
+ChecksumRoutine RoutineOf(InstallVariant variant) {
+  return variant == InstallVariant::kWebVariant ? ChecksumRoutine::kBlockCrc
+                                                : ChecksumRoutine::kImageCrc;
+}
+
+// The transfers that wrote to the scanner: block announcements and bulk data.
+size_t WritesIn(const std::vector<sim::TransferRecord>& log) {
+  size_t writes = 0;
+  for (const auto& record : log) {
+    if (record.kind == sim::TransferKind::kBulkOut ||
+        (record.kind == sim::TransferKind::kControlOut && record.target == 111)) {
+      ++writes;
+    }
+  }
+  return writes;
+}
+
+// The USB component in this process over the virtual scanner, as the link's transport.
+class InProcessUsb : public link::IScannerCommand {
+ public:
+  InProcessUsb(std::shared_ptr<sim::VirtualScanner> scanner, clock::Clock& clock)
+      : coms_(usb::VirtualScannerFactory(std::move(scanner)), clock) {}
+  bool Open() override {
+    uint8_t model = 0;
+    uint32_t actual = 0;
+    const bool answered = coms_.Escape(1, &model, 1, &model, 1, &actual) == com::S_OK;
+    family_base_ = 1000;
+    protocol_version_ = 2;
+    return answered;
+  }
+  void Close() override {}
+  bool Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8_t* out, uint32_t out_len,
+              uint32_t* actual) override {
+    return coms_.Escape(static_cast<uint32_t>(WireCode(code)), in, in_len, out, out_len, actual) ==
+           com::S_OK;
+  }
+
+ private:
+  usb::CUSBSimpleComs coms_;
+};
+
+TEST(InstallerOnVirtualScanner, TheScannerHoldsTheImagesAndRunsTheirVersionAfterAPowerCycle) {
+  if (!testing::HaveGcab()) GTEST_SKIP() << "gcab is not installed";
+  struct Case {
+    InstallVariant variant;
+    ChecksumRoutine routine;
+    sim::ChecksumKind verdict;
+  };
+  const Case cases[] = {
+      {InstallVariant::kWebVariant, ChecksumRoutine::kBlockCrc, sim::ChecksumKind::kBlock},
+      {InstallVariant::kFileVariant, ChecksumRoutine::kImageCrc, sim::ChecksumKind::kImage}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.variant));
+    testing::TempDir dir;
+    auto clock = std::make_shared<clock::VirtualClock>();
+    ScriptedOperator ui(clock);
+    auto profile = sim::ParseScannerProfile("model=61,firmware=1.03", nullptr);
+    auto scanner = std::make_shared<sim::VirtualScanner>(*profile, clock);
+
+    const auto first = testing::PatternBytes(70001, 3);
+    auto second = testing::PatternBytes(50000, 4);
+    const std::string tag = "ORVIK-VIRTUAL-FW 1.07\n";
+    std::copy(tag.begin(), tag.end(), second.begin());
+    const auto cabinet = dir / "fw.cab";
+    ASSERT_TRUE(testing::MakeFirmwareCabinet(
+        cabinet, testing::MakeFirmwareParts(c.routine, {61}, first, second)));
+
+    link::LinkEnvironment environment;
+    environment.transports = {};
+    environment.transports.usb = [&]() -> std::unique_ptr<link::IScannerCommand> {
+      return std::make_unique<InProcessUsb>(scanner, *clock);
+    };
+    link::ScannerLink link(ui, std::move(environment));
+    ASSERT_TRUE(link.Connect());
+    ui.Answer(true);
+    ASSERT_EQ(InstallFirmwareCabinet(link, ui, cabinet, c.variant), InstallOutcome::kInstalled);
+
+    auto padded = PaddedFirstImage(first);
+    std::vector<uint8_t> block1 = padded, block2 = second;
+    for (auto* image : {&block1, &block2}) {
+      const uint32_t crc = FirmwareChecksum(c.routine, *image);
+      for (int i = 0; i < 4; ++i) image->push_back(static_cast<uint8_t>(crc >> (8 * i)));
+    }
+    ASSERT_NE(scanner->Block(1), nullptr);
+    ASSERT_NE(scanner->Block(2), nullptr);
+    EXPECT_EQ(scanner->Block(1)->bytes, block1);
+    EXPECT_EQ(scanner->Block(2)->bytes, block2);
+    EXPECT_EQ(scanner->Block(1)->checksum, c.verdict);
+    EXPECT_EQ(scanner->Block(2)->checksum, c.verdict);
+
+    commands::DeviceInfoRecord info;
+    ASSERT_TRUE(link.GetDeviceInfo(info));
+    EXPECT_EQ(info.firmware_version / 100, 103);  // the old firmware runs until the power cycle
+    scanner->SetPlugged(false);
+    scanner->SetPlugged(true);
+    ASSERT_TRUE(link.Connect());
+    ASSERT_TRUE(link.GetDeviceInfo(info));
+    EXPECT_EQ(info.firmware_version / 100, 107);
+  }
+}
+
+TEST(InstallerOnVirtualScanner, ACabinetThatFailsAnyCheckSendsNothing) {
+  if (!testing::HaveGcab()) GTEST_SKIP() << "gcab is not installed";
+  const FirmwareParts parts = TaggedParts(ChecksumRoutine::kBlockCrc);
+  auto bad_second = parts.second_image;
+  bad_second[100] ^= 1;
+  auto longer = parts.descriptor;  // sealed at 408 only, four bytes more
+  longer.resize(longer.size() + 4, 0);
+  struct Case {
+    const char* name;
+    std::vector<CabMember> members;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no .bin member",
+       {{"fw.sec", parts.descriptor}, {"fw.spi", parts.first_image}},
+       "Error 13. Data corrupt"},
+      {".bin failing its checksum",
+       {{"fw.sec", parts.descriptor}, {"fw.spi", parts.first_image}, {"fw.bin", bad_second}},
+       "Error 02. Scanner Error.  Firmware image update failed"},
+      {"a descriptor of another length",
+       {{"fw.sec", longer}, {"fw.spi", parts.first_image}, {"fw.bin", parts.second_image}},
+       "Error 13. Data corrupt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    const auto cabinet = dir / "fw.cab";
+    ASSERT_TRUE(testing::MakeCabinet(cabinet, c.members));
+    auto clock = std::make_shared<clock::VirtualClock>();
+    ScriptedOperator ui(clock);
+    auto scanner = testing::MakeVirtualScanner(kProfile, clock);
+    auto link = testing::VirtualScannerLink(ui, scanner, *clock);
+    ASSERT_TRUE(link->Connect());
+    scanner->ClearLog();
+    ui.Answer(true);
+    EXPECT_NE(WebVariant(*link, ui, cabinet), InstallOutcome::kInstalled);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(WritesIn(scanner->log()), 0u);
+    EXPECT_EQ(scanner->Block(1), nullptr);
+    EXPECT_EQ(scanner->Block(2), nullptr);
+  }
+}
+
+// The N-th transfer of the installation fails, for every N: the run either ends installed with
+// the scanner holding exactly what a fault-free run leaves, or with the failure message and
+// nothing told as success.
+TEST(InstallerOnVirtualScanner, AFailedTransferAnywhereIsNeverReportedAsSuccess) {
+  if (!testing::HaveGcab()) GTEST_SKIP() << "gcab is not installed";
+  for (const InstallVariant variant : {InstallVariant::kWebVariant, InstallVariant::kFileVariant}) {
+    SCOPED_TRACE(static_cast<int>(variant));
+    testing::TempDir dir;
+    const auto cabinet = dir / "fw.cab";
+    ASSERT_TRUE(testing::MakeFirmwareCabinet(cabinet, TaggedParts(RoutineOf(variant))));
+
+    // Runs the installation with the `fail`-th of its transfers failing (0: none); returns the
+    // number of transfers it made.
+    struct Run {
+      InstallOutcome outcome;
+      std::vector<std::string> messages;
+      std::vector<uint8_t> block1, block2;
+      int64_t transfers;
+    };
+    const auto run = [&](int64_t fail) {
+      auto clock = std::make_shared<clock::VirtualClock>();
+      ScriptedOperator ui(clock);
+      auto scanner = testing::MakeVirtualScanner(kProfile, clock);
+      auto link = testing::VirtualScannerLink(ui, scanner, *clock);
+      EXPECT_TRUE(link->Connect());
+      const int64_t before = scanner->transfers_answered();
+      if (fail > 0) scanner->FailAt(before + fail);
+      ui.Answer(true);
+      Run result;
+      result.outcome = InstallFirmwareCabinet(*link, ui, cabinet, variant);
+      result.messages = ui.Messages();
+      if (const auto* b = scanner->Block(1)) result.block1 = b->bytes;
+      if (const auto* b = scanner->Block(2)) result.block2 = b->bytes;
+      result.transfers = scanner->transfers_answered() - before;
+      return result;
+    };
+
+    const Run clean = run(0);
+    ASSERT_EQ(clean.outcome, InstallOutcome::kInstalled);
+    ASSERT_FALSE(clean.block1.empty());
+    ASSERT_FALSE(clean.block2.empty());
+    ASSERT_GT(clean.transfers, 0);
+    for (int64_t n = 1; n <= clean.transfers; ++n) {
+      SCOPED_TRACE(::testing::Message() << "transfer " << n << " of " << clean.transfers);
+      const Run faulty = run(n);
+      if (faulty.outcome == InstallOutcome::kInstalled) {
+        EXPECT_EQ(faulty.messages, clean.messages);
+        // Compared whole; a difference is not worth printing byte by byte.
+        EXPECT_TRUE(faulty.block1 == clean.block1) << "block 1 differs";
+        EXPECT_TRUE(faulty.block2 == clean.block2) << "block 2 differs";
+      } else {
+        EXPECT_EQ(faulty.outcome, InstallOutcome::kImageFailed);
+        EXPECT_EQ(faulty.messages, std::vector<std::string>{
+                                       "Error 02. Scanner Error.  Firmware image update failed"});
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvik::firmware
