@@ -16,8 +16,8 @@
 #include "core/calibration/calibration_progress.h"
 #include "core/calibration/calibration_tables.h"
 #include "core/calibration/calibrator.h"
-#include "core/transport/scanner_command.h"
 #include "core/link/scanner_link.h"
+#include "core/transport/scanner_command.h"
 
 namespace {
 
@@ -177,7 +177,6 @@ void BM_Calibrate1200DpiReady(benchmark::State& state) {
     return made;
   };
   environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-  environment.log_line = [](std::wstring_view) {};
   link::ScannerLink link(ui, std::move(environment));
   if (!link.Connect()) {
     state.SkipWithError("no scanner");

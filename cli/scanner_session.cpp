@@ -1,16 +1,14 @@
 #include "cli/scanner_session.h"
 
-#include "core/settings/connection_settings.h"
 #include "core/operator/string_table.h"
+#include "core/session/program_link.h"
 
 namespace orvik::cli {
 
 ScannerSession OpenScannerSession(CliContext& context) {
-  settings::LoadConnectionSettings();
-  auto made = context.make_link ? context.make_link(context.ui) : nullptr;
-  if (!made) made = std::make_unique<link::ScannerLink>(context.ui);
-  link::ScannerLink* link = link::PublishScannerLink(std::move(made));
-  return {link, app::IdentifyScanner(*link, context.ui)};
+  link::ScannerLink& link =
+      app::OpenProgramLink(context.ui, context.make_link ? context.make_link(context.ui) : nullptr);
+  return {&link, app::IdentifyScanner(link, context.ui)};
 }
 
 bool SettingsBlockArrived(CliContext& context, const ScannerSession& session) {

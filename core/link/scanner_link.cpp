@@ -5,16 +5,15 @@
 #include <string>
 #include <utility>
 
-#include "platform/bytes/little_endian.h"
-#include "core/session/activity_log.h"
 #include "core/commands/plenvo_functions_v1.h"
 #include "core/commands/plenvo_functions_v2.h"
 #include "core/link/checksum.h"
+#include "core/link/current_blocks.h"
 #include "core/transport/command_sti.h"
 #include "core/transport/command_tcip.h"
 #include "core/transport/command_usb.h"
-#include "core/link/current_blocks.h"
 #include "core/transport/wia_command.h"
+#include "platform/bytes/little_endian.h"
 
 namespace orvik::link {
 namespace {
@@ -40,10 +39,6 @@ std::unique_ptr<ScannerLink>& ProgramLinkSlot() {
 }
 
 }  // namespace
-
-std::function<void(std::wstring_view line)> LinkEnvironment::ActivityLog() {
-  return [](std::wstring_view line) { app::AppendLogLine(line); };
-}
 
 TransportFactories TransportFactories::Default() {
   TransportFactories factories;
@@ -157,7 +152,7 @@ bool ScannerLink::ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool
   }
   if (whole || !silent_when_short) {
     if (ui_ != nullptr) ui_->ShowText(failure_text);
-    if (environment_.log_line) environment_.log_line(app::LogLineOf(failure_text));
+    if (environment_.log_message) environment_.log_message(failure_text);
   }
   return false;
 }

@@ -23,10 +23,10 @@
 #include <string_view>
 
 #include "core/commands/plenvo_functions.h"
-#include "core/transport/scanner_command.h"
-#include "core/settings/connection_settings.h"
 #include "core/operator/operator_interface.h"
 #include "core/operator/translatable.h"
+#include "core/settings/connection_settings.h"
+#include "core/transport/scanner_command.h"
 
 namespace orvik::link {
 
@@ -62,17 +62,16 @@ struct TransportFactories {
   static TransportFactories Default();
 };
 
-// What the link needs from the rest of the program, by default the program's own: the default
-// transports, the program-wide connection settings (an empty member), the activity log.
+// What the link needs from the rest of the program: the transports (by default the platform's),
+// the connection settings (an empty member: the program-wide ones) and where the failure texts
+// go that the activity log keeps. The link knows nothing above it: the program's edge
+// (core/session/program_link.h) points log_message at the activity log.
 struct LinkEnvironment {
-  // The program's activity log (core/session/activity_log.h).
-  static std::function<void(std::wstring_view line)> ActivityLog();
-
   TransportFactories transports = TransportFactories::Default();
   // Read at each Connect.
   std::function<settings::ConnectionSettings()> connection_settings;
-  // Receives each activity-log line (null: no log).
-  std::function<void(std::wstring_view line)> log_line = ActivityLog();
+  // Receives the text of each block-read failure (null: no log).
+  std::function<void(std::string_view message)> log_message;
 };
 
 class ScannerLink {

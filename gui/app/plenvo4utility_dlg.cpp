@@ -12,32 +12,33 @@
 #include <atomic>
 #include <string>
 
-#include "ui_plenvo4utility_dlg.h"
-#include "gui/app/about_dlg.h"
-#include "gui/app/calibration_report_dlg.h"
-#include "core/session/main_window_texts.h"
-#include "core/session/power_save.h"
-#include "gui/app/program_icons.h"
-#include "core/session/scanner_startup.h"
-#include "core/session/update_question.h"
 #include "core/calibration/calibration_report.h"
 #include "core/calibration/calibration_sequence.h"
 #include "core/firmware/web_firmware_update.h"
 #include "core/firmware/web_settings.h"
 #include "core/firmware/web_update.h"
 #include "core/link/current_blocks.h"
-#include "gui/pages/factory_sheet.h"
-#include "gui/pages/pass_dlg.h"
-#include "gui/pages/utilities_dlg.h"
+#include "core/operator/string_table.h"
+#include "core/operator/translatable.h"
+#include "core/session/main_window_texts.h"
+#include "core/session/power_save.h"
+#include "core/session/program_link.h"
+#include "core/session/scanner_startup.h"
+#include "core/session/update_question.h"
 #include "core/settings/connection_settings.h"
 #include "core/settings/factory_password.h"
 #include "core/settings/program_settings.h"
+#include "gui/app/about_dlg.h"
+#include "gui/app/calibration_report_dlg.h"
+#include "gui/app/program_icons.h"
+#include "gui/pages/factory_sheet.h"
+#include "gui/pages/pass_dlg.h"
+#include "gui/pages/utilities_dlg.h"
 #include "gui/widgets/input_hold.h"
 #include "gui/widgets/integer_box.h"
 #include "gui/widgets/qt_pause_service.h"
 #include "gui/widgets/qt_strings.h"
-#include "core/operator/string_table.h"
-#include "core/operator/translatable.h"
+#include "ui_plenvo4utility_dlg.h"
 
 namespace orvik::app {
 namespace {
@@ -115,14 +116,8 @@ bool CPlenvo4utilityDlg::Initialise() {
   ui_->help_button->setAccessibleName(ui_->help_button->text());
   ui_->help_button->setText(QString());
 
-  if (services_.load_connection_settings) {
-    services_.load_connection_settings();
-  } else {
-    settings::LoadConnectionSettings();
-  }
-  auto made = services_.make_link ? services_.make_link(ui) : nullptr;
-  if (!made) made = std::make_unique<link::ScannerLink>(ui);
-  link_ = link::PublishScannerLink(std::move(made));
+  link_ = &OpenProgramLink(ui, services_.make_link ? services_.make_link(ui) : nullptr,
+                           services_.load_connection_settings);
 
   const StartupResult startup = IdentifyScanner(*link_, ui);
   if (startup.Refused()) return false;

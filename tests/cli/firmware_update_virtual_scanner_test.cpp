@@ -9,6 +9,9 @@
 
 #include "cli/cli_app.h"
 #include "cli/firmware_web_command.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_file_path.h"
+#include "core/settings/xml_app_settings.h"
 #include "platform/clock/virtual_clock.h"
 #include "simulator/scanner_profile.h"
 #include "simulator/virtual_scanner.h"
@@ -17,9 +20,6 @@
 #include "tests/support/temp_dir.h"
 #include "usb_component/usb_backend_factory.h"
 #include "usb_component/usb_simple_coms.h"
-#include "core/settings/program_settings.h"
-#include "core/settings/settings_file_path.h"
-#include "core/settings/xml_app_settings.h"
 
 namespace orvik::cli {
 namespace {
@@ -98,7 +98,6 @@ TEST(FirmwareUpdateOnVirtualScanner, InstallsThePublishedFirmwareThatRunsAfterTh
         return std::make_unique<InProcessUsb>(scanner, *clock);
       };
       environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-      environment.log_line = [](std::wstring_view) {};
       return std::make_unique<link::ScannerLink>(ui, std::move(environment));
     };
     return RunCli(args, in, out, err, services);

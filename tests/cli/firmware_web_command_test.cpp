@@ -11,14 +11,14 @@
 
 #include "cli/cli_app.h"
 #include "cli/download_progress.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_file_path.h"
+#include "core/settings/xml_app_settings.h"
 #include "platform/clock/virtual_clock.h"
 #include "tests/core/firmware/cabinet_files.h"
 #include "tests/core/firmware/https_test_server.h"
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/temp_dir.h"
-#include "core/settings/program_settings.h"
-#include "core/settings/settings_file_path.h"
-#include "core/settings/xml_app_settings.h"
 
 namespace orvik::cli {
 namespace {
@@ -76,7 +76,6 @@ class FirmwareWebCommand : public ::testing::Test {
         return std::make_unique<BlockScannerTransport>(scanner_);
       };
       environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-      environment.log_line = [](std::wstring_view) {};
       return std::make_unique<link::ScannerLink>(ui, std::move(environment));
     };
     return RunCli(args, in, out_, err_, services);

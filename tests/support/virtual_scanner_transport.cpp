@@ -50,7 +50,6 @@ std::unique_ptr<link::ScannerLink> VirtualScannerLink(ui::IOperatorInterface& ui
     return std::make_unique<VirtualScannerTransport>(scanner, clock);
   };
   environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-  environment.log_line = [](std::wstring_view) {};
   return std::make_unique<link::ScannerLink>(ui, std::move(environment));
 }
 

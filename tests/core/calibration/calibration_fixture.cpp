@@ -82,7 +82,7 @@ void CalibrationTest::Make(const std::string& profile_text) {
     return std::make_unique<DispatcherTransport>(*coms_, wire_);
   };
   environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-  environment.log_line = [this](std::wstring_view line) { log_lines_.emplace_back(line); };
+  environment.log_message = [this](std::string_view message) { log_lines_.emplace_back(message); };
   link_ = std::make_unique<link::ScannerLink>(ui_, std::move(environment));
   ASSERT_TRUE(link_->Connect());
   wire_.lines.clear();

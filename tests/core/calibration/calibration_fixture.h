@@ -17,13 +17,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/link/scanner_link.h"
+#include "core/operator/operator_interface.h"
+#include "core/transport/scanner_command.h"
 #include "platform/clock/virtual_clock.h"
 #include "simulator/virtual_scanner.h"
 #include "tests/support/temp_dir.h"
 #include "usb_component/usb_simple_coms.h"
-#include "core/transport/scanner_command.h"
-#include "core/link/scanner_link.h"
-#include "core/operator/operator_interface.h"
 
 namespace orvik::calibration::testing {
 
@@ -136,7 +136,7 @@ class CalibrationTest : public ::testing::Test {
   std::shared_ptr<sim::VirtualScanner> scanner_;
   std::unique_ptr<usb::CUSBSimpleComs> coms_;
   std::unique_ptr<link::ScannerLink> link_;
-  std::vector<std::wstring> log_lines_;
+  std::vector<std::string> log_lines_;
 };
 
 }  // namespace orvik::calibration::testing

@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/link/checksum.h"
 #include "tests/support/fake_scanner_command.h"
 #include "tests/support/scripted_operator.h"
-#include "core/session/activity_log.h"
-#include "core/link/checksum.h"
 
 namespace orvik::link {
 namespace {
@@ -64,7 +63,7 @@ class ProbeTransport : public FakeScannerCommand {
 
 struct LinkFixture {
   ScriptedOperator ui;
-  std::vector<std::wstring> log;
+  std::vector<std::string> log;
   std::vector<std::string> opened;
   settings::ConnectionSettings connection;
   FakeScannerCommand* usb = nullptr;  // owned by the link once connected
@@ -73,7 +72,7 @@ struct LinkFixture {
     LinkEnvironment environment;
     environment.transports = std::move(transports);
     environment.connection_settings = [this] { return connection; };
-    environment.log_line = [this](std::wstring_view line) { log.emplace_back(line); };
+    environment.log_message = [this](std::string_view message) { log.emplace_back(message); };
     return environment;
   }
 
@@ -229,8 +228,7 @@ TEST(ScannerLinkBlocks, BlockThatFailsItsChecksumIsNotARead) {
     EXPECT_FALSE(read);
     EXPECT_EQ(buffer, std::vector<uint8_t>(c.length, 0xC3));
     EXPECT_EQ(f.ui.Messages(), std::vector<std::string>{c.text});
-    const std::string line = std::string(c.text) + " \r\n";
-    EXPECT_EQ(f.log, std::vector<std::wstring>{std::wstring(line.begin(), line.end())});
+    EXPECT_EQ(f.log, std::vector<std::string>{c.text});
   }
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/session/program_link.h"
 #include "platform/text/wide_text.h"
 #include "tests/support/temp_dir.h"
 
@@ -48,6 +49,14 @@ TEST_F(ActivityLogTest, FreshProfileGetsFolderAndLinesWithoutBom) {
   struct stat info {};
   ASSERT_EQ(::stat(Folder().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST_F(ActivityLogTest, ProgramLinkSendsBlockFailuresToTheLog) {
+  // The link only hands over the text; the program's environment makes the log's line of it.
+  const auto environment = ProgramLinkEnvironment();
+  ASSERT_TRUE(environment.log_message);
+  environment.log_message("Error 102 - Scanner Coms failure");
+  EXPECT_EQ(ReadFileBytes(Log()), Utf16Le(L"Error 102 - Scanner Coms failure \r\n"));
 }
 
 TEST_F(ActivityLogTest, ExistingContentIsKept) {

@@ -16,7 +16,7 @@ using testing::SealedBlock;
 struct Startup {
   BlockScannerState scanner;
   ScriptedOperator ui;
-  std::vector<std::wstring> log;
+  std::vector<std::string> log;
 
   Startup() {
     scanner.blocks[7] = SealedBlock(512, 0x01);
@@ -32,7 +32,7 @@ struct Startup {
       };
     }
     environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-    environment.log_line = [this](std::wstring_view line) { log.emplace_back(line); };
+    environment.log_message = [this](std::string_view message) { log.emplace_back(message); };
     link::ScannerLink link(ui, std::move(environment));
     return IdentifyScanner(link, ui);
   }

@@ -11,16 +11,16 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/link/scanner_blocks.h"
+#include "core/session/main_window_texts.h"
+#include "core/settings/xml_app_settings.h"
+#include "gui/app/plenvo4utility_app.h"
+#include "gui/app/plenvo4utility_dlg.h"
+#include "gui/widgets/qt_pause_service.h"
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
-#include "core/session/main_window_texts.h"
-#include "gui/app/plenvo4utility_app.h"
-#include "gui/app/plenvo4utility_dlg.h"
-#include "core/link/scanner_blocks.h"
-#include "core/settings/xml_app_settings.h"
-#include "gui/widgets/qt_pause_service.h"
 
 namespace orvik::app {
 namespace {
@@ -62,7 +62,6 @@ class MainWindow : public ::testing::Test {
         };
       }
       environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-      environment.log_line = [](std::wstring_view) {};
       return std::make_unique<link::ScannerLink>(ui, std::move(environment));
     };
     services.load_connection_settings = [] {};

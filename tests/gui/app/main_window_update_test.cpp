@@ -15,17 +15,17 @@
 #include <chrono>
 #include <thread>
 
+#include "core/session/update_question.h"
+#include "core/settings/xml_app_settings.h"
+#include "gui/app/plenvo4utility_dlg.h"
+#include "gui/widgets/input_hold.h"
+#include "gui/widgets/qt_operator.h"
+#include "gui/widgets/qt_pause_service.h"
 #include "tests/core/firmware/https_test_server.h"
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
-#include "gui/app/plenvo4utility_dlg.h"
-#include "core/session/update_question.h"
-#include "core/settings/xml_app_settings.h"
-#include "gui/widgets/input_hold.h"
-#include "gui/widgets/qt_operator.h"
-#include "gui/widgets/qt_pause_service.h"
 
 namespace orvik::app {
 namespace {
@@ -63,7 +63,6 @@ class MainWindowUpdate : public ::testing::Test {
         return std::make_unique<BlockScannerTransport>(scanner_);
       };
       environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-      environment.log_line = [](std::wstring_view) {};
       return std::make_unique<link::ScannerLink>(ui, std::move(environment));
     };
     services.load_connection_settings = [] {};

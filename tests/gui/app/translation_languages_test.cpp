@@ -14,13 +14,13 @@
 #include <QSet>
 #include <QTimer>
 
-#include "tests/support/qt_controls.h"
-#include "tests/support/scripted_operator.h"
-#include "tests/support/temp_dir.h"
+#include "core/operator/string_table.h"
 #include "gui/app/plenvo4utility_app.h"
 #include "gui/app/plenvo4utility_dlg.h"
 #include "gui/widgets/qt_operator.h"
-#include "core/operator/string_table.h"
+#include "tests/support/qt_controls.h"
+#include "tests/support/scripted_operator.h"
+#include "tests/support/temp_dir.h"
 
 namespace orvik::app {
 namespace {
@@ -107,7 +107,6 @@ TEST_P(TranslatedMainWindow, CaptionsMenuAndMessagesAreInTheLanguage) {
     link::LinkEnvironment environment;
     environment.transports = {};  // no scanner: the start-up refuses, after building the menu
     environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-    environment.log_line = [](std::wstring_view) {};
     return std::make_unique<link::ScannerLink>(ui, std::move(environment));
   };
   CPlenvo4utilityDlg window(services);
