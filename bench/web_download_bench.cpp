@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "tests/core/firmware/https_test_server.h"
 #include "core/firmware/web_update.h"
 #include "core/operator/operator_interface.h"
+#include "tests/core/firmware/https_test_server.h"
 
 namespace {
 

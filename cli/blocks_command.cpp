@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "cli/scanner_session.h"
-#include "platform/files/atomic_replace.h"
 #include "core/link/checksum.h"
 #include "core/link/scanner_blocks.h"
 #include "core/operator/terminal_operator.h"
+#include "platform/files/atomic_replace.h"
 
 namespace orvik::cli {
 namespace {

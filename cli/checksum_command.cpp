@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/files/unique_fd.h"
 #include "core/link/checksum.h"
+#include "platform/files/unique_fd.h"
 
 namespace orvik::cli {
 namespace {

@@ -21,13 +21,13 @@
 #include "cli/rewind_command.h"
 #include "cli/stitch_command.h"
 #include "cli/usb_setup_command.h"
-#include "platform/clock/system_clock.h"
-#include "simulator/scanner_profile.h"
-#include "core/session/main_window_texts.h"
-#include "core/session/virtual_time_scale.h"
 #include "core/operator/pause_service.h"
 #include "core/operator/terminal_operator.h"
 #include "core/operator/terminal_pause_service.h"
+#include "core/session/main_window_texts.h"
+#include "core/session/virtual_time_scale.h"
+#include "platform/clock/system_clock.h"
+#include "simulator/scanner_profile.h"
 
 namespace orvik::cli {
 namespace {

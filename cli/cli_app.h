@@ -11,9 +11,9 @@
 #include <span>
 #include <string>
 
-#include "platform/clock/clock.h"
 #include "core/link/scanner_link.h"
 #include "core/operator/operator_interface.h"
+#include "platform/clock/clock.h"
 
 namespace orvik::cli {
 

@@ -7,8 +7,8 @@
 
 #include "cli/firmware_command.h"
 #include "cli/scanner_session.h"
-#include "platform/files/unique_fd.h"
 #include "core/firmware/firmware_installer.h"
+#include "platform/files/unique_fd.h"
 
 namespace orvik::cli {
 

@@ -4,9 +4,9 @@
 
 #include "cli/download_progress.h"
 #include "cli/scanner_session.h"
-#include "core/session/update_question.h"
 #include "core/firmware/firmware_installer.h"
 #include "core/firmware/web_update.h"
+#include "core/session/update_question.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
 

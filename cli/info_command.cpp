@@ -1,8 +1,8 @@
 #include "cli/info_command.h"
 
 #include "cli/scanner_session.h"
-#include "core/session/main_window_texts.h"
 #include "core/link/scanner_blocks.h"
+#include "core/session/main_window_texts.h"
 
 namespace orvik::cli {
 

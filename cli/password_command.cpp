@@ -1,11 +1,11 @@
 #include "cli/password_command.h"
 
 #include "cli/secret_input.h"
-#include "platform/text/wide_text.h"
 #include "core/settings/factory_password.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
 #include "core/settings/xml_app_settings.h"
+#include "platform/text/wide_text.h"
 
 namespace orvik::cli {
 

@@ -2,9 +2,9 @@
 
 #include "cli/command_arguments.h"
 #include "cli/scanner_session.h"
-#include "core/session/power_save.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
+#include "core/session/power_save.h"
 
 namespace orvik::cli {
 

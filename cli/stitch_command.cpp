@@ -6,10 +6,10 @@
 #include "cli/factory_gate.h"
 #include "cli/scanner_session.h"
 #include "core/diagnostics/diagnostics.h"
+#include "core/operator/string_table.h"
 #include "core/pages/manual_stitch.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
-#include "core/operator/string_table.h"
 
 namespace orvik::cli {
 namespace {

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/files/unique_fd.h"
 #include "core/firmware/cabinet_reader.h"
+#include "platform/files/unique_fd.h"
 
 namespace {
 

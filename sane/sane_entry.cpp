@@ -9,8 +9,8 @@
 #include <new>
 #include <string>
 
-#include "sane/scanner_device.h"
 #include "core/session/main_window_texts.h"
+#include "sane/scanner_device.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <span>
 
+#include "core/session/main_window_texts.h"
 #include "platform/bytes/little_endian.h"
 #include "usb_component/scan_data_reader.h"
 #include "usb_component/usb_backend_factory.h"
-#include "core/session/main_window_texts.h"
 
 namespace orvik::sane_backend {
 namespace {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "sane/scan_options.h"
 #include "core/link/scanner_link.h"
+#include "sane/scan_options.h"
 
 namespace orvik::sane_backend {
 

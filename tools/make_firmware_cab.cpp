@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/standard_fds.h"
 #include "core/firmware/firmware_descriptor.h"
+#include "platform/files/standard_fds.h"
 
 extern char** environ;
 

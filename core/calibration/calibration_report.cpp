@@ -6,8 +6,8 @@
 #include <cstring>
 #include <span>
 
-#include "platform/files/atomic_replace.h"
 #include "core/operator/translatable.h"
+#include "platform/files/atomic_replace.h"
 
 namespace orvik::calibration {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/bytes/little_endian.h"
 #include "core/link/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
+#include "platform/bytes/little_endian.h"
 
 namespace orvik::calibration {
 namespace {

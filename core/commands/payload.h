@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/bytes/little_endian.h"
 #include "core/transport/scanner_command.h"
+#include "platform/bytes/little_endian.h"
 
 namespace orvik::commands {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "core/session/activity_log.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "core/operator/string_table.h"
 #include "core/operator/translatable.h"
+#include "core/session/activity_log.h"
 
 namespace orvik::calibration {
 namespace {

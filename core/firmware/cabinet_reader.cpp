@@ -9,8 +9,8 @@
 #include <cstring>
 #include <new>
 
-#include "platform/files/unique_fd.h"
 #include "core/firmware/cabinet_names.h"
+#include "platform/files/unique_fd.h"
 
 namespace orvik::firmware {
 namespace {

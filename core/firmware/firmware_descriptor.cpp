@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/bytes/little_endian.h"
 #include "core/link/checksum.h"
+#include "platform/bytes/little_endian.h"
 
 namespace orvik::firmware {
 

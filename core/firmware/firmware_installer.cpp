@@ -6,11 +6,11 @@
 #include <optional>
 #include <span>
 
-#include "platform/bytes/little_endian.h"
 #include "core/firmware/cabinet_reader.h"
 #include "core/firmware/firmware_descriptor.h"
 #include "core/link/checksum.h"
 #include "core/operator/string_table.h"
+#include "platform/bytes/little_endian.h"
 
 namespace orvik::firmware {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "core/firmware/web_update.h"
 #include "core/link/scanner_link.h"
-#include "core/settings/app_settings.h"
 #include "core/operator/operator_interface.h"
+#include "core/settings/app_settings.h"
 
 namespace orvik::firmware {
 

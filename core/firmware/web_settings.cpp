@@ -1,7 +1,7 @@
 #include "core/firmware/web_settings.h"
 
-#include "platform/text/wide_text.h"
 #include "core/settings/program_settings.h"
+#include "platform/text/wide_text.h"
 
 namespace orvik::firmware {
 namespace {

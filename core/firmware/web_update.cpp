@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/files/unique_fd.h"
 #include "core/firmware/http_get.h"
+#include "platform/files/unique_fd.h"
 
 namespace orvik::firmware {
 namespace {

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/bytes/little_endian.h"
 #include "core/link/checksum.h"
+#include "platform/bytes/little_endian.h"
 
 namespace orvik::link {
 

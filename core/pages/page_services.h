@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "core/link/scanner_link.h"
-#include "core/settings/program_settings.h"
 #include "core/operator/operator_interface.h"
+#include "core/settings/program_settings.h"
 
 namespace orvik::pages {
 

@@ -1,9 +1,9 @@
 #include "core/session/scanner_startup.h"
 
-#include "core/session/main_window_texts.h"
 #include "core/link/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/operator/string_table.h"
+#include "core/session/main_window_texts.h"
 
 namespace orvik::app {
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "simulator/scanner_profile.h"
 #include "core/settings/connection_settings.h"
+#include "simulator/scanner_profile.h"
 
 namespace orvik::app {
 

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "platform/text/wide_text.h"
 #include "core/settings/app_settings_exception.h"
 #include "core/settings/xml_app_settings.h"
+#include "platform/text/wide_text.h"
 
 namespace orvik::settings {
 namespace {

@@ -4,10 +4,10 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/paths/program_location.h"
-#include "platform/text/wide_text.h"
 #include "core/settings/settings_file_path.h"
 #include "core/settings/xml_app_settings.h"
+#include "platform/paths/program_location.h"
+#include "platform/text/wide_text.h"
 
 #ifndef ORVIK_MANUAL_INSTALL_DIR
 #error "the build sets ORVIK_MANUAL_INSTALL_DIR from the install prefix"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/settings/app_settings_exception.h"
 #include "platform/paths/user_dirs.h"
 #include "platform/text/wide_text.h"
-#include "core/settings/app_settings_exception.h"
 
 namespace orvik::settings {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/text/wide_text.h"
 #include "core/transport/scanner_family.h"
+#include "platform/text/wide_text.h"
 
 namespace orvik::link {
 namespace {

@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/imaging/imaging_devices.h"
 #include "core/transport/scanner_command.h"
+#include "platform/imaging/imaging_devices.h"
 
 namespace orvik::link {
 

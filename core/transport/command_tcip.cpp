@@ -1,7 +1,7 @@
 #include "core/transport/command_tcip.h"
 
-#include "platform/com/hresult.h"
 #include "core/transport/scanner_family.h"
+#include "platform/com/hresult.h"
 
 namespace orvik::link {
 namespace {

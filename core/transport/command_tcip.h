@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/ethernet/ethernet_coms.h"
 #include "core/transport/scanner_command.h"
+#include "platform/ethernet/ethernet_coms.h"
 
 namespace orvik::link {
 

@@ -1,7 +1,7 @@
 #include "core/transport/command_usb.h"
 
-#include "platform/com/com_runtime.h"
 #include "core/transport/scanner_family.h"
+#include "platform/com/com_runtime.h"
 
 namespace orvik::link {
 

@@ -9,9 +9,9 @@
 // five arguments unchanged; the component reads all input before it writes output, so the two
 // areas may overlap. A status of S_FALSE, like any failure status, is a false result.
 
+#include "core/transport/scanner_command.h"
 #include "platform/com/com_ptr.h"
 #include "usb_component/usb_simple_coms_ids.h"
-#include "core/transport/scanner_command.h"
 
 namespace orvik::link {
 

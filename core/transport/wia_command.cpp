@@ -1,7 +1,7 @@
 #include "core/transport/wia_command.h"
 
-#include "platform/text/wide_text.h"
 #include "core/transport/scanner_family.h"
+#include "platform/text/wide_text.h"
 
 namespace orvik::link {
 

@@ -1,7 +1,7 @@
 #include "gui/app/about_dlg.h"
 
-#include "ui_about_dlg.h"
 #include "gui/app/program_icons.h"
+#include "ui_about_dlg.h"
 
 namespace orvik::app {
 

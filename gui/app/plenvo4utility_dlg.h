@@ -28,11 +28,11 @@
 #include <optional>
 #include <string_view>
 
-#include "core/session/update_bookkeeping.h"
 #include "core/link/scanner_link.h"
-#include "core/pages/page_services.h"
-#include "core/settings/app_settings.h"
 #include "core/operator/operator_interface.h"
+#include "core/pages/page_services.h"
+#include "core/session/update_bookkeeping.h"
+#include "core/settings/app_settings.h"
 
 namespace Ui {
 class CPlenvo4utilityDlg;

@@ -1,12 +1,12 @@
 #include "gui/pages/factory_sheet.h"
 
-#include "ui_factory_sheet.h"
+#include "core/operator/string_table.h"
 #include "gui/pages/norm_stitch_dlg.h"
 #include "gui/pages/paper_control.h"
 #include "gui/pages/sheet_operator.h"
 #include "gui/pages/tab_sheet_class.h"
 #include "gui/widgets/qt_strings.h"
-#include "core/operator/string_table.h"
+#include "ui_factory_sheet.h"
 
 namespace orvik::pages {
 

@@ -1,7 +1,7 @@
 #include "gui/pages/norm_stitch_dlg.h"
 
-#include "ui_norm_stitch_dlg.h"
 #include "gui/widgets/integer_box.h"
+#include "ui_norm_stitch_dlg.h"
 
 namespace orvik::pages {
 

@@ -1,7 +1,7 @@
 #include "gui/pages/paper_control.h"
 
-#include "ui_paper_control.h"
 #include "gui/widgets/integer_box.h"
+#include "ui_paper_control.h"
 
 namespace orvik::pages {
 

@@ -1,9 +1,9 @@
 #include "gui/pages/update_file_dlg.h"
 
-#include "ui_update_file_dlg.h"
 #include "core/firmware/firmware_installer.h"
 #include "gui/widgets/qt_operator.h"
 #include "gui/widgets/qt_pause_service.h"
+#include "ui_update_file_dlg.h"
 
 namespace orvik::pages {
 

@@ -1,6 +1,6 @@
 #include "gui/pages/utilities_dlg.h"
 
-#include "ui_utilities_dlg.h"
+#include "core/operator/string_table.h"
 #include "gui/pages/click_meter.h"
 #include "gui/pages/pending_page.h"
 #include "gui/pages/sheet_operator.h"
@@ -8,7 +8,7 @@
 #include "gui/pages/update_file_dlg.h"
 #include "gui/pages/usb_check.h"
 #include "gui/widgets/qt_strings.h"
-#include "core/operator/string_table.h"
+#include "ui_utilities_dlg.h"
 
 namespace orvik::pages {
 

@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "cli/cli_app.h"
+#include "core/link/scanner_blocks.h"
 #include "platform/clock/virtual_clock.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
 #include "tests/support/words.h"
-#include "core/link/scanner_blocks.h"
 
 namespace orvik::cli {
 namespace {

@@ -6,12 +6,12 @@
 
 #include "cli/cli_app.h"
 #include "cli/factory_gate.h"
-#include "tests/support/scripted_operator.h"
-#include "tests/support/temp_dir.h"
 #include "core/settings/factory_password.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
 #include "core/settings/xml_app_settings.h"
+#include "tests/support/scripted_operator.h"
+#include "tests/support/temp_dir.h"
 
 namespace orvik::cli {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <fstream>
 
+#include "core/link/checksum.h"
 #include "tests/simulator/scanner_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "core/link/checksum.h"
 
 namespace orvik::sim {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/simulator/scanner_fixture.h"
 #include "core/link/checksum.h"
+#include "tests/simulator/scanner_fixture.h"
 
 namespace orvik::sim {
 namespace {

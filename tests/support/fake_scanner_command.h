@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "tests/support/words.h"
 #include "core/transport/scanner_command.h"
+#include "tests/support/words.h"
 
 namespace orvik::testing {
 

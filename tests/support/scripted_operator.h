@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock/virtual_clock.h"
 #include "core/operator/operator_interface.h"
+#include "platform/clock/virtual_clock.h"
 
 namespace orvik::testing {
 

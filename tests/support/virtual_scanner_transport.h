@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "core/link/scanner_link.h"
 #include "platform/clock/virtual_clock.h"
 #include "simulator/virtual_scanner.h"
 #include "usb_component/usb_simple_coms.h"
-#include "core/link/scanner_link.h"
 
 namespace orvik::testing {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/link/checksum.h"
 #include "platform/clock/virtual_clock.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/words.h"
 #include "usb_component/libusb_backend.h"
 #include "usb_component/usb_backend_factory.h"
 #include "usb_component/virtual_scanner_backend.h"
-#include "core/link/checksum.h"
 
 namespace orvik::usb {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/link/checksum.h"
 #include "platform/clock/virtual_clock.h"
 #include "simulator/usbfs_face.h"
 #include "tests/support/words.h"
 #include "usb_component/libusb_backend.h"
 #include "usb_component/usb_device.h"
-#include "core/link/checksum.h"
 
 namespace orvik::usb {
 namespace {

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/calibration/calibration_fixture.h"
 #include "core/calibration/calibration_sequence.h"
 #include "core/calibration/calibration_tables.h"
 #include "core/calibration/scanner_routine.h"
@@ -21,6 +20,7 @@
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "core/operator/string_table.h"
+#include "tests/core/calibration/calibration_fixture.h"
 
 namespace orvik::calibration::testing {
 namespace {

@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <array>
 
-#include "tests/core/calibration/calibration_fixture.h"
-#include "tests/core/calibration/golden_wires.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "core/operator/string_table.h"
+#include "tests/core/calibration/calibration_fixture.h"
+#include "tests/core/calibration/golden_wires.h"
 
 namespace orvik::calibration::testing {
 namespace {

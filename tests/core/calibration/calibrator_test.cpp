@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "tests/core/calibration/calibration_fixture.h"
-#include "tests/core/calibration/golden_wires.h"
 #include "core/calibration/calibration_tables.h"
 #include "core/link/checksum.h"
+#include "tests/core/calibration/calibration_fixture.h"
+#include "tests/core/calibration/golden_wires.h"
 
 namespace orvik::calibration::testing {
 namespace {

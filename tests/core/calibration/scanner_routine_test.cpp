@@ -7,10 +7,10 @@
 
 #include <array>
 
-#include "tests/core/calibration/calibration_fixture.h"
 #include "core/link/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
+#include "tests/core/calibration/calibration_fixture.h"
 
 namespace orvik::calibration::testing {
 namespace {

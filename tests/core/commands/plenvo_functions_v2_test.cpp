@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "tests/support/fake_scanner_command.h"
 #include "core/link/checksum.h"
+#include "tests/support/fake_scanner_command.h"
 
 namespace orvik::commands {
 namespace {

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "core/link/current_blocks.h"
+#include "core/link/scanner_blocks.h"
+#include "core/session/activity_log.h"
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
 #include "tests/support/words.h"
-#include "core/session/activity_log.h"
-#include "core/link/current_blocks.h"
-#include "core/link/scanner_blocks.h"
 
 namespace orvik::calibration {
 namespace {

@@ -13,11 +13,11 @@
 #include <fstream>
 #include <new>
 
+#include "core/firmware/cabinet_names.h"
 #include "platform/bytes/little_endian.h"
 #include "platform/files/unique_fd.h"
 #include "tests/core/firmware/cabinet_files.h"
 #include "tests/support/temp_dir.h"
-#include "core/firmware/cabinet_names.h"
 
 namespace {
 // The largest single allocation the program has asked for since the last reset.

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <fstream>
 
+#include "core/link/checksum.h"
 #include "platform/bytes/little_endian.h"
 #include "tests/core/firmware/cabinet_files.h"
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
-#include "core/link/checksum.h"
 
 namespace orvik::firmware {
 namespace {

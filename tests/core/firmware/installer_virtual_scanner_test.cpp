@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/firmware/firmware_installer.h"
 #include "platform/clock/virtual_clock.h"
 #include "simulator/virtual_scanner.h"
 #include "tests/core/firmware/cabinet_files.h"
@@ -12,7 +13,6 @@
 #include "tests/support/virtual_scanner_transport.h"
 #include "usb_component/usb_backend_factory.h"
 #include "usb_component/usb_simple_coms.h"
-#include "core/firmware/firmware_installer.h"
 
 namespace orvik::firmware {
 namespace {

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/xml_app_settings.h"
 #include "tests/core/firmware/https_test_server.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
-#include "core/settings/xml_app_settings.h"
 
 namespace orvik::firmware {
 namespace {

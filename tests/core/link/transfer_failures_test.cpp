@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/scripted_operator.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/virtual_scanner_transport.h"
 #include "core/commands/plenvo_functions.h"
 #include "core/link/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "core/link/scanner_link.h"
+#include "tests/support/scripted_operator.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/virtual_scanner_transport.h"
 
 namespace orvik::link {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/scripted_operator.h"
 #include "core/operator/string_table.h"
+#include "tests/support/scripted_operator.h"
 
 namespace orvik::ui {
 namespace {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/clock/virtual_clock.h"
 #include "core/operator/string_table.h"
 #include "core/operator/terminal_pause_service.h"
+#include "platform/clock/virtual_clock.h"
 
 namespace orvik::ui {
 namespace {

@@ -6,17 +6,17 @@
 #include <array>
 #include <vector>
 
-#include "tests/support/block_scanner_transport.h"
-#include "tests/support/scripted_operator.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/virtual_scanner_transport.h"
-#include "core/session/power_save.h"
 #include "core/diagnostics/diagnostics.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "core/pages/manual_stitch.h"
 #include "core/pages/paper_staging.h"
 #include "core/pages/rewind_speed.h"
+#include "core/session/power_save.h"
+#include "tests/support/block_scanner_transport.h"
+#include "tests/support/scripted_operator.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/virtual_scanner_transport.h"
 
 namespace orvik::pages {
 namespace {

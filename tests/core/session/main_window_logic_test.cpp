@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/temp_dir.h"
+#include "core/link/scanner_blocks.h"
 #include "core/session/power_save.h"
 #include "core/session/update_bookkeeping.h"
-#include "core/link/scanner_blocks.h"
 #include "core/settings/xml_app_settings.h"
+#include "tests/support/temp_dir.h"
 
 namespace orvik::app {
 namespace {

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "tests/support/temp_dir.h"
 #include "core/settings/xml_app_settings.h"
+#include "tests/support/temp_dir.h"
 
 namespace orvik::settings {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "tests/support/temp_dir.h"
 #include "core/settings/app_settings_exception.h"
+#include "tests/support/temp_dir.h"
 
 namespace orvik::settings {
 namespace {

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "tests/support/temp_dir.h"
 #include "core/settings/app_settings_exception.h"
 #include "core/settings/xml_app_settings.h"
+#include "tests/support/temp_dir.h"
 
 namespace orvik::settings {
 namespace {

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_file_path.h"
 #include "gui/app/about_dlg.h"
 #include "gui/app/plenvo4utility_app.h"
 #include "gui/app/plenvo4utility_dlg.h"
@@ -22,8 +24,6 @@
 #include "gui/pages/pass_dlg.h"
 #include "gui/pages/tab_sheet_class.h"
 #include "gui/pages/utilities_dlg.h"
-#include "core/settings/program_settings.h"
-#include "core/settings/settings_file_path.h"
 #include "gui/widgets/calibrate_dialog.h"
 #include "gui/widgets/qt_operator.h"
 #include "gui/widgets/qt_pause_service.h"

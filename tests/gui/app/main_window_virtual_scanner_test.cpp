@@ -8,13 +8,13 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "core/link/scanner_blocks.h"
+#include "core/settings/xml_app_settings.h"
+#include "gui/app/plenvo4utility_app.h"
+#include "gui/app/plenvo4utility_dlg.h"
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
-#include "gui/app/plenvo4utility_app.h"
-#include "gui/app/plenvo4utility_dlg.h"
-#include "core/link/scanner_blocks.h"
-#include "core/settings/xml_app_settings.h"
 
 namespace orvik::app {
 namespace {

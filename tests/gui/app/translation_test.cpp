@@ -11,15 +11,15 @@
 #include <QTimer>
 #include <utility>
 
-#include "tests/support/qt_controls.h"
-#include "tests/support/temp_dir.h"
+#include "core/operator/pause_service.h"
+#include "core/operator/string_table.h"
 #include "gui/app/plenvo4utility_app.h"
 #include "gui/app/plenvo4utility_dlg.h"
 #include "gui/pages/tab_sheet_class.h"
 #include "gui/pages/utilities_dlg.h"
-#include "core/operator/pause_service.h"
 #include "gui/widgets/qt_operator.h"
-#include "core/operator/string_table.h"
+#include "tests/support/qt_controls.h"
+#include "tests/support/temp_dir.h"
 
 namespace orvik::app {
 namespace {

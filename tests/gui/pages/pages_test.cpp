@@ -11,14 +11,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "tests/support/block_scanner_transport.h"
-#include "tests/support/qt_controls.h"
-#include "tests/support/scripted_operator.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/virtual_scanner_transport.h"
-#include "tests/support/words.h"
-#include "gui/app/plenvo4utility_dlg.h"
 #include "core/link/scanner_blocks.h"
+#include "core/settings/xml_app_settings.h"
+#include "gui/app/plenvo4utility_dlg.h"
 #include "gui/pages/click_meter.h"
 #include "gui/pages/factory_sheet.h"
 #include "gui/pages/norm_stitch_dlg.h"
@@ -26,7 +21,12 @@
 #include "gui/pages/tab_sheet_class.h"
 #include "gui/pages/usb_check.h"
 #include "gui/pages/utilities_dlg.h"
-#include "core/settings/xml_app_settings.h"
+#include "tests/support/block_scanner_transport.h"
+#include "tests/support/qt_controls.h"
+#include "tests/support/scripted_operator.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/virtual_scanner_transport.h"
+#include "tests/support/words.h"
 
 namespace orvik::pages {
 namespace {

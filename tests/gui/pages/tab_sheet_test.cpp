@@ -7,10 +7,10 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "tests/support/qt_controls.h"
 #include "gui/pages/factory_sheet.h"
 #include "gui/pages/tab_sheet_class.h"
 #include "gui/pages/utilities_dlg.h"
+#include "tests/support/qt_controls.h"
 
 namespace orvik::pages {
 namespace {

@@ -11,13 +11,13 @@
 #include <QTest>
 #include <algorithm>
 
+#include "gui/pages/tab_sheet_class.h"
+#include "gui/pages/utilities_dlg.h"
 #include "tests/core/firmware/cabinet_files.h"
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
-#include "gui/pages/tab_sheet_class.h"
-#include "gui/pages/utilities_dlg.h"
 
 namespace orvik::pages {
 namespace {

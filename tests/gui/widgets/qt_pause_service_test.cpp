@@ -11,8 +11,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "tests/support/qt_controls.h"
 #include "gui/widgets/calibrate_dialog.h"
+#include "tests/support/qt_controls.h"
 
 namespace orvik::ui {
 namespace {

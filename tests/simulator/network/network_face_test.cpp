@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/transport/command_tcip.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/ethernet/ethernet_coms.h"
 #include "platform/ethernet/socket_io.h"
@@ -23,7 +24,6 @@
 #include "tests/platform/ethernet/loopback.h"
 #include "tests/support/temp_dir.h"
 #include "usb_component/usb_backend_factory.h"
-#include "core/transport/command_tcip.h"
 
 extern char** environ;
 

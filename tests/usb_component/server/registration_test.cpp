@@ -11,8 +11,8 @@
 
 #include "platform/com/registration_file.h"
 #include "platform/com/server_exports.h"
-#include "tests/usb_component/server/server_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/usb_component/server/server_fixture.h"
 #include "usb_component/usb_simple_coms_ids.h"
 
 namespace orvik::testing {
