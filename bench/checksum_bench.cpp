@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 
 namespace {
 
@@ -50,12 +50,14 @@ void Run(benchmark::State& state, Fn fn) {
 }
 
 void BM_BlockCrc(benchmark::State& state) {
-  Run(state,
-      [](const uint8_t* p, size_t n) { return orvik::link::BlockCrc(p, static_cast<int32_t>(n)); });
+  Run(state, [](const uint8_t* p, size_t n) {
+    return orvik::commands::BlockCrc(p, static_cast<int32_t>(n));
+  });
 }
 void BM_ImageCrc(benchmark::State& state) {
-  Run(state,
-      [](const uint8_t* p, size_t n) { return orvik::link::ImageCrc(p, static_cast<int32_t>(n)); });
+  Run(state, [](const uint8_t* p, size_t n) {
+    return orvik::commands::ImageCrc(p, static_cast<int32_t>(n));
+  });
 }
 void BM_ByteAtATimeBlock(benchmark::State& state) {
   static const auto table = ByteTable(0x04C11DB7);

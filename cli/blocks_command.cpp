@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/scanner_session.h"
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "core/link/scanner_blocks.h"
 #include "core/operator/terminal_operator.h"
 #include "platform/files/atomic_replace.h"
@@ -37,7 +37,7 @@ void Stitch(std::ostream& out, std::string_view name, std::span<const uint8_t> b
 }
 
 std::string_view Verdict(std::span<const uint8_t> block) {
-  return link::BlockCrcValid(block) ? "checksum valid" : "checksum WRONG";
+  return commands::BlockCrcValid(block) ? "checksum valid" : "checksum WRONG";
 }
 
 void DumpSettings(std::ostream& out, const app::StartupResult& startup) {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "platform/files/unique_fd.h"
 
 namespace orvik::cli {
@@ -46,10 +46,10 @@ int ChecksumFile(CliContext& context, const std::string& path) {
     return kExitFailure;
   }
   context.out << path << ": " << data.size() << " bytes\n"
-              << "  block checksum  " << StoredBytes(link::BlockCrc(data)) << '\n'
-              << "  image checksum  " << StoredBytes(link::ImageCrc(data)) << '\n'
-              << "  ends in a valid block checksum: " << (link::BlockCrcValid(data) ? "yes" : "no")
-              << '\n';
+              << "  block checksum  " << StoredBytes(commands::BlockCrc(data)) << '\n'
+              << "  image checksum  " << StoredBytes(commands::ImageCrc(data)) << '\n'
+              << "  ends in a valid block checksum: "
+              << (commands::BlockCrcValid(data) ? "yes" : "no") << '\n';
   return kExitOk;
 }
 

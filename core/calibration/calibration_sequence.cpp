@@ -6,7 +6,7 @@
 
 #include "core/calibration/calibrator.h"
 #include "core/calibration/scanner_routine.h"
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "core/link/scanner_blocks.h"
 #include "core/operator/string_table.h"
 
@@ -50,7 +50,7 @@ CalibrationOutcome Finish(ui::IOperatorInterface& ui, ui::WaitCursor& cursor,
 // Block 23 as the scanner holds it: a read that failed or came back with a bad checksum (after
 // its message) is no read, and nothing is built on it.
 bool ReadBlock23(link::ScannerLink& link, CalibrationBuffer& block) {
-  return link.ReadCalibrationBlock(block) && link::BlockCrcValid(block);
+  return link.ReadCalibrationBlock(block) && commands::BlockCrcValid(block);
 }
 
 CalibrationOutcome HostCalibration(link::ScannerLink& link, ui::IOperatorInterface& ui,

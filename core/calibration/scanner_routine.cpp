@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "platform/bytes/little_endian.h"
@@ -44,7 +44,7 @@ bool WriteCalibrationBlock(link::ScannerLink& link, ui::IPauseService& pauses,
   pauses.Pause(kAfterBlockWriteMs);
   // The current copy becomes what the scanner gives back, not what was meant to arrive.
   std::array<uint8_t, link::kCalibrationBlockLength> read{};
-  if (!link.ReadCalibrationBlock(read) || !link::BlockCrcValid(read)) {
+  if (!link.ReadCalibrationBlock(read) || !commands::BlockCrcValid(read)) {
     // Whether the write arrived is unknown: nothing may be built on the old copy now.
     link.Current().ForgetCalibration();
     return false;

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/commands/checksum.h"
 #include "core/commands/payload.h"
 #include "core/commands/tone_table.h"
-#include "core/link/checksum.h"
 
 namespace orvik::commands {
 namespace {
@@ -168,7 +168,7 @@ bool CPlenvoFunctionsV2::SetToneCurve(int32_t offset, int32_t black_point, int32
   std::vector<uint8_t> payload;
   payload.reserve(static_cast<size_t>(copies) * kToneTableSize + 4);
   for (int i = 0; i < copies; ++i) payload.insert(payload.end(), table->begin(), table->end());
-  const uint32_t crc = link::BlockCrc(payload);
+  const uint32_t crc = commands::BlockCrc(payload);
   payload.resize(payload.size() + 4);
   orvik::bytes::StoreLe32(payload, payload.size() - 4, crc);
   return SendAcknowledged(transport_, code, payload);

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "platform/bytes/little_endian.h"
 
 namespace orvik::firmware {
 
 uint32_t FirmwareChecksum(ChecksumRoutine routine, std::span<const uint8_t> bytes) {
-  return routine == ChecksumRoutine::kBlockCrc ? link::BlockCrc(bytes) : link::ImageCrc(bytes);
+  return routine == ChecksumRoutine::kBlockCrc ? commands::BlockCrc(bytes)
+                                               : commands::ImageCrc(bytes);
 }
 
 std::vector<uint8_t> PaddedFirstImage(std::span<const uint8_t> first_image) {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <span>
 
+#include "core/commands/checksum.h"
 #include "core/firmware/cabinet_reader.h"
 #include "core/firmware/firmware_descriptor.h"
-#include "core/link/checksum.h"
 #include "core/operator/string_table.h"
 #include "platform/bytes/little_endian.h"
 
@@ -61,8 +61,8 @@ class Installation {
       : link_(link),
         ui_(ui),
         web_(variant == InstallVariant::kWebVariant),
-        checksum_(web_ ? static_cast<Checksum>(link::BlockCrc)
-                       : static_cast<Checksum>(link::ImageCrc)) {}
+        checksum_(web_ ? static_cast<Checksum>(commands::BlockCrc)
+                       : static_cast<Checksum>(commands::ImageCrc)) {}
 
   InstallOutcome Run(const CabinetSource& cabinet) {
     if (!ui_.AskYesNo(ui::ids::kFirmwareWarning)) return InstallOutcome::kDeclined;

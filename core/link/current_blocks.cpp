@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "core/link/scanner_blocks.h"
 #include "core/operator/translatable.h"
 
@@ -19,14 +19,14 @@ bool CurrentBlocks::ReadCalibration() {
 }
 
 bool CurrentBlocks::KeepSettings(std::span<const uint8_t, kSettingsBlockLength> block) {
-  if (!BlockCrcValid(block.data(), static_cast<int32_t>(block.size()))) return false;
+  if (!commands::BlockCrcValid(block.data(), static_cast<int32_t>(block.size()))) return false;
   std::ranges::copy(block, settings_.begin());
   settings_known_ = true;
   return true;
 }
 
 bool CurrentBlocks::KeepCalibration(std::span<const uint8_t, kCalibrationBlockLength> block) {
-  if (!BlockCrcValid(block.data(), static_cast<int32_t>(block.size()))) return false;
+  if (!commands::BlockCrcValid(block.data(), static_cast<int32_t>(block.size()))) return false;
   std::ranges::copy(block, calibration_.begin());
   calibration_known_ = true;
   return true;

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "platform/bytes/little_endian.h"
 
 namespace orvik::link {
@@ -55,8 +55,9 @@ inline void SetBlockWord(std::span<uint8_t> block, size_t offset, int32_t value)
 // Stores the BlockCrc of all bytes but the last four in the last four (block.size() >= 4).
 inline void SealBlock(std::span<uint8_t> block) {
   const size_t payload = block.size() - 4;
-  SetBlockWord(block, payload,
-               static_cast<int32_t>(BlockCrc(block.data(), static_cast<int32_t>(payload))));
+  SetBlockWord(
+      block, payload,
+      static_cast<int32_t>(commands::BlockCrc(block.data(), static_cast<int32_t>(payload))));
 }
 
 }  // namespace orvik::link

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "core/commands/checksum.h"
 #include "core/commands/plenvo_functions_v1.h"
 #include "core/commands/plenvo_functions_v2.h"
-#include "core/link/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/transport/command_sti.h"
 #include "core/transport/command_tcip.h"
@@ -146,7 +146,7 @@ bool ScannerLink::ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool
     return false;
   }
   const bool whole = actual == N;
-  if (whole && BlockCrcValid(block.data(), static_cast<int32_t>(N))) {
+  if (whole && commands::BlockCrcValid(block.data(), static_cast<int32_t>(N))) {
     std::ranges::copy(block, buffer.begin());
     return true;
   }

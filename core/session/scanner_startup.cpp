@@ -1,6 +1,6 @@
 #include "core/session/scanner_startup.h"
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/operator/string_table.h"
 #include "core/session/main_window_texts.h"
@@ -22,8 +22,8 @@ StartupResult IdentifyScanner(link::ScannerLink& link, ui::IOperatorInterface& u
   if (!link.ReadCalibrationBlock(result.calibration)) return refuse(ui::ids::kUsbReadFailure);
   // What arrived whole becomes the program's current copy of each block; a block with a wrong
   // checksum (its message has been shown) is shown as read but never written back.
-  result.settings_whole = result.settings_read && link::BlockCrcValid(result.settings);
-  result.calibration_whole = link::BlockCrcValid(result.calibration);
+  result.settings_whole = result.settings_read && commands::BlockCrcValid(result.settings);
+  result.calibration_whole = commands::BlockCrcValid(result.calibration);
   if (result.settings_whole) link.Current().KeepSettings(result.settings);
   if (result.calibration_whole) link.Current().KeepCalibration(result.calibration);
 

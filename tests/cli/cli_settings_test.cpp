@@ -160,7 +160,7 @@ TEST_F(CliSettings, SingleValues) {
   EXPECT_EQ(out_.str(), "Rewind speed  Fast\n");
   ASSERT_EQ(Run({"rewind", "slow"}), 0);
   EXPECT_EQ(Word(23, cb::kRewindSpeed), 1);
-  EXPECT_TRUE(link::BlockCrcValid(scanner_->Block(23)->bytes));
+  EXPECT_TRUE(commands::BlockCrcValid(scanner_->Block(23)->bytes));
 }
 
 TEST_F(CliSettings, DiagnosticsNamesFaultsAndExitsByTheOutcome) {

@@ -8,6 +8,7 @@
 
 #include "cli/cli_app.h"
 #include "core/link/scanner_blocks.h"
+#include "core/session/program_link.h"
 #include "platform/clock/virtual_clock.h"
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/temp_dir.h"
@@ -66,7 +67,7 @@ class Cli : public ::testing::Test {
     CliServices services;
     services.clock = clock_;
     services.make_link = [this](ui::IOperatorInterface& ui) {
-      link::LinkEnvironment environment;
+      link::LinkEnvironment environment = app::ProgramLinkEnvironment();
       environment.transports = {};
       if (scanner_present_) {
         environment.transports.usb = [this] {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 
 namespace orvik::sim {
 namespace {
@@ -23,18 +23,18 @@ std::vector<uint8_t> Pattern(size_t n) {
 TEST(FirmwareChecksumTest, AgreesWithTheHostChecksums) {
   for (size_t n : {1u, 9u, 508u, 1020u, 12288u}) {
     const auto data = Pattern(n);
-    EXPECT_EQ(__builtin_bswap32(BlockChecksum(data)), link::BlockCrc(data)) << n;
-    EXPECT_EQ(__builtin_bswap32(ImageChecksum(data)), link::ImageCrc(data)) << n;
+    EXPECT_EQ(__builtin_bswap32(BlockChecksum(data)), commands::BlockCrc(data)) << n;
+    EXPECT_EQ(__builtin_bswap32(ImageChecksum(data)), commands::ImageCrc(data)) << n;
   }
 }
 
 TEST(FirmwareChecksumTest, RecognisesWhichChecksumABlockCarries) {
   auto block = Pattern(516);
   SealBlock(block);
-  EXPECT_TRUE(link::BlockCrcValid(block));
+  EXPECT_TRUE(commands::BlockCrcValid(block));
   EXPECT_EQ(TrailingChecksum(block), ChecksumKind::kBlock);
 
-  const uint32_t image = link::ImageCrc(std::span(block).first(512));
+  const uint32_t image = commands::ImageCrc(std::span(block).first(512));
   for (int i = 0; i < 4; ++i) block[512 + i] = static_cast<uint8_t>(image >> (8 * i));
   EXPECT_EQ(TrailingChecksum(block), ChecksumKind::kImage);
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "tests/simulator/scanner_fixture.h"
 
 namespace orvik::sim {
@@ -85,7 +85,7 @@ TEST_F(ScanEngineTest, UploadedToneTableMapsTheSamples) {
   Make("noise=0");
   std::vector<uint8_t> table(4100);
   for (int i = 0; i < 4096; ++i) table[i] = static_cast<uint8_t>(255 - i / 16);
-  const uint32_t crc = link::BlockCrc(std::span(table).first(4096));
+  const uint32_t crc = commands::BlockCrc(std::span(table).first(4096));
   for (int i = 0; i < 4; ++i) table[4096 + i] = static_cast<uint8_t>(crc >> (8 * i));
   ASSERT_EQ(Out(111, Words({4100, 11})), TransferResult::kOk);
   size_t moved = 0;

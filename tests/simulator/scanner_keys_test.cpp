@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "tests/simulator/scanner_fixture.h"
 #include "tests/support/temp_dir.h"
 
@@ -90,7 +90,7 @@ TEST_F(ScannerKeysTest, StateFolderSkipsFilesThatAreNotBlocks) {
   EXPECT_EQ(scanner_->state_warnings().size(), 1u);
   // The factory blocks stand.
   ASSERT_NE(scanner_->Block(23), nullptr);
-  EXPECT_TRUE(link::BlockCrcValid(scanner_->Block(23)->bytes));
+  EXPECT_TRUE(commands::BlockCrcValid(scanner_->Block(23)->bytes));
 }
 
 TEST_F(ScannerKeysTest, DefectsReachEveryBranchOfTheFormulas) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "tests/simulator/scanner_fixture.h"
 
 namespace orvik::sim {
@@ -23,7 +23,7 @@ TEST_F(VirtualScannerTest, FactoryBlocksAreValidAndInRange) {
   ASSERT_EQ(Out(112, Words({512, 7})), TransferResult::kOk);
   const auto settings = Bulk(kBlockInEndpoint, 512);
   ASSERT_EQ(settings.size(), 512u);
-  EXPECT_TRUE(link::BlockCrcValid(settings));
+  EXPECT_TRUE(commands::BlockCrcValid(settings));
   struct Range {
     size_t offset;
     int count;
@@ -44,7 +44,7 @@ TEST_F(VirtualScannerTest, FactoryBlocksAreValidAndInRange) {
   ASSERT_EQ(Out(112, Words({1024, 23})), TransferResult::kOk);
   const auto calibration = Bulk(kBlockInEndpoint, 1024);
   ASSERT_EQ(calibration.size(), 1024u);
-  EXPECT_TRUE(link::BlockCrcValid(calibration));
+  EXPECT_TRUE(commands::BlockCrcValid(calibration));
   EXPECT_EQ(WordAt(calibration, 300), 1u);
 }
 
@@ -58,8 +58,8 @@ TEST_F(VirtualScannerTest, KeepsEveryWrittenBlockWithItsChecksumKind) {
     std::vector<uint8_t> block(1000);
     for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<uint8_t>(i * 7 + c.id);
     const auto body = std::span(block).first(996);
-    const uint32_t crc = c.kind == ChecksumKind::kBlock   ? link::BlockCrc(body)
-                         : c.kind == ChecksumKind::kImage ? link::ImageCrc(body)
+    const uint32_t crc = c.kind == ChecksumKind::kBlock   ? commands::BlockCrc(body)
+                         : c.kind == ChecksumKind::kImage ? commands::ImageCrc(body)
                                                           : 0x12345678;
     for (int i = 0; i < 4; ++i) block[996 + i] = static_cast<uint8_t>(crc >> (8 * i));
 
@@ -183,11 +183,11 @@ TEST_F(VirtualScannerTest, ShortReadAndCorruptChecksumFaults) {
   ASSERT_EQ(Out(112, Words({1024, 23})), TransferResult::kOk);
   const auto second = Bulk(kBlockInEndpoint, 1024, &result);
   ASSERT_EQ(second.size(), 1024u);  // only the next read was short
-  EXPECT_FALSE(link::BlockCrcValid(second));
-  EXPECT_TRUE(link::BlockCrcValid(scanner_->Block(23)->bytes));  // the stored block is intact
+  EXPECT_FALSE(commands::BlockCrcValid(second));
+  EXPECT_TRUE(commands::BlockCrcValid(scanner_->Block(23)->bytes));  // the stored block is intact
   scanner_->CorruptBlockReads(-1);
   ASSERT_EQ(Out(112, Words({1024, 23})), TransferResult::kOk);
-  EXPECT_TRUE(link::BlockCrcValid(Bulk(kBlockInEndpoint, 1024)));
+  EXPECT_TRUE(commands::BlockCrcValid(Bulk(kBlockInEndpoint, 1024)));
 }
 
 TEST_F(VirtualScannerTest, StopsAnsweringAfterSomeTransfers) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "platform/clock/virtual_clock.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/words.h"
@@ -68,7 +68,7 @@ TEST_F(UsbDeviceTest, ReadsIdentityAndMovesABlockBothWays) {
 
   std::vector<uint8_t> block(512);
   for (size_t i = 0; i < 508; ++i) block[i] = static_cast<uint8_t>(i * 3);
-  const uint32_t crc = link::BlockCrc(block.data(), 508);
+  const uint32_t crc = commands::BlockCrc(block.data(), 508);
   for (int i = 0; i < 4; ++i) block[508 + i] = static_cast<uint8_t>(crc >> (8 * i));
   ASSERT_TRUE(device_->ControlWrite(111, Words({512, 7})));
   ASSERT_TRUE(device_->WriteDataPipe(block));
@@ -80,7 +80,7 @@ TEST_F(UsbDeviceTest, ReadsIdentityAndMovesABlockBothWays) {
   ASSERT_TRUE(device_->ReadDataPipe(back, count));
   EXPECT_EQ(count, 512u);
   EXPECT_EQ(back, block);
-  EXPECT_TRUE(link::BlockCrcValid(back));
+  EXPECT_TRUE(commands::BlockCrcValid(back));
 
   // The vendor requests went out as type 0xC2 / 0x42 with the request numbers given.
   const auto& log = scanner_->log();

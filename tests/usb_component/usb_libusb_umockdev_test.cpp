@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "platform/clock/virtual_clock.h"
 #include "simulator/usbfs_face.h"
 #include "tests/support/words.h"
@@ -69,7 +69,7 @@ TEST_F(LibusbUmockdevTest, IdentityBlockRoundTripAndImageData) {
 
   std::vector<uint8_t> block(1024);
   for (size_t i = 0; i < 1020; ++i) block[i] = static_cast<uint8_t>(i ^ 0x5A);
-  const uint32_t crc = link::BlockCrc(block.data(), 1020);
+  const uint32_t crc = commands::BlockCrc(block.data(), 1020);
   for (int i = 0; i < 4; ++i) block[1020 + i] = static_cast<uint8_t>(crc >> (8 * i));
   ASSERT_TRUE(device->ControlWrite(111, Words({1024, 23})));
   ASSERT_TRUE(device->WriteDataPipe(block));
@@ -79,7 +79,7 @@ TEST_F(LibusbUmockdevTest, IdentityBlockRoundTripAndImageData) {
   ASSERT_TRUE(device->ReadDataPipe(back, count));
   EXPECT_EQ(count, 1024u);
   EXPECT_EQ(back, block);
-  EXPECT_TRUE(link::BlockCrcValid(back));
+  EXPECT_TRUE(commands::BlockCrcValid(back));
 
   // Four grey lines of 16 pixels on the white area.
   ASSERT_TRUE(device->ControlWrite(135, Words({3000, 0, 0})));

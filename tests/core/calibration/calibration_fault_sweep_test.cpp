@@ -16,7 +16,7 @@
 #include "core/calibration/calibration_sequence.h"
 #include "core/calibration/calibration_tables.h"
 #include "core/calibration/scanner_routine.h"
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "core/operator/string_table.h"
@@ -109,7 +109,7 @@ TEST_F(FaultSweepTest, AFaultAtEveryTransferIsNeverCompleteWithAWrongBlock) {
       ASSERT_GE(scanner_->transfers_answered() - start, n);  // the fault was met
       ASSERT_EQ(ui_.messages.size(), 1u);
       const Blocks held = Held();
-      EXPECT_TRUE(link::BlockCrcValid(held.at(23)));
+      EXPECT_TRUE(commands::BlockCrcValid(held.at(23)));
       if (outcome.result == CalibrationResult::kComplete) {
         ++complete;
         EXPECT_EQ(ui_.messages[0], ui::ids::kComplete);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/calibration/capture_check.h"
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 
 namespace orvik::calibration {
 namespace {
@@ -91,11 +91,11 @@ TEST(ToneTables, ContentsAndChecksums) {
   FillToneTable(ToneContent::kFineBlack, colour);
   for (size_t t = 0; t < 3; ++t) EXPECT_EQ(colour[t * 4096 + 101], 50) << t;
   EXPECT_EQ(colour[2 * 4096 + 4095], 0);
-  EXPECT_TRUE(link::BlockCrcValid(colour));
+  EXPECT_TRUE(commands::BlockCrcValid(colour));
   std::vector<uint8_t> mono(kMonoToneTableLength, 0xEE);
   FillToneTable(ToneContent::kLinear, mono);
   EXPECT_EQ(mono[4095], 255);
-  EXPECT_TRUE(link::BlockCrcValid(mono));
+  EXPECT_TRUE(commands::BlockCrcValid(mono));
 }
 
 TEST(FinishTable, ScalesReversesAndZeroes) {
@@ -138,7 +138,7 @@ TEST(FinishTable, ScalesReversesAndZeroes) {
   EXPECT_EQ(block[3 * k], 144);
   EXPECT_EQ(block[3 * k + 1], 0x30);  // gain 99 = 0x063: low half 3
   EXPECT_EQ(block[3 * k + 2], 0x06);
-  EXPECT_TRUE(link::BlockCrcValid(block));
+  EXPECT_TRUE(commands::BlockCrcValid(block));
 }
 
 TEST(CorrectionBlocks, SizesMarginsAndEvenOddPlanes) {
@@ -151,8 +151,8 @@ TEST(CorrectionBlocks, SizesMarginsAndEvenOddPlanes) {
   const auto grey = BuildGreyBlock(t600);
   ASSERT_EQ(colour.size(), 233284u);
   ASSERT_EQ(grey.size(), 77764u);
-  EXPECT_TRUE(link::BlockCrcValid(colour));
-  EXPECT_TRUE(link::BlockCrcValid(grey));
+  EXPECT_TRUE(commands::BlockCrcValid(colour));
+  EXPECT_TRUE(commands::BlockCrcValid(grey));
   // Plane entry 0 is margin; 424 is camera 4's first pixel (20512); 425 camera 0's pixel 1728.
   EXPECT_EQ(colour[0] | colour[1] | colour[2], 0);
   EXPECT_EQ(colour[3 * 424] | (colour[3 * 424 + 1] & 0xF) << 8, 20512 % 4096);

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "core/calibration/calibration_tables.h"
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "tests/core/calibration/calibration_fixture.h"
 #include "tests/core/calibration/golden_wires.h"
 
@@ -175,7 +175,7 @@ TEST_F(CalibratorTest, UploadedBlocksMatchTheSensorsGroundTruth) {
     const auto block = StoredBlock(c.id);
     ASSERT_EQ(block.size(),
               c.colour ? ColourBlockLength(c.resolution) : GreyBlockLength(c.resolution));
-    EXPECT_TRUE(link::BlockCrcValid(block));
+    EXPECT_TRUE(commands::BlockCrcValid(block));
     size_t mismatches = 0, checked = 0;
     ForEachEntry(block, c.resolution, c.colour,
                  [&](int channel, std::optional<size_t> pixel, std::pair<uint16_t, uint16_t> got) {

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "tests/core/calibration/calibration_fixture.h"
@@ -35,7 +35,7 @@ TEST_F(RoutineTest, WriteCalibrationBlockSealsWritesWaitsAndReadsBack) {
   EXPECT_TRUE(WriteCalibrationBlock(*link_, ui_, block));
   const std::vector<uint8_t> written(block.begin(), block.end());
   EXPECT_EQ(StoredBlock(23), written);
-  EXPECT_TRUE(link::BlockCrcValid(block));
+  EXPECT_TRUE(commands::BlockCrcValid(block));
   EXPECT_EQ(wire_.lines, (std::vector<std::string>{"1111 1024 23", "1151 [1024 bytes]", "wait 2000",
                                                    "1112 1024 23", "1150 1024 23 ->1024"}));
   const auto current = link_->Current().Calibration();

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "tests/support/fake_scanner_command.h"
 
 namespace orvik::commands {
@@ -343,7 +343,7 @@ std::vector<uint8_t> LinearTable() {
 }
 
 std::vector<uint8_t> WithBlockCrc(std::vector<uint8_t> bytes) {
-  const uint32_t crc = link::BlockCrc(bytes);
+  const uint32_t crc = commands::BlockCrc(bytes);
   return Concat({bytes, Words({crc})});
 }
 
@@ -393,14 +393,14 @@ TEST(PlenvoFunctionsV2, SetToneCurvePayloadsCloseWithTheirChecksum) {
   ASSERT_TRUE(functions.SetToneCurve(4, 10, 200, 2.2f));
   const std::vector<uint8_t>& sent = transport.last_input;
   ASSERT_EQ(sent.size(), 12292u);
-  EXPECT_TRUE(link::BlockCrcValid(sent));
+  EXPECT_TRUE(commands::BlockCrcValid(sent));
   EXPECT_TRUE(std::equal(sent.begin(), sent.begin() + 4096, sent.begin() + 4096));
   EXPECT_TRUE(std::equal(sent.begin(), sent.begin() + 4096, sent.begin() + 8192));
 
   ASSERT_TRUE(functions.SetScanWindow(1, 1, 600, 2));
   ASSERT_TRUE(functions.SetToneCurve(4, 10, 200, 2.2f));
   ASSERT_EQ(sent.size(), 4100u);
-  EXPECT_TRUE(link::BlockCrcValid(sent));
+  EXPECT_TRUE(commands::BlockCrcValid(sent));
 }
 
 TEST(PlenvoFunctionsV2, SetToneCurveRefusals) {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "platform/bytes/little_endian.h"
 #include "tests/core/firmware/cabinet_files.h"
 #include "tests/support/block_scanner_transport.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 #include "tests/support/fake_scanner_command.h"
 #include "tests/support/scripted_operator.h"
 
@@ -182,7 +182,7 @@ TEST(ScannerLinkConnect, AFailedDeviceInformationKeepsThePreviousModelCode) {
 // A block of `length` bytes with a valid checksum in its last four.
 std::vector<uint8_t> ValidBlock(size_t length, uint8_t fill) {
   std::vector<uint8_t> block(length, fill);
-  const uint32_t crc = BlockCrc(block.data(), static_cast<int32_t>(length - 4));
+  const uint32_t crc = commands::BlockCrc(block.data(), static_cast<int32_t>(length - 4));
   for (int i = 0; i < 4; ++i) block[length - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
   return block;
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/commands/checksum.h"
 #include "core/commands/plenvo_functions.h"
-#include "core/link/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "core/link/scanner_link.h"

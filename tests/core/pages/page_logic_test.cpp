@@ -137,7 +137,7 @@ TEST_F(PageLogic, EveryPressSendsTheWholeBlockWithItsChecksum) {
   ASSERT_EQ(sent.size(), 6u);
   for (size_t i = 0; i < sent.size(); ++i) {
     EXPECT_EQ(sent[i].size(), i < 5 ? 512u : 1024u) << i;
-    EXPECT_TRUE(link::BlockCrcValid(sent[i])) << i;
+    EXPECT_TRUE(commands::BlockCrcValid(sent[i])) << i;
   }
   EXPECT_EQ(ui_.PausesMs(), std::vector<int64_t>(6, 2000));
 }

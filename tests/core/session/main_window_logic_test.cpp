@@ -41,7 +41,7 @@ TEST(PowerSave, SetPowerSaveCapsKeepsSmallValuesAndAlwaysSwitchesOn) {
     EXPECT_EQ(link::BlockWord(block, sb::kPowerSaveSeconds), c.seconds);
     EXPECT_EQ(link::BlockWord(block, sb::kPowerSaveOn), 1);
     EXPECT_EQ(link::BlockWord(block, sb::kLoadDelay), 1234);
-    EXPECT_TRUE(link::BlockCrcValid(block));
+    EXPECT_TRUE(commands::BlockCrcValid(block));
   }
 }
 

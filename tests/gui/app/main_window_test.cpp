@@ -174,7 +174,7 @@ TEST_F(MainWindow, ApplyAboveTheRangeShowsTheMessageAndWrites240Minutes) {
   EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 14400);
   EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveOn), 1);
   EXPECT_EQ(link::BlockWord(Block7(), sb::kMotorSpeed), 78500);  // the rest as read
-  EXPECT_TRUE(link::BlockCrcValid(Block7()));
+  EXPECT_TRUE(commands::BlockCrcValid(Block7()));
   EXPECT_EQ(ui_.PausesMs(), std::vector<int64_t>{2000});
   EXPECT_FALSE(ui_.WaitCursorShown());
   EXPECT_FALSE(window->UpdatePending());
@@ -190,7 +190,7 @@ TEST_F(MainWindow, ApplyBelowTheRangeKeepsTheSecondsButSwitchesPowerSaveOn) {
   EXPECT_EQ(ui_.Messages(), std::vector<std::string>{kRangeMessage});
   EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 119);
   EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveOn), 1);
-  EXPECT_TRUE(link::BlockCrcValid(Block7()));
+  EXPECT_TRUE(commands::BlockCrcValid(Block7()));
 }
 
 TEST_F(MainWindow, ApplyInRangeWritesWithoutAMessage) {

@@ -67,7 +67,7 @@ TEST_F(MainWindowOnVirtualScanner, StartsShowsTheScannerAndWritesThePowerSaveTim
   ASSERT_TRUE(link::ProgramScannerLink()->ReadSettingsBlock(block));
   EXPECT_EQ(link::BlockWord(block, sb::kPowerSaveSeconds), 14400);
   EXPECT_EQ(link::BlockWord(block, sb::kPowerSaveOn), 1);
-  EXPECT_TRUE(link::BlockCrcValid(block));
+  EXPECT_TRUE(commands::BlockCrcValid(block));
 }
 
 TEST_F(MainWindowOnVirtualScanner, RefusalsEndWithStatusZero) {

@@ -151,7 +151,7 @@ TEST_F(Pages, ManualStitchTakesValuesBelowTheLimits) {
   const std::vector<int32_t> expected = {99, old_second, -5, 0, 50};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Word(7, sb::kRightLeftStitch600 + 4 * i), expected[i]);
   EXPECT_EQ(Text(page, 1005), "100");  // the box keeps what was typed
-  EXPECT_TRUE(link::BlockCrcValid(scanner_->Block(7)->bytes));
+  EXPECT_TRUE(commands::BlockCrcValid(scanner_->Block(7)->bytes));
 
   // Ticking 1200dpi shows the scanner's 1200-dpi sets; typed numbers not sent are replaced.
   Type(page, 1009, "7");
@@ -225,7 +225,7 @@ TEST_F(Pages, RewindSpeedOpensOnFastForTwoAndWritesThree) {
   EXPECT_EQ(Announcements(111, 23), 2);
   Click(page, 1070);
   EXPECT_EQ(Word(23, cb::kRewindSpeed), 1);
-  EXPECT_TRUE(link::BlockCrcValid(scanner_->Block(23)->bytes));
+  EXPECT_TRUE(commands::BlockCrcValid(scanner_->Block(23)->bytes));
 }
 
 TEST_F(Pages, TheUserSheetReadsBothBlocksOnceAsItOpens) {

@@ -1,4 +1,4 @@
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orvik::link {
+namespace orvik::commands {
 namespace {
 
 std::span<const uint8_t> Bytes(std::string_view text) {
@@ -92,4 +92,4 @@ TEST(Checksum, AgreesWithBoostCrcOnRandomData) {
 }
 
 }  // namespace
-}  // namespace orvik::link
+}  // namespace orvik::commands

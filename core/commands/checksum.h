@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <span>
 
-namespace orvik::link {
+namespace orvik::commands {
 
 // Returns the byte-swapped BlockCrc of `length` bytes at `data`; 0 when length <= 0.
 uint32_t BlockCrc(const void* data, int32_t length);
@@ -33,4 +33,4 @@ uint32_t ImageCrc(std::span<const uint8_t> data);
 // Register value that BlockCrcValid expects after a payload and its stored checksum.
 inline constexpr uint32_t kBlockCrcResidue = 0xC704DD7B;
 
-}  // namespace orvik::link
+}  // namespace orvik::commands

@@ -1,9 +1,9 @@
-#include "core/link/checksum.h"
+#include "core/commands/checksum.h"
 
 #include <array>
 #include <limits>
 
-namespace orvik::link {
+namespace orvik::commands {
 namespace {
 
 // Slice-by-16 tables: kTables[k][b] is the register contribution of byte b followed by k zero
@@ -89,4 +89,4 @@ uint32_t ImageCrc(std::span<const uint8_t> data) {
   return ImageCrc(data.data(), ClampedLength(data));
 }
 
-}  // namespace orvik::link
+}  // namespace orvik::commands
