@@ -10,6 +10,7 @@ packages=(
   pkg-config
   git
   clang
+  lld
   libclang-rt-14-dev
   libfuzzer-14-dev
   libgtest-dev

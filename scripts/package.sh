@@ -4,16 +4,27 @@
 # desktop entry is valid, and, unpacked into a scratch root and registered there, its
 # `orvik-cli --simulate info` runs. Needs no network. The package is left in build-deb/.
 #
-#   scripts/package.sh [BUILD_DIR]     (default build-deb)
+#   scripts/package.sh [BUILD_DIR]     (default build-deb; a tree configured with the prefix /usr
+#                                        is packed as built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build-deb}
 jobs=$(nproc 2>/dev/null || echo 2)
 
-echo "== package: configure and build $build (prefix /usr)"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
-  -DORVIK_BUILD_TESTS=OFF -DORVIK_BUILD_BENCH=OFF -DORVIK_BUILD_FUZZ=OFF >/dev/null
+# A tree already configured for the prefix /usr (the test script's normal build) is packed as it
+# is, so its objects are not compiled a second time; any other folder gets a build of its own.
+prefix=
+if [[ -f $build/CMakeCache.txt ]]; then
+  prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+fi
+if [[ $prefix == /usr ]]; then
+  echo "== package: build $build (configured with prefix /usr)"
+else
+  echo "== package: configure and build $build (prefix /usr)"
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+    -DORVIK_BUILD_TESTS=OFF -DORVIK_BUILD_BENCH=OFF -DORVIK_BUILD_FUZZ=OFF >/dev/null
+fi
 cmake --build "$build" --parallel "$jobs"
 
 echo "== package: cpack"

@@ -10,10 +10,19 @@ cd "$(dirname "$0")/.."
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# The package tree compiles the same sources with the same flags as the normal tree: with paths
-# taken relative to the checkout, ccache serves it from the normal build's objects.
+# With paths taken relative to the checkout, a second clone or worktree compiles from the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+
+# Each stage's time, printed as it ends and summed up at the end.
+stage_times=()
+stage_start=$SECONDS
+end_stage() {
+  local took=$((SECONDS - stage_start))
+  stage_times+=("$(printf '%-28s %4d s' "$1" "$took")")
+  echo "== $1 took $took s"
+  stage_start=$SECONDS
+}
 
 run_suite() {
   local dir=$1
@@ -21,15 +30,19 @@ run_suite() {
   echo "== configure and build: $dir"
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$dir" --parallel "$jobs"
+  end_stage "build $dir"
   echo "== test: $dir"
   ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 600
+  end_stage "test $dir"
 }
 
-run_suite build
+# The normal tree is configured for the prefix /usr, so the package is made from its objects.
+run_suite build -DCMAKE_INSTALL_PREFIX=/usr
 
-# The Debian package of a /usr build: lintian, its contents, desktop-file-validate, and
+# The Debian package of that build: lintian, its contents, desktop-file-validate, and
 # orvik-cli --simulate info from the unpacked package.
-./scripts/package.sh build-deb
+./scripts/package.sh build
+end_stage "package"
 
 run_suite build-asan -DORVIK_SANITIZE=ON -DORVIK_BUILD_BENCH=OFF
 
@@ -42,6 +55,7 @@ fuzz_targets=(escape:40 escape_frame:10 registration_file:10 connection_settings
 names=()
 for entry in "${fuzz_targets[@]}"; do names+=("${entry%%:*}_fuzz"); done
 cmake --build build-fuzz --parallel "$jobs" --target "${names[@]}"
+end_stage "build build-fuzz"
 # New inputs a fuzzer finds go to a scratch folder, so the committed seeds stay as they are; a
 # finding is written to build-fuzz/ (crash-*, timeout-*, oom-*) and fails the script.
 fuzz_corpus=$(mktemp -d)
@@ -55,3 +69,8 @@ for entry in "${fuzz_targets[@]}"; do
     -artifact_prefix=build-fuzz/ -print_final_stats=1 "$fuzz_corpus/$target" \
     "fuzz/corpus/$target"
 done
+end_stage "fuzz"
+
+echo "== stage times"
+printf '%s\n' "${stage_times[@]}"
+echo "== all stages: $SECONDS s"

@@ -39,8 +39,11 @@ for root in "$stage/root$prefix" "$stage/prefix"; do
     compgen -G "$root/lib/orvik/libPlenvoKelto42Com.so" >/dev/null ||
     { echo "FAIL: no component library below $root" >&2; status=1; }
 done
-# Nothing of the staged install lies outside the prefix.
-outside=$(cd "$stage/root" && find . -type f | grep -v "^\.$prefix/" || true)
+# Nothing of the staged install lies outside the prefix, but for the prefix /usr the SANE
+# backend's entry and configuration file, which belong in /etc/sane.d.
+allowed="^\.$prefix/"
+[[ $prefix == /usr ]] && allowed="^\./usr/|^\./etc/sane\.d/"
+outside=$(cd "$stage/root" && find . -type f | grep -Ev "$allowed" || true)
 if [[ -n $outside ]]; then
   echo "FAIL: staged files outside the prefix: $outside" >&2
   status=1
