@@ -239,7 +239,7 @@ HRESULT CUSBSimpleComs::Connect(Out out, uint32_t* count) {
 
   // When the identity request fails the model code stays 0.
   std::array<uint8_t, 48> identity{};
-  ControlRead(120, identity);
+  ControlRead(escape::kGetDeviceIdentity, identity);
   model_code_ = LoadLeInt32(identity, 4);
   if (!out.empty()) out[0] = static_cast<uint8_t>(model_code_ & 0xFF);
   *count = static_cast<uint32_t>(out.size());
@@ -284,21 +284,21 @@ HRESULT CUSBSimpleComs::SetScanWindow(In in) {
   // The window becomes the component's only once the scanner has taken it: after a refused
   // window the scanner still scans the one before, and reads must be counted by that one.
   const auto block = converted->sent.ToBytes();
-  if (!ControlWrite(100, block)) return E_FAIL;
+  if (!ControlWrite(escape::kSetScanWindow, block)) return E_FAIL;
 
   window_width_ = window.width;
   window_length_ = window.length;
   resolution_ = window.resolution;
-  bool scaled = false;
+  auto scale = ScanDataReader::WindowScale::kDirect;
   if (converted->path) {
     data_path_ = *converted->path;
     if (converted->width600 > 0) {
       width600_ = converted->width600;
       length600_ = converted->length600;
-      scaled = true;
+      scale = ScanDataReader::WindowScale::kScaled;
     }
   }
-  reader_.NewWindow(std::move(interpolator), scaled);
+  reader_.NewWindow(std::move(interpolator), scale);
   sent_width_ = converted->sent.width;
   return S_OK;
 }
@@ -306,7 +306,7 @@ HRESULT CUSBSimpleComs::SetScanWindow(In in) {
 HRESULT CUSBSimpleComs::DataState(Out out, uint32_t* count) {
   if (out.size() != 8) return E_UNEXPECTED;
   // A failed read is reported as it is: no conversion is applied to what the output held.
-  if (!ControlRead(113, out)) return E_FAIL;
+  if (!ControlRead(escape::kGetDataState, out)) return E_FAIL;
   const uint32_t flags = LoadLe32(out, 4);
   const uint32_t state =
       static_cast<uint32_t>(scan_state_) | (flags & (kDataFlagBit3 | kDataFlagAborted));
@@ -341,7 +341,7 @@ HRESULT CUSBSimpleComs::ScanState(Out out, uint32_t* count) {
     return S_OK;
   }
   if (out.size() != 12) return E_UNEXPECTED;
-  if (!ControlRead(126, out)) return E_FAIL;
+  if (!ControlRead(escape::kGetScanState, out)) return E_FAIL;
   std::memcpy(cached_scan_state_.data(), out.data(), cached_scan_state_.size());
   *count = static_cast<uint32_t>(out.size());
   return S_OK;
@@ -383,7 +383,7 @@ HRESULT CUSBSimpleComs::UploadTable(In in, uint32_t size, uint32_t kind) {
   if (in.size() < size) return E_UNEXPECTED;
   // A table whose announcement was refused is not sent: the scanner would take its bytes as
   // whatever block it expects next.
-  if (!Announce(111, size, kind)) return E_FAIL;
+  if (!Announce(escape::kAnnounceToScanner, size, kind)) return E_FAIL;
   return device_ && device_->WriteDataPipe(in.first(size)) ? S_OK : E_FAIL;
 }
 
