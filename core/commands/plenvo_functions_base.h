@@ -18,17 +18,16 @@ namespace orvik::commands {
 
 // What a command set's shared operations differ in.
 struct ProtocolFacts {
-  int32_t set_centring;                              // command code of SetCentring
-  int32_t facts::ModelRow::*max_resolution;          // GetMaxResolution by model code
-  int32_t max_resolution_unread;                     // when the device information fails
+  int32_t set_centring;                      // command code of SetCentring
+  int32_t facts::ModelRow::*max_resolution;  // GetMaxResolution by model code
+  int32_t max_resolution_unread;             // when the device information fails
 };
 
 class PlenvoFunctionsBase : public IPlenvoFunctions {
  public:
   bool SetScanOption(int32_t value) override;  // command 136, word value
   // Command 132, words value0..value3.
-  bool SetProcessingValues(int32_t value0, int32_t value1, int32_t value2,
-                           int32_t value3) override;
+  bool SetProcessingValues(int32_t value0, int32_t value1, int32_t value2, int32_t value3) override;
   bool SetCentring(bool flag) override;  // the set's centring command, word 1 or 0
   // The model table's resolution for the model code the device information reads; the set's
   // own value when it cannot be read.

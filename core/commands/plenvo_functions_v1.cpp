@@ -23,7 +23,9 @@ constexpr ProtocolFacts kVersion1{
 
 CPlenvoFunctionsV1::CPlenvoFunctionsV1(link::IScannerCommand* transport, Pause pause,
                                        std::chrono::milliseconds ready_bound)
-    : PlenvoFunctionsBase(transport, kVersion1), pause_(std::move(pause)), ready_bound_(ready_bound) {}
+    : PlenvoFunctionsBase(transport, kVersion1),
+      pause_(std::move(pause)),
+      ready_bound_(ready_bound) {}
 
 bool CPlenvoFunctionsV1::SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t resolution,
                                        int32_t mode) {

@@ -22,10 +22,10 @@ struct ModelRow {
   int32_t last;
   std::array<std::string_view, 3> names;  // by code from `first`; empty: no name
   Support support;
-  float centring_line;             // inches
-  int32_t min_resolution = 100;    // the lowest scan window resolution the link sends
-  int32_t max_resolution_v1 = 600; // GetMaxResolution of protocol version 1
-  int32_t max_resolution_v2 = 600; // GetMaxResolution of protocol version 2
+  float centring_line;              // inches
+  int32_t min_resolution = 100;     // the lowest scan window resolution the link sends
+  int32_t max_resolution_v1 = 600;  // GetMaxResolution of protocol version 1
+  int32_t max_resolution_v2 = 600;  // GetMaxResolution of protocol version 2
 
   constexpr bool Holds(int32_t code) const { return code >= first && code <= last; }
 };

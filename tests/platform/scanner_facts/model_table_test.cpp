@@ -28,7 +28,8 @@ TEST(ModelTable, RowsAreOrderedAndEachNamedRowNamesEveryCode) {
 }
 
 TEST(ModelTable, SupportedCodes) {
-  for (const int32_t code : {40, 51, 61, 69, 90, 94}) EXPECT_TRUE(IsSupportedModelCode(code)) << code;
+  for (const int32_t code : {40, 51, 61, 69, 90, 94})
+    EXPECT_TRUE(IsSupportedModelCode(code)) << code;
   for (const int32_t code : {0, 39, 52, 60, 70, 89, 95, -40}) {
     EXPECT_FALSE(IsSupportedModelCode(code)) << code;
   }
@@ -60,9 +61,9 @@ TEST(ModelTable, Resolutions) {
     int32_t min, max_v1, max_v2;
   };
   const Case cases[] = {
-      {-1, 100, 600, 600},  {0, 50, 400, 600},    {2, 50, 400, 600},   {3, 100, 600, 600},
-      {22, 100, 600, 600},  {23, 100, 600, 1200}, {31, 100, 600, 1200}, {32, 100, 600, 600},
-      {40, 100, 600, 600},  {94, 100, 600, 600},
+      {-1, 100, 600, 600}, {0, 50, 400, 600},    {2, 50, 400, 600},    {3, 100, 600, 600},
+      {22, 100, 600, 600}, {23, 100, 600, 1200}, {31, 100, 600, 1200}, {32, 100, 600, 600},
+      {40, 100, 600, 600}, {94, 100, 600, 600},
   };
   for (const Case& c : cases) {
     const ModelRow& row = FindModel(c.code);
