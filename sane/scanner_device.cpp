@@ -6,8 +6,8 @@
 #include <cstring>
 #include <span>
 
-#include "core/session/main_window_texts.h"
 #include "platform/bytes/little_endian.h"
+#include "platform/scanner_facts/model_table.h"
 #include "usb_component/scan_data_reader.h"
 #include "usb_component/usb_backend_factory.h"
 
@@ -43,7 +43,7 @@ std::unique_ptr<ScannerDevice> ScannerDevice::Open() {
   auto link = std::make_unique<link::ScannerLink>();
   // Connect succeeds on a transport that opens even when no scanner answers the device
   // information; the model check is what tells, as at the utility's start-up.
-  if (!link->Connect() || !app::IsSupportedModel(link->ModelCode())) return nullptr;
+  if (!link->Connect() || !facts::IsSupportedModelCode(link->ModelCode())) return nullptr;
   return std::make_unique<ScannerDevice>(std::move(link));
 }
 

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/scanner_facts/block_ids.h"
 #include "simulator/firmware_checksum.h"
 
 namespace orvik::sim {
@@ -25,8 +26,8 @@ struct StoredBlock {
 class BlockStore {
  public:
   static constexpr uint32_t kMaxBlockBytes = 10485760;
-  static constexpr uint32_t kSettingsBlock = 7;
-  static constexpr uint32_t kCalibrationBlock = 23;
+  static constexpr uint32_t kSettingsBlock = facts::block::kSettings;
+  static constexpr uint32_t kCalibrationBlock = facts::block::kCalibration;
 
   BlockStore();
 

@@ -6,9 +6,12 @@
 #include <cstring>
 
 #include "platform/bytes/little_endian.h"
+#include "platform/scanner_facts/escape_codes.h"
 
 namespace orvik::sim {
 namespace {
+
+namespace escape = facts::escape;
 
 constexpr size_t kIdentityBytes = 48;
 constexpr size_t kDataStateBytes = 8;
@@ -24,13 +27,13 @@ uint32_t GetWord(std::span<const uint8_t> b, size_t offset) { return bytes::Load
 
 bool StoresValue(uint8_t request) {
   switch (request) {
-    case 103:
+    case escape::kSetScanLevel:
     case 106:
     case 121:
-    case 136:
+    case escape::kSetScanOption:
     case 143:
     case 144:
-    case 145:
+    case escape::kProcessingBlock:
     case 195:
     case 197:
     case 199:
@@ -179,27 +182,27 @@ TransferResult VirtualScanner::ControlIn(uint8_t request, std::span<uint8_t> dat
     size_t reply_size = 0;
     result = TransferResult::kOk;
     switch (request) {
-      case 120:
+      case escape::kGetDeviceIdentity:
         PutWord(reply + 4, static_cast<uint32_t>(profile_.model));
         reply[12] = profile_.firmware_minor;
         reply[13] = profile_.firmware_major;
         reply_size = kIdentityBytes;
         break;
-      case 113: {
+      case escape::kGetDataState: {
         const ScanEngine::DataState state = scan_.GetDataState();
         PutWord(reply, state.available);
         PutWord(reply + 4, state.flags);
         reply_size = kDataStateBytes;
         break;
       }
-      case 126: {
+      case escape::kGetScanState: {
         const bool busy = Busy();
         PutWord(reply, (profile_.paper ? 0x01u : 0u) | (busy ? 0x04u : 0u));
         PutWord(reply + 8, busy ? 2u : 0u);
         reply_size = kScanStateBytes;
         break;
       }
-      case 125:
+      case escape::kReadyReply:
         reply_size = 12;
         break;
       case 142:
@@ -234,17 +237,17 @@ TransferResult VirtualScanner::HandleControlOut(uint8_t request, std::span<const
   constexpr TransferResult kOk = TransferResult::kOk;
   constexpr TransferResult kFailed = TransferResult::kFailed;
   switch (request) {
-    case 100:
+    case escape::kSetScanWindow:
       return scan_.SetWindow(data) ? kOk : kFailed;
-    case 104:
+    case escape::kStartScan:
       return scan_.Start(target_) ? kOk : kFailed;
-    case 101:
+    case escape::kStopScan:
       scan_.Stop();
       return kOk;
-    case 111:
+    case escape::kAnnounceToScanner:
       if (data.size() != 8) return kFailed;
       return blocks_.AnnounceWrite(GetWord(data, 0), GetWord(data, 4)) ? kOk : kFailed;
-    case 112: {
+    case escape::kAnnounceFromScanner: {
       if (data.size() != 8) return kFailed;
       const uint32_t count = GetWord(data, 0);
       const uint32_t id = GetWord(data, 4);
@@ -255,7 +258,7 @@ TransferResult VirtualScanner::HandleControlOut(uint8_t request, std::span<const
       const bool corrupt = corrupt_block_ >= 0 && static_cast<uint32_t>(corrupt_block_) == id;
       return blocks_.AnnounceRead(count, id, corrupt) ? kOk : kFailed;
     }
-    case 135: {
+    case escape::kControlRequest: {
       if (data.size() != 12) return kFailed;
       const auto w0 = static_cast<int32_t>(GetWord(data, 0));
       const auto w1 = static_cast<int32_t>(GetWord(data, 4));

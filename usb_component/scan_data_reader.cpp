@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/bytes/little_endian.h"
+#include "platform/scanner_facts/escape_codes.h"
 
 namespace orvik::usb {
 namespace {
@@ -15,8 +16,8 @@ using com::E_UNEXPECTED;
 using com::HRESULT;
 using com::S_OK;
 
-constexpr uint8_t kAnnounceFromScanner = 112;
-constexpr uint8_t kDataStateRequest = 113;
+constexpr uint8_t kAnnounceFromScanner = facts::escape::kAnnounceFromScanner;
+constexpr uint8_t kDataStateRequest = facts::escape::kGetDataState;
 constexpr uint32_t kKindScanData = 1;
 constexpr int kPollPauseMs = 10;
 
@@ -39,9 +40,9 @@ void PackBitonal(std::span<const uint8_t> grey, std::span<uint8_t> out) {
   }
 }
 
-void ScanDataReader::NewWindow(std::unique_ptr<CInterpolateData> interpolator, bool scaled) {
+void ScanDataReader::NewWindow(std::unique_ptr<CInterpolateData> interpolator, WindowScale scale) {
   if (interpolator) interpolator_ = std::move(interpolator);
-  if (scaled) pending_lines_ = 0;
+  if (scale == WindowScale::kScaled) pending_lines_ = 0;
   prime_needed_ = true;
   // The staging buffer stays: a calibration sets a window for every capture, and making and
   // zeroing a buffer of a whole capture again each time costs more than the capture itself.

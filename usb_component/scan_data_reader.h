@@ -49,9 +49,11 @@ class ScanDataReader {
   ScanDataReader(clock::Clock& clock, int64_t stall_limit_ms)
       : clock_(clock), stall_limit_ms_(stall_limit_ms) {}
 
-  // A new window: `interpolator` replaces the one held when not null; `scaled` restarts the
-  // enlargement (pending lines 0). Drops the line-art staging buffer of the window before.
-  void NewWindow(std::unique_ptr<CInterpolateData> interpolator, bool scaled);
+  // Whether a new window is enlarged from 600 dpi.
+  enum class WindowScale { kDirect, kScaled };
+  // A new window: `interpolator` replaces the one held when not null; a scaled window restarts
+  // the enlargement (pending lines 0).
+  void NewWindow(std::unique_ptr<CInterpolateData> interpolator, WindowScale scale);
   // The next scaled read first fetches one source line (set by codes 100 and 104).
   void NeedPrime() { prime_needed_ = true; }
   bool has_interpolator() const { return interpolator_ != nullptr; }

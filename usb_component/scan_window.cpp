@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/bytes/little_endian.h"
+#include "platform/scanner_facts/model_table.h"
 
 namespace orvik::usb {
 namespace {
@@ -46,38 +47,10 @@ int64_t BytesPerScannerLine(DataPath path, int32_t sent_width) {
   }
 }
 
-float CentringLine(int32_t model_code) {
-  switch (model_code) {
-    case 0x2B:
-    case 0x2C:
-    case 0x2D:
-    case 0x40:
-    case 0x41:
-    case 0x42:
-    case 0x5B:
-      return 18.0f;
-    case 0x2E:
-    case 0x2F:
-    case 0x30:
-    case 0x43:
-    case 0x44:
-    case 0x45:
-    case 0x5C:
-    case 0x35:
-    case 0x37:
-    case 0x47:
-      return 12.5f;
-    case 0x34:
-    case 0x36:
-    case 0x46:
-      return 20.0f;
-    default:
-      return 21.0f;
-  }
-}
+float CentringLine(int32_t model_code) { return facts::FindModel(model_code).centring_line; }
 
 std::optional<ConvertedWindow> ConvertScanWindow(const ScanWindow& window, int32_t model_code,
-                                                 bool centring) {
+                                                 Centring centring) {
   const int32_t w = window.width;
   const int32_t h = window.length;
   const int32_t r = window.resolution;
@@ -88,7 +61,7 @@ std::optional<ConvertedWindow> ConvertScanWindow(const ScanWindow& window, int32
   out.traced_x = window.x_offset;
   out.traced_mode = mode;
   int32_t x = window.x_offset;
-  if (x == 0 && centring) {
+  if (x == 0 && centring == Centring::kOn) {
     const float d = CentringLine(model_code);
     if (!scaled) {
       // R·d and the subtraction in single precision; W / 2 as an integer.

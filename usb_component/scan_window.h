@@ -49,8 +49,12 @@ enum class DataPath {
 // as three times the widest window does not fit 32 bits.
 int64_t BytesPerScannerLine(DataPath path, int32_t sent_width);
 
-// Inches from the scanner's origin to the line on which a centred window is centred.
+// Inches from the scanner's origin to the line on which a centred window is centred: the model
+// table's (platform/scanner_facts/model_table.h).
 float CentringLine(int32_t model_code);
+
+// Whether a window with a zero x offset is centred on the model's centring line (code 192).
+enum class Centring { kOff, kOn };
 
 // The result of converting a caller's window.
 struct ConvertedWindow {
@@ -70,7 +74,7 @@ struct ConvertedWindow {
 // enlargement factors would divide by it). A resolution of 0 (or below) is not scaled and goes
 // to the scanner as it is.
 std::optional<ConvertedWindow> ConvertScanWindow(const ScanWindow& window, int32_t model_code,
-                                                 bool centring);
+                                                 Centring centring);
 
 // Truncates toward zero into a 32-bit integer; out-of-range values saturate and NaN gives 0,
 // so no window value can make the conversion undefined.

@@ -5,6 +5,8 @@
 #include <new>
 
 #include "platform/bytes/little_endian.h"
+#include "platform/scanner_facts/block_ids.h"
+#include "platform/scanner_facts/escape_codes.h"
 #include "usb_component/trace_maker.h"
 
 namespace orvik::usb {
@@ -21,14 +23,11 @@ using com::E_UNEXPECTED;
 using com::HRESULT;
 using com::S_OK;
 
-// Codes the component knows (after 1000 is taken off).
-constexpr uint32_t kAcceptedCodes[] = {1,   2,   99,  100, 101, 103, 104, 106, 111, 112, 113,
-                                       120, 121, 126, 132, 135, 136, 137, 142, 143, 144, 150,
-                                       151, 190, 191, 192, 193, 194, 195, 197, 198, 199};
+namespace escape = facts::escape;
 
 // Kind words of the transfer announcement (byte count, kind).
-constexpr uint32_t kKindToneTable3 = 10;
-constexpr uint32_t kKindToneTable1 = 11;
+constexpr uint32_t kKindToneTable3 = facts::block::kColourToneTable;
+constexpr uint32_t kKindToneTable1 = facts::block::kGreyToneTable;
 constexpr uint32_t kToneTable3Bytes = 12292;
 constexpr uint32_t kToneTable1Bytes = 4100;
 
@@ -39,34 +38,101 @@ constexpr uint32_t kMaxControlBytes = 65535;
 // scan line would otherwise take gigabytes (and seconds to fill) before it reached the scanner.
 constexpr double kMaxEnlargedPixels = 1 << 20;
 
-bool IsAccepted(uint32_t code) {
-  return std::find(std::begin(kAcceptedCodes), std::end(kAcceptedCodes), code) !=
-         std::end(kAcceptedCodes);
-}
+}  // namespace
 
-// Codes carried as one control transfer of an exact size: writes send the whole input, reads
-// fill the whole output. The request is the code, except where the row names another.
-struct PassThrough {
+// How the component carries a code: as one control transfer of an exact size (writes send the
+// whole input, reads fill the whole output and report its size), or by a handler of its own.
+struct CUSBSimpleComs::EscapeRow {
+  enum class Carry { kWrite, kRead, kHandler };
   uint32_t code;
-  bool read;
-  uint32_t size;
-  uint8_t request;
-};
-constexpr PassThrough kPassThrough[] = {
-    {103, false, 4, 103},   {106, false, 4, 106},   {111, false, 8, 111}, {112, false, 8, 112},
-    {121, false, 124, 121}, {135, false, 12, 135},  {136, false, 4, 136}, {144, false, 24, 144},
-    {195, false, 8, 195},   {199, false, 124, 199}, {120, true, 48, 120}, {194, true, 12, 125},
-    {198, true, 64, 198},
+  Carry carry;
+  uint32_t size = 0;    // kWrite, kRead
+  uint8_t request = 0;  // kWrite, kRead: the control request, mostly the code itself
+  com::HRESULT (*handler)(CUSBSimpleComs&, const Call&) = nullptr;
 };
 
-const PassThrough* FindPassThrough(uint32_t code) {
-  for (const PassThrough& row : kPassThrough) {
+// The escape table: a code is known exactly when it has a row here.
+const CUSBSimpleComs::EscapeRow* CUSBSimpleComs::FindEscape(uint32_t code) {
+  using Self = CUSBSimpleComs;
+  using Carry = EscapeRow::Carry;
+  constexpr auto write = [](uint32_t c, uint32_t size, uint32_t request = 0) {
+    return EscapeRow{c, Carry::kWrite, size, static_cast<uint8_t>(request ? request : c)};
+  };
+  constexpr auto read = [](uint32_t c, uint32_t size, uint32_t request = 0) {
+    return EscapeRow{c, Carry::kRead, size, static_cast<uint8_t>(request ? request : c)};
+  };
+  constexpr auto handled = [](uint32_t c, HRESULT (*handler)(Self&, const Call&)) {
+    return EscapeRow{c, Carry::kHandler, 0, 0, handler};
+  };
+  static constexpr EscapeRow kRows[] = {
+      handled(escape::kConnect, [](Self& s, const Call& c) { return s.Connect(c.out, c.count); }),
+      handled(escape::kDisconnect,
+              [](Self& s, const Call&) {
+                s.Disconnect();
+                return S_OK;
+              }),
+      handled(99, [](Self&, const Call&) { return E_NOTIMPL; }),
+      handled(escape::kSetScanWindow, [](Self& s, const Call& c) { return s.SetScanWindow(c.in); }),
+      handled(escape::kStopScan, [](Self& s, const Call& c) { return s.StopScan(c.in); }),
+      write(escape::kSetScanLevel, 4),
+      handled(escape::kStartScan, [](Self& s, const Call& c) { return s.StartScan(c.in); }),
+      write(106, 4),
+      write(escape::kAnnounceToScanner, 8),
+      write(escape::kAnnounceFromScanner, 8),
+      handled(escape::kGetDataState,
+              [](Self& s, const Call& c) { return s.DataState(c.out, c.count); }),
+      read(escape::kGetDeviceIdentity, 48),
+      write(121, 124),
+      handled(escape::kGetScanState,
+              [](Self& s, const Call& c) { return s.ScanState(c.out, c.count); }),
+      handled(escape::kSetProcessingValues,
+              [](Self& s, const Call& c) { return s.ProcessingValues(c.in); }),
+      write(escape::kControlRequest, 12),
+      write(escape::kSetScanOption, 4),
+      handled(escape::kQueryValuePair,
+              [](Self& s, const Call& c) { return s.ValuePair(c.out, c.count); }),
+      handled(142,
+              [](Self& s, const Call& c) {
+                if (c.out.size() < 24) return E_UNEXPECTED;
+                return s.ControlRead(142, c.out.first(24)) ? S_OK : E_FAIL;
+              }),
+      handled(143,
+              [](Self& s, const Call& c) {
+                if (c.in.size() < 24) return E_UNEXPECTED;
+                return s.ControlWrite(143, c.in.first(24)) ? S_OK : E_FAIL;
+              }),
+      write(144, 24),
+      handled(escape::kReadData,
+              [](Self& s, const Call& c) { return s.ReadData(c.in, c.out, c.count); }),
+      handled(escape::kWriteData,
+              [](Self& s, const Call& c) {
+                return s.device_ && s.device_->WriteDataPipe(c.in) ? S_OK : E_FAIL;
+              }),
+      handled(escape::kColourToneTable,
+              [](Self& s, const Call& c) {
+                return s.UploadTable(c.in, kToneTable3Bytes, kKindToneTable3);
+              }),
+      handled(escape::kGreyToneTable,
+              [](Self& s, const Call& c) {
+                return s.UploadTable(c.in, kToneTable1Bytes, kKindToneTable1);
+              }),
+      handled(escape::kSetCentring, [](Self& s, const Call& c) { return s.SetCentring(c.in); }),
+      handled(193, [](Self&, const Call&) { return E_UNEXPECTED; }),
+      read(194, 12, escape::kReadyReply),
+      write(195, 8),
+      handled(197,
+              [](Self& s, const Call& c) {
+                if (c.in.size() > kMaxControlBytes) return E_UNEXPECTED;
+                return s.ControlWrite(197, c.in) ? S_OK : E_FAIL;
+              }),
+      read(198, 64),
+      write(199, 124),
+  };
+  for (const EscapeRow& row : kRows) {
     if (row.code == code) return &row;
   }
   return nullptr;
 }
-
-}  // namespace
 
 CUSBSimpleComs::CUSBSimpleComs(UsbBackendFactory factory, clock::Clock& clock,
                                EscapeSettings settings, DiagnosticSink diagnostics)
@@ -93,97 +159,73 @@ HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
                                uint32_t* pcbActualData) {
   uint32_t code = EscapeFunction;
   if (static_cast<int32_t>(code) > 2) code -= 1000;
-  if (!IsAccepted(code)) return E_NOTIMPL;
+  const EscapeRow* row = FindEscape(code);
+  if (row == nullptr) return E_NOTIMPL;
   if ((pInData == nullptr && cbInDataSize != 0) || (pOutData == nullptr && cbOutDataSize != 0) ||
       pcbActualData == nullptr) {
     return E_UNEXPECTED;
   }
-  const In in(pInData, cbInDataSize);
-  const Out out(pOutData, cbOutDataSize);
+  const Call call{In(pInData, cbInDataSize), Out(pOutData, cbOutDataSize), pcbActualData};
 
-  if (const PassThrough* row = FindPassThrough(code)) {
-    if (row->read) {
-      if (cbOutDataSize != row->size) return E_UNEXPECTED;
-      if (!ControlRead(row->request, out)) return E_FAIL;
-      *pcbActualData = cbOutDataSize;
-    } else {
+  switch (row->carry) {
+    case EscapeRow::Carry::kWrite:
       if (cbInDataSize != row->size) return E_UNEXPECTED;
-      if (!ControlWrite(row->request, in)) return E_FAIL;
-    }
-    return S_OK;
+      return ControlWrite(row->request, call.in) ? S_OK : E_FAIL;
+    case EscapeRow::Carry::kRead:
+      if (cbOutDataSize != row->size) return E_UNEXPECTED;
+      if (!ControlRead(row->request, call.out)) return E_FAIL;
+      *pcbActualData = cbOutDataSize;
+      return S_OK;
+    case EscapeRow::Carry::kHandler:
+      return row->handler(*this, call);
   }
+  return E_NOTIMPL;
+}
 
-  switch (code) {
-    case 1:
-      return Connect(out, pcbActualData);
-    case 2:
-      Disconnect();
-      return S_OK;
-    case 99:
-      return E_NOTIMPL;
-    case 100:
-      return SetScanWindow(in);
-    case 101:  // stop scan: the first input byte
-      if (in.empty()) return E_UNEXPECTED;
-      return ControlWrite(101, in.first(1)) ? S_OK : E_FAIL;
-    case 104:  // start scan
-      if (in.empty()) return E_UNEXPECTED;
-      // A start the scanner did not take leaves the scan state as it was.
-      if (!ControlWrite(104, in.first(1))) return E_FAIL;
-      reader_.NeedPrime();
-      scan_state_ = kScanStateStarted;
-      clock_.SleepMs(kStartScanPauseMs);
-      return S_OK;
-    case 113:
-      return DataState(out, pcbActualData);
-    case 126:
-      return ScanState(out, pcbActualData);
-    case 132: {  // processing values, for the mode-9 path only
-      if (cbInDataSize != 16) return E_UNEXPECTED;
-      if (data_path_ != DataPath::kDirectMode9) return S_OK;
-      // Eight words: in0, in3, in1, 28, 28, in2, 0, 255.
-      const uint32_t words[8] = {
-          LoadLe32(in, 0), LoadLe32(in, 12), LoadLe32(in, 4), 28, 28, LoadLe32(in, 8), 0, 255};
-      std::array<uint8_t, 32> block{};
-      for (size_t i = 0; i < 8; ++i) StoreLe32(block, 4 * i, words[i]);
-      return ControlWrite(145, block) ? S_OK : E_FAIL;
-    }
-    case 137: {  // value pair: the reply's word 1 in output word 2
-      if (cbOutDataSize != 12) return E_UNEXPECTED;
-      std::array<uint8_t, 12> reply{};
-      if (!ControlRead(125, reply)) return E_FAIL;
-      StoreLe32(out, 0, 0);
-      StoreLe32(out, 4, 0);
-      StoreLe32(out, 8, LoadLe32(reply, 4));
-      *pcbActualData = 12;
-      return S_OK;
-    }
-    case 142:
-      if (cbOutDataSize < 24) return E_UNEXPECTED;
-      return ControlRead(142, out.first(24)) ? S_OK : E_FAIL;
-    case 143:
-      if (cbInDataSize < 24) return E_UNEXPECTED;
-      return ControlWrite(143, in.first(24)) ? S_OK : E_FAIL;
-    case 150:
-      return ReadData(in, out, pcbActualData);
-    case 151:
-      return device_ && device_->WriteDataPipe(in) ? S_OK : E_FAIL;
-    case 190:
-      return UploadTable(in, kToneTable3Bytes, kKindToneTable3);
-    case 191:
-      return UploadTable(in, kToneTable1Bytes, kKindToneTable1);
-    case 192:
-      if (cbInDataSize < 4) return E_UNEXPECTED;
-      centring_ = LoadLe32(in, 0) == 1;
-      return S_OK;
-    case 193:
-      return E_UNEXPECTED;
-    case 197:
-      if (cbInDataSize > kMaxControlBytes) return E_UNEXPECTED;
-      return ControlWrite(197, in) ? S_OK : E_FAIL;
-    default:
-      return E_NOTIMPL;
-  }
+HRESULT CUSBSimpleComs::StopScan(In in) {
+  // The first input byte.
+  if (in.empty()) return E_UNEXPECTED;
+  return ControlWrite(escape::kStopScan, in.first(1)) ? S_OK : E_FAIL;
+}
+
+HRESULT CUSBSimpleComs::StartScan(In in) {
+  if (in.empty()) return E_UNEXPECTED;
+  // A start the scanner did not take leaves the scan state as it was.
+  if (!ControlWrite(escape::kStartScan, in.first(1))) return E_FAIL;
+  reader_.NeedPrime();
+  scan_state_ = kScanStateStarted;
+  clock_.SleepMs(kStartScanPauseMs);
+  return S_OK;
+}
+
+HRESULT CUSBSimpleComs::ProcessingValues(In in) {
+  // Used by the mode-9 path only.
+  if (in.size() != 16) return E_UNEXPECTED;
+  if (data_path_ != DataPath::kDirectMode9) return S_OK;
+  // Eight words: in0, in3, in1, 28, 28, in2, 0, 255.
+  const uint32_t words[8] = {
+      LoadLe32(in, 0), LoadLe32(in, 12), LoadLe32(in, 4), 28, 28, LoadLe32(in, 8), 0, 255};
+  std::array<uint8_t, 32> block{};
+  for (size_t i = 0; i < 8; ++i) StoreLe32(block, 4 * i, words[i]);
+  return ControlWrite(escape::kProcessingBlock, block) ? S_OK : E_FAIL;
+}
+
+HRESULT CUSBSimpleComs::ValuePair(Out out, uint32_t* count) {
+  // The reply's word 1 in output word 2.
+  if (out.size() != 12) return E_UNEXPECTED;
+  std::array<uint8_t, 12> reply{};
+  if (!ControlRead(escape::kReadyReply, reply)) return E_FAIL;
+  StoreLe32(out, 0, 0);
+  StoreLe32(out, 4, 0);
+  StoreLe32(out, 8, LoadLe32(reply, 4));
+  *count = 12;
+  return S_OK;
+}
+
+HRESULT CUSBSimpleComs::SetCentring(In in) {
+  if (in.size() < 4) return E_UNEXPECTED;
+  centring_ = LoadLe32(in, 0) == 1 ? Centring::kOn : Centring::kOff;
+  return S_OK;
 }
 
 HRESULT CUSBSimpleComs::Connect(Out out, uint32_t* count) {
@@ -197,7 +239,7 @@ HRESULT CUSBSimpleComs::Connect(Out out, uint32_t* count) {
 
   // When the identity request fails the model code stays 0.
   std::array<uint8_t, 48> identity{};
-  ControlRead(120, identity);
+  ControlRead(escape::kGetDeviceIdentity, identity);
   model_code_ = LoadLeInt32(identity, 4);
   if (!out.empty()) out[0] = static_cast<uint8_t>(model_code_ & 0xFF);
   *count = static_cast<uint32_t>(out.size());
@@ -242,21 +284,21 @@ HRESULT CUSBSimpleComs::SetScanWindow(In in) {
   // The window becomes the component's only once the scanner has taken it: after a refused
   // window the scanner still scans the one before, and reads must be counted by that one.
   const auto block = converted->sent.ToBytes();
-  if (!ControlWrite(100, block)) return E_FAIL;
+  if (!ControlWrite(escape::kSetScanWindow, block)) return E_FAIL;
 
   window_width_ = window.width;
   window_length_ = window.length;
   resolution_ = window.resolution;
-  bool scaled = false;
+  auto scale = ScanDataReader::WindowScale::kDirect;
   if (converted->path) {
     data_path_ = *converted->path;
     if (converted->width600 > 0) {
       width600_ = converted->width600;
       length600_ = converted->length600;
-      scaled = true;
+      scale = ScanDataReader::WindowScale::kScaled;
     }
   }
-  reader_.NewWindow(std::move(interpolator), scaled);
+  reader_.NewWindow(std::move(interpolator), scale);
   sent_width_ = converted->sent.width;
   return S_OK;
 }
@@ -264,7 +306,7 @@ HRESULT CUSBSimpleComs::SetScanWindow(In in) {
 HRESULT CUSBSimpleComs::DataState(Out out, uint32_t* count) {
   if (out.size() != 8) return E_UNEXPECTED;
   // A failed read is reported as it is: no conversion is applied to what the output held.
-  if (!ControlRead(113, out)) return E_FAIL;
+  if (!ControlRead(escape::kGetDataState, out)) return E_FAIL;
   const uint32_t flags = LoadLe32(out, 4);
   const uint32_t state =
       static_cast<uint32_t>(scan_state_) | (flags & (kDataFlagBit3 | kDataFlagAborted));
@@ -299,7 +341,7 @@ HRESULT CUSBSimpleComs::ScanState(Out out, uint32_t* count) {
     return S_OK;
   }
   if (out.size() != 12) return E_UNEXPECTED;
-  if (!ControlRead(126, out)) return E_FAIL;
+  if (!ControlRead(escape::kGetScanState, out)) return E_FAIL;
   std::memcpy(cached_scan_state_.data(), out.data(), cached_scan_state_.size());
   *count = static_cast<uint32_t>(out.size());
   return S_OK;
@@ -341,7 +383,7 @@ HRESULT CUSBSimpleComs::UploadTable(In in, uint32_t size, uint32_t kind) {
   if (in.size() < size) return E_UNEXPECTED;
   // A table whose announcement was refused is not sent: the scanner would take its bytes as
   // whatever block it expects next.
-  if (!Announce(111, size, kind)) return E_FAIL;
+  if (!Announce(escape::kAnnounceToScanner, size, kind)) return E_FAIL;
   return device_ && device_->WriteDataPipe(in.first(size)) ? S_OK : E_FAIL;
 }
 

@@ -60,10 +60,24 @@ class CUSBSimpleComs {
  private:
   using In = std::span<const uint8_t>;
   using Out = std::span<uint8_t>;
+  // One Escape call after its pointers were checked.
+  struct Call {
+    In in;
+    Out out;
+    uint32_t* count;
+  };
+  // A row of the escape table (usb_simple_coms.cpp); null for a code the component does not know.
+  struct EscapeRow;
+  static const EscapeRow* FindEscape(uint32_t code);
 
   com::HRESULT Connect(Out out, uint32_t* count);
   void Disconnect();
   com::HRESULT SetScanWindow(In in);
+  com::HRESULT StopScan(In in);
+  com::HRESULT StartScan(In in);
+  com::HRESULT ProcessingValues(In in);
+  com::HRESULT ValuePair(Out out, uint32_t* count);
+  com::HRESULT SetCentring(In in);
   com::HRESULT DataState(Out out, uint32_t* count);
   com::HRESULT ScanState(Out out, uint32_t* count);
   com::HRESULT ReadData(In in, Out out, uint32_t* count);
@@ -93,7 +107,7 @@ class CUSBSimpleComs {
   int32_t sent_width_ = 0;
   int32_t width600_ = 0;
   int32_t length600_ = 0;
-  bool centring_ = false;
+  Centring centring_ = Centring::kOff;
   DataPath data_path_ = DataPath::kNone;
   int32_t scan_state_ = kScanStateNone;
   std::atomic<bool> read_in_progress_{false};

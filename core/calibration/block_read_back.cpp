@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "platform/bytes/little_endian.h"
+#include "platform/scanner_facts/escape_codes.h"
 
 namespace orvik::calibration {
-namespace {
-
-constexpr int32_t kAnnounceRead = 112;
-constexpr int32_t kReadData = 150;
-
-}  // namespace
-
 bool BlockReadsBackAs(link::ScannerLink& link, int32_t block_id,
                       std::span<const uint8_t> expected) {
   if (expected.empty() || expected.size() > link::kMaxBlockLength) return false;
@@ -23,10 +17,13 @@ bool BlockReadsBackAs(link::ScannerLink& link, int32_t block_id,
   bytes::StoreLeInt32(header, 4, block_id);
   uint8_t reply = 0;
   uint32_t actual = 0;
-  if (!link.Escape(kAnnounceRead, header.data(), header.size(), &reply, 1, &actual)) return false;
+  if (!link.Escape(facts::escape::kAnnounceFromScanner, header.data(), header.size(), &reply, 1,
+                   &actual))
+    return false;
   std::vector<uint8_t> read(expected.size());
   actual = 0;
-  if (!link.Escape(kReadData, header.data(), header.size(), read.data(), length, &actual)) {
+  if (!link.Escape(facts::escape::kReadData, header.data(), header.size(), read.data(), length,
+                   &actual)) {
     return false;
   }
   return actual == length && std::ranges::equal(read, expected);

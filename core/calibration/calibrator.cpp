@@ -1,7 +1,9 @@
 #include "core/calibration/calibrator.h"
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -26,21 +28,186 @@ constexpr int32_t kGreyBlackValue1200 = 600;
 constexpr int32_t kOptionBlack = 1;
 constexpr int32_t kOptionWhite = 5;
 
-// What differs between the two procedures' data (their order and waits are in the code).
+// One step of a procedure's table. The capture (start, settle, read, stop) and the upload at
+// the end are the same in both procedures and are written once, in Procedure.
+enum class Op : uint8_t {
+  kPass,           // the progress step of pass `value` (0 to 3)
+  kWait,           // a fixed pause of `value` ms
+  kControl,        // control request 135 with `value`
+  kOption,         // scan option `value`
+  kLevel,          // the procedure's scan level
+  kWindow,         // the procedure's scan window for `channels`
+  kFillTone,       // the tone-table buffer as block `value`, filled with `tone` and sealed
+  kWriteTone,      // block `value` sent from the tone-table buffer
+  kSendTone,       // kFillTone, then kWriteTone
+  kAllocateTable,  // the PixelCorrectionTable
+  kCapture,        // a capture of `channels` (Procedure::Capture)
+  kBlack,          // black levels of `channels` from the capture
+  kGain,           // gains of `channels`, reference shift `value`
+};
+
+// A row is one step and the fixed pause that follows it, if any.
+struct StepRow {
+  Op op;
+  int32_t value = 0;
+  ChannelSet channels = ChannelSet::kColour;
+  ToneContent tone = ToneContent::kLinear;
+  int32_t then_ms = 0;
+
+  constexpr StepRow Then(int32_t ms) const {
+    StepRow row = *this;
+    row.then_ms = ms;
+    return row;
+  }
+};
+
+constexpr StepRow Pass(int32_t pass) { return {Op::kPass, pass}; }
+constexpr StepRow Wait(int32_t ms) { return {Op::kWait, ms}; }
+constexpr StepRow Control(int32_t value) { return {Op::kControl, value}; }
+constexpr StepRow Option(int32_t value) { return {Op::kOption, value}; }
+constexpr StepRow Level() { return {Op::kLevel}; }
+constexpr StepRow Window(ChannelSet channels) { return {Op::kWindow, 0, channels}; }
+constexpr StepRow FillTone(ToneContent tone, int32_t block) {
+  return {Op::kFillTone, block, ChannelSet::kColour, tone};
+}
+constexpr StepRow WriteTone(int32_t block) { return {Op::kWriteTone, block}; }
+constexpr StepRow SendTone(ToneContent tone, int32_t block) {
+  return {Op::kSendTone, block, ChannelSet::kColour, tone};
+}
+constexpr StepRow AllocateTable() { return {Op::kAllocateTable}; }
+constexpr StepRow Capture(ChannelSet channels) { return {Op::kCapture, 0, channels}; }
+constexpr StepRow Black(ChannelSet channels) { return {Op::kBlack, 0, channels}; }
+constexpr StepRow Gain(ChannelSet channels, int32_t reference_shift) {
+  return {Op::kGain, reference_shift, channels};
+}
+
+constexpr auto kColour = ChannelSet::kColour;
+constexpr auto kGrey = ChannelSet::kGrey;
+constexpr auto kFineBlack = ToneContent::kFineBlack;
+constexpr auto kLinear = ToneContent::kLinear;
+constexpr int32_t kColourTone = kColourToneBlockId;
+constexpr int32_t kMonoTone = kMonoToneBlockId;
+
+// Calibrate600Dpi: colour black through the fine black table (eight times the linear
+// resolution), so its colour gain takes the black levels shifted right by 3.
+constexpr StepRow k600Steps[] = {
+    Pass(0),
+    Option(kOptionBlack),
+    Control(kBlackBandValue).Then(3000),
+    FillTone(kFineBlack, kColourTone),
+    AllocateTable().Then(300),
+    Level().Then(1000),
+    Window(kColour),
+    WriteTone(kColourTone).Then(3000),
+    Option(kOptionBlack).Then(3000),
+    Capture(kColour).Then(3000),
+    Black(kColour),
+
+    Pass(1),
+    Control(kWhiteAreaValue).Then(10000),
+    Level().Then(1000),
+    Window(kColour).Then(3000),
+    Option(kOptionWhite).Then(3000),
+    SendTone(kLinear, kColourTone).Then(3000),
+    Wait(300),
+    Capture(kColour).Then(3000),
+    Gain(kColour, 3).Then(6000),
+
+    Pass(2),
+    Control(kBlackBandValue).Then(3000),
+    SendTone(kLinear, kMonoTone),
+    Option(kOptionBlack),
+    Level().Then(1000),
+    Window(kGrey).Then(3000),
+    Capture(kGrey),
+    Black(kGrey).Then(1000),
+
+    Pass(3),
+    Control(kWhiteAreaValue).Then(10000),
+    Option(kOptionWhite).Then(100),
+    SendTone(kLinear, kMonoTone).Then(1000),
+    Level().Then(1000),
+    Window(kGrey).Then(3000),
+    Capture(kGrey).Then(10000),
+    Gain(kGrey, 0),
+};
+
+// Calibrate1200Dpi: every capture through the linear table.
+constexpr StepRow k1200Steps[] = {
+    Pass(0).Then(1000),
+    Control(kBlackBandValue).Then(3000),
+    FillTone(kLinear, kColourTone),
+    AllocateTable().Then(300),
+    Level().Then(1000),
+    Window(kColour),
+    WriteTone(kColourTone).Then(3000),
+    Option(kOptionBlack).Then(3000),
+    Capture(kColour).Then(3000),
+    Black(kColour),
+
+    Pass(1),
+    Control(kWhiteAreaValue).Then(10000),
+    Level().Then(1000),
+    Window(kColour).Then(3000),
+    Option(kOptionWhite).Then(1000),
+    SendTone(kLinear, kColourTone).Then(3000),
+    Wait(300),
+    Capture(kColour),
+    Gain(kColour, 0).Then(6000),
+
+    Pass(2),
+    Control(kGreyBlackValue1200).Then(3000),
+    SendTone(kLinear, kMonoTone),
+    Option(kOptionBlack),
+    Level().Then(1000),
+    Window(kGrey).Then(3000),
+    Capture(kGrey),
+    Black(kGrey).Then(1000),
+
+    Pass(3),
+    Control(kWhiteAreaValue).Then(10000),
+    Option(kOptionWhite),
+    SendTone(kLinear, kMonoTone).Then(1000),
+    Level().Then(1000),
+    Window(kGrey).Then(3000),
+    Capture(kGrey),
+    Gain(kGrey, 0),
+};
+
+// Pause between a capture's read and its StopScan.
+constexpr int64_t kAfterReadMs = 3000;
+
+// What differs between the two procedures' data and steps.
 struct Geometry {
   int32_t resolution;
   int32_t pixels;  // N
   uint32_t lines;  // L, lines read and averaged
   int32_t scan_level;
-  int64_t fixed_waits_ms;  // the sum of every wait of the procedure
+  int64_t settle_ms;  // between StartScan and the read
+  int32_t colour_block;
+  int32_t grey_block;
   int64_t after_colour_block_ms;
   int64_t after_grey_block_ms;
-  std::string_view steps[4];
+  std::span<const StepRow> steps;
+  std::string_view pass_steps[4];
 
   size_t ColourLineBytes() const { return 3 * static_cast<size_t>(pixels); }
   size_t GreyLineBytes() const { return static_cast<size_t>(pixels); }
   size_t ColourCaptureBytes() const { return lines * ColourLineBytes(); }
   size_t GreyCaptureBytes() const { return lines * GreyLineBytes(); }
+
+  // The sum of every fixed pause of the procedure: its table's waits, the captures', the
+  // control requests' and the uploads'.
+  constexpr int64_t FixedWaitsMs() const {
+    int64_t total = after_colour_block_ms + after_grey_block_ms;
+    for (const StepRow& row : steps) {
+      total += row.then_ms;
+      if (row.op == Op::kWait) total += row.value;
+      if (row.op == Op::kCapture) total += settle_ms + kAfterReadMs;
+      if (row.op == Op::kControl) total += 2 * kControlRequestPauseMs;
+    }
+    return total;
+  }
 };
 
 constexpr Geometry k600{
@@ -48,23 +215,31 @@ constexpr Geometry k600{
     .pixels = 25640,
     .lines = 800,
     .scan_level = 4,
-    .fixed_waits_ms = 115700,
+    .settle_ms = 3000,
+    .colour_block = kColour600BlockId,
+    .grey_block = kGrey600BlockId,
     .after_colour_block_ms = 8000,
     .after_grey_block_ms = 4000,
-    .steps = {step::kColourBlack600, step::kColourWhite600, step::kGreyBlack600,
-              step::kGreyWhite600},
+    .steps = k600Steps,
+    .pass_steps = {step::kColourBlack600, step::kColourWhite600, step::kGreyBlack600,
+                   step::kGreyWhite600},
 };
 constexpr Geometry k1200{
     .resolution = 1200,
     .pixels = 51280,
     .lines = 600,
     .scan_level = 2,
-    .fixed_waits_ms = 125600,
+    .settle_ms = 6000,
+    .colour_block = kColour1200BlockId,
+    .grey_block = kGrey1200BlockId,
     .after_colour_block_ms = 16000,
     .after_grey_block_ms = 8000,
-    .steps = {step::kColourBlack1200, step::kColourWhite1200, step::kGreyBlack1200,
-              step::kGreyWhite1200},
+    .steps = k1200Steps,
+    .pass_steps = {step::kColourBlack1200, step::kColourWhite1200, step::kGreyBlack1200,
+                   step::kGreyWhite1200},
 };
+static_assert(k600.FixedWaitsMs() == 115700);
+static_assert(k1200.FixedWaitsMs() == 125600);
 
 // One procedure's working state: the requests it sends, its buffers and its verdicts.
 class Procedure {
@@ -73,12 +248,45 @@ class Procedure {
             std::unique_ptr<PixelCorrectionTable>& table)
       : link_(link), progress_(progress), g_(geometry), table_(table) {}
 
+  void Run(const StepRow& row) {
+    RunStep(row);
+    if (row.then_ms > 0) Wait(row.then_ms);
+  }
+
+  // Finishing, the report, the two uploads with their waits and read-backs. A block measured
+  // from a failed capture is not sent (nor waited for).
+  void SendCorrectionBlocks(const std::function<void(const PixelCorrectionTable&)>& observer) {
+    if (stopped_) return;
+    progress_.Step(step::kUploading);
+    table_->set_colour_measured(!tainted_[0] && !tainted_[1]);
+    table_->set_grey_measured(!tainted_[2] && !tainted_[3]);
+    FinishTable(*table_);
+    if (observer) observer(*table_);
+    Upload(kColour);
+    Upload(kGrey);
+  }
+
+  // The end of the procedure: buffers freed.
+  void Free() {
+    image_.reset();
+    table_.reset();
+  }
+
+  // kNone when every capture was good and both blocks read back as sent.
+  CalibrationFailure failure() const {
+    if (failure_ == CalibrationFailure::kNone && !blocks_sent_) {
+      return CalibrationFailure::kBlockNotVerified;
+    }
+    return failure_;
+  }
+
+ private:
   void Wait(int64_t ms) {
     if (Proceed()) progress_.Pause(ms);
   }
   void Step(int pass) {
     pass_ = pass;
-    if (!stopped_) progress_.Step(g_.steps[pass]);
+    if (!stopped_) progress_.Step(g_.pass_steps[pass]);
   }
 
   void ControlValue(int32_t value) {
@@ -120,10 +328,47 @@ class Procedure {
   }
 
   void AllocateTable() { table_ = std::make_unique<PixelCorrectionTable>(g_.resolution); }
-  void AllocateImage() {
-    if (stopped_) return;
-    image_.emplace(kImageBufferLines * g_.ColourLineBytes());
-    if (image_->empty()) image_.reset();  // no memory: every capture fails
+
+  // StartScan, the settling pause, the read of the capture's L lines, a pause and StopScan. The
+  // image buffer is allocated once, before the first read.
+  void Capture(ChannelSet channels) {
+    Start();
+    Wait(g_.settle_ms);
+    if (!image_allocated_) AllocateImage();
+    Read(channels);
+    Wait(kAfterReadMs);
+    Stop();
+  }
+
+  void RunStep(const StepRow& row) {
+    switch (row.op) {
+      case Op::kPass:
+        return Step(row.value);
+      case Op::kWait:
+        return Wait(row.value);
+      case Op::kControl:
+        return ControlValue(row.value);
+      case Op::kOption:
+        return ScanOption(row.value);
+      case Op::kLevel:
+        return ScanLevel();
+      case Op::kWindow:
+        return ScanWindow(row.channels == kColour ? kColourMode : kGreyMode);
+      case Op::kFillTone:
+        return FillTone(row.tone, row.value);
+      case Op::kWriteTone:
+        return WriteTone(row.value);
+      case Op::kSendTone:
+        return SendTone(row.tone, row.value);
+      case Op::kAllocateTable:
+        return AllocateTable();
+      case Op::kCapture:
+        return Capture(row.channels);
+      case Op::kBlack:
+        return Black(row.channels);
+      case Op::kGain:
+        return Gain(row.channels, row.value);
+    }
   }
 
   // ReadScanData of the L lines of a colour or grey capture. The capture is whole only when the
@@ -163,38 +408,14 @@ class Procedure {
     StoreGain(*table_, channels, sums, g_.lines, reference_shift);
   }
 
-  // Finishing, the report, the two uploads with their waits and read-backs. A block measured
-  // from a failed capture is not sent (nor waited for).
-  void SendCorrectionBlocks(const std::function<void(const PixelCorrectionTable&)>& observer) {
-    if (stopped_) return;
-    progress_.Step(step::kUploading);
-    table_->set_colour_measured(!tainted_[0] && !tainted_[1]);
-    table_->set_grey_measured(!tainted_[2] && !tainted_[3]);
-    FinishTable(*table_);
-    if (observer) observer(*table_);
-    const bool fine = g_.resolution == 1200;
-    Upload(table_->colour_measured(), fine ? kColour1200BlockId : kColour600BlockId,
-           ColourBlockLength(g_.resolution), g_.after_colour_block_ms, BuildColourBlock);
-    Upload(table_->grey_measured(), fine ? kGrey1200BlockId : kGrey600BlockId,
-           GreyBlockLength(g_.resolution), g_.after_grey_block_ms, BuildGreyBlock);
-  }
-
-  // The end of the procedure: buffers freed.
-  void Free() {
-    image_.reset();
-    table_.reset();
-  }
-
-  // kNone when every capture was good and both blocks read back as sent.
-  CalibrationFailure failure() const {
-    if (failure_ == CalibrationFailure::kNone && !blocks_sent_) {
-      return CalibrationFailure::kBlockNotVerified;
-    }
-    return failure_;
-  }
-
- private:
   static constexpr int kPasses = 4;
+
+  void AllocateImage() {
+    if (stopped_) return;
+    image_allocated_ = true;
+    image_.emplace(kImageBufferLines * g_.ColourLineBytes());
+    if (image_->empty()) image_.reset();  // no memory: every capture fails
+  }
 
   // A safe point between requests: false once a stop was asked for (nothing more is sent).
   bool Proceed() {
@@ -227,16 +448,22 @@ class Procedure {
     return sums;
   }
 
-  // Write, wait while the scanner stores it, read it back: one step that a stop never splits.
-  void Upload(bool measured, int32_t block_id, size_t length, int64_t wait_ms,
-              std::vector<uint8_t> (*build)(const PixelCorrectionTable&)) {
+  // Write the block of `channels`, wait while the scanner stores it, read it back: one step that
+  // a stop never splits.
+  void Upload(ChannelSet channels) {
+    const bool colour = channels == kColour;
+    const bool measured = colour ? table_->colour_measured() : table_->grey_measured();
+    const int32_t block_id = colour ? g_.colour_block : g_.grey_block;
+    const size_t length =
+        colour ? ColourBlockLength(g_.resolution) : GreyBlockLength(g_.resolution);
+    const int64_t wait_ms = colour ? g_.after_colour_block_ms : g_.after_grey_block_ms;
     const int64_t transfer_ms = TransferMs(static_cast<int64_t>(length));
     if (!measured || !Proceed()) {
       progress_.Skip(2 * transfer_ms + wait_ms);
       blocks_sent_ = false;
       return;
     }
-    const std::vector<uint8_t> block = build(*table_);
+    const std::vector<uint8_t> block = colour ? BuildColourBlock(*table_) : BuildGreyBlock(*table_);
     const bool written = link_.WriteBlock(block, block_id);
     progress_.Transfer(static_cast<int64_t>(block.size()));
     progress_.Pause(wait_ms);
@@ -253,6 +480,7 @@ class Procedure {
   std::unique_ptr<PixelCorrectionTable>& table_;
   std::array<uint8_t, kColourToneTableLength> tone_{};
   std::optional<ImageBuffer> image_;
+  bool image_allocated_ = false;
   int pass_ = 0;
   std::array<bool, kPasses> tainted_{};
   bool stopped_ = false;
@@ -260,14 +488,23 @@ class Procedure {
   CalibrationFailure failure_ = CalibrationFailure::kNone;
 };
 
-constexpr auto kColour = ChannelSet::kColour;
-constexpr auto kGrey = ChannelSet::kGrey;
-
 int64_t ProgressTotal(const Geometry& g) {
   const auto ms = [](size_t bytes) { return TransferMs(static_cast<int64_t>(bytes)); };
-  return g.fixed_waits_ms + 2 * ms(kColourToneTableLength) + 2 * ms(kMonoToneTableLength) +
+  return g.FixedWaitsMs() + 2 * ms(kColourToneTableLength) + 2 * ms(kMonoToneTableLength) +
          2 * ms(g.ColourCaptureBytes()) + 2 * ms(g.GreyCaptureBytes()) +
          2 * ms(ColourBlockLength(g.resolution)) + 2 * ms(GreyBlockLength(g.resolution));
+}
+
+// Runs one procedure's table, then its upload; why it failed, or kNone.
+CalibrationFailure RunProcedure(link::ScannerLink* link, CalibrationProgress& progress,
+                                const Geometry& g, std::unique_ptr<PixelCorrectionTable>& table,
+                                const std::function<void(const PixelCorrectionTable&)>& observer) {
+  if (link == nullptr) return CalibrationFailure::kRequestFailed;
+  Procedure p(*link, progress, g, table);
+  for (const StepRow& row : g.steps) p.Run(row);
+  p.SendCorrectionBlocks(observer);
+  p.Free();
+  return p.failure();
 }
 
 }  // namespace
@@ -281,189 +518,12 @@ Calibrator::Calibrator(link::ScannerLink* link, CalibrationProgress& progress)
 Calibrator::~Calibrator() = default;
 
 bool Calibrator::Calibrate600Dpi() {
-  failure_ = CalibrationFailure::kRequestFailed;
-  if (link_ == nullptr) return false;
-  Procedure p(*link_, progress_, k600, pixel_table_);
-
-  // Pass 1, colour black, through the fine black table (eight times the linear resolution).
-  p.Step(0);
-  p.ScanOption(kOptionBlack);
-  p.ControlValue(kBlackBandValue);
-  p.Wait(3000);
-  p.FillTone(ToneContent::kFineBlack, kColourToneBlockId);
-  p.AllocateTable();
-  p.Wait(300);
-  p.ScanLevel();
-  p.Wait(1000);
-  p.ScanWindow(kColourMode);
-  p.WriteTone(kColourToneBlockId);
-  p.Wait(3000);
-  p.ScanOption(kOptionBlack);
-  p.Wait(3000);
-  p.Start();
-  p.Wait(3000);
-  p.AllocateImage();
-  p.Read(kColour);
-  p.Wait(3000);
-  p.Stop();
-  p.Wait(3000);
-  p.Black(kColour);
-
-  // Pass 2, colour white.
-  p.Step(1);
-  p.ControlValue(kWhiteAreaValue);
-  p.Wait(10000);
-  p.ScanLevel();
-  p.Wait(1000);
-  p.ScanWindow(kColourMode);
-  p.Wait(3000);
-  p.ScanOption(kOptionWhite);
-  p.Wait(3000);
-  p.SendTone(ToneContent::kLinear, kColourToneBlockId);
-  p.Wait(3000);
-  p.Wait(300);
-  p.Start();
-  p.Wait(3000);
-  p.Read(kColour);
-  p.Wait(3000);
-  p.Stop();
-  p.Wait(3000);
-  p.Gain(kColour, 3);
-  p.Wait(6000);
-
-  // Pass 3, grey black.
-  p.Step(2);
-  p.ControlValue(kBlackBandValue);
-  p.Wait(3000);
-  p.SendTone(ToneContent::kLinear, kMonoToneBlockId);
-  p.ScanOption(kOptionBlack);
-  p.ScanLevel();
-  p.Wait(1000);
-  p.ScanWindow(kGreyMode);
-  p.Wait(3000);
-  p.Start();
-  p.Wait(3000);
-  p.Read(kGrey);
-  p.Wait(3000);
-  p.Stop();
-  p.Black(kGrey);
-  p.Wait(1000);
-
-  // Pass 4, grey white; its StartScan decides the result.
-  p.Step(3);
-  p.ControlValue(kWhiteAreaValue);
-  p.Wait(10000);
-  p.ScanOption(kOptionWhite);
-  p.Wait(100);
-  p.SendTone(ToneContent::kLinear, kMonoToneBlockId);
-  p.Wait(1000);
-  p.ScanLevel();
-  p.Wait(1000);
-  p.ScanWindow(kGreyMode);
-  p.Wait(3000);
-  p.Start();
-  p.Wait(3000);
-  p.Read(kGrey);
-  p.Wait(3000);
-  p.Stop();
-  p.Wait(10000);
-  p.Gain(kGrey, 0);
-
-  p.SendCorrectionBlocks(observer_);
-  p.Free();
-  failure_ = p.failure();
+  failure_ = RunProcedure(link_, progress_, k600, pixel_table_, observer_);
   return failure_ == CalibrationFailure::kNone;
 }
 
 bool Calibrator::Calibrate1200Dpi() {
-  failure_ = CalibrationFailure::kRequestFailed;
-  if (link_ == nullptr) return false;
-  Procedure p(*link_, progress_, k1200, pixel_table_);
-
-  // Pass 1, colour black, through the linear table.
-  p.Step(0);
-  p.Wait(1000);
-  p.ControlValue(kBlackBandValue);
-  p.Wait(3000);
-  p.FillTone(ToneContent::kLinear, kColourToneBlockId);
-  p.AllocateTable();
-  p.Wait(300);
-  p.ScanLevel();
-  p.Wait(1000);
-  p.ScanWindow(kColourMode);
-  p.WriteTone(kColourToneBlockId);
-  p.Wait(3000);
-  p.ScanOption(kOptionBlack);
-  p.Wait(3000);
-  p.Start();
-  p.Wait(6000);
-  p.AllocateImage();
-  p.Read(kColour);
-  p.Wait(3000);
-  p.Stop();
-  p.Wait(3000);
-  p.Black(kColour);
-
-  // Pass 2, colour white.
-  p.Step(1);
-  p.ControlValue(kWhiteAreaValue);
-  p.Wait(10000);
-  p.ScanLevel();
-  p.Wait(1000);
-  p.ScanWindow(kColourMode);
-  p.Wait(3000);
-  p.ScanOption(kOptionWhite);
-  p.Wait(1000);
-  p.SendTone(ToneContent::kLinear, kColourToneBlockId);
-  p.Wait(3000);
-  p.Wait(300);
-  p.Start();
-  p.Wait(6000);
-  p.Read(kColour);
-  p.Wait(3000);
-  p.Stop();
-  p.Gain(kColour, 0);
-  p.Wait(6000);
-
-  // Pass 3, grey black.
-  p.Step(2);
-  p.ControlValue(kGreyBlackValue1200);
-  p.Wait(3000);
-  p.SendTone(ToneContent::kLinear, kMonoToneBlockId);
-  p.ScanOption(kOptionBlack);
-  p.ScanLevel();
-  p.Wait(1000);
-  p.ScanWindow(kGreyMode);
-  p.Wait(3000);
-  p.Start();
-  p.Wait(6000);
-  p.Read(kGrey);
-  p.Wait(3000);
-  p.Stop();
-  p.Black(kGrey);
-  p.Wait(1000);
-
-  // Pass 4, grey white; its StartScan decides the result.
-  p.Step(3);
-  p.ControlValue(kWhiteAreaValue);
-  p.Wait(10000);
-  p.ScanOption(kOptionWhite);
-  p.SendTone(ToneContent::kLinear, kMonoToneBlockId);
-  p.Wait(1000);
-  p.ScanLevel();
-  p.Wait(1000);
-  p.ScanWindow(kGreyMode);
-  p.Wait(3000);
-  p.Start();
-  p.Wait(6000);
-  p.Read(kGrey);
-  p.Wait(3000);
-  p.Stop();
-  p.Gain(kGrey, 0);
-
-  p.SendCorrectionBlocks(observer_);
-  p.Free();
-  failure_ = p.failure();
+  failure_ = RunProcedure(link_, progress_, k1200, pixel_table_, observer_);
   return failure_ == CalibrationFailure::kNone;
 }
 

@@ -11,10 +11,11 @@
 
 #include "core/link/scanner_link.h"
 #include "core/operator/pause_service.h"
+#include "platform/scanner_facts/escape_codes.h"
 
 namespace orvik::calibration {
 
-inline constexpr int32_t kControlRequestCode = 135;
+inline constexpr int32_t kControlRequestCode = facts::escape::kControlRequest;
 inline constexpr int32_t kSelfCalibrationRoutine = 16;
 inline constexpr int32_t kAutoStitchRoutine = 17;
 // Pause before and after every control request.

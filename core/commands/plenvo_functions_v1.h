@@ -2,28 +2,27 @@
 // CPlenvoFunctionsV1: the command set of protocol version 1 (the older families reached through
 // the imaging interfaces).
 //
-// Holds a non-owning reference to the transport, fixed at construction; with none, every
-// operation that would send a command returns false without sending. Must not outlive the
-// transport.
+// The transport is held as PlenvoFunctionsBase says; the operations both sets share are there.
 
 #include <chrono>
 
 #include "core/commands/pause.h"
-#include "core/commands/plenvo_functions.h"
+#include "core/commands/plenvo_functions_base.h"
 #include "core/transport/scanner_command.h"
 
 namespace orvik::commands {
 
-class CPlenvoFunctionsV1 : public IPlenvoFunctions {
+class CPlenvoFunctionsV1 : public PlenvoFunctionsBase {
  public:
   // How long WaitUntilReady keeps polling before it gives up, counted in pauses.
   static constexpr std::chrono::milliseconds kDefaultReadyBound{std::chrono::minutes(2)};
   // Pause between two polls of WaitUntilReady.
   static constexpr int kReadyPollPauseMs = 250;
 
-  // `pause` makes the pauses of WaitUntilReady; `ready_bound` limits its total pause time.
-  explicit CPlenvoFunctionsV1(link::IScannerCommand* transport, Pause pause = SleepingPause(),
-                              std::chrono::milliseconds ready_bound = kDefaultReadyBound);
+  // `pause` makes the pauses of WaitUntilReady (the caller's pause service; empty: none);
+  // `ready_bound` limits its total pause time.
+  CPlenvoFunctionsV1(link::IScannerCommand* transport, Pause pause,
+                     std::chrono::milliseconds ready_bound = kDefaultReadyBound);
 
   // Command 100: words pixelsPerLine, lines, 0, resolution, mode.
   bool SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t resolution,
@@ -38,15 +37,11 @@ class CPlenvoFunctionsV1 : public IPlenvoFunctions {
   bool ReadScanData(std::span<uint8_t> buffer, int32_t bytes_per_line, uint32_t& actual) override;
   // Command 103, one byte: 0 and 1 send 1, 2 to 4 themselves, 9 sends 9, every other value 4.
   bool SetScanLevel(int32_t level) override;
-  bool SetScanOption(int32_t value) override;  // command 136
-  bool SetProcessingValues(int32_t value0, int32_t value1, int32_t value2,
-                           int32_t value3) override;  // command 132
   // Command 133: first = 0, second..fourth = reply words 1..3. All four are set to 0 before the
   // command, so a failure leaves zeros.
   bool GetStatus(int32_t& first, int32_t& second, int32_t& third, int32_t& fourth) override;
   // Command 137: first = reply word 1, second = reply word 2, written only on success.
   bool QueryValuePair(int32_t value, int32_t& first, int32_t& second) override;
-  bool SetCentring(bool flag) override;  // command 144
   // Command 130: the 12-byte record (sent as zeros) comes back as words 0..2.
   bool GetDeviceInfo(DeviceInfoRecord& record) override;
   // Command 131: words offset, black, white, then gamma as a 32-bit IEEE value. No checks here:
@@ -55,17 +50,11 @@ class CPlenvoFunctionsV1 : public IPlenvoFunctions {
   // Polls command 125 every 250 ms until the reply word is 1 (true). False when a poll fails or
   // when the pauses have reached the bound without a ready reply.
   bool WaitUntilReady() override;
-  // 600 when the device information reads a model code above 2 (unsigned), otherwise 400.
-  int32_t GetMaxResolution() override;
   // Not in this version: false, nothing sent.
   bool GetScanState(int32_t& p, int32_t& q, int32_t& r) override;
   bool GetDataState(int32_t& first, int32_t& second) override;
-  bool ReservedOperationA(int32_t arg0, int32_t arg1, int32_t arg2, int32_t arg3, int32_t arg4,
-                          int32_t arg5, int32_t arg6) override;
-  bool ReservedOperationB(int32_t arg0) override;
 
  private:
-  link::IScannerCommand* transport_;
   Pause pause_;
   std::chrono::milliseconds ready_bound_;
 };

@@ -1,6 +1,5 @@
 #include "core/commands/plenvo_functions_v2.h"
 
-#include <algorithm>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -8,25 +7,21 @@
 #include "core/commands/checksum.h"
 #include "core/commands/payload.h"
 #include "core/commands/tone_table.h"
+#include "platform/scanner_facts/escape_codes.h"
 
 namespace orvik::commands {
 namespace {
 
-// Command codes of protocol version 2 (the transport adds its FamilyBase).
-constexpr int32_t kSetScanWindow = 100;
-constexpr int32_t kStopScan = 101;
-constexpr int32_t kSetScanLevel = 103;
-constexpr int32_t kStartScan = 104;
-constexpr int32_t kGetDataState = 113;
-constexpr int32_t kGetDeviceInfo = 120;
-constexpr int32_t kGetScanState = 126;
-constexpr int32_t kSetProcessingValues = 132;
-constexpr int32_t kSetScanOption = 136;
-constexpr int32_t kQueryValuePair = 137;
-constexpr int32_t kReadScanData = 150;
-constexpr int32_t kSetColourToneTable = 190;
-constexpr int32_t kSetGreyToneTable = 191;
-constexpr int32_t kSetCentring = 192;
+namespace escape = facts::escape;
+
+// Resolution GetMaxResolution reports when the device information cannot be read.
+constexpr int32_t kMaxResolutionUnread = 600;
+
+constexpr ProtocolFacts kVersion2{
+    .set_centring = escape::kSetCentring,
+    .max_resolution = &facts::ModelRow::max_resolution_v2,
+    .max_resolution_unread = kMaxResolutionUnread,
+};
 
 // Scanner mode by the low four bits of the caller's mode; kRefused where the scanner has none.
 constexpr int8_t kRefused = -1;
@@ -36,7 +31,8 @@ constexpr std::array<int8_t, 16> kModeMap{
 
 }  // namespace
 
-CPlenvoFunctionsV2::CPlenvoFunctionsV2(link::IScannerCommand* transport) : transport_(transport) {}
+CPlenvoFunctionsV2::CPlenvoFunctionsV2(link::IScannerCommand* transport)
+    : PlenvoFunctionsBase(transport, kVersion2) {}
 
 bool CPlenvoFunctionsV2::SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t resolution,
                                        int32_t mode) {
@@ -46,7 +42,7 @@ bool CPlenvoFunctionsV2::SetScanWindow(int32_t pixels_per_line, int32_t lines, i
                                                    static_cast<uint32_t>(mapped_low));
   // 0 pixelsPerLine, 4 lines, 8 zero, 12 zero, 16 resolution, 20 zero, 24 mapped mode
   const auto window = WordPayload(pixels_per_line, lines, 0, 0, resolution, 0, mapped_mode);
-  if (!SendAcknowledged(transport_, kSetScanWindow, window)) return false;
+  if (!SendAcknowledged(transport_, escape::kSetScanWindow, window)) return false;
   current_mode_ = mapped_mode;
   return true;
 }
@@ -62,11 +58,11 @@ bool CPlenvoFunctionsV2::GetPaperState(bool& first, bool& second) {
 }
 
 bool CPlenvoFunctionsV2::StartScan() {
-  return SendAcknowledged(transport_, kStartScan, WordPayload(1));
+  return SendAcknowledged(transport_, escape::kStartScan, WordPayload(1));
 }
 
 bool CPlenvoFunctionsV2::StopScan() {
-  return SendAcknowledged(transport_, kStopScan, WordPayload(1));
+  return SendAcknowledged(transport_, escape::kStopScan, WordPayload(1));
 }
 
 bool CPlenvoFunctionsV2::ReadScanData(std::span<uint8_t> buffer, int32_t /*bytes_per_line*/,
@@ -77,29 +73,14 @@ bool CPlenvoFunctionsV2::ReadScanData(std::span<uint8_t> buffer, int32_t /*bytes
   int32_t data_left = 0, data_flags = 0;
   if (GetDataState(data_left, data_flags) && data_left == 0 && data_flags == 1) return false;
   if (buffer.empty()) return true;
-  // 0 length, 4 selector word 1
-  const auto request = WordPayload(static_cast<uint32_t>(buffer.size()), 1);
-  uint32_t count = 0;
-  const bool ok = SendEscape(transport_, kReadScanData, request, buffer, &count);
-  actual = std::min<uint32_t>(count, static_cast<uint32_t>(buffer.size()));
-  return ok;
+  return ReadData(buffer, actual);
 }
 
 bool CPlenvoFunctionsV2::SetScanLevel(int32_t level) {
   const uint32_t v = static_cast<uint8_t>(level);
   uint32_t p = v == 0 ? 0 : v - 1;
   if (v != 9 && p > 4) p = 4;
-  return SendAcknowledged(transport_, kSetScanLevel, WordPayload(p));
-}
-
-bool CPlenvoFunctionsV2::SetScanOption(int32_t value) {
-  return SendAcknowledged(transport_, kSetScanOption, WordPayload(value));
-}
-
-bool CPlenvoFunctionsV2::SetProcessingValues(int32_t value0, int32_t value1, int32_t value2,
-                                             int32_t value3) {
-  return SendAcknowledged(transport_, kSetProcessingValues,
-                          WordPayload(value0, value1, value2, value3));
+  return SendAcknowledged(transport_, escape::kSetScanLevel, WordPayload(p));
 }
 
 bool CPlenvoFunctionsV2::GetStatus(int32_t& first, int32_t& second, int32_t& third,
@@ -121,21 +102,17 @@ bool CPlenvoFunctionsV2::GetStatus(int32_t& first, int32_t& second, int32_t& thi
 bool CPlenvoFunctionsV2::QueryValuePair(int32_t value, int32_t& first, int32_t& second) {
   const auto request = WordPayload(value, 0, 0);
   std::array<uint8_t, 12> reply{};
-  if (!SendEscape(transport_, kQueryValuePair, request, reply)) return false;
+  if (!SendEscape(transport_, escape::kQueryValuePair, request, reply)) return false;
   first = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 8));
   second = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 4));
   return first > 0;
-}
-
-bool CPlenvoFunctionsV2::SetCentring(bool flag) {
-  return SendAcknowledged(transport_, kSetCentring, WordPayload(flag ? 1 : 0));
 }
 
 bool CPlenvoFunctionsV2::GetDeviceInfo(DeviceInfoRecord& record) {
   // 48-byte area, sent as zeros and overwritten by the reply:
   //   0 extra word, 4 model code, 12 minor version byte, 13 major version byte; rest unused.
   std::array<uint8_t, 48> info{};
-  if (!SendEscape(transport_, kGetDeviceInfo, info, info)) return false;
+  if (!SendEscape(transport_, escape::kGetDeviceIdentity, info, info)) return false;
   record.extra = static_cast<int32_t>(orvik::bytes::LoadLe32(info, 0));
   record.model_code = static_cast<int32_t>(orvik::bytes::LoadLe32(info, 4));
   record.firmware_version = (info[13] * 100 + info[12]) * 100;
@@ -151,11 +128,11 @@ bool CPlenvoFunctionsV2::SetToneCurve(int32_t offset, int32_t black_point, int32
   int copies = 0;
   switch (current_mode_) {
     case 0:
-      code = kSetColourToneTable, copies = 3;
+      code = escape::kColourToneTable, copies = 3;
       break;
     case 1:
     case 2:
-      code = kSetGreyToneTable, copies = 1;
+      code = escape::kGreyToneTable, copies = 1;
       break;
     case 3:
     case 4:
@@ -176,16 +153,10 @@ bool CPlenvoFunctionsV2::SetToneCurve(int32_t offset, int32_t black_point, int32
 
 bool CPlenvoFunctionsV2::WaitUntilReady() { return true; }
 
-int32_t CPlenvoFunctionsV2::GetMaxResolution() {
-  DeviceInfoRecord record;
-  if (GetDeviceInfo(record) && record.model_code >= 23 && record.model_code <= 31) return 1200;
-  return 600;
-}
-
 bool CPlenvoFunctionsV2::GetScanState(int32_t& p, int32_t& q, int32_t& r) {
   const uint8_t request = 0;
   std::array<uint8_t, 12> reply{};  // 0 state flags, 4 condition bits, 8 value r
-  if (!SendEscape(transport_, kGetScanState, std::span(&request, 1), reply)) return false;
+  if (!SendEscape(transport_, escape::kGetScanState, std::span(&request, 1), reply)) return false;
   const uint32_t conditions = orvik::bytes::LoadLe32(reply, 4);
   int32_t derived = 0;
   if (conditions & 0x10) derived = 1;
@@ -200,16 +171,10 @@ bool CPlenvoFunctionsV2::GetScanState(int32_t& p, int32_t& q, int32_t& r) {
 bool CPlenvoFunctionsV2::GetDataState(int32_t& first, int32_t& second) {
   const uint8_t request = 0;
   auto reply = WordPayload(0, 2);  // word 1 preset to 2: a short reply leaves 2
-  if (!SendEscape(transport_, kGetDataState, std::span(&request, 1), reply)) return false;
+  if (!SendEscape(transport_, escape::kGetDataState, std::span(&request, 1), reply)) return false;
   first = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 0));
   second = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 4));
   return true;
 }
-
-bool CPlenvoFunctionsV2::ReservedOperationA(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                            int32_t) {
-  return false;
-}
-bool CPlenvoFunctionsV2::ReservedOperationB(int32_t) { return false; }
 
 }  // namespace orvik::commands

@@ -2,16 +2,16 @@
 // CPlenvoFunctionsV2: the command set of protocol version 2 (every scanner on the USB or
 // Ethernet components, and the newer families on the imaging interfaces).
 //
-// Holds a non-owning reference to the transport (with none, every operation that would send
-// returns false without sending) and the current mode: kNoMode until a SetScanWindow succeeds,
+// Holds the transport as PlenvoFunctionsBase says (the operations both sets share are there)
+// and the current mode: kNoMode until a SetScanWindow succeeds,
 // then the mapped mode it sent. SetToneCurve chooses its table format by the current mode.
 
-#include "core/commands/plenvo_functions.h"
+#include "core/commands/plenvo_functions_base.h"
 #include "core/transport/scanner_command.h"
 
 namespace orvik::commands {
 
-class CPlenvoFunctionsV2 : public IPlenvoFunctions {
+class CPlenvoFunctionsV2 : public PlenvoFunctionsBase {
  public:
   // Current mode before any scan window has been set.
   static constexpr int32_t kNoMode = 9999;
@@ -35,9 +35,6 @@ class CPlenvoFunctionsV2 : public IPlenvoFunctions {
   bool ReadScanData(std::span<uint8_t> buffer, int32_t bytes_per_line, uint32_t& actual) override;
   // Command 103, one word: 0 and 1 send 0, 2 to 5 send 1 to 4, 9 sends 8, every other value 4.
   bool SetScanLevel(int32_t level) override;
-  bool SetScanOption(int32_t value) override;  // command 136
-  bool SetProcessingValues(int32_t value0, int32_t value1, int32_t value2,
-                           int32_t value3) override;  // command 132
   // Built from GetScanState (p, q, r) and GetDataState (a, b): first = 0, or 8 when bit 3 of b
   // is set, 16 when bit 4 is (16 wins); second = q; third = 2 when bit 1 of b is set, 1 when bit
   // 0 is (1 wins), otherwise unchanged; fourth = p, with bit 2 added when r is 2. False when
@@ -45,7 +42,6 @@ class CPlenvoFunctionsV2 : public IPlenvoFunctions {
   bool GetStatus(int32_t& first, int32_t& second, int32_t& third, int32_t& fourth) override;
   // Command 137: first = reply word 2, second = reply word 1, written only on success.
   bool QueryValuePair(int32_t value, int32_t& first, int32_t& second) override;
-  bool SetCentring(bool flag) override;  // command 192
   // Command 120, 48-byte reply: model code = word 1, extra = word 0, firmware version =
   // (byte 13 * 100 + byte 12) * 100. The record is filled only on success.
   bool GetDeviceInfo(DeviceInfoRecord& record) override;
@@ -55,20 +51,14 @@ class CPlenvoFunctionsV2 : public IPlenvoFunctions {
   // return true; any other mode (no window set yet, upper bits) returns false.
   bool SetToneCurve(int32_t offset, int32_t black_point, int32_t white_point, float gamma) override;
   bool WaitUntilReady() override;  // true at once, nothing sent
-  // 1200 when the device information reads a model code from 23 to 31, otherwise 600.
-  int32_t GetMaxResolution() override;
   // Command 126: p = reply word 0; q = 1 when bit 4 of word 1 is set, plus 4 for bit 6 and 8
   // for bit 2; r = word 2. Written only on success.
   bool GetScanState(int32_t& p, int32_t& q, int32_t& r) override;
   // Command 113: first = reply word 0, second = word 1 (2 when the reply is short). Written only
   // on success.
   bool GetDataState(int32_t& first, int32_t& second) override;
-  bool ReservedOperationA(int32_t arg0, int32_t arg1, int32_t arg2, int32_t arg3, int32_t arg4,
-                          int32_t arg5, int32_t arg6) override;
-  bool ReservedOperationB(int32_t arg0) override;
 
  private:
-  link::IScannerCommand* transport_;
   int32_t current_mode_ = kNoMode;
 };
 

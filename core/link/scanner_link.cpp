@@ -14,14 +14,16 @@
 #include "core/transport/command_usb.h"
 #include "core/transport/wia_command.h"
 #include "platform/bytes/little_endian.h"
+#include "platform/scanner_facts/escape_codes.h"
+#include "platform/scanner_facts/model_table.h"
 
 namespace orvik::link {
 namespace {
 
-constexpr int32_t kAnnounceToScanner = 111;
-constexpr int32_t kAnnounceFromScanner = 112;
-constexpr int32_t kReadData = 150;
-constexpr int32_t kWriteData = 151;
+using facts::escape::kAnnounceFromScanner;
+using facts::escape::kAnnounceToScanner;
+using facts::escape::kReadData;
+using facts::escape::kWriteData;
 
 constexpr int32_t kMaxResolution = 2400;
 
@@ -179,8 +181,7 @@ bool ScannerLink::SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t 
                                 int32_t mode) {
   if (!connected_ || !commands_) return false;
   if (resolution > kMaxResolution) return false;
-  const int32_t minimum = (model_code_ >= 0 && model_code_ <= 2) ? 50 : 100;
-  if (resolution < minimum) return false;
+  if (resolution < facts::FindModel(model_code_).min_resolution) return false;
 
   // Computed in 64 bits so that an absurd pixel count cannot overflow; the recorded value wraps
   // as a 32-bit word would.

@@ -27,14 +27,15 @@
 #include "core/operator/translatable.h"
 #include "core/settings/connection_settings.h"
 #include "core/transport/scanner_command.h"
+#include "platform/scanner_facts/block_ids.h"
 
 namespace orvik::link {
 
 class CurrentBlocks;
 
-inline constexpr int32_t kSettingsBlockId = 7;
+inline constexpr int32_t kSettingsBlockId = facts::block::kSettings;
 inline constexpr uint32_t kSettingsBlockLength = 512;
-inline constexpr int32_t kCalibrationBlockId = 23;
+inline constexpr int32_t kCalibrationBlockId = facts::block::kCalibration;
 inline constexpr uint32_t kCalibrationBlockLength = 1024;
 // The longest block WriteBlock sends (the size of the scanner's staging buffer).
 inline constexpr uint32_t kMaxBlockLength = 10'485'760;
@@ -103,10 +104,10 @@ class ScannerLink {
   // announcement. False with nothing sent when the block is longer than kMaxBlockLength.
   bool WriteBlock(std::span<const uint8_t> data, int32_t block_id);
 
-  // Scan window: false when not connected, above 2400 dpi, or below the minimum (50 dpi for
-  // model codes 0 to 2, else 100). Records BytesPerLine from the low four bits of mode (0, 6, 7:
-  // three bytes a pixel; 1, 5: one byte; 2: one bit, rounded up to whole bytes; others: kept),
-  // then returns the command set's SetScanWindow.
+  // Scan window: false when not connected, above 2400 dpi, or below the model's minimum (the
+  // model table: 50 dpi for model codes 0 to 2, else 100). Records BytesPerLine from the low four
+  // bits of mode (0, 6, 7: three bytes a pixel; 1, 5: one byte; 2: one bit, rounded up to whole
+  // bytes; others: kept), then returns the command set's SetScanWindow.
   bool SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t resolution, int32_t mode);
 
   // Not connected: false with no command. Otherwise the command set's operation of that name.

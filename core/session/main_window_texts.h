@@ -1,16 +1,14 @@
 #pragma once
 // The main window's texts: the model name, the firmware version and the utility version as the
-// window shows them, and the model check of its start-up.
+// window shows them.
 
 #include <cstdint>
 #include <string>
 
 namespace orvik::app {
 
-// True for the model codes the utility works with: 40 to 51, 61 to 69 and 90 to 94.
-bool IsSupportedModel(int32_t model_code);
-
-// The model name of a model code ("Kelto42 M", "Orvik25", ...); "no scanner" for any other.
+// The model name of a model code from the model table ("Kelto42 M", "Orvik25", ...); "no
+// scanner" for a code without one.
 std::string ModelName(int32_t model_code);
 
 // The firmware text of a version number N = major * 10000 + minor * 100 + patch, eight

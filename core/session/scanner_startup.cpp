@@ -3,7 +3,7 @@
 #include "core/commands/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/operator/string_table.h"
-#include "core/session/main_window_texts.h"
+#include "platform/scanner_facts/model_table.h"
 
 namespace orvik::app {
 
@@ -15,7 +15,7 @@ StartupResult IdentifyScanner(link::ScannerLink& link, ui::IOperatorInterface& u
     return result;
   };
   if (!link.Connect()) return refuse(ui::ids::kNoScanner);
-  if (!IsSupportedModel(link.ModelCode())) return refuse(ui::ids::kScannerNotDetected);
+  if (!facts::IsSupportedModelCode(link.ModelCode())) return refuse(ui::ids::kScannerNotDetected);
 
   result.settings_read = link.ReadSettingsBlock(result.settings);
   if (!result.settings_read) result.settings.fill(0);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,20 @@ TEST_F(EscapeTest, PointerValidation) {
   EXPECT_EQ(coms_->Escape(1103, nullptr, 4, nullptr, 0, &count), E_UNEXPECTED);
   EXPECT_EQ(coms_->Escape(1120, nullptr, 0, nullptr, 48, &count), E_UNEXPECTED);
   EXPECT_EQ(coms_->Escape(1, nullptr, 0, &byte, 1, nullptr), E_UNEXPECTED);
+  EXPECT_EQ(Sent(), 0u);
+}
+
+// The codes the component knows are exactly these: each answers a missing count pointer with
+// E_UNEXPECTED, every other code E_NOTIMPL, and none of the calls reaches the scanner.
+TEST_F(EscapeTest, KnownCodesAreExactlyTheListedOnes) {
+  const std::set<uint32_t> known = {1,   2,   99,  100, 101, 103, 104, 106, 111, 112, 113,
+                                    120, 121, 126, 132, 135, 136, 137, 142, 143, 144, 150,
+                                    151, 190, 191, 192, 193, 194, 195, 197, 198, 199};
+  for (uint32_t escape = 0; escape < 1400; ++escape) {
+    const uint32_t code = escape > 2 ? escape - 1000 : escape;
+    const HRESULT expected = known.contains(code) ? E_UNEXPECTED : E_NOTIMPL;
+    EXPECT_EQ(coms_->Escape(escape, nullptr, 0, nullptr, 0, nullptr), expected) << escape;
+  }
   EXPECT_EQ(Sent(), 0u);
 }
 

@@ -44,7 +44,11 @@ int PrintVersion(void* handle) {
   return 0;
 }
 
-int Register(void* handle, bool user, bool unregister) {
+enum class Action { kRegister, kUnregister };
+
+int Register(void* handle, orvik::com::RegistrationScope scope, Action action) {
+  const bool user = scope == orvik::com::RegistrationScope::kUser;
+  const bool unregister = action == Action::kUnregister;
   HRESULT hr = orvik::com::E_FAIL;
   const char* missing = nullptr;
   if (user) {
@@ -69,8 +73,7 @@ int Register(void* handle, bool user, bool unregister) {
     std::fprintf(stderr, "orvik-com-register: the library does not export %s\n", missing);
     return 1;
   }
-  const auto file = orvik::com::RegistrationPath(user ? orvik::com::RegistrationScope::kUser
-                                                      : orvik::com::RegistrationScope::kSystem);
+  const auto file = orvik::com::RegistrationPath(scope);
   const std::string where = file ? file->string() : std::string("(no per-user folder)");
   if (orvik::com::FAILED(hr)) {
     std::fprintf(stderr, "orvik-com-register: %s failed with 0x%08X (%s)\n",
@@ -85,16 +88,16 @@ int Register(void* handle, bool user, bool unregister) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool user = false;
-  bool unregister = false;
+  auto scope = orvik::com::RegistrationScope::kSystem;
+  auto action = Action::kRegister;
   bool version = false;
   const char* library = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg(argv[i]);
     if (arg == "--user") {
-      user = true;
+      scope = orvik::com::RegistrationScope::kUser;
     } else if (arg == "--unregister") {
-      unregister = true;
+      action = Action::kUnregister;
     } else if (arg == "--version") {
       version = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -107,7 +110,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (library == nullptr || (version && (user || unregister))) {
+  if (library == nullptr || (version && (scope == orvik::com::RegistrationScope::kUser ||
+                                         action == Action::kUnregister))) {
     std::fputs(kUsage, stderr);
     return 2;
   }
@@ -123,7 +127,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orvik-com-register: cannot load %s: %s\n", path.c_str(), ::dlerror());
     return 1;
   }
-  const int status = version ? PrintVersion(handle) : Register(handle, user, unregister);
+  const int status = version ? PrintVersion(handle) : Register(handle, scope, action);
   ::dlclose(handle);
   return status;
 }

@@ -27,6 +27,11 @@ struct RecordingPause {
   }
 };
 
+// For calls that must not pause.
+Pause NoPause() {
+  return [](int) { ADD_FAILURE() << "no pause expected"; };
+}
+
 struct SimpleCase {
   const char* name;
   std::function<bool(IPlenvoFunctions&)> call;
@@ -64,7 +69,7 @@ TEST(PlenvoFunctionsV1, SendsEachCommandExactly) {
       Exchange exchange = c.exchange;
       exchange.result = accepted;
       transport.Expect(exchange);
-      CPlenvoFunctionsV1 functions(&transport);
+      CPlenvoFunctionsV1 functions(&transport, NoPause());
       EXPECT_EQ(c.call(functions), accepted);
     }
   }
@@ -90,7 +95,7 @@ TEST(PlenvoFunctionsV1, SetScanLevelClampsTheLowByte) {
     SCOPED_TRACE(c.level);
     FakeScannerCommand transport(kBase, 1);
     transport.Expect({303, {c.sent}, 1, kAck});
-    CPlenvoFunctionsV1 functions(&transport);
+    CPlenvoFunctionsV1 functions(&transport, NoPause());
     EXPECT_TRUE(functions.SetScanLevel(c.level));
   }
 }
@@ -98,7 +103,7 @@ TEST(PlenvoFunctionsV1, SetScanLevelClampsTheLowByte) {
 TEST(PlenvoFunctionsV1, GetStatusPassesWordsOneToThree) {
   FakeScannerCommand transport(kBase, 1);
   transport.Expect({333, {0}, 16, Words({99, 5, 6, 7})});
-  CPlenvoFunctionsV1 functions(&transport);
+  CPlenvoFunctionsV1 functions(&transport, NoPause());
   int32_t first = -1, second = -1, third = -1, fourth = -1;
   ASSERT_TRUE(functions.GetStatus(first, second, third, fourth));
   EXPECT_EQ(first, 0);
@@ -110,7 +115,7 @@ TEST(PlenvoFunctionsV1, GetStatusPassesWordsOneToThree) {
 TEST(PlenvoFunctionsV1, FailedGetStatusLeavesZeros) {
   FakeScannerCommand transport(kBase, 1);
   transport.Expect({333, {0}, 16, Words({1, 2, 3, 4}), false});
-  CPlenvoFunctionsV1 functions(&transport);
+  CPlenvoFunctionsV1 functions(&transport, NoPause());
   int32_t first = -1, second = -1, third = -1, fourth = -1;
   EXPECT_FALSE(functions.GetStatus(first, second, third, fourth));
   EXPECT_EQ(std::vector<int32_t>({first, second, third, fourth}), std::vector<int32_t>(4, 0));
@@ -128,7 +133,7 @@ TEST(PlenvoFunctionsV1, GetPaperStateReadsStatusBits) {
     SCOPED_TRACE(::testing::Message() << "fourth " << c.fourth << " accepted " << c.accepted);
     FakeScannerCommand transport(kBase, 1);
     transport.Expect({333, {0}, 16, Words({0, 0, 0, c.fourth}), c.accepted});
-    CPlenvoFunctionsV1 functions(&transport);
+    CPlenvoFunctionsV1 functions(&transport, NoPause());
     bool first = true, second = true;
     EXPECT_EQ(functions.GetPaperState(first, second), c.result);
     EXPECT_EQ(first, c.first);
@@ -149,7 +154,7 @@ TEST(PlenvoFunctionsV1, QueryValuePair) {
   for (const auto& c : cases) {
     FakeScannerCommand transport(kBase, 1);
     transport.Expect({337, Words({0x2A, 0, 0}), 12, c.reply, c.accepted});
-    CPlenvoFunctionsV1 functions(&transport);
+    CPlenvoFunctionsV1 functions(&transport, NoPause());
     int32_t first = -1, second = -1;
     EXPECT_EQ(functions.QueryValuePair(0x2A, first, second), c.result);
     EXPECT_EQ(first, c.first);
@@ -161,7 +166,7 @@ TEST(PlenvoFunctionsV1, GetDeviceInfoFillsTheRecordOnlyOnSuccess) {
   FakeScannerCommand transport(kBase, 1);
   transport.Expect({330, std::vector<uint8_t>(12, 0), 12, Words({3, 10203, 77})});
   transport.Expect({330, std::vector<uint8_t>(12, 0), 12, Words({4, 4, 4}), false});
-  CPlenvoFunctionsV1 functions(&transport);
+  CPlenvoFunctionsV1 functions(&transport, NoPause());
   DeviceInfoRecord record;
   ASSERT_TRUE(functions.GetDeviceInfo(record));
   EXPECT_EQ(record.model_code, 3);
@@ -186,7 +191,7 @@ TEST(PlenvoFunctionsV1, GetMaxResolutionByModelCode) {
     FakeScannerCommand transport(kBase, 1);
     transport.Expect(
         {330, std::vector<uint8_t>(12, 0), 12, Words({c.model_code, 0, 0}), c.accepted});
-    CPlenvoFunctionsV1 functions(&transport);
+    CPlenvoFunctionsV1 functions(&transport, NoPause());
     EXPECT_EQ(functions.GetMaxResolution(), c.resolution);
   }
 }
@@ -196,7 +201,7 @@ TEST(PlenvoFunctionsV1, ReadScanDataReportsTheReturnedCount) {
   transport.Expect({350, Words({16, 1}), 16, {1, 2, 3, 4, 5}});
   transport.Expect({350, Words({16, 1}), 16, {9}, true, 100});  // count beyond the buffer
   transport.Expect({350, Words({16, 1}), 16, {}, false, 0});
-  CPlenvoFunctionsV1 functions(&transport);
+  CPlenvoFunctionsV1 functions(&transport, NoPause());
   std::vector<uint8_t> buffer(16, 0xEE);
   uint32_t actual = 99;
   ASSERT_TRUE(functions.ReadScanData(buffer, 4, actual));
@@ -264,7 +269,7 @@ TEST(PlenvoFunctionsV1, DefaultBoundIsTwoMinutesOfPolling) {
 
 TEST(PlenvoFunctionsV1, OperationsOfVersionTwoSendNothing) {
   FakeScannerCommand transport(kBase, 1);  // an empty chat: any command fails the test
-  CPlenvoFunctionsV1 functions(&transport);
+  CPlenvoFunctionsV1 functions(&transport, NoPause());
   int32_t a = 5, b = 6, c = 7;
   EXPECT_FALSE(functions.GetScanState(a, b, c));
   EXPECT_FALSE(functions.GetDataState(a, b));

@@ -5,13 +5,6 @@
 namespace orvik::app {
 namespace {
 
-TEST(MainWindowTexts, ModelCheckBoundaries) {
-  for (const int32_t code : {40, 51, 61, 69, 90, 94}) EXPECT_TRUE(IsSupportedModel(code)) << code;
-  for (const int32_t code : {0, 39, 52, 60, 70, 89, 95, -40}) {
-    EXPECT_FALSE(IsSupportedModel(code)) << code;
-  }
-}
-
 TEST(MainWindowTexts, ModelNames) {
   const std::pair<int32_t, const char*> cases[] = {
       {40, "Kelto42 M"},         {48, "Kelto25 E"},
