@@ -65,6 +65,9 @@ class ScanEngine {
   ScanEngine(const SensorModel& sensor, clock::Clock& clock, int32_t lines_per_second,
              int64_t abort_after_lines, double time_scale = 1.0);
 
+  // From the next scan on (-1: scans run to their end).
+  void set_abort_after_lines(int64_t lines) { abort_after_lines_ = lines; }
+
   bool SetWindow(std::span<const uint8_t> bytes);
   // Starts a scan of the current window over `area`; false when no window is set.
   bool Start(TargetArea area);

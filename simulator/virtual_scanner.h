@@ -92,6 +92,8 @@ class VirtualScanner {
   void SetAnswering(bool answering) { hang_after_ = answering ? -1 : answered_; }
   // Answers `transfers` more transfers, then stops answering.
   void StopAnsweringAfter(int64_t transfers) { hang_after_ = answered_ + transfers; }
+  // Jams every scan after `lines` lines from the next scan on; -1 clears the jam.
+  void JamAfterLines(int64_t lines) { scan_.set_abort_after_lines(lines); }
   // Fails the `n`-th transfer of the run (counted as transfers_answered counts); 0: none.
   void FailAt(int64_t n) { profile_.fail_at = n; }
 
