@@ -147,7 +147,7 @@ ScanOptions::ScanOptions(int32_t model_code) {
       SANE_I18N("Calibrates the scanner with the calibration target inserted, as the utility's "
                 "Calibrate button does; takes minutes."),
       SANE_TYPE_BUTTON, SANE_UNIT_NONE, 0);
-  descriptors_[kOptCalibrate].cap = SANE_CAP_SOFT_SELECT | SANE_CAP_ADVANCED;
+  descriptors_[kOptCalibrate].cap = SANE_CAP_SOFT_SELECT | SANE_CAP_SOFT_DETECT | SANE_CAP_ADVANCED;
 }
 
 const SANE_Option_Descriptor* ScanOptions::Descriptor(SANE_Int index) const {

@@ -153,9 +153,13 @@ std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address)
 
 ScannerDevice::ScannerDevice(std::unique_ptr<link::ScannerLink> link,
                              std::unique_ptr<BackendOperator> ui)
-    : ui_(ui ? std::move(ui) : std::make_unique<BackendOperator>(1.0)),
+    : owned_ui_(ui ? std::move(ui) : std::make_unique<BackendOperator>(1.0)),
+      ui_(owned_ui_.get()),
       link_(std::move(link)),
       options_(link_->ModelCode()) {}
+
+ScannerDevice::ScannerDevice(std::unique_ptr<link::ScannerLink> link, ui::IOperatorInterface& ui)
+    : ui_(&ui), link_(std::move(link)), options_(link_->ModelCode()) {}
 
 SANE_Status ScannerDevice::Control(SANE_Int index, SANE_Action action, void* value,
                                    SANE_Int* info) {

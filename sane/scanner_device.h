@@ -54,6 +54,9 @@ class ScannerDevice {
   // `ui` makes the link's and the calibration's pauses; null: a quiet operator of time scale 1.
   explicit ScannerDevice(std::unique_ptr<link::ScannerLink> link,
                          std::unique_ptr<BackendOperator> ui = nullptr);
+  // Over a link made with an operator of the caller's, which then makes the calibration's
+  // pauses too and must outlive the device.
+  ScannerDevice(std::unique_ptr<link::ScannerLink> link, ui::IOperatorInterface& ui);
   ~ScannerDevice();
   ScannerDevice(const ScannerDevice&) = delete;
   ScannerDevice& operator=(const ScannerDevice&) = delete;
@@ -86,7 +89,8 @@ class ScannerDevice {
   SANE_Status EndStatus();
   void TakeLine(const uint8_t* line);
 
-  std::unique_ptr<BackendOperator> ui_;  // before the link, which refers to it
+  std::unique_ptr<BackendOperator> owned_ui_;  // before the link, which refers to it
+  ui::IOperatorInterface* ui_;
   std::unique_ptr<link::ScannerLink> link_;
   ScanOptions options_;
   bool tones_sent_ = false;  // the document tone tables are in the scanner

@@ -20,6 +20,7 @@
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
+#include "usb_component/scan_window.h"
 #include "utility/calibration/calibrator.h"
 
 namespace orvik::sane_backend {
@@ -107,7 +108,7 @@ class PageQualityTest : public ::testing::Test {
     scanner_ = orvik::testing::MakeVirtualScanner(text, ui_.SharedClock());
     auto link = orvik::testing::VirtualScannerLink(ui_, scanner_, ui_.Clock());
     ASSERT_TRUE(link->Connect());
-    device_ = std::make_unique<ScannerDevice>(std::move(link));
+    device_ = std::make_unique<ScannerDevice>(std::move(link), ui_);
   }
 
   void Set(SANE_Int option, const void* value) {
@@ -202,7 +203,7 @@ Comparison Compare(const Scan& scan, const char* mode, int resolution, double le
 }
 
 // An area across the seam of cameras 0 and 1 (217 mm from the sensor's start).
-constexpr double kLeft = 200, kTop = 3, kRight = 232, kBottom = 25;
+constexpr double kLeft = 208, kTop = 3, kRight = 226, kBottom = 15;
 
 TEST_F(PageQualityTest, CalibratedScansMatchTheDocumentInEveryModeAndResolution) {
   Open("noise=6", true);
@@ -336,6 +337,71 @@ TEST_F(PageQualityTest, FaultsEndTheScanWithTheirStatusAndTheNextScanIsWhole) {
     const Scan next = Run();
     EXPECT_EQ(next.status, SANE_STATUS_EOF);
     EXPECT_EQ(next.image.size(), whole);
+  }
+}
+
+TEST_F(PageQualityTest, CalibrateButtonFlattensTheNextScanOfTheSameSession) {
+  Open("noise=0", false, "grey.pgm");
+  Area(SANE_VALUE_SCAN_MODE_GRAY, 600, 0, 0, 1066, 4);
+  auto spread = [&] {
+    const auto means = ColumnMeans(Run());
+    const auto [lo, hi] = std::minmax_element(means.begin(), means.end());
+    return *hi - *lo;
+  };
+  EXPECT_GE(spread(), 40.0);
+  ui_.AnswerTargetPrompt(true);  // the backend's own operator always answers OK
+  EXPECT_EQ(device_->Control(kOptCalibrate, SANE_ACTION_SET_VALUE, nullptr, nullptr),
+            SANE_STATUS_GOOD);
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Complete"});
+  // The calibration left its linear tone tables in the scanner; the scan sends its own again.
+  EXPECT_LE(spread(), 3.0);
+  SANE_Word value = 0;
+  EXPECT_EQ(device_->Control(kOptCalibrate, SANE_ACTION_GET_VALUE, &value, nullptr),
+            SANE_STATUS_INVAL);
+  // Not in the middle of a scan.
+  ASSERT_EQ(device_->Start(), SANE_STATUS_GOOD);
+  EXPECT_EQ(device_->Control(kOptCalibrate, SANE_ACTION_SET_VALUE, nullptr, nullptr),
+            SANE_STATUS_DEVICE_BUSY);
+}
+
+TEST_F(PageQualityTest, CentredAreaLiesOnTheCentringLine) {
+  Open("noise=0", true);
+  const SANE_Word on = SANE_TRUE;
+  Set(kOptCentre, &on);
+  for (const SANE_Word dpi : {300, 600, 800}) {
+    SCOPED_TRACE(dpi);
+    Area(SANE_VALUE_SCAN_MODE_GRAY, dpi, 0, 0, 100, 10);
+    const Scan scan = Run();
+    ASSERT_EQ(scan.status, SANE_STATUS_EOF);
+    const int32_t pixels = static_cast<int32_t>(std::lround(100 / 25.4 * dpi));
+    EXPECT_EQ(scan.parameters.pixels_per_line, pixels);
+    // The scanner was given a window whose middle is the centring line, at 600 dpi for the
+    // enlarged resolution.
+    const auto& window = scanner_->scan_engine().window();
+    ASSERT_TRUE(window.has_value());
+    const double line_inches = usb::CentringLine(40);
+    const int32_t scanned_dpi = dpi == 800 ? 600 : dpi;
+    EXPECT_NEAR(window->x + window->width / 2.0, line_inches * scanned_dpi, 1.0);
+  }
+}
+
+TEST(DeviceNames, NamesOfTheVirtualUsbAndNetworkScanners) {
+  {
+    orvik::testing::ScopedEnv none("ORVIK_VIRTUAL_SCANNER", nullptr);
+    EXPECT_EQ(ParseDeviceName("orvik:usb")->Name(), "usb");
+    EXPECT_FALSE(ParseDeviceName("orvik:virtual"));
+  }
+  orvik::testing::ScopedEnv virtual_scanner("ORVIK_VIRTUAL_SCANNER", "time_scale=0");
+  EXPECT_FALSE(ParseDeviceName("orvik:usb"));
+  EXPECT_EQ(ParseDeviceName("virtual")->kind, DeviceAddress::Kind::kVirtual);
+  const auto net = ParseDeviceName("orvik:net:192.168.1.20:5000");
+  ASSERT_TRUE(net);
+  EXPECT_EQ(net->host, "192.168.1.20");
+  EXPECT_EQ(net->port, 5000);
+  EXPECT_EQ(net->Name(), "net:192.168.1.20:5000");
+  for (const char* bad : {"orvik:net:scanner.local:5000", "orvik:net:192.168.1.20", "net:1.2.3.4:0",
+                          "net:1.2.3.4:65536", "net:1.2.3.4:5x", "net::5000", "orvik:other", ""}) {
+    EXPECT_FALSE(ParseDeviceName(bad)) << bad;
   }
 }
 
