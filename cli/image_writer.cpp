@@ -1,8 +1,8 @@
 #include "cli/image_writer.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -188,12 +188,15 @@ bool ImageWriter::Encode(std::FILE* out, std::string* error) {
 
 bool ImageWriter::EncodePnm(std::FILE* out) {
   // P4 shares the scanner's bits: set is black, the first pixel in the top bit.
-  const char* magic = layout_ == PixelLayout::kRgb ? "P6" : layout_ == PixelLayout::kGrey ? "P5" : "P4";
-  std::string header = std::string(magic) + "\n" + std::to_string(width_) + " " +
-                       std::to_string(lines_) + "\n";
+  const char* magic = layout_ == PixelLayout::kRgb    ? "P6"
+                      : layout_ == PixelLayout::kGrey ? "P5"
+                                                      : "P4";
+  std::string header =
+      std::string(magic) + "\n" + std::to_string(width_) + " " + std::to_string(lines_) + "\n";
   if (layout_ != PixelLayout::kBilevel) header += "255\n";
   if (!Put(out, header.data(), header.size())) return false;
-  return ForEachLine([&](std::span<const uint8_t> line) { return Put(out, line.data(), line.size()); });
+  return ForEachLine(
+      [&](std::span<const uint8_t> line) { return Put(out, line.data(), line.size()); });
 }
 
 bool ImageWriter::EncodeTiff(std::FILE* out, std::string* error) {
@@ -219,8 +222,11 @@ bool ImageWriter::EncodeTiff(std::FILE* out, std::string* error) {
       {256, kLong, 1, static_cast<uint32_t>(width_)},
       {257, kLong, 1, static_cast<uint32_t>(lines_)},
       {258, kShort, rgb ? 3u : 1u, rgb ? bits_at : (layout_ == PixelLayout::kGrey ? 8u : 1u)},
-      {259, kShort, 1, 1},                                                    // no compression
-      {262, kShort, 1, rgb ? 2u : layout_ == PixelLayout::kGrey ? 1u : 0u},  // RGB, black 0, white 0
+      {259, kShort, 1, 1},  // no compression
+      {262, kShort, 1,
+       rgb                             ? 2u
+       : layout_ == PixelLayout::kGrey ? 1u
+                                       : 0u},  // RGB, black 0, white 0
       {273, kLong, 1, 8},
       {277, kShort, 1, rgb ? 3u : 1u},
       {278, kLong, 1, static_cast<uint32_t>(lines_)},
@@ -232,7 +238,8 @@ bool ImageWriter::EncodeTiff(std::FILE* out, std::string* error) {
   std::vector<uint8_t> head = {'I', 'I', 42, 0};
   Le32(head, ifd);
   if (!Put(out, head.data(), head.size())) return false;
-  if (!ForEachLine([&](std::span<const uint8_t> line) { return Put(out, line.data(), line.size()); })) {
+  if (!ForEachLine(
+          [&](std::span<const uint8_t> line) { return Put(out, line.data(), line.size()); })) {
     return false;
   }
   std::vector<uint8_t> tail;
@@ -249,7 +256,7 @@ bool ImageWriter::EncodeTiff(std::FILE* out, std::string* error) {
       Le32(tail, e.value);
     }
   }
-  Le32(tail, 0);  // no further directory
+  Le32(tail, 0);                                          // no further directory
   for (int i = 0; i < 4; ++i) Le16(tail, i < 3 ? 8 : 0);  // 8, 8, 8 bits and a pad
   for (int i = 0; i < 2; ++i) {
     Le32(tail, static_cast<uint32_t>(dpi_));

@@ -3,8 +3,8 @@
 #include <sane/saneopts.h>
 
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -29,7 +29,8 @@ struct ScanRequest {
 std::optional<double> Number(std::string_view text) {
   double value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+      !std::isfinite(value)) {
     return std::nullopt;
   }
   return value;
@@ -72,7 +73,8 @@ std::optional<ScanRequest> Parse(std::span<const std::string> args, std::ostream
       }
     } else if (arg == "--resolution" && has_value) {
       const auto v = Number(args[++i]);
-      if (!v || *v != std::floor(*v) || *v < 1 || *v > 100000) return wrong("resolution " + args[i]);
+      if (!v || *v != std::floor(*v) || *v < 1 || *v > 100000)
+        return wrong("resolution " + args[i]);
       request.resolution = static_cast<int32_t>(*v);
     } else if (arg == "--area" && has_value) {
       request.area = Area(args[++i]);
@@ -109,8 +111,8 @@ const char* StatusText(SANE_Status status) {
 
 SANE_Status SetOptions(sane_backend::ScannerDevice& device, const ScanRequest& request) {
   using namespace sane_backend;
-  SANE_Status status = device.Control(kOptMode, SANE_ACTION_SET_VALUE,
-                                      const_cast<char*>(request.mode), nullptr);
+  SANE_Status status =
+      device.Control(kOptMode, SANE_ACTION_SET_VALUE, const_cast<char*>(request.mode), nullptr);
   SANE_Word resolution = request.resolution;
   if (status == SANE_STATUS_GOOD) {
     status = device.Control(kOptResolution, SANE_ACTION_SET_VALUE, &resolution, nullptr);
@@ -166,8 +168,8 @@ int RunScanCommand(CliContext& context, std::span<const std::string> args) {
   device.GetParameters(p);
   const sane_backend::PixelWindow window = device.options().Window();
   const PixelLayout layout = p.format == SANE_FRAME_RGB ? PixelLayout::kRgb
-                             : p.depth == 1            ? PixelLayout::kBilevel
-                                                       : PixelLayout::kGrey;
+                             : p.depth == 1             ? PixelLayout::kBilevel
+                                                        : PixelLayout::kGrey;
   std::string error;
   auto writer = ImageWriter::Create(request->output, *FormatForPath(request->output), layout,
                                     p.pixels_per_line, request->resolution, &error);
@@ -183,8 +185,8 @@ int RunScanCommand(CliContext& context, std::span<const std::string> args) {
   while (status == SANE_STATUS_GOOD) {
     if (StopSignal() != 0) device.Cancel();
     SANE_Int length = 0;
-    status = device.Read(buffer.data() + filled, static_cast<SANE_Int>(buffer.size() - filled),
-                         &length);
+    status =
+        device.Read(buffer.data() + filled, static_cast<SANE_Int>(buffer.size() - filled), &length);
     filled += static_cast<size_t>(length);
     const size_t whole = filled / writer->line_bytes() * writer->line_bytes();
     if (whole > 0) {

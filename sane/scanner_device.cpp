@@ -1,14 +1,13 @@
 #include "sane/scanner_device.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <span>
-
-#include <arpa/inet.h>
-
-#include <charconv>
 
 #include "platform/bytes/little_endian.h"
 #include "usb_component/scan_data_reader.h"
@@ -79,7 +78,8 @@ std::string DeviceAddress::Name() const {
 std::optional<DeviceAddress> ParseDeviceName(const char* name) {
   if (name == nullptr) return std::nullopt;
   std::string_view text = name;
-  if (text.starts_with(DeviceAddress::kPrefix)) text.remove_prefix(std::strlen(DeviceAddress::kPrefix));
+  if (text.starts_with(DeviceAddress::kPrefix))
+    text.remove_prefix(std::strlen(DeviceAddress::kPrefix));
   DeviceAddress address;
   if (text == kVirtualName || text == kUsbName) {
     address.kind = text == kVirtualName ? DeviceAddress::Kind::kVirtual : DeviceAddress::Kind::kUsb;
@@ -114,8 +114,8 @@ std::vector<DeviceAddress> CandidateDevices() {
   settings::LoadConnectionSettings();
   const settings::ConnectionSettings& s = settings::GetConnectionSettings();
   if (s.UseEthernet && !s.ScannerAddress.empty() && s.CommandPort >= 1 && s.CommandPort <= 65535) {
-    const std::string name = std::string(kNetPrefix) + s.ScannerAddress + ":" +
-                             std::to_string(s.CommandPort);
+    const std::string name =
+        std::string(kNetPrefix) + s.ScannerAddress + ":" + std::to_string(s.CommandPort);
     if (auto net = ParseDeviceName(name.c_str())) devices.push_back(*net);
   }
   return devices;

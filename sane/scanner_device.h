@@ -13,10 +13,9 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include <optional>
 
 #include "sane/backend_operator.h"
 #include "sane/scan_options.h"
@@ -33,8 +32,8 @@ struct DeviceAddress {
   static constexpr const char* kPrefix = "orvik:";
 
   Kind kind = Kind::kUsb;
-  std::string host;      // kNet only
-  int32_t port = 0;      // kNet only
+  std::string host;       // kNet only
+  int32_t port = 0;       // kNet only
   int32_t data_port = 0;  // kNet only: the connection settings' when they name this address
 
   std::string Name() const;  // without the prefix

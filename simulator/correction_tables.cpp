@@ -1,5 +1,8 @@
 #include "simulator/correction_tables.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace orvik::sim {
 namespace {
 
@@ -34,6 +37,31 @@ void Unpack(std::span<const uint8_t> plane, int stride, int offset,
   }
 }
 
+bool Plausible(const CorrectionEntry& e) { return e.black != 0 && e.gain != 0 && e.gain < 4095; }
+
+void MarkUnmeasured(std::vector<CorrectionEntry>& table) {
+  const auto count = static_cast<int64_t>(table.size());
+  std::vector<uint16_t> near;
+  for (int64_t i = 0; i < count; ++i) {
+    CorrectionEntry& e = table[static_cast<size_t>(i)];
+    e.measured = Plausible(e);
+    if (!e.measured) continue;
+    near.clear();
+    for (int64_t d = 1; d <= 4; ++d) {
+      for (const int64_t j : {i - d, i + d}) {
+        if (j >= 0 && j < count && Plausible(table[static_cast<size_t>(j)])) {
+          near.push_back(table[static_cast<size_t>(j)].gain);
+        }
+      }
+    }
+    if (near.empty()) continue;
+    std::nth_element(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(near.size() / 2),
+                     near.end());
+    const int32_t median = near[near.size() / 2];
+    e.measured = std::abs(int32_t{e.gain} - median) * 100 <= 15 * median;
+  }
+}
+
 }  // namespace
 
 bool CorrectionTables::Take(uint32_t id, std::span<const uint8_t> bytes) {
@@ -51,6 +79,7 @@ bool CorrectionTables::Take(uint32_t id, std::span<const uint8_t> bytes) {
       const auto plane = bytes.subspan(kPlaneBytes * (c * planes_per_channel + half), kPlaneBytes);
       Unpack(plane, planes_per_channel, half, table);
     }
+    MarkUnmeasured(table);
   }
   return true;
 }

@@ -12,9 +12,11 @@
 // order). Every block ends in its four checksum bytes.
 //
 // A corrected sample is (raw - black) * gain / 1024 (0 to 4095): a gain of 1024 is a factor of
-// one. An entry that holds gain 0 or 4095, or black 0, marks a pixel the calibration could not
-// measure (no response, or a black level above what it passes); the scanner reads such a pixel
-// from its nearest measured neighbour instead.
+// one. The scanner takes a pixel as unmeasured when its entry holds black 0 (a black level above
+// what the calibration passes), gain 0 or 4095 (no response: the gain ran out), or a gain more
+// than 15 % away from the median of its eight nearest measured neighbours (what is left of a
+// zero or negative white-minus-black span once cut to 12 bits); it reads such a pixel from its
+// nearest measured neighbour instead.
 
 #include <cstdint>
 #include <optional>
@@ -26,7 +28,8 @@ namespace orvik::sim {
 struct CorrectionEntry {
   uint16_t black = 0;
   uint16_t gain = 1024;
-  bool usable() const { return black != 0 && gain != 0 && gain != 4095; }
+  bool measured = true;  // see above; set when the block is taken
+  bool usable() const { return measured; }
 };
 
 class CorrectionTables {

@@ -71,7 +71,8 @@ struct Raster {
 };
 
 std::optional<Raster> ReadPnm(const std::vector<uint8_t>& bytes, std::string& why) {
-  if (bytes.size() < 2 || bytes[0] != 'P' || (bytes[1] != '4' && bytes[1] != '5' && bytes[1] != '6')) {
+  if (bytes.size() < 2 || bytes[0] != 'P' ||
+      (bytes[1] != '4' && bytes[1] != '5' && bytes[1] != '6')) {
     why = "not a binary netpbm image (P4, P5 or P6)";
     return std::nullopt;
   }
@@ -158,7 +159,8 @@ std::unique_ptr<DocumentImage> DocumentImage::Load(const std::filesystem::path& 
   };
   std::ifstream in(path, std::ios::binary);
   if (!in) return fail(std::strerror(errno));
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   if (in.bad()) return fail("read error");
   std::string why;
   static constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -166,7 +168,8 @@ std::unique_ptr<DocumentImage> DocumentImage::Load(const std::filesystem::path& 
   auto raster = png ? ReadPng(bytes, why) : ReadPnm(bytes, why);
   if (!raster) return fail(why);
   const int32_t dpi = forced_dpi > 0 ? forced_dpi : default_dpi;
-  return std::make_unique<DocumentImage>(raster->width, raster->height, dpi, std::move(raster->rgb));
+  return std::make_unique<DocumentImage>(raster->width, raster->height, dpi,
+                                         std::move(raster->rgb));
 }
 
 DocumentImage::DocumentImage(int32_t width, int32_t height, double dpi, std::vector<uint8_t> rgb)
@@ -178,7 +181,8 @@ void DocumentImage::Row(double y_mm, int32_t first, std::span<uint8_t> rgb) cons
   const size_t count = rgb.size() / 3;
   for (size_t i = 0; i < count; ++i) {
     // The document pixel under the element's centre.
-    const auto x = static_cast<int64_t>((first + static_cast<double>(i) + 0.5) * dpi_ / kElementDpi);
+    const auto x =
+        static_cast<int64_t>((first + static_cast<double>(i) + 0.5) * dpi_ / kElementDpi);
     uint8_t* out = rgb.data() + 3 * i;
     if (x < width_) {
       std::memcpy(out, source + 3 * x, 3);

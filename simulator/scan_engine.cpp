@@ -104,8 +104,7 @@ bool ScanEngine::StartPage(const Page* page, const CorrectionTables* correction)
   if (!Start(TargetArea::kWhiteArea)) return false;
   page_ = page;
   const uint64_t page_lines =
-      page == nullptr ? 0
-                      : static_cast<uint64_t>(page->length_mm() / 25.4 * window_->resolution);
+      page == nullptr ? 0 : static_cast<uint64_t>(page->length_mm() / 25.4 * window_->resolution);
   scan_length_ = std::min(scan_length_, page_lines);
   PreparePage(correction);
   return true;
@@ -116,15 +115,14 @@ void ScanEngine::PreparePage(const CorrectionTables* correction) {
   const int32_t resolution = window_->resolution;
   // Table index of an element: its 600-dpi pixel at 600 dpi and below.
   const int step = resolution == 1200 ? 1 : 2;
-  page_corrected_ = false;
   int32_t lowest = SensorModel::kElements, highest = -1;
   for (int c = 0; c < 4; ++c) {
     page_elements_[c] = elements_;
     page_entries_[c].clear();
-    const auto table = correction ? correction->For(resolution, c) : std::span<const CorrectionEntry>();
+    const auto table =
+        correction ? correction->For(resolution, c) : std::span<const CorrectionEntry>();
     const bool used = mode_ == ScanMode::kColour ? c < 3 : c == 3;
     if (used && !table.empty()) {
-      page_corrected_ = true;
       page_entries_[c].resize(width);
       const auto entries = static_cast<int32_t>(table.size());
       for (size_t i = 0; i < width; ++i) {
@@ -330,12 +328,15 @@ uint16_t ScanEngine::PageSample(uint32_t key, int e, int channel,
                                 const CorrectionEntry* entry) const {
   const uint8_t* rgb = row_.data() + 3 * static_cast<size_t>(e - row_first_);
   const auto& reflectance = Reflectance();
-  const float r = channel < 3 ? reflectance[rgb[channel]]
-                              : (reflectance[rgb[0]] + reflectance[rgb[1]] + reflectance[rgb[2]]) / 3;
-  const auto black = static_cast<int32_t>(channel < 3 ? sensor_.Response(TargetArea::kBlackBand, e, channel)
-                                                      : sensor_.GreyResponse(TargetArea::kBlackBand, e));
-  const auto white = static_cast<int32_t>(channel < 3 ? sensor_.Response(TargetArea::kWhiteArea, e, channel)
-                                                      : sensor_.GreyResponse(TargetArea::kWhiteArea, e));
+  const float r = channel < 3
+                      ? reflectance[rgb[channel]]
+                      : (reflectance[rgb[0]] + reflectance[rgb[1]] + reflectance[rgb[2]]) / 3;
+  const auto black =
+      static_cast<int32_t>(channel < 3 ? sensor_.Response(TargetArea::kBlackBand, e, channel)
+                                       : sensor_.GreyResponse(TargetArea::kBlackBand, e));
+  const auto white =
+      static_cast<int32_t>(channel < 3 ? sensor_.Response(TargetArea::kWhiteArea, e, channel)
+                                       : sensor_.GreyResponse(TargetArea::kWhiteArea, e));
   int32_t raw = black + static_cast<int32_t>(std::lround(r * static_cast<float>(white - black)));
   raw = std::clamp(raw + sensor_.NoiseWithKey(key, e, channel), 0, 4095);
   if (entry == nullptr) return static_cast<uint16_t>(raw);

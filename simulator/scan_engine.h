@@ -131,14 +131,13 @@ class ScanEngine {
 
   Phase phase_ = Phase::kIdle;
   TargetArea area_ = TargetArea::kBlackBand;
-  uint64_t scan_length_ = 0;  // lines the scan gives at most: the window's, or the page's end
+  uint64_t scan_length_ = 0;    // lines the scan gives at most: the window's, or the page's end
   const Page* page_ = nullptr;  // the page under the sensor in a page scan; null otherwise
   // Per channel (0-2, 3 grey) and window pixel: the element read and its correction, if any.
   std::vector<int32_t> page_elements_[4];
   std::vector<CorrectionEntry> page_entries_[4];
-  bool page_corrected_ = false;
-  int32_t row_first_ = 0;        // the first element of row_
-  std::vector<uint8_t> row_;     // the page's row under the sensor, RGB per element
+  int32_t row_first_ = 0;     // the first element of row_
+  std::vector<uint8_t> row_;  // the page's row under the sensor, RGB per element
   int64_t start_ms_ = 0;
   uint64_t frozen_lines_ = 0;  // lines produced when the scan ended or aborted
   uint64_t delivered_ = 0;     // image bytes handed out since the start

@@ -197,7 +197,8 @@ Comparison Compare(const Scan& scan, const char* mode, int resolution, double le
       }
     }
   }
-  result.psnr = samples == 0 ? 0 : 10 * std::log10(255.0 * 255.0 * samples / std::max(squared, 1e-9));
+  result.psnr =
+      samples == 0 ? 0 : 10 * std::log10(255.0 * 255.0 * samples / std::max(squared, 1e-9));
   result.lineart_agreement = pixels == 0 ? 0 : static_cast<double>(agree) / pixels;
   return result;
 }
@@ -228,8 +229,10 @@ TEST_F(PageQualityTest, CalibratedScansMatchTheDocumentInEveryModeAndResolution)
         int64_t differ = 0;
         for (int y = 0; y < scan.parameters.lines; ++y) {
           for (int x = 0; x < scan.parameters.pixels_per_line; ++x) {
-            const uint8_t g = grey.image[static_cast<size_t>(y * grey.parameters.bytes_per_line + x)];
-            const uint8_t byte = scan.image[static_cast<size_t>(y * scan.parameters.bytes_per_line + x / 8)];
+            const uint8_t g =
+                grey.image[static_cast<size_t>(y * grey.parameters.bytes_per_line + x)];
+            const uint8_t byte =
+                scan.image[static_cast<size_t>(y * scan.parameters.bytes_per_line + x / 8)];
             differ += ((byte >> (7 - x % 8)) & 1) != (g < 128);
           }
         }
@@ -327,7 +330,8 @@ TEST_F(PageQualityTest, FaultsEndTheScanWithTheirStatusAndTheNextScanIsWhole) {
     Open(std::string("noise=0,time_scale=1,lines_per_second=100,") + c.profile, true);
     Area(SANE_VALUE_SCAN_MODE_GRAY, 300, 0, 0, 200, 25);
     const int64_t started = ui_.Clock().NowMs();
-    const Scan scan = Run(c.cancel_after, c.fault ? [&] { c.fault(*scanner_); } : std::function<void()>());
+    const Scan scan =
+        Run(c.cancel_after, c.fault ? [&] { c.fault(*scanner_); } : std::function<void()>());
     EXPECT_EQ(scan.status, c.status);
     EXPECT_LT(scan.image.size(), whole);
     // No hang: the scan ends within the page's own time and the port's stall limit.

@@ -22,8 +22,7 @@ constexpr int32_t kColour = 0, kGrey = 1, kLineArt = 2;
 
 // A binary PGM or PPM of `width` x `height` whose every pixel is `pixel(x, y)` (3 values).
 template <typename Pixel>
-void WritePnm(const std::filesystem::path& path, int width, int height, bool colour,
-              Pixel pixel) {
+void WritePnm(const std::filesystem::path& path, int width, int height, bool colour, Pixel pixel) {
   std::ofstream out(path, std::ios::binary);
   out << (colour ? "P6" : "P5") << "\n# made by a test\n" << width << ' ' << height << "\n255\n";
   for (int y = 0; y < height; ++y) {
@@ -62,8 +61,8 @@ class PageScanTest : public ScannerTest {
 
 TEST_F(PageScanTest, ProfileNamesTheDocumentItsResolutionAndTheChartLength) {
   std::string error;
-  auto p = ParseScannerProfile("document=/tmp/a.png,document_dpi=150,chart_length_mm=1117.6",
-                               &error);
+  auto p =
+      ParseScannerProfile("document=/tmp/a.png,document_dpi=150,chart_length_mm=1117.6", &error);
   ASSERT_TRUE(p) << error;
   EXPECT_EQ(p->document, "/tmp/a.png");
   EXPECT_EQ(p->document_dpi, 150);
@@ -84,7 +83,8 @@ TEST_F(PageScanTest, DocumentFilesOfEachFormatReadAsTheirPixels) {
   {
     std::ofstream pbm(dir_ / "a.pbm", std::ios::binary);
     pbm << "P4 3 2 ";
-    pbm.put(static_cast<char>(0xA0)).put(0x40);  // row 0: black white black; row 1: white black white
+    pbm.put(static_cast<char>(0xA0))
+        .put(0x40);  // row 0: black white black; row 1: white black white
   }
   std::vector<uint8_t> rgb;
   for (int y = 0; y < 2; ++y) {
@@ -98,17 +98,17 @@ TEST_F(PageScanTest, DocumentFilesOfEachFormatReadAsTheirPixels) {
   image.width = 3;
   image.height = 2;
   image.format = PNG_FORMAT_RGB;
-  ASSERT_NE(png_image_write_to_file(&image, (dir_ / "a.png").c_str(), 0, rgb.data(), 0, nullptr), 0);
+  ASSERT_NE(png_image_write_to_file(&image, (dir_ / "a.png").c_str(), 0, rgb.data(), 0, nullptr),
+            0);
 
   struct Case {
     const char* file;
     std::array<uint8_t, 3> at_1_1;  // pixel (1, 1)
     std::array<uint8_t, 3> at_2_0;
   };
-  for (const Case& c : {Case{"a.ppm", {100, 200, 50}, {200, 0, 50}},
-                        Case{"a.png", {100, 200, 50}, {200, 0, 50}},
-                        Case{"a.pgm", {100, 100, 100}, {200, 200, 200}},
-                        Case{"a.pbm", {0, 0, 0}, {0, 0, 0}}}) {
+  for (const Case& c :
+       {Case{"a.ppm", {100, 200, 50}, {200, 0, 50}}, Case{"a.png", {100, 200, 50}, {200, 0, 50}},
+        Case{"a.pgm", {100, 100, 100}, {200, 200, 200}}, Case{"a.pbm", {0, 0, 0}, {0, 0, 0}}}) {
     std::string error;
     // 12 dpi: a document pixel is 100 sensor elements wide and 2.1167 mm long.
     auto doc = DocumentImage::Load(dir_ / c.file, 12, 0, &error);
@@ -251,7 +251,8 @@ TEST_F(PageScanTest, CorrectionBlocksApplyToPagesAndNeverToCaptures) {
   StartScan(8, 1, 0, 600, kGrey, 3000);
   const auto capture = ReadImage(8);
   for (int p = 0; p < 8; ++p) {
-    EXPECT_EQ(capture[static_cast<size_t>(p)], sensor.GreyResponse(TargetArea::kWhiteArea, 2 * p) / 16);
+    EXPECT_EQ(capture[static_cast<size_t>(p)],
+              sensor.GreyResponse(TargetArea::kWhiteArea, 2 * p) / 16);
   }
   // At 1200 dpi the scanner holds no correction yet: the page comes uncorrected.
   StartPage(8, 1, 0, 1200, kGrey);
