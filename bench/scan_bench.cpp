@@ -74,6 +74,7 @@ struct ChildRun {
 // A child that scans through the backend's entry points and drops the data.
 ChildRun Streamed(const std::string& profile, double length_mm, int resolution) {
   ChildRun run;
+  std::fflush(nullptr);  // the child must not write out what this process has buffered
   const pid_t pid = fork();
   if (pid < 0) return run;
   if (pid == 0) {
@@ -116,6 +117,7 @@ ChildRun Streamed(const std::string& profile, double length_mm, int resolution) 
 ChildRun Scanimage(const std::string& profile, double length_mm, int resolution = 600) {
   ChildRun run;
   const auto start = Clock::now();
+  std::fflush(nullptr);  // the child must not write out what this process has buffered
   const pid_t pid = fork();
   if (pid < 0) return run;
   if (pid == 0) {
