@@ -19,6 +19,7 @@
 #include "cli/password_command.h"
 #include "cli/power_save_command.h"
 #include "cli/rewind_command.h"
+#include "cli/scan_command.h"
 #include "cli/stitch_command.h"
 #include "cli/usb_setup_command.h"
 #include "core/operator/pause_service.h"
@@ -51,6 +52,7 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
   commands.push_back(std::make_unique<PaperCommand>());
   commands.push_back(std::make_unique<RewindCommand>());
   commands.push_back(std::make_unique<UsbSetupCommand>());
+  commands.push_back(std::make_unique<ScanCommand>());
   return commands;
 }
 

@@ -7,25 +7,30 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/session/main_window_texts.h"
 #include "sane/scanner_device.h"
 
 namespace {
 
-using orvik::sane_backend::NamesOfferedDevice;
-using orvik::sane_backend::OfferedDeviceName;
+using orvik::sane_backend::CandidateDevices;
+using orvik::sane_backend::ParseDeviceName;
 using orvik::sane_backend::ScannerDevice;
 
 constexpr SANE_Int kBuild = 1;
 
-// The one device record and list sane_get_devices hands out; valid until the next call or exit.
+// The device records and list sane_get_devices hands out; valid until the next call or exit.
 struct DeviceList {
-  std::string name;
-  std::string model;
-  SANE_Device device{};
-  const SANE_Device* list[2] = {nullptr, nullptr};
+  struct Entry {
+    std::string name;
+    std::string model;
+    SANE_Device device{};
+  };
+  std::vector<std::unique_ptr<Entry>> entries;
+  std::vector<const SANE_Device*> list;
 };
 std::unique_ptr<DeviceList> g_devices;
 
@@ -50,15 +55,19 @@ SANE_Status sane_orvik_get_devices(const SANE_Device*** device_list, SANE_Bool /
   if (device_list == nullptr) return SANE_STATUS_INVAL;
   try {
     auto devices = std::make_unique<DeviceList>();
-    if (auto probe = ScannerDevice::Open()) {
-      devices->name = OfferedDeviceName();
-      devices->model = orvik::app::ModelName(probe->model_code());
-      devices->device = {devices->name.c_str(), "Plenvo", devices->model.c_str(),
-                         "sheetfed scanner"};
-      devices->list[0] = &devices->device;
+    for (const auto& address : CandidateDevices()) {
+      auto probe = ScannerDevice::Open(address);
+      if (!probe) continue;
+      auto entry = std::make_unique<DeviceList::Entry>();
+      entry->name = address.Name();
+      entry->model = orvik::app::ModelName(probe->model_code());
+      entry->device = {entry->name.c_str(), "Plenvo", entry->model.c_str(), "sheetfed scanner"};
+      devices->list.push_back(&entry->device);
+      devices->entries.push_back(std::move(entry));
     }
+    devices->list.push_back(nullptr);
     g_devices = std::move(devices);
-    *device_list = g_devices->list;
+    *device_list = g_devices->list.data();
     return SANE_STATUS_GOOD;
   } catch (const std::bad_alloc&) {
     return SANE_STATUS_NO_MEM;
@@ -68,12 +77,13 @@ SANE_Status sane_orvik_get_devices(const SANE_Device*** device_list, SANE_Bool /
 SANE_Status sane_orvik_open(SANE_String_Const name, SANE_Handle* handle) {
   if (handle == nullptr) return SANE_STATUS_INVAL;
   *handle = nullptr;
-  // The empty name asks for the first device, and there is only one.
-  if (name != nullptr && name[0] != '\0' && !NamesOfferedDevice(name)) {
-    return SANE_STATUS_INVAL;
-  }
   try {
-    auto device = ScannerDevice::Open();
+    // The empty name asks for the first device.
+    const auto address = name == nullptr || name[0] == '\0'
+                             ? std::optional(CandidateDevices().front())
+                             : ParseDeviceName(name);
+    if (!address) return SANE_STATUS_INVAL;
+    auto device = ScannerDevice::Open(*address);
     if (!device) return SANE_STATUS_INVAL;
     *handle = device.release();
     return SANE_STATUS_GOOD;
@@ -95,7 +105,11 @@ const SANE_Option_Descriptor* sane_orvik_get_option_descriptor(SANE_Handle handl
 SANE_Status sane_orvik_control_option(SANE_Handle handle, SANE_Int option, SANE_Action action,
                                       void* value, SANE_Int* info) {
   if (handle == nullptr) return SANE_STATUS_INVAL;
-  return AsDevice(handle)->options().Control(option, action, value, info);
+  try {
+    return AsDevice(handle)->Control(option, action, value, info);
+  } catch (const std::bad_alloc&) {
+    return SANE_STATUS_NO_MEM;
+  }
 }
 
 SANE_Status sane_orvik_get_parameters(SANE_Handle handle, SANE_Parameters* params) {

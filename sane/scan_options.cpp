@@ -135,6 +135,19 @@ ScanOptions::ScanOptions(int32_t model_code) {
     descriptors_[g.index].constraint_type = SANE_CONSTRAINT_RANGE;
     descriptors_[g.index].constraint.range = g.range;
   }
+  descriptors_[kOptCentre] = Settable(
+      kCentreOptionName, SANE_I18N("Centre the area"),
+      SANE_I18N("Places the scan area's width (br-x minus tl-x) on the paper path's centre line, "
+                "where a centred sheet lies; tl-x then only sets the width."),
+      SANE_TYPE_BOOL, SANE_UNIT_NONE, sizeof(SANE_Word));
+
+  descriptors_[kOptMaintenanceGroup] = Group(SANE_I18N("Maintenance"));
+  descriptors_[kOptCalibrate] = Settable(
+      kCalibrateOptionName, SANE_I18N("Calibrate"),
+      SANE_I18N("Calibrates the scanner with the calibration target inserted, as the utility's "
+                "Calibrate button does; takes minutes."),
+      SANE_TYPE_BUTTON, SANE_UNIT_NONE, 0);
+  descriptors_[kOptCalibrate].cap = SANE_CAP_SOFT_SELECT | SANE_CAP_SOFT_DETECT | SANE_CAP_ADVANCED;
 }
 
 const SANE_Option_Descriptor* ScanOptions::Descriptor(SANE_Int index) const {
@@ -185,6 +198,9 @@ SANE_Status ScanOptions::Get(SANE_Int index, void* value) const {
     case kOptBrY:
       *word = br_y_;
       return SANE_STATUS_GOOD;
+    case kOptCentre:
+      *word = centre_;
+      return SANE_STATUS_GOOD;
     default:
       return SANE_STATUS_INVAL;
   }
@@ -213,8 +229,9 @@ SANE_Status ScanOptions::Set(SANE_Int index, void* value, SANE_Int* info) {
       break;
     }
     case kOptPreview:
+    case kOptCentre:
       if (word != SANE_FALSE && word != SANE_TRUE) return SANE_STATUS_INVAL;
-      preview_ = word;
+      (index == kOptPreview ? preview_ : centre_) = word;
       break;
     case kOptTlX:
     case kOptTlY:
@@ -248,6 +265,12 @@ PixelWindow ScanOptions::Window() const {
   w.pixels = Pixels(right, w.resolution) - w.skip_pixels;
   w.skip_lines = Pixels(top, w.resolution);
   w.lines = Pixels(bottom, w.resolution) - w.skip_lines;
+  if (centre_ == SANE_TRUE) {
+    // The component centres the padded width; half the padding lies on each side.
+    w.centred = true;
+    w.skip_pixels = 0;
+    w.skip_pixels = (w.ScannerPixels() - w.pixels) / 2;
+  }
   return w;
 }
 

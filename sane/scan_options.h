@@ -21,6 +21,9 @@ enum OptionIndex : SANE_Int {
   kOptTlY,
   kOptBrX,
   kOptBrY,
+  kOptCentre,
+  kOptMaintenanceGroup,
+  kOptCalibrate,
   kOptTotal,
 };
 
@@ -39,6 +42,9 @@ struct PixelWindow {
   int32_t pixels = 0;  // delivered pixels a line
   int32_t skip_lines = 0;
   int32_t lines = 0;  // the most lines delivered (the page may end before)
+  // The component places the window on the model's centring line (from the scanner's origin
+  // otherwise); skip_pixels then only takes off half the padding.
+  bool centred = false;
 
   // Padded on the right to a multiple of 32 pixels, so a scanner line is a whole number of
   // 32-bit words in every mode: the component trims the end of a page to a multiple of four lines
@@ -63,6 +69,10 @@ struct PixelWindow {
 // and the ones above 600 dpi the component enlarges from a 600-dpi scan.
 std::vector<SANE_Word> OfferedResolutions(int32_t model_code);
 
+// Option names beyond the standard ones.
+inline constexpr const char* kCentreOptionName = "centre";
+inline constexpr const char* kCalibrateOptionName = "calibrate";
+
 // Scan width of a model in mm: twice the distance to its centring line.
 double ScanWidthMm(int32_t model_code);
 
@@ -73,7 +83,7 @@ class ScanOptions {
   ScanOptions& operator=(const ScanOptions&) = delete;
 
   const SANE_Option_Descriptor* Descriptor(SANE_Int index) const;
-  // sane_control_option for one option.
+  // sane_control_option for one option; the calibrate button is the device's (INVAL here).
   SANE_Status Control(SANE_Int index, SANE_Action action, void* value, SANE_Int* info);
 
   PixelWindow Window() const;
@@ -89,6 +99,7 @@ class ScanOptions {
   ScanMode mode_ = ScanMode::kColour;
   SANE_Word resolution_ = 100;
   SANE_Bool preview_ = SANE_FALSE;
+  SANE_Bool centre_ = SANE_FALSE;
   SANE_Fixed tl_x_ = 0, tl_y_ = 0, br_x_ = 0, br_y_ = 0;
 };
 

@@ -1,11 +1,22 @@
 #include "sane/scanner_device.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <span>
 
+#include "core/calibration/calibration_sequence.h"
+#include "core/calibration/calibration_tables.h"
+#include "core/commands/tone_table.h"
+#include "core/link/scanner_blocks.h"
+#include "core/session/main_window_texts.h"
+#include "core/session/program_link.h"
+#include "core/session/virtual_time_scale.h"
+#include "core/settings/connection_settings.h"
 #include "platform/bytes/little_endian.h"
 #include "platform/scanner_facts/model_table.h"
 #include "usb_component/scan_data_reader.h"
@@ -25,30 +36,162 @@ constexpr int32_t kStatusAborted = 16;
 constexpr int32_t kDataStateCode = 113;
 // Status word 2 once the scan has ended and all its data is taken.
 constexpr int32_t kStatusEnded = 1;
+// The component's centring switch: one word, 1 on.
+constexpr int32_t kCentringCode = 192;
+
+constexpr std::string_view kVirtualName = "virtual";
+constexpr std::string_view kUsbName = "usb";
+constexpr std::string_view kNetPrefix = "net:";
+
+bool VirtualScannerSelected() { return std::getenv(usb::kVirtualScannerVariable) != nullptr; }
+
+std::optional<int32_t> Port(std::string_view text) {
+  int32_t port = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), port);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (port < 1 || port > 65535) return std::nullopt;
+  return port;
+}
+
+// The data port the connection settings give for `host`, else 0 (the transport carries
+// everything over the command port and checks the data port for form only).
+int32_t DataPortFor(const std::string& host) {
+  settings::LoadConnectionSettings();
+  const settings::ConnectionSettings& s = settings::GetConnectionSettings();
+  return s.UseEthernet && s.ScannerAddress == host && s.DataPort >= 0 && s.DataPort <= 65535
+             ? s.DataPort
+             : 0;
+}
 
 }  // namespace
 
-const char* OfferedDeviceName() {
-  return std::getenv(usb::kVirtualScannerVariable) != nullptr ? DeviceName::kVirtual
-                                                              : DeviceName::kUsb;
+std::string DeviceAddress::Name() const {
+  switch (kind) {
+    case Kind::kVirtual:
+      return std::string(kVirtualName);
+    case Kind::kUsb:
+      return std::string(kUsbName);
+    case Kind::kNet:
+      return std::string(kNetPrefix) + host + ":" + std::to_string(port);
+  }
+  return {};
 }
 
-bool NamesOfferedDevice(const char* name) {
-  const size_t prefix = std::strlen(DeviceName::kPrefix);
-  if (std::strncmp(name, DeviceName::kPrefix, prefix) == 0) name += prefix;
-  return std::strcmp(name, OfferedDeviceName()) == 0;
+std::optional<DeviceAddress> ParseDeviceName(const char* name) {
+  if (name == nullptr) return std::nullopt;
+  std::string_view text = name;
+  if (text.starts_with(DeviceAddress::kPrefix))
+    text.remove_prefix(std::strlen(DeviceAddress::kPrefix));
+  DeviceAddress address;
+  if (text == kVirtualName || text == kUsbName) {
+    address.kind = text == kVirtualName ? DeviceAddress::Kind::kVirtual : DeviceAddress::Kind::kUsb;
+    if ((address.kind == DeviceAddress::Kind::kVirtual) != VirtualScannerSelected()) {
+      return std::nullopt;
+    }
+    return address;
+  }
+  if (!text.starts_with(kNetPrefix)) return std::nullopt;
+  text.remove_prefix(kNetPrefix.size());
+  const size_t colon = text.rfind(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const auto port = Port(text.substr(colon + 1));
+  const std::string host(text.substr(0, colon));
+  // The transport's probe record holds a dotted IPv4 address of at most 15 characters.
+  in_addr parsed{};
+  if (!port || host.size() > 15 || inet_pton(AF_INET, host.c_str(), &parsed) != 1) {
+    return std::nullopt;
+  }
+  address.kind = DeviceAddress::Kind::kNet;
+  address.host = host;
+  address.port = *port;
+  address.data_port = DataPortFor(host);
+  return address;
 }
 
-std::unique_ptr<ScannerDevice> ScannerDevice::Open() {
-  auto link = std::make_unique<link::ScannerLink>();
+std::vector<DeviceAddress> CandidateDevices() {
+  std::vector<DeviceAddress> devices;
+  DeviceAddress local;
+  local.kind = VirtualScannerSelected() ? DeviceAddress::Kind::kVirtual : DeviceAddress::Kind::kUsb;
+  devices.push_back(local);
+  settings::LoadConnectionSettings();
+  const settings::ConnectionSettings& s = settings::GetConnectionSettings();
+  if (s.UseEthernet && !s.ScannerAddress.empty() && s.CommandPort >= 1 && s.CommandPort <= 65535) {
+    const std::string name =
+        std::string(kNetPrefix) + s.ScannerAddress + ":" + std::to_string(s.CommandPort);
+    if (auto net = ParseDeviceName(name.c_str())) devices.push_back(*net);
+  }
+  return devices;
+}
+
+std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address) {
+  const bool net = address.kind == DeviceAddress::Kind::kNet;
+  // A real scanner is never hurried; the virtual one's pauses shrink with its time_scale.
+  auto ui = std::make_unique<BackendOperator>(
+      address.kind == DeviceAddress::Kind::kVirtual ? app::VirtualTimeScale() : 1.0);
+  link::LinkEnvironment environment = app::ProgramLinkEnvironment();
+  // Each device has one way to the scanner: the network scanner only over Ethernet, the others
+  // never over it.
+  if (net) {
+    environment.transports.wia = nullptr;
+    environment.transports.sti = nullptr;
+    environment.transports.usb = nullptr;
+  } else {
+    environment.transports.ethernet = nullptr;
+  }
+  environment.connection_settings = [address, net] {
+    settings::ConnectionSettings s;
+    s.UseEthernet = net;
+    s.ScannerAddress = address.host;
+    s.CommandPort = address.port;
+    s.DataPort = address.data_port;
+    return s;
+  };
+  auto link = std::make_unique<link::ScannerLink>(*ui, std::move(environment));
   // Connect succeeds on a transport that opens even when no scanner answers the device
   // information; the model check is what tells, as at the utility's start-up.
   if (!link->Connect() || !facts::IsSupportedModelCode(link->ModelCode())) return nullptr;
-  return std::make_unique<ScannerDevice>(std::move(link));
+  return std::make_unique<ScannerDevice>(std::move(link), std::move(ui));
 }
 
-ScannerDevice::ScannerDevice(std::unique_ptr<link::ScannerLink> link)
-    : link_(std::move(link)), options_(link_->ModelCode()) {}
+ScannerDevice::ScannerDevice(std::unique_ptr<link::ScannerLink> link,
+                             std::unique_ptr<BackendOperator> ui)
+    : owned_ui_(ui ? std::move(ui) : std::make_unique<BackendOperator>(1.0)),
+      ui_(owned_ui_.get()),
+      link_(std::move(link)),
+      options_(link_->ModelCode()) {}
+
+ScannerDevice::ScannerDevice(std::unique_ptr<link::ScannerLink> link, ui::IOperatorInterface& ui)
+    : ui_(&ui), link_(std::move(link)), options_(link_->ModelCode()) {}
+
+SANE_Status ScannerDevice::Control(SANE_Int index, SANE_Action action, void* value,
+                                   SANE_Int* info) {
+  if (index != kOptCalibrate) return options_.Control(index, action, value, info);
+  if (info != nullptr) *info = 0;
+  if (action != SANE_ACTION_SET_VALUE) return SANE_STATUS_INVAL;
+  return Calibrate();
+}
+
+SANE_Status ScannerDevice::Calibrate() {
+  if (scanning_) return SANE_STATUS_DEVICE_BUSY;
+  const calibration::CalibrationOutcome outcome =
+      calibration::RunCalibrationSequence(*link_, *ui_, calibration::CalibrationOptions{});
+  tones_sent_ = false;  // the calibration leaves its own tables in the scanner
+  return outcome.result == calibration::CalibrationResult::kComplete ? SANE_STATUS_GOOD
+                                                                     : SANE_STATUS_IO_ERROR;
+}
+
+bool ScannerDevice::SendDocumentTones() {
+  const auto table = commands::ComputeToneTable(0, 0, 255, 2.2f);
+  if (!table) return false;
+  std::vector<uint8_t> colour(calibration::kColourToneTableLength);
+  std::vector<uint8_t> grey(calibration::kMonoToneTableLength);
+  for (size_t c = 0; c < 3; ++c) std::copy(table->begin(), table->end(), colour.begin() + c * 4096);
+  std::copy(table->begin(), table->end(), grey.begin());
+  link::SealBlock(colour);
+  link::SealBlock(grey);
+  return link_->WriteBlock(colour, calibration::kColourToneBlockId) &&
+         link_->WriteBlock(grey, calibration::kMonoToneBlockId);
+}
 
 ScannerDevice::~ScannerDevice() { FinishScan(); }
 
@@ -77,6 +220,16 @@ SANE_Status ScannerDevice::Start() {
   if (!link_->GetStatus(first, second, third, fourth)) return SANE_STATUS_IO_ERROR;
   if ((fourth & kPaperPresent) == 0) return SANE_STATUS_NO_DOCS;
 
+  if (!tones_sent_) {
+    if (!SendDocumentTones()) return SANE_STATUS_IO_ERROR;
+    tones_sent_ = true;
+  }
+  const uint8_t centring[4] = {static_cast<uint8_t>(window_.centred ? 1 : 0), 0, 0, 0};
+  uint8_t ack = 0;
+  uint32_t acked = 0;
+  if (!link_->Escape(kCentringCode, centring, sizeof centring, &ack, 1, &acked)) {
+    return SANE_STATUS_IO_ERROR;
+  }
   if (!link_->SetScanWindow(window_.ScannerPixels(), window_.ScannerLines(), window_.resolution,
                             static_cast<int32_t>(window_.ScannerMode()))) {
     return SANE_STATUS_IO_ERROR;

@@ -13,36 +13,60 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/link/scanner_link.h"
+#include "sane/backend_operator.h"
 #include "sane/scan_options.h"
 
 namespace orvik::sane_backend {
 
-// What the environment offers: the virtual scanner when ORVIK_VIRTUAL_SCANNER is set, else the
-// scanner the USB port settings name. The dll backend puts "orvik:" in front of the name.
-struct DeviceName {
+// Where a device is. Names (the dll backend puts "orvik:" in front):
+//   "virtual"         the virtual scanner, when ORVIK_VIRTUAL_SCANNER is set
+//   "usb"             otherwise, the scanner the USB port settings name
+//   "net:HOST:PORT"   a network scanner: dotted IPv4 address and command port (1-65535)
+struct DeviceAddress {
+  enum class Kind { kVirtual, kUsb, kNet };
   static constexpr const char* kPrefix = "orvik:";
-  static constexpr const char* kVirtual = "virtual";
-  static constexpr const char* kUsb = "usb";
+
+  Kind kind = Kind::kUsb;
+  std::string host;       // kNet only
+  int32_t port = 0;       // kNet only
+  int32_t data_port = 0;  // kNet only: the connection settings' when they name this address
+
+  std::string Name() const;  // without the prefix
 };
-const char* OfferedDeviceName();
-// True for the offered name, with or without the backend's prefix.
-bool NamesOfferedDevice(const char* name);
+
+// Reads a device name, with or without the prefix; nullopt for a name this backend does not
+// offer ("virtual" without ORVIK_VIRTUAL_SCANNER, "usb" with it, a malformed network name).
+std::optional<DeviceAddress> ParseDeviceName(const char* name);
+// The devices worth probing, in order: the virtual or the USB scanner, then the network
+// scanner the connection settings file selects (as the utility finds it), if any.
+std::vector<DeviceAddress> CandidateDevices();
 
 class ScannerDevice {
  public:
-  // A connected link to a scanner of a supported model, or null.
-  static std::unique_ptr<ScannerDevice> Open();
-  explicit ScannerDevice(std::unique_ptr<link::ScannerLink> link);
+  // A connected link to a scanner of a supported model at `address`, or null.
+  static std::unique_ptr<ScannerDevice> Open(const DeviceAddress& address);
+  // `ui` makes the link's and the calibration's pauses; null: a quiet operator of time scale 1.
+  explicit ScannerDevice(std::unique_ptr<link::ScannerLink> link,
+                         std::unique_ptr<BackendOperator> ui = nullptr);
+  // Over a link made with an operator of the caller's, which then makes the calibration's
+  // pauses too and must outlive the device.
+  ScannerDevice(std::unique_ptr<link::ScannerLink> link, ui::IOperatorInterface& ui);
   ~ScannerDevice();
   ScannerDevice(const ScannerDevice&) = delete;
   ScannerDevice& operator=(const ScannerDevice&) = delete;
 
   ScanOptions& options() { return options_; }
   int32_t model_code() const { return link_->ModelCode(); }
+  // sane_control_option: the calibrate button here, the rest through the options.
+  SANE_Status Control(SANE_Int index, SANE_Action action, void* value, SANE_Int* info);
+  // Runs the utility's calibration sequence (the target is taken to be in the scanner).
+  // GOOD when it ends "Complete"; DEVICE_BUSY during a scan; IO_ERROR otherwise.
+  SANE_Status Calibrate();
 
   SANE_Status Start();
   void GetParameters(SANE_Parameters& parameters) const;
@@ -53,6 +77,9 @@ class ScannerDevice {
  private:
   // Sends the stop request once for a scan still running and forgets the scan.
   void FinishScan();
+  // The tone tables of a document scan (a gamma of 2.2 over the whole range, every channel
+  // and grey): the scanner keeps whatever was sent last, a calibration's linear tables too.
+  bool SendDocumentTones();
   // Reads from the scanner until whole lines are ready, the page ends or a failure.
   SANE_Status Fill();
   // The scanner's data state through the link's escape; false when the request failed.
@@ -61,8 +88,11 @@ class ScannerDevice {
   SANE_Status EndStatus();
   void TakeLine(const uint8_t* line);
 
+  std::unique_ptr<BackendOperator> owned_ui_;  // before the link, which refers to it
+  ui::IOperatorInterface* ui_;
   std::unique_ptr<link::ScannerLink> link_;
   ScanOptions options_;
+  bool tones_sent_ = false;  // the document tone tables are in the scanner
 
   bool scanning_ = false;  // a scan has been started and not yet stopped
   bool page_ended_ = false;

@@ -89,6 +89,8 @@ bool ScanEngine::Start(TargetArea area) {
   if (!window_) return false;
   phase_ = Phase::kRunning;
   area_ = area;
+  page_ = nullptr;
+  scan_length_ = static_cast<uint64_t>(window_->length);
   start_ms_ = clock_.NowMs();
   frozen_lines_ = 0;
   delivered_ = 0;
@@ -96,6 +98,57 @@ bool ScanEngine::Start(TargetArea area) {
   line_index_ = -1;
   line_serves_scan_ = false;
   return true;
+}
+
+bool ScanEngine::StartPage(const Page* page, const CorrectionTables* correction) {
+  if (!Start(TargetArea::kWhiteArea)) return false;
+  page_ = page;
+  const uint64_t page_lines =
+      page == nullptr ? 0 : static_cast<uint64_t>(page->length_mm() / 25.4 * window_->resolution);
+  scan_length_ = std::min(scan_length_, page_lines);
+  PreparePage(correction);
+  return true;
+}
+
+void ScanEngine::PreparePage(const CorrectionTables* correction) {
+  const size_t width = elements_.size();
+  const int32_t resolution = window_->resolution;
+  // Table index of an element: its 600-dpi pixel at 600 dpi and below.
+  const int step = resolution == 1200 ? 1 : 2;
+  int32_t lowest = SensorModel::kElements, highest = -1;
+  for (int c = 0; c < 4; ++c) {
+    page_elements_[c] = elements_;
+    page_entries_[c].clear();
+    const auto table =
+        correction ? correction->For(resolution, c) : std::span<const CorrectionEntry>();
+    const bool used = mode_ == ScanMode::kColour ? c < 3 : c == 3;
+    if (used && !table.empty()) {
+      page_entries_[c].resize(width);
+      const auto entries = static_cast<int32_t>(table.size());
+      for (size_t i = 0; i < width; ++i) {
+        const int32_t e = elements_[i];
+        if (e < 0) continue;
+        int32_t t = e / step;
+        // An unmeasured pixel reads its nearest measured neighbour, the left one first.
+        for (int32_t d = 1; !table[static_cast<size_t>(t)].usable() && d <= 8; ++d) {
+          if (e / step - d >= 0 && table[static_cast<size_t>(e / step - d)].usable()) {
+            t = e / step - d;
+          } else if (e / step + d < entries && table[static_cast<size_t>(e / step + d)].usable()) {
+            t = e / step + d;
+          }
+        }
+        page_elements_[c][i] = t * step;
+        page_entries_[c][i] = table[static_cast<size_t>(t)];
+      }
+    }
+    for (const int32_t e : page_elements_[c]) {
+      if (e < 0) continue;
+      lowest = std::min(lowest, e);
+      highest = std::max(highest, e);
+    }
+  }
+  row_first_ = highest < 0 ? 0 : lowest;
+  row_.assign(highest < 0 ? 0 : 3 * static_cast<size_t>(highest - lowest + 1), 255);
 }
 
 void ScanEngine::Stop() {
@@ -123,7 +176,7 @@ void ScanEngine::SetGreyTable(std::span<const uint8_t> table) {
 uint64_t ScanEngine::ProducedLines() {
   if (phase_ != Phase::kRunning) return frozen_lines_;
   const int64_t elapsed = std::max<int64_t>(0, clock_.NowMs() - start_ms_);
-  const auto length = static_cast<uint64_t>(window_->length);
+  const uint64_t length = scan_length_;
   uint64_t lines = length;
   if (time_scale_ > 0) {
     const double made = static_cast<double>(elapsed) * lines_per_second_ / (1000.0 * time_scale_);
@@ -216,6 +269,10 @@ size_t ScanEngine::ReadImage(std::span<uint8_t> data, int64_t timeout_ms, bool& 
 }
 
 void ScanEngine::MakeLine(uint32_t line) {
+  if (page_ != nullptr) {
+    MakePageLine(line);
+    return;
+  }
   if (line_serves_scan_) {
     line_index_ = line;
     return;
@@ -248,6 +305,76 @@ void ScanEngine::MakeLine(uint32_t line) {
   }
   line_index_ = line;
   line_serves_scan_ = sensor_.noise() == 0;
+}
+
+}  // namespace orvik::sim
+
+namespace orvik::sim {
+namespace {
+
+// Reflectance of a document value: the document's values carry a gamma of 2.2.
+const std::array<float, 256>& Reflectance() {
+  static const std::array<float, 256> table = [] {
+    std::array<float, 256> t{};
+    for (int v = 0; v < 256; ++v) t[v] = static_cast<float>(std::pow(v / 255.0, 2.2));
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+uint16_t ScanEngine::PageSample(uint32_t key, int e, int channel,
+                                const CorrectionEntry* entry) const {
+  const uint8_t* rgb = row_.data() + 3 * static_cast<size_t>(e - row_first_);
+  const auto& reflectance = Reflectance();
+  const float r = channel < 3
+                      ? reflectance[rgb[channel]]
+                      : (reflectance[rgb[0]] + reflectance[rgb[1]] + reflectance[rgb[2]]) / 3;
+  const auto black =
+      static_cast<int32_t>(channel < 3 ? sensor_.Response(TargetArea::kBlackBand, e, channel)
+                                       : sensor_.GreyResponse(TargetArea::kBlackBand, e));
+  const auto white =
+      static_cast<int32_t>(channel < 3 ? sensor_.Response(TargetArea::kWhiteArea, e, channel)
+                                       : sensor_.GreyResponse(TargetArea::kWhiteArea, e));
+  int32_t raw = black + static_cast<int32_t>(std::lround(r * static_cast<float>(white - black)));
+  raw = std::clamp(raw + sensor_.NoiseWithKey(key, e, channel), 0, 4095);
+  if (entry == nullptr) return static_cast<uint16_t>(raw);
+  const int64_t corrected = (int64_t{raw} - entry->black) * entry->gain >> 10;
+  return static_cast<uint16_t>(std::clamp<int64_t>(corrected, 0, 4095));
+}
+
+void ScanEngine::MakePageLine(uint32_t line) {
+  line_index_ = line;
+  const double y_mm = (line + 0.5) * 25.4 / window_->resolution;
+  if (!row_.empty()) page_->Row(y_mm, row_first_, row_);
+  const uint32_t key = sensor_.LineKey(line);
+  const size_t width = elements_.size();
+  auto sample = [&](int c, size_t i) -> uint16_t {
+    const int e = page_elements_[c][i];
+    return PageSample(key, e, c, page_entries_[c].empty() ? nullptr : &page_entries_[c][i]);
+  };
+  switch (mode_) {
+    case ScanMode::kColour:
+      for (size_t i = 0; i < width; ++i) {
+        for (int c = 0; c < 3; ++c) {
+          line_[3 * i + c] = elements_[i] < 0 ? 0 : colour_tables_[c][sample(c, i)];
+        }
+      }
+      break;
+    case ScanMode::kGrey:
+      for (size_t i = 0; i < width; ++i) {
+        line_[i] = elements_[i] < 0 ? 0 : grey_table_[sample(3, i)];
+      }
+      break;
+    case ScanMode::kLineArt:
+      std::fill(line_.begin(), line_.end(), 0);
+      for (size_t i = 0; i < width; ++i) {
+        const uint8_t grey = elements_[i] < 0 ? 0 : grey_table_[sample(3, i)];
+        if (grey < 128) line_[i / 8] |= static_cast<uint8_t>(0x80 >> (i % 8));
+      }
+      break;
+  }
 }
 
 }  // namespace orvik::sim

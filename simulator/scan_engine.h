@@ -12,6 +12,15 @@
 //      padded to whole bytes); upper bits ignored. Anything else refuses the window.
 // Data state (control read 113), 8 bytes: word 0 bytes available, word 1 flags: 0x01 the scan
 // has ended (or none has been started), 0x10 the scan was aborted.
+//
+// A scan looks either at an area of the calibration target (Start) or at the page in the paper
+// path (StartPage). A page scan ends with the page: after its length at the window's
+// resolution, or at once when there is no paper. Its line l lies (l + 0.5) / resolution inches
+// from the leading edge. The document's values become reflectances ((v / 255)^2.2, grey the
+// mean of the three), the sensor reads black + reflectance * (white - black) plus its noise,
+// the scanner corrects that with the correction tables it holds for the resolution
+// (correction_tables.h) and maps it through its tone tables. Without correction tables the
+// sensor's own differences show: camera seams, fall-off, dead and hot columns.
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +28,8 @@
 #include <vector>
 
 #include "platform/clock/clock.h"
+#include "simulator/correction_tables.h"
+#include "simulator/page.h"
 #include "simulator/sensor_model.h"
 
 namespace orvik::sim {
@@ -54,9 +65,15 @@ class ScanEngine {
   ScanEngine(const SensorModel& sensor, clock::Clock& clock, int32_t lines_per_second,
              int64_t abort_after_lines, double time_scale = 1.0);
 
+  // From the next scan on (-1: scans run to their end).
+  void set_abort_after_lines(int64_t lines) { abort_after_lines_ = lines; }
+
   bool SetWindow(std::span<const uint8_t> bytes);
   // Starts a scan of the current window over `area`; false when no window is set.
   bool Start(TargetArea area);
+  // Starts a scan of the current window over `page` (null: no paper) with `correction` (null:
+  // none held); both must outlive the scan. False when no window is set.
+  bool StartPage(const Page* page, const CorrectionTables* correction);
   // Ends a running scan: lines produced so far stay readable, no more are made.
   void Stop();
   bool running();
@@ -91,6 +108,12 @@ class ScanEngine {
   uint64_t ProducedLines();
   uint64_t AvailableBytes();
   void MakeLine(uint32_t line);
+  // The page scan's share: which element and correction each pixel takes, and its lines.
+  void PreparePage(const CorrectionTables* correction);
+  void MakePageLine(uint32_t line);
+  // The 12-bit sample of element `e` in `channel` (3: grey) seeing `row` (document RGB of the
+  // elements from row_first_), corrected with `entry` when there is one.
+  uint16_t PageSample(uint32_t key, int e, int channel, const CorrectionEntry* entry) const;
 
   const SensorModel& sensor_;
   clock::Clock& clock_;
@@ -108,6 +131,13 @@ class ScanEngine {
 
   Phase phase_ = Phase::kIdle;
   TargetArea area_ = TargetArea::kBlackBand;
+  uint64_t scan_length_ = 0;    // lines the scan gives at most: the window's, or the page's end
+  const Page* page_ = nullptr;  // the page under the sensor in a page scan; null otherwise
+  // Per channel (0-2, 3 grey) and window pixel: the element read and its correction, if any.
+  std::vector<int32_t> page_elements_[4];
+  std::vector<CorrectionEntry> page_entries_[4];
+  int32_t row_first_ = 0;     // the first element of row_
+  std::vector<uint8_t> row_;  // the page's row under the sensor, RGB per element
   int64_t start_ms_ = 0;
   uint64_t frozen_lines_ = 0;  // lines produced when the scan ended or aborted
   uint64_t delivered_ = 0;     // image bytes handed out since the start

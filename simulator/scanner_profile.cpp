@@ -75,6 +75,23 @@ bool SetState(std::string_view v, ScannerProfile& p) {
   return true;
 }
 
+// A file path, as the state folder's.
+bool SetDocument(std::string_view v, ScannerProfile& p) {
+  if (v.empty()) return false;
+  p.document = std::filesystem::path(std::string(v));
+  return true;
+}
+
+// A length in mm from 1 mm to 100 m ("279.4").
+bool SetChartLength(std::string_view v, ScannerProfile& p) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+  if (v.empty() || ec != std::errc() || end != v.data() + v.size()) return false;
+  if (!(value >= 1.0 && value <= 100000.0)) return false;
+  p.chart_length_mm = value;
+  return true;
+}
+
 bool SetBool(bool ScannerProfile::*field, std::string_view v, ScannerProfile& p) {
   if (v == "1" || v == "yes" || v == "true")
     p.*field = true;
@@ -105,6 +122,9 @@ const std::map<std::string_view, Setter>& Setters() {
       {"defect_seed", IntSetter(&ScannerProfile::defect_seed, 0, 0xFFFFFFFF)},
       {"time_scale", SetTimeScale},
       {"state", SetState},
+      {"document", SetDocument},
+      {"document_dpi", IntSetter(&ScannerProfile::document_dpi, 10, 4800)},
+      {"chart_length_mm", SetChartLength},
       {"unplugged", [](std::string_view v,
                        ScannerProfile& p) { return SetBool(&ScannerProfile::unplugged, v, p); }},
       {"fail_control_in", IntSetter(&ScannerProfile::fail_control_in, 0, kInt32Max)},

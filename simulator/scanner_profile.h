@@ -29,8 +29,14 @@ struct ScannerProfile {
   int32_t lines_per_second = 400;
   int32_t noise = 6;
   uint32_t seed = 1;
-  // Paper (the calibration target) in the paper path: bit 0 of scan-state word 0.
+  // Paper (the calibration target or the page) in the paper path: bit 0 of scan-state word 0.
   bool paper = true;
+  // The page a scan sees when no calibration capture is asked for: a document file (PNG or
+  // binary PNM, see document_image.h) of `document_dpi` dots per inch, or without one the
+  // built-in test chart (test_chart.h), `chart_length_mm` long.
+  std::filesystem::path document;
+  int32_t document_dpi = 300;
+  double chart_length_mm = 279.4;
 
   // Sensor defects: how many elements of the 51280 are dead (white equal to black), hot (raw
   // black above 511) or dim (white below black), placed by `defect_seed`.

@@ -150,8 +150,13 @@ uint16_t SensorModel::SampleWithKey(TargetArea area, uint32_t line_key, int elem
                                     int channel) const {
   const int32_t base = responses_->values[static_cast<int>(area)][channel][element];
   if (noise_ == 0) return static_cast<uint16_t>(base);
+  return Clamp12(base + NoiseWithKey(line_key, element, channel));
+}
+
+int32_t SensorModel::NoiseWithKey(uint32_t line_key, int element, int channel) const {
+  if (noise_ == 0) return 0;
   const uint32_t h = Mix(line_key ^ (static_cast<uint32_t>(element) * 4u + channel) * 0x9E3779B1u);
-  return Clamp12(base + Spread(h, noise_));
+  return Spread(h, noise_);
 }
 
 }  // namespace orvik::sim

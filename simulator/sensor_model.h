@@ -64,6 +64,8 @@ class SensorModel {
   // The same in two steps, for producing whole lines: the key depends on the line only.
   uint32_t LineKey(uint32_t line) const;
   uint16_t SampleWithKey(TargetArea area, uint32_t line_key, int element, int channel) const;
+  // The noise of that sample alone (0 without noise), for samples of other reflectances.
+  int32_t NoiseWithKey(uint32_t line_key, int element, int channel) const;
 
   int32_t noise() const { return noise_; }
 

@@ -71,6 +71,12 @@ VirtualScanner::VirtualScanner(ScannerProfile profile, std::shared_ptr<clock::Cl
   fail_next_[static_cast<int>(TransferKind::kBulkIn)] = profile.fail_bulk_in;
   fail_next_[static_cast<int>(TransferKind::kBulkOut)] = profile.fail_bulk_out;
   TakeInstalledFirmware();  // after the blocks are in place
+  for (const auto& [id, block] : blocks_.all()) {
+    if (block.checksum == ChecksumKind::kBlock) correction_.Take(id, block.bytes);
+  }
+  std::string error;
+  page_ = MakePage(profile_, &error);
+  if (!page_) Warn(error);
 }
 
 void VirtualScanner::SetPlugged(bool plugged) {
@@ -197,7 +203,8 @@ TransferResult VirtualScanner::ControlIn(uint8_t request, std::span<uint8_t> dat
       }
       case escape::kGetScanState: {
         const bool busy = Busy();
-        PutWord(reply, (profile_.paper ? 0x01u : 0u) | (busy ? 0x04u : 0u));
+        const bool paper = profile_.paper && page_ != nullptr;
+        PutWord(reply, (paper ? 0x01u : 0u) | (busy ? 0x04u : 0u));
         PutWord(reply + 8, busy ? 2u : 0u);
         reply_size = kScanStateBytes;
         break;
@@ -239,8 +246,12 @@ TransferResult VirtualScanner::HandleControlOut(uint8_t request, std::span<const
   switch (request) {
     case escape::kSetScanWindow:
       return scan_.SetWindow(data) ? kOk : kFailed;
-    case escape::kStartScan:
-      return scan_.Start(target_) ? kOk : kFailed;
+    case escape::kStartScan: {
+      const bool capture = capture_next_;
+      capture_next_ = false;
+      if (capture) return scan_.Start(target_) ? kOk : kFailed;
+      return scan_.StartPage(profile_.paper ? page_.get() : nullptr, &correction_) ? kOk : kFailed;
+    }
     case escape::kStopScan:
       scan_.Stop();
       return kOk;
@@ -274,6 +285,7 @@ TransferResult VirtualScanner::HandleControlOut(uint8_t request, std::span<const
         }
       } else if (w1 == 0) {
         target_ = w0 < kWhiteAreaFrom ? TargetArea::kBlackBand : TargetArea::kWhiteArea;
+        capture_next_ = true;
       }
       return kOk;
     }
@@ -349,6 +361,7 @@ void VirtualScanner::BlockStored(uint32_t id) {
     SaveLasting();
   }
   if (block->checksum != ChecksumKind::kBlock) return;
+  correction_.Take(id, block->bytes);
   if (id == 10 && block->bytes.size() == 3 * 4096 + 4) scan_.SetColourTables(block->bytes);
   if (id == 11 && block->bytes.size() == 4096 + 4) scan_.SetGreyTable(block->bytes);
 }

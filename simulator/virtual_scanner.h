@@ -17,12 +17,14 @@
 //       or with id 1 image data on 0x83 (8 bytes)
 //   135 three words (12 bytes): {1, 16, 0} self calibration, {1, 17, 0} automatic stitch (busy
 //       for the profile's time; it stores new stitch values in block 7, see block_store.h);
-//       {v, 0, 0} selects the target area for the next scan: v < 2000 (600, 1200) the black
-//       band, v >= 2000 (3000) the white area
+//       {v, 0, 0} makes the next scan a capture of the calibration target, of its black
+//       band for v < 2000 (600, 1200), of its white area for v >= 2000 (3000); a scan started
+//       without one scans the page in the paper path (scan_engine.h)
 //   103, 106, 121, 136, 143, 144, 145, 195, 197, 199: accepted and kept (LastValue)
 // Bulk: 0x01 out (block data), 0x82 in (block data), 0x83 in (image data).
 // Any other request or endpoint is refused (kFailed). Uploaded blocks 10 (12292 bytes) and 11
-// (4100 bytes) become the colour and grey tone tables when their block checksum verifies.
+// (4100 bytes) become the colour and grey tone tables when their block checksum verifies, and
+// the correction blocks 3, 4, 12 and 13 the correction of page scans (correction_tables.h).
 // Reads never write past the buffer they are given, whatever the host announced.
 //
 // With the profile's `state` folder the stored blocks and the lasting state (state_folder.h)
@@ -40,6 +42,7 @@
 
 #include "platform/clock/clock.h"
 #include "simulator/block_store.h"
+#include "simulator/correction_tables.h"
 #include "simulator/installed_firmware.h"
 #include "simulator/scan_engine.h"
 #include "simulator/scanner_profile.h"
@@ -89,6 +92,8 @@ class VirtualScanner {
   void SetAnswering(bool answering) { hang_after_ = answering ? -1 : answered_; }
   // Answers `transfers` more transfers, then stops answering.
   void StopAnsweringAfter(int64_t transfers) { hang_after_ = answered_ + transfers; }
+  // Jams every scan after `lines` lines from the next scan on; -1 clears the jam.
+  void JamAfterLines(int64_t lines) { scan_.set_abort_after_lines(lines); }
   // Fails the `n`-th transfer of the run (counted as transfers_answered counts); 0: none.
   void FailAt(int64_t n) { profile_.fail_at = n; }
 
@@ -109,6 +114,10 @@ class VirtualScanner {
   bool Busy() const;
   TargetArea target_area() const { return target_; }
   const SensorModel& sensor() const { return sensor_; }
+  // The page in the paper path (null when the document could not be read) and the correction
+  // the scanner holds.
+  const Page* page() const { return page_.get(); }
+  const CorrectionTables& correction() const { return correction_; }
   const ScannerProfile& profile() const { return profile_; }
   // What went wrong with the state folder (loading or saving), one sentence each; also written
   // to standard error as it happens.
@@ -143,6 +152,8 @@ class VirtualScanner {
   BlockStore blocks_;
   SensorModel sensor_;
   ScanEngine scan_;
+  std::unique_ptr<const Page> page_;
+  CorrectionTables correction_;
 
   bool plugged_;
   int32_t fail_next_[4] = {};
@@ -152,6 +163,7 @@ class VirtualScanner {
   int64_t answered_ = 0;
 
   TargetArea target_ = TargetArea::kBlackBand;
+  bool capture_next_ = false;  // the next scan captures the target area
   int64_t busy_until_ms_ = 0;
 
   std::vector<TransferRecord> log_;

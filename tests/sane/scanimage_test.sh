@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# scanimage_test.sh BACKEND_DIR REGISTRATION_FILE
+# scanimage_test.sh BACKEND_DIR REGISTRATION_FILE NETWORK_FACE_PROGRAM
 #
 # The scanning programs' own client against the backend and the virtual scanner: the device
-# list, the options, the standard's conformance test, a scan in each mode and the status of a
-# scanner without paper or with a jam. Skipped (exit 77) without scanimage.
+# list, the options, the standard's conformance test, a scan in each mode, the status of a
+# scanner without paper or with a jam, the calibrate button, and a scanner on the network found
+# through the connection settings. Skipped (exit 77) without scanimage.
 set -euo pipefail
 backend_dir=$1
 registration=$2
+network_face=$3
 
 if ! command -v scanimage >/dev/null; then
   echo "scanimage is not installed (Debian sane-utils): skipped"
@@ -34,7 +36,8 @@ grep -q "^device \`orvik:virtual' is a Plenvo .* sheetfed scanner" <<<"$list" ||
 
 options=$(scanimage -d orvik:virtual -A 2>/dev/null)
 for option in "--mode Color|Gray|Lineart" "--resolution 100|150|200|300|400|600|800|1200" \
-              "--preview" "-l 0..1066.8mm" "-t 0..10000mm" "-x 0..1066.8mm" "-y 0..10000mm"; do
+              "--preview" "-l 0..1066.8mm" "-t 0..10000mm" "-x 0..1066.8mm" "-y 0..10000mm" \
+              "--centre[=(yes|no)]" "--calibrate"; do
   grep -qF -- "$option" <<<"$options" || fail "scanimage -A lacks $option"
 done
 
@@ -79,5 +82,37 @@ expect_failure() {  # PROFILE TEXT
 }
 expect_failure time_scale=0,paper=0 "out of documents"
 expect_failure time_scale=0,abort_after_lines=50 "jammed"
+
+# The calibrate button runs the calibration, then the scan follows.
+ORVIK_VIRTUAL_SCANNER=time_scale=0,noise=0 scanimage -d orvik:virtual --calibrate --mode Gray \
+  --resolution 100 -x 20 -y 10 --format=pnm >"$config/calibrated.pnm" 2>"$config/calibrate.txt" ||
+  fail "--calibrate: $(tail -1 "$config/calibrate.txt")"
+
+# A network scanner: the virtual scanner's network face on this machine, named in the
+# connection settings file (UseEthernet, address, command port, data port) as the utility reads
+# it, so that -L lists it; then a scan from it by name.
+face_out=$config/face.txt
+"$network_face" --profile time_scale=0 >"$face_out" 2>&1 &
+face_pid=$!
+trap 'kill "$face_pid" 2>/dev/null; rm -rf "$config"' EXIT
+for _ in $(seq 50); do grep -q "listening on" "$face_out" && break; sleep 0.1; done
+port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$face_out")
+if [[ -z $port ]]; then
+  fail "the network face did not start: $(cat "$face_out")"
+else
+  mkdir -p "$config/xdg/PlenvoData"
+  python3 - "$config/xdg/PlenvoData/UtilityConnect.dat" "$port" <<'PY'
+import struct, sys
+address = b"127.0.0.1".ljust(16, b"\0")
+open(sys.argv[1], "wb").write(bytes([1, 0, 0, 0]) + address + struct.pack("<ii", int(sys.argv[2]), 0))
+PY
+  list=$(XDG_CONFIG_HOME=$config/xdg env -u ORVIK_VIRTUAL_SCANNER scanimage -L 2>/dev/null || true)
+  grep -q "^device \`orvik:net:127.0.0.1:$port' is a Plenvo .* sheetfed scanner" <<<"$list" ||
+    fail "scanimage -L with the connection settings: $list"
+  env -u ORVIK_VIRTUAL_SCANNER scanimage -d "orvik:net:127.0.0.1:$port" --mode Gray \
+    --resolution 100 -x 20 -y 10 --format=pnm >"$config/net.pnm" 2>"$config/net.txt" ||
+    fail "scan from orvik:net:127.0.0.1:$port: $(tail -1 "$config/net.txt")"
+  [[ $(head -c 2 "$config/net.pnm") == P5 ]] || fail "the network scan is no image"
+fi
 
 exit $status

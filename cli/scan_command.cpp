@@ -1,0 +1,219 @@
+#include "cli/scan_command.h"
+
+#include <sane/saneopts.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "cli/image_writer.h"
+#include "cli/stop_signals.h"
+#include "core/session/scanner_startup.h"
+#include "core/settings/connection_settings.h"
+#include "sane/scanner_device.h"
+
+namespace orvik::cli {
+namespace {
+
+constexpr std::string_view kProgressStep = "Scanning";
+
+struct ScanRequest {
+  const char* mode = SANE_VALUE_SCAN_MODE_COLOR;
+  int32_t resolution = 300;
+  std::optional<std::array<double, 4>> area;  // x, y, width, height in mm
+  std::filesystem::path output;
+};
+
+std::optional<double> Number(std::string_view text) {
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+      !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+std::optional<std::array<double, 4>> Area(std::string_view text) {
+  std::array<double, 4> values{};
+  for (size_t i = 0; i < 4; ++i) {
+    const size_t comma = i < 3 ? text.find(',') : text.size();
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto value = Number(text.substr(0, comma));
+    if (!value || *value < 0) return std::nullopt;
+    values[i] = *value;
+    text.remove_prefix(std::min(text.size(), comma + 1));
+  }
+  if (values[2] <= 0 || values[3] <= 0) return std::nullopt;
+  return values;
+}
+
+// nullopt after telling what is wrong.
+std::optional<ScanRequest> Parse(std::span<const std::string> args, std::ostream& err) {
+  ScanRequest request;
+  auto wrong = [&](const std::string& what) -> std::optional<ScanRequest> {
+    err << "orvik-cli: scan: " << what << "\n\n" << ScanCommandHelp();
+    return std::nullopt;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool has_value = i + 1 < args.size();
+    if (arg == "--mode" && has_value) {
+      const std::string& v = args[++i];
+      if (v == "color" || v == "colour") {
+        request.mode = SANE_VALUE_SCAN_MODE_COLOR;
+      } else if (v == "gray" || v == "grey") {
+        request.mode = SANE_VALUE_SCAN_MODE_GRAY;
+      } else if (v == "lineart") {
+        request.mode = SANE_VALUE_SCAN_MODE_LINEART;
+      } else {
+        return wrong("unknown mode " + v);
+      }
+    } else if (arg == "--resolution" && has_value) {
+      const auto v = Number(args[++i]);
+      if (!v || *v != std::floor(*v) || *v < 1 || *v > 100000)
+        return wrong("resolution " + args[i]);
+      request.resolution = static_cast<int32_t>(*v);
+    } else if (arg == "--area" && has_value) {
+      request.area = Area(args[++i]);
+      if (!request.area) return wrong("--area wants X,Y,W,H in mm, got " + args[i]);
+    } else if (arg == "-o" && has_value) {
+      request.output = args[++i];
+    } else {
+      return wrong("unexpected argument " + arg);
+    }
+  }
+  if (request.output.empty()) return wrong("-o FILE is missing");
+  if (!FormatForPath(request.output)) {
+    return wrong("-o " + request.output.string() + ": the name must end in .png, .pnm or .tiff");
+  }
+  return request;
+}
+
+const char* StatusText(SANE_Status status) {
+  switch (status) {
+    case SANE_STATUS_NO_DOCS:
+      return "no paper in the scanner";
+    case SANE_STATUS_JAMMED:
+      return "the paper jammed (the scan was aborted)";
+    case SANE_STATUS_CANCELLED:
+      return "stopped";
+    case SANE_STATUS_INVAL:
+      return "the scan area or resolution is not valid for this scanner";
+    case SANE_STATUS_NO_MEM:
+      return "out of memory";
+    default:
+      return "the scanner did not deliver the data (transfer failed)";
+  }
+}
+
+SANE_Status SetOptions(sane_backend::ScannerDevice& device, const ScanRequest& request) {
+  using namespace sane_backend;
+  SANE_Status status =
+      device.Control(kOptMode, SANE_ACTION_SET_VALUE, const_cast<char*>(request.mode), nullptr);
+  SANE_Word resolution = request.resolution;
+  if (status == SANE_STATUS_GOOD) {
+    status = device.Control(kOptResolution, SANE_ACTION_SET_VALUE, &resolution, nullptr);
+  }
+  if (status != SANE_STATUS_GOOD || !request.area) return status;
+  const auto& [x, y, w, h] = *request.area;
+  for (const auto& [option, mm] : {std::pair{kOptTlX, x}, std::pair{kOptTlY, y},
+                                   std::pair{kOptBrX, x + w}, std::pair{kOptBrY, y + h}}) {
+    SANE_Word fixed = SANE_FIX(mm);
+    status = device.Control(option, SANE_ACTION_SET_VALUE, &fixed, nullptr);
+    if (status != SANE_STATUS_GOOD) return status;
+  }
+  return SANE_STATUS_GOOD;
+}
+
+}  // namespace
+
+std::string_view ScanCommandHelp() {
+  return "usage: orvik-cli [--simulate[=PROFILE]] scan [--mode color|gray|lineart]\n"
+         "                 [--resolution DPI] [--area X,Y,W,H] -o FILE\n"
+         "\n"
+         "Scans the page in the scanner to FILE, through the same scan path as the SANE\n"
+         "backend. FILE ends in .png, .pnm (.ppm, .pgm, .pbm) or .tif/.tiff, which chooses the\n"
+         "format; it is written only once the page is whole. On a terminal a progress bar\n"
+         "counts the lines received against the most the area can hold (the page may end\n"
+         "before).\n"
+         "\n"
+         "--mode        color (default), gray or lineart (1 bit, black below half grey)\n"
+         "--resolution  dots per inch (default 300), one the scanner offers: 100 to 600 and\n"
+         "              1200 natively, 800, 1600 and 2400 enlarged from 600\n"
+         "--area        X,Y,W,H in mm from the scanner's origin (default: the whole width and\n"
+         "              279.4 mm down)\n"
+         "\n"
+         "Exit status 0 for a whole page; 1 for no scanner, no paper, a jam, a failed transfer,\n"
+         "a stop (Ctrl+C) or a file that could not be written; 2 for a wrong command line.\n";
+}
+
+int RunScanCommand(CliContext& context, std::span<const std::string> args) {
+  const auto request = Parse(args, context.err);
+  if (!request) return kExitUsage;
+
+  settings::LoadConnectionSettings();
+  auto link = context.make_link ? context.make_link(context.ui) : nullptr;
+  if (!link) link = std::make_unique<link::ScannerLink>(context.ui);
+  if (app::IdentifyScanner(*link, context.ui).Refused()) return kExitFailure;
+  sane_backend::ScannerDevice device(std::move(link), context.ui);
+
+  if (SetOptions(device, *request) != SANE_STATUS_GOOD) {
+    context.err << "orvik-cli: scan: " << StatusText(SANE_STATUS_INVAL) << '\n';
+    return kExitFailure;
+  }
+  SANE_Parameters p{};
+  device.GetParameters(p);
+  const sane_backend::PixelWindow window = device.options().Window();
+  const PixelLayout layout = p.format == SANE_FRAME_RGB ? PixelLayout::kRgb
+                             : p.depth == 1             ? PixelLayout::kBilevel
+                                                        : PixelLayout::kGrey;
+  std::string error;
+  auto writer = ImageWriter::Create(request->output, *FormatForPath(request->output), layout,
+                                    p.pixels_per_line, request->resolution, &error);
+  if (!writer) {
+    context.err << "orvik-cli: scan: " << error << '\n';
+    return kExitFailure;
+  }
+
+  ui::IPauseService& progress = context.ui.Pauses();
+  SANE_Status status = device.Start();
+  std::vector<uint8_t> buffer(std::max<size_t>(writer->line_bytes(), 1 << 18));
+  size_t filled = 0;
+  while (status == SANE_STATUS_GOOD) {
+    if (StopSignal() != 0) device.Cancel();
+    SANE_Int length = 0;
+    status =
+        device.Read(buffer.data() + filled, static_cast<SANE_Int>(buffer.size() - filled), &length);
+    filled += static_cast<size_t>(length);
+    const size_t whole = filled / writer->line_bytes() * writer->line_bytes();
+    if (whole > 0) {
+      if (!writer->Append(std::span(buffer).first(whole))) {
+        device.Cancel();
+        status = SANE_STATUS_IO_ERROR;
+        error = "cannot keep the lines: temporary file failed";
+        break;
+      }
+      std::memmove(buffer.data(), buffer.data() + whole, filled - whole);
+      filled -= whole;
+      progress.Progress(kProgressStep, writer->lines(), window.lines);
+    }
+  }
+  progress.EndProgress();
+  if (status != SANE_STATUS_EOF) {
+    context.err << "orvik-cli: scan: " << (error.empty() ? StatusText(status) : error) << "; "
+                << request->output.string() << " not written\n";
+    return kExitFailure;
+  }
+  if (!writer->Finish(&error)) {
+    context.err << "orvik-cli: scan: " << error << '\n';
+    return kExitFailure;
+  }
+  context.out << request->output.string() << ": " << p.pixels_per_line << " x " << writer->lines()
+              << " pixels at " << request->resolution << " dpi\n";
+  return kExitOk;
+}
+
+}  // namespace orvik::cli
