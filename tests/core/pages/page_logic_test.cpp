@@ -218,18 +218,12 @@ TEST_F(PageLogic, APageWhoseReadFailedSendsNothing) {
   state.blocks[7] = testing::SealedBlock(512, 0);
   state.blocks[23] = testing::SealedBlock(1024, 0);
   state.fail_block_reads = true;
-  link::LinkEnvironment environment;
-  environment.transports = {};
-  environment.transports.usb = [&] {
-    return std::make_unique<testing::BlockScannerTransport>(state);
-  };
-  environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-  link::ScannerLink link(ui_, environment);
-  ASSERT_TRUE(link.Connect());
+  const auto link = testing::BlockScannerLink(ui_, state);
+  ASSERT_TRUE(link->Connect());
 
-  ManualStitch stitch(&link, ui_);
-  PaperStaging paper(&link, ui_);
-  RewindSpeed rewind(&link, ui_);
+  ManualStitch stitch(link.get(), ui_);
+  PaperStaging paper(link.get(), ui_);
+  RewindSpeed rewind(link.get(), ui_);
   EXPECT_FALSE(stitch.Open());
   EXPECT_FALSE(paper.Open());
   EXPECT_FALSE(rewind.Open());

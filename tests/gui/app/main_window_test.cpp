@@ -21,12 +21,12 @@
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_link.h"
 
 namespace orvik::app {
 namespace {
 
 using testing::BlockScannerState;
-using testing::BlockScannerTransport;
 using testing::Control;
 using testing::ScriptedOperator;
 using testing::SealedBlock;
@@ -54,15 +54,8 @@ class MainWindow : public ::testing::Test {
     services.settings_xml = &settings_xml_;
     services.scanner_xml = &scanner_xml_;
     services.make_link = [this](ui::IOperatorInterface& ui) {
-      link::LinkEnvironment environment;
-      environment.transports = {};
-      if (scanner_present_) {
-        environment.transports.usb = [this] {
-          return std::make_unique<BlockScannerTransport>(scanner_);
-        };
-      }
-      environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-      return std::make_unique<link::ScannerLink>(ui, std::move(environment));
+      return scanner_present_ ? testing::BlockScannerLink(ui, scanner_)
+                              : testing::UsbOnlyLink(ui, nullptr);
     };
     services.load_connection_settings = [] {};
     services.today = [] { return LocalDate{24, 6, 2024}; };

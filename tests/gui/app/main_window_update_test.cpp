@@ -31,7 +31,6 @@ namespace orvik::app {
 namespace {
 
 using testing::BlockScannerState;
-using testing::BlockScannerTransport;
 using testing::Control;
 using testing::ScriptedOperator;
 using testing::TempDir;
@@ -57,13 +56,7 @@ class MainWindowUpdate : public ::testing::Test {
     services.settings_xml = &settings_xml_;
     services.scanner_xml = &scanner_xml_;
     services.make_link = [this](ui::IOperatorInterface& ui) {
-      link::LinkEnvironment environment;
-      environment.transports = {};
-      environment.transports.usb = [this] {
-        return std::make_unique<BlockScannerTransport>(scanner_);
-      };
-      environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-      return std::make_unique<link::ScannerLink>(ui, std::move(environment));
+      return testing::BlockScannerLink(ui, scanner_);
     };
     services.load_connection_settings = [] {};
     services.today = [] { return LocalDate{24, 6, 2024}; };

@@ -21,6 +21,7 @@
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_link.h"
 
 namespace orvik::app {
 namespace {
@@ -103,12 +104,8 @@ TEST_P(TranslatedMainWindow, CaptionsMenuAndMessagesAreInTheLanguage) {
   MainWindowServices services;
   services.ui = &scripted;
   services.load_connection_settings = [] {};
-  services.make_link = [](ui::IOperatorInterface& ui) {
-    link::LinkEnvironment environment;
-    environment.transports = {};  // no scanner: the start-up refuses, after building the menu
-    environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-    return std::make_unique<link::ScannerLink>(ui, std::move(environment));
-  };
+  // No scanner: the start-up refuses, after building the menu.
+  services.make_link = [](ui::IOperatorInterface& ui) { return testing::UsbOnlyLink(ui, nullptr); };
   CPlenvo4utilityDlg window(services);
   EXPECT_FALSE(window.Initialise());
 

@@ -260,16 +260,10 @@ TEST_F(Pages, APageWhoseReadFailedSendsNothing) {
   state.blocks[7] = testing::SealedBlock(512, 0);
   state.blocks[23] = testing::SealedBlock(1024, 0);
   state.fail_block_reads = true;
-  link::LinkEnvironment environment;
-  environment.transports = {};
-  environment.transports.usb = [&] {
-    return std::make_unique<testing::BlockScannerTransport>(state);
-  };
-  environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-  link::ScannerLink link(ui_, environment);
-  ASSERT_TRUE(link.Connect());
+  const auto link = testing::BlockScannerLink(ui_, state);
+  ASSERT_TRUE(link->Connect());
   PageServices services = services_;
-  services.link = &link;
+  services.link = link.get();
 
   CFactorySheet factory(services);
   CUtilitiesDlg user(services);

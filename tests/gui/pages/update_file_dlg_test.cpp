@@ -23,7 +23,6 @@ namespace orvik::pages {
 namespace {
 
 using testing::BlockScannerState;
-using testing::BlockScannerTransport;
 using testing::Control;
 using testing::ScriptedOperator;
 using testing::TempDir;
@@ -33,12 +32,7 @@ using Kind = testing::UiEvent::Kind;
 class FirmwarePage : public ::testing::Test {
  protected:
   FirmwarePage() {
-    link::LinkEnvironment environment;
-    environment.transports = {};
-    environment.transports.usb = [this] {
-      return std::make_unique<BlockScannerTransport>(scanner_);
-    };
-    auto link = std::make_unique<link::ScannerLink>(ui_, std::move(environment));
+    auto link = testing::BlockScannerLink(ui_, scanner_);
     EXPECT_TRUE(link->Connect());
     link::PublishScannerLink(std::move(link));
     scanner_.sent.clear();
