@@ -120,10 +120,8 @@ int main(int argc, char* argv[]) {
   const auto settings_xml =
       orvik::settings::OpenProgramSettings(orvik::settings::kSettingsFileName);
   const auto scanner_xml = orvik::settings::OpenProgramSettings(orvik::settings::kScannerFileName);
-  orvik::app::MainWindowServices services;
-  services.ui = &ui;
-  services.settings_xml = settings_xml.get();
-  services.scanner_xml = scanner_xml.get();
+  orvik::app::MainWindowServices services =
+      orvik::app::ProgramWindowServices(ui, *settings_xml, *scanner_xml);
   bool report_ok = false;
   services.run_modal = [&](QDialog& dialog) {
     if (dialog.objectName() == "calibration_report") {

@@ -49,10 +49,7 @@ class MainWindow : public ::testing::Test {
   }
 
   MainWindowServices Services() {
-    MainWindowServices services;
-    services.ui = &ui_;
-    services.settings_xml = &settings_xml_;
-    services.scanner_xml = &scanner_xml_;
+    MainWindowServices services = ProgramWindowServices(ui_, settings_xml_, scanner_xml_);
     services.make_link = [this](ui::IOperatorInterface& ui) {
       return scanner_present_ ? testing::BlockScannerLink(ui, scanner_)
                               : testing::UsbOnlyLink(ui, nullptr);

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "core/operator/string_table.h"
+#include "core/settings/xml_app_settings.h"
 #include "gui/app/plenvo4utility_app.h"
 #include "gui/app/plenvo4utility_dlg.h"
 #include "gui/widgets/qt_operator.h"
@@ -101,8 +102,10 @@ TEST_P(TranslatedMainWindow, CaptionsMenuAndMessagesAreInTheLanguage) {
       QStringLiteral("orvik-utilities%1.qm").arg(QLatin1String(language.suffix))));
 
   testing::ScriptedOperator scripted;
-  MainWindowServices services;
-  services.ui = &scripted;
+  testing::TempDir dir;
+  settings::CXMLAppSettings settings_xml(dir / "settings.xml");
+  settings::CXMLAppSettings scanner_xml(dir / "scanner.xml");
+  MainWindowServices services = ProgramWindowServices(scripted, settings_xml, scanner_xml);
   services.load_connection_settings = [] {};
   // No scanner: the start-up refuses, after building the menu.
   services.make_link = [](ui::IOperatorInterface& ui) { return testing::UsbOnlyLink(ui, nullptr); };

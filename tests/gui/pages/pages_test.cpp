@@ -281,10 +281,7 @@ TEST_F(Pages, APageWhoseReadFailedSendsNothing) {
 TEST_F(Pages, ApplyInTheMainWindowKeepsThePagesChanges) {
   settings::CXMLAppSettings settings_xml(home_ / "settings.xml");
   settings::CXMLAppSettings scanner_xml(home_ / "scanner.xml");
-  app::MainWindowServices services;
-  services.ui = &ui_;
-  services.settings_xml = &settings_xml;
-  services.scanner_xml = &scanner_xml;
+  app::MainWindowServices services = app::ProgramWindowServices(ui_, settings_xml, scanner_xml);
   services.make_link = [this](ui::IOperatorInterface& ui) {
     return testing::VirtualScannerLink(ui, scanner_, *clock_);
   };
