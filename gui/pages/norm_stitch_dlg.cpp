@@ -9,7 +9,7 @@ CNormStitchDlg::CNormStitchDlg(const PageServices& services, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::CNormStitchDlg>()),
       operator_(*services.ui),
-      stitch_(services.link ? services.link : link::ProgramScannerLink(), *services.ui) {
+      stitch_(services.link, *services.ui) {
   ui_->setupUi(this);
   stitch_boxes_ = {ui_->right_left_edit_0, ui_->right_left_edit_1, ui_->right_left_edit_2,
                    ui_->right_left_edit_3, ui_->right_left_edit_4, ui_->front_back_edit_0,

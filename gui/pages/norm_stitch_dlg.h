@@ -24,7 +24,7 @@ class CNormStitchDlg : public QWidget {
   Q_OBJECT
 
  public:
-  // Reads block 7 now. `services.ui` must be set.
+  // Reads block 7 now. `services.ui` and `services.link` must be set.
   explicit CNormStitchDlg(const PageServices& services, QWidget* parent = nullptr);
   ~CNormStitchDlg() override;
 

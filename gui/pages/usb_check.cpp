@@ -7,7 +7,7 @@ namespace orvik::pages {
 CUsbCheck::CUsbCheck(const PageServices& services, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::CUsbCheck>()),
-      rewind_(services.link ? services.link : link::ProgramScannerLink(), *services.ui) {
+      rewind_(services.link, *services.ui) {
   ui_->setupUi(this);
   rewind_.Open();
   ShowSelection();

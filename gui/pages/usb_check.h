@@ -20,7 +20,7 @@ class CUsbCheck : public QWidget {
   Q_OBJECT
 
  public:
-  // Reads blocks 7 and 23 now. `services.ui` must be set.
+  // Reads blocks 7 and 23 now. `services.ui` and `services.link` must be set.
   explicit CUsbCheck(const PageServices& services, QWidget* parent = nullptr);
   ~CUsbCheck() override;
 

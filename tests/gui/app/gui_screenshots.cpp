@@ -136,10 +136,13 @@ int main(int argc, char* argv[]) {
   if (argc == 3) return Save(window, folder, QString::fromLocal8Bit(argv[2])) ? 0 : 1;
   bool ok = Save(window, folder, "main-window.png");
 
-  orvik::pages::CUtilitiesDlg user_sheet(&window);
+  // The sheets over the link the window published, as the window opens them.
+  const orvik::pages::PageServices sheet_services{.ui = &ui,
+                                                  .link = orvik::link::ProgramScannerLink()};
+  orvik::pages::CUtilitiesDlg user_sheet(sheet_services, &window);
   ok &= Save(user_sheet, folder, "user-interface-sheet.png");
   // The Firmware Installation page with a cabinet chosen, and the window shown while it installs.
-  orvik::pages::CUtilitiesDlg firmware_sheet(orvik::pages::PageServices{.ui = &ui}, &window);
+  orvik::pages::CUtilitiesDlg firmware_sheet(sheet_services, &window);
   firmware_sheet.findChild<QLineEdit*>("path_edit")
       ->setText("/home/service/firmware/orvik-virtual-firmware-1.07.cab");
   ok &= Save(firmware_sheet, folder, "firmware-installation-page.png");
@@ -154,7 +157,7 @@ int main(int argc, char* argv[]) {
   orvik::pages::CPassDlg password([](std::string_view) { return false; }, &window);
   password.findChild<QLineEdit*>("password_edit")->setText("k482");
   ok &= Save(password, folder, "password-box.png");
-  orvik::pages::CFactorySheet factory_sheet(&window);
+  orvik::pages::CFactorySheet factory_sheet(sheet_services, &window);
   ok &= Save(factory_sheet, folder, "factory-interface-sheet.png");
   orvik::app::CAboutDlg about(&window);
   ok &= Save(about, folder, "about-box.png");

@@ -289,9 +289,8 @@ TEST_F(Pages, ApplyInTheMainWindowKeepsThePagesChanges) {
   app::CPlenvo4utilityDlg window(services);
   ASSERT_TRUE(window.Initialise());
 
-  PageServices pages;
-  pages.ui = &ui_;  // the program-wide link the window published
-  CFactorySheet sheet(pages);
+  // The sheet over the link the window published as the program's, as the window opens it.
+  CFactorySheet sheet(PageServices{.ui = &ui_, .link = link::ProgramScannerLink()});
   Type(*sheet.Tabs().Page(0), 1014, "12");
   Click(*sheet.Tabs().Page(0), 1015);
   Type(window, 1004, "30");
