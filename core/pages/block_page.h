@@ -19,8 +19,6 @@ class BlockPage {
   // and `ui` must outlive the object.
   BlockPage(link::ScannerLink* link, ui::IOperatorInterface& ui) : link_(link), ui_(ui) {}
 
-  // True when every read of the page at creation brought its block whole.
-  bool ReadOk() const { return read_ok_; }
   // Whether the page's read of block 7 / block 23 arrived whole.
   bool SettingsOk() const { return settings_ok_; }
   bool CalibrationOk() const { return calibration_ok_; }
@@ -45,7 +43,6 @@ class BlockPage {
  private:
   link::ScannerLink* link_;
   ui::IOperatorInterface& ui_;
-  bool read_ok_ = false;
   bool settings_ok_ = false;
   bool calibration_ok_ = false;
 };

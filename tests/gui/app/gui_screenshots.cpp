@@ -27,6 +27,7 @@
 #include "gui/widgets/calibrate_dialog.h"
 #include "gui/widgets/qt_operator.h"
 #include "gui/widgets/qt_pause_service.h"
+#include "tests/support/qt_controls.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ class CalibrationPhotographer {
       if (answer != nullptr) answer->click();
       return;
     }
-    QWidget* indicator = pauses_.indicator();
+    QWidget* indicator = orvik::testing::ShownWidget(orvik::ui::QtPauseService::kIndicatorName);
     if (indicator == nullptr || running_taken_) return;
     const QLabel* step = indicator->findChild<QLabel*>();
     if (step != nullptr && step->text() == "Colour white, 1200 dpi") {

@@ -237,7 +237,7 @@ TEST_F(MainWindow, ProgressCoversNoControl) {
   const auto window = Open();
   window->resize(window->sizeHint());
   pauses.Progress("Colour black, 600 dpi", 40, 100);
-  const QWidget* indicator = pauses.indicator();
+  const QWidget* indicator = testing::ShownWidget(ui::QtPauseService::kIndicatorName);
   ASSERT_NE(indicator, nullptr);
   EXPECT_EQ(indicator->window(), window.get());
   const QRect shown(indicator->mapToGlobal(QPoint(0, 0)), indicator->size());
@@ -254,7 +254,7 @@ TEST_F(MainWindow, ProgressCoversNoControl) {
   }
   EXPECT_GE(controls, 14);
   pauses.EndProgress();
-  EXPECT_EQ(pauses.indicator(), nullptr);
+  EXPECT_EQ(testing::ShownWidget(ui::QtPauseService::kIndicatorName), nullptr);
 }
 
 TEST_F(MainWindow, HelpOpensTheShippedManualOrTheConfiguredServer) {
