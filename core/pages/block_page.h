@@ -13,6 +13,9 @@
 
 namespace orvik::pages {
 
+// The blocks a page reads when it is created.
+enum class PageBlocks { kSettings, kSettingsAndCalibration };
+
 class BlockPage {
  public:
   // `link` may be null (no scanner link): nothing is read and every button is refused. `link`
@@ -24,9 +27,9 @@ class BlockPage {
   bool CalibrationOk() const { return calibration_ok_; }
 
  protected:
-  // Reads block 7 and/or block 23 into the current copies (CurrentBlocks: only a whole, valid block
-  // is kept); remembers which arrived whole. True when every block asked for did.
-  bool ReadBlocks(bool settings, bool calibration);
+  // Reads block 7, and block 23 when asked, into the current copies (CurrentBlocks: only a whole,
+  // valid block is kept); remembers which arrived whole. True when every block asked for did.
+  bool ReadBlocks(PageBlocks blocks);
 
   // Before a button's work on block 7 / block 23: false, after telling the operator (message
   // 137), when the page's read of that block did not arrive whole; nothing is sent then.

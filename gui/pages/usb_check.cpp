@@ -11,8 +11,8 @@ CUsbCheck::CUsbCheck(const PageServices& services, QWidget* parent)
   ui_->setupUi(this);
   rewind_.Open();
   ShowSelection();
-  connect(ui_->slow_radio, &QRadioButton::clicked, this, [this] { Choose(false); });
-  connect(ui_->fast_radio, &QRadioButton::clicked, this, [this] { Choose(true); });
+  connect(ui_->slow_radio, &QRadioButton::clicked, this, [this] { Choose(Rewind::kSlow); });
+  connect(ui_->fast_radio, &QRadioButton::clicked, this, [this] { Choose(Rewind::kFast); });
 }
 
 CUsbCheck::~CUsbCheck() = default;
@@ -21,6 +21,6 @@ void CUsbCheck::ShowSelection() {
   (rewind_.Fast() ? ui_->fast_radio : ui_->slow_radio)->setChecked(true);
 }
 
-void CUsbCheck::Choose(bool fast) { rewind_.SetFast(fast); }
+void CUsbCheck::Choose(Rewind speed) { rewind_.SetSpeed(speed); }
 
 }  // namespace orvik::pages

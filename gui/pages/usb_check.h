@@ -25,7 +25,7 @@ class CUsbCheck : public QWidget {
   ~CUsbCheck() override;
 
  private:
-  void Choose(bool fast);
+  void Choose(Rewind speed);
   void ShowSelection();
 
   std::unique_ptr<Ui::CUsbCheck> ui_;
