@@ -24,7 +24,9 @@ int RewindCommand::Run(CliContext& context, std::span<const std::string> args) {
   if (session.startup.Refused()) return kExitFailure;
   pages::RewindSpeed rewind(session.link, context.ui);
   rewind.Open();
-  if (!rewind.SetFast(args[0] == "fast")) return kExitFailure;
+  if (!rewind.SetSpeed(args[0] == "fast" ? pages::Rewind::kFast : pages::Rewind::kSlow)) {
+    return kExitFailure;
+  }
   context.out << "Rewind speed  " << (rewind.Fast() ? "Fast" : "Slow") << '\n';
   return kExitOk;
 }

@@ -26,8 +26,8 @@ void PrintSet(std::ostream& out, std::string_view title, const pages::StitchValu
 }
 
 int Show(CliContext& context, pages::ManualStitch& stitch) {
-  PrintSet(context.out, "600 dpi ", stitch.Stitch(false));
-  PrintSet(context.out, "1200 dpi", stitch.Stitch(true));
+  PrintSet(context.out, "600 dpi ", stitch.Stitch(pages::StitchResolution::k600Dpi));
+  PrintSet(context.out, "1200 dpi", stitch.Stitch(pages::StitchResolution::k1200Dpi));
   context.out << "Motor Speed  " << stitch.MotorSpeed() << '\n'
               << "Load Delay   " << stitch.LoadDelay() << " mSec\n";
   return kExitOk;
@@ -62,13 +62,15 @@ std::optional<SetRequest> ParseSet(std::span<const std::string> args) {
 }
 
 int Set(CliContext& context, pages::ManualStitch& stitch, const SetRequest& request) {
+  const pages::StitchResolution resolution =
+      request.dpi1200 ? pages::StitchResolution::k1200Dpi : pages::StitchResolution::k600Dpi;
   // Groups not given keep the values the scanner holds.
-  pages::StitchValues values = stitch.Stitch(request.dpi1200);
+  pages::StitchValues values = stitch.Stitch(resolution);
   for (size_t i = 0; i < 5; ++i) {
     if (request.right_left) values[i] = (*request.right_left)[i];
     if (request.front_back) values[5 + i] = (*request.front_back)[i];
   }
-  const auto taken = stitch.SetStitch(values, request.dpi1200);
+  const auto taken = stitch.SetStitch(values, resolution);
   if (!taken) return kExitFailure;
   bool all_taken = true;
   for (size_t i = 0; i < pages::kStitchBoxCount; ++i) {
@@ -76,9 +78,9 @@ int Set(CliContext& context, pages::ManualStitch& stitch, const SetRequest& requ
     if (!given || (*taken)[i]) continue;
     all_taken = false;
     context.out << "Not taken: " << kGroupNames[i / 5] << ' ' << i % 5 + 1 << " = " << values[i]
-                << " (values must be below " << pages::StitchLimit(i, request.dpi1200) << ")\n";
+                << " (values must be below " << pages::StitchLimit(i, resolution) << ")\n";
   }
-  PrintSet(context.out, request.dpi1200 ? "1200 dpi" : "600 dpi ", stitch.Stitch(request.dpi1200));
+  PrintSet(context.out, request.dpi1200 ? "1200 dpi" : "600 dpi ", stitch.Stitch(resolution));
   return all_taken ? kExitOk : kExitFailure;
 }
 

@@ -57,7 +57,6 @@ class Calibrator {
   CalibrationFailure failure() const { return failure_; }
 
   // The table of the running procedure; null between procedures.
-  const PixelCorrectionTable* pixelTable() const { return pixel_table_.get(); }
 
  private:
   link::ScannerLink* link_;

@@ -11,13 +11,13 @@ constexpr std::array<uint8_t, link::kCalibrationBlockLength> kNoBlock{};
 
 }  // namespace
 
-bool BlockPage::ReadBlocks(bool settings, bool calibration) {
-  read_ok_ = settings_ok_ = calibration_ok_ = false;
+bool BlockPage::ReadBlocks(PageBlocks blocks) {
+  settings_ok_ = calibration_ok_ = false;
   if (link_ == nullptr) return false;
-  if (settings) settings_ok_ = link_->Current().ReadSettings();
+  const bool calibration = blocks == PageBlocks::kSettingsAndCalibration;
+  settings_ok_ = link_->Current().ReadSettings();
   if (calibration) calibration_ok_ = link_->Current().ReadCalibration();
-  read_ok_ = (!settings || settings_ok_) && (!calibration || calibration_ok_);
-  return read_ok_;
+  return settings_ok_ && (!calibration || calibration_ok_);
 }
 
 bool BlockPage::SettingsReady() {

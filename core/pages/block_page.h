@@ -13,22 +13,23 @@
 
 namespace orvik::pages {
 
+// The blocks a page reads when it is created.
+enum class PageBlocks { kSettings, kSettingsAndCalibration };
+
 class BlockPage {
  public:
   // `link` may be null (no scanner link): nothing is read and every button is refused. `link`
   // and `ui` must outlive the object.
   BlockPage(link::ScannerLink* link, ui::IOperatorInterface& ui) : link_(link), ui_(ui) {}
 
-  // True when every read of the page at creation brought its block whole.
-  bool ReadOk() const { return read_ok_; }
   // Whether the page's read of block 7 / block 23 arrived whole.
   bool SettingsOk() const { return settings_ok_; }
   bool CalibrationOk() const { return calibration_ok_; }
 
  protected:
-  // Reads block 7 and/or block 23 into the current copies (CurrentBlocks: only a whole, valid block
-  // is kept); remembers which arrived whole. True when every block asked for did.
-  bool ReadBlocks(bool settings, bool calibration);
+  // Reads block 7, and block 23 when asked, into the current copies (CurrentBlocks: only a whole,
+  // valid block is kept); remembers which arrived whole. True when every block asked for did.
+  bool ReadBlocks(PageBlocks blocks);
 
   // Before a button's work on block 7 / block 23: false, after telling the operator (message
   // 137), when the page's read of that block did not arrive whole; nothing is sent then.
@@ -45,7 +46,6 @@ class BlockPage {
  private:
   link::ScannerLink* link_;
   ui::IOperatorInterface& ui_;
-  bool read_ok_ = false;
   bool settings_ok_ = false;
   bool calibration_ok_ = false;
 };

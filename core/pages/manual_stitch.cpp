@@ -7,30 +7,33 @@ namespace {
 
 namespace sb = link::settings_block;
 
-size_t RightLeftSet(bool dpi1200) {
-  return dpi1200 ? sb::kRightLeftStitch1200 : sb::kRightLeftStitch600;
+size_t RightLeftSet(StitchResolution resolution) {
+  return resolution == StitchResolution::k1200Dpi ? sb::kRightLeftStitch1200
+                                                  : sb::kRightLeftStitch600;
 }
-size_t FrontBackSet(bool dpi1200) {
-  return dpi1200 ? sb::kFrontBackStitch1200 : sb::kFrontBackStitch600;
+size_t FrontBackSet(StitchResolution resolution) {
+  return resolution == StitchResolution::k1200Dpi ? sb::kFrontBackStitch1200
+                                                  : sb::kFrontBackStitch600;
 }
 // Byte offset of stitch box `index` in block 7.
-size_t StitchOffset(size_t index, bool dpi1200) {
+size_t StitchOffset(size_t index, StitchResolution resolution) {
   return index < sb::kStitchValueCount
-             ? RightLeftSet(dpi1200) + 4 * index
-             : FrontBackSet(dpi1200) + 4 * (index - sb::kStitchValueCount);
+             ? RightLeftSet(resolution) + 4 * index
+             : FrontBackSet(resolution) + 4 * (index - sb::kStitchValueCount);
 }
 
 }  // namespace
 
-int32_t StitchLimit(size_t index, bool dpi1200) {
+int32_t StitchLimit(size_t index, StitchResolution resolution) {
+  const bool dpi1200 = resolution == StitchResolution::k1200Dpi;
   if (index < sb::kStitchValueCount) return dpi1200 ? 200 : 100;
   return dpi1200 ? 64 : 32;
 }
 
-StitchValues ManualStitch::Stitch(bool dpi1200) const {
+StitchValues ManualStitch::Stitch(StitchResolution resolution) const {
   StitchValues values{};
   for (size_t i = 0; i < kStitchBoxCount; ++i) {
-    values[i] = link::BlockWord(Settings(), StitchOffset(i, dpi1200));
+    values[i] = link::BlockWord(Settings(), StitchOffset(i, resolution));
   }
   return values;
 }
@@ -41,14 +44,14 @@ int32_t ManualStitch::LoadDelay() const { return link::BlockWord(Settings(), sb:
 
 bool ManualStitch::Send() { return Current().SendSettings(Ui().Pauses()); }
 
-std::optional<std::array<bool, kStitchBoxCount>> ManualStitch::SetStitch(const StitchValues& values,
-                                                                         bool dpi1200) {
+std::optional<std::array<bool, kStitchBoxCount>> ManualStitch::SetStitch(
+    const StitchValues& values, StitchResolution resolution) {
   if (!SettingsReady()) return std::nullopt;
   ui::WaitCursor wait(Ui());
   std::array<bool, kStitchBoxCount> taken{};
   for (size_t i = 0; i < kStitchBoxCount; ++i) {
-    taken[i] = values[i] < StitchLimit(i, dpi1200);
-    if (taken[i]) link::SetBlockWord(Current().Settings(), StitchOffset(i, dpi1200), values[i]);
+    taken[i] = values[i] < StitchLimit(i, resolution);
+    if (taken[i]) link::SetBlockWord(Current().Settings(), StitchOffset(i, resolution), values[i]);
   }
   Send();
   return taken;

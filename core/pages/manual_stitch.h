@@ -21,21 +21,24 @@ namespace orvik::pages {
 inline constexpr size_t kStitchBoxCount = 10;
 using StitchValues = std::array<int32_t, kStitchBoxCount>;
 
+// The set of stitch values a page shows and writes.
+enum class StitchResolution { k600Dpi, k1200Dpi };
+
 inline constexpr int32_t kMinLoadDelay = 0;
 inline constexpr int32_t kMaxLoadDelay = 5000;
 
 // The limit of stitch box `index` (0 to 9) at the given resolution.
-int32_t StitchLimit(size_t index, bool dpi1200);
+int32_t StitchLimit(size_t index, StitchResolution resolution);
 
 class ManualStitch : public BlockPage {
  public:
   using BlockPage::BlockPage;
 
   // When the page is created: reads block 7 when a link exists.
-  bool Open() { return ReadBlocks(true, false); }
+  bool Open() { return ReadBlocks(PageBlocks::kSettings); }
 
   // The values of the current copy of block 7.
-  StitchValues Stitch(bool dpi1200) const;
+  StitchValues Stitch(StitchResolution resolution) const;
   int32_t MotorSpeed() const;
   int32_t LoadDelay() const;
 
@@ -43,7 +46,7 @@ class ManualStitch : public BlockPage {
   // the block. Returns which positions were taken; nullopt when nothing was sent (the page's
   // read failed, message 137).
   std::optional<std::array<bool, kStitchBoxCount>> SetStitch(const StitchValues& values,
-                                                             bool dpi1200);
+                                                             StitchResolution resolution);
   // "Set Motor Speed": no limit. False when nothing was sent.
   bool SetMotorSpeed(int32_t speed);
   // "Set Load Delay": false with nothing sent when `delay` is outside 0 to 5000 (the caller

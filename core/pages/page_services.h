@@ -10,9 +10,10 @@
 namespace orvik::pages {
 
 struct PageServices {
-  // Messages, questions, the wait cursor and the pauses; must outlive the sheet.
+  // Messages, questions, the wait cursor and the pauses; must be set and outlive the sheet.
   ui::IOperatorInterface* ui = nullptr;
-  // The scanner link the pages read and write through; null: the program-wide link, if any.
+  // The scanner link the pages read and write through (the program's); must be set and outlive
+  // the sheet.
   link::ScannerLink* link = nullptr;
   // The bound of the automatic stitch routine's busy wait (settings::RoutineTimeLimitMs).
   int64_t routine_time_limit_ms = int64_t{settings::kDefaultRoutineTimeLimitSeconds} * 1000;

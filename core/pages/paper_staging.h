@@ -14,7 +14,7 @@ class PaperStaging : public BlockPage {
   using BlockPage::BlockPage;
 
   // When the page is created: reads block 7 when a link exists.
-  bool Open() { return ReadBlocks(true, false); }
+  bool Open() { return ReadBlocks(PageBlocks::kSettings); }
 
   int32_t PaperStage() const;
   int32_t PaperEnd() const;

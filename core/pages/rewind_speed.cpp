@@ -10,10 +10,11 @@ bool RewindSpeed::Fast() const {
   return link::BlockWord(Calibration(), cb::kRewindSpeed) != kRewindSlow;
 }
 
-bool RewindSpeed::SetFast(bool fast) {
+bool RewindSpeed::SetSpeed(Rewind speed) {
   if (!CalibrationReady()) return false;
   ui::WaitCursor wait(Ui());
-  link::SetBlockWord(Current().Calibration(), cb::kRewindSpeed, fast ? kRewindFast : kRewindSlow);
+  link::SetBlockWord(Current().Calibration(), cb::kRewindSpeed,
+                     speed == Rewind::kFast ? kRewindFast : kRewindSlow);
   return Current().SendCalibration(Ui().Pauses());
 }
 

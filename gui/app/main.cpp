@@ -69,9 +69,5 @@ int main(int argc, char* argv[]) {
       orvik::settings::OpenProgramSettings(orvik::settings::kSettingsFileName);
   const auto scanner_xml = orvik::settings::OpenProgramSettings(orvik::settings::kScannerFileName);
 
-  orvik::app::MainWindowServices services;
-  services.ui = &ui;
-  services.settings_xml = settings_xml.get();
-  services.scanner_xml = scanner_xml.get();
-  return app.Run(std::move(services));
+  return app.Run(orvik::app::ProgramWindowServices(ui, *settings_xml, *scanner_xml));
 }

@@ -59,11 +59,7 @@ int CPlenvo4utilityApp::Run(MainWindowServices services) {
   auto run_modal = services.run_modal;
   CPlenvo4utilityDlg window(std::move(services));
   if (!window.Initialise()) return 0;
-  if (run_modal) {
-    run_modal(window);
-  } else {
-    window.exec();
-  }
+  run_modal(window);
   return 0;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -14,9 +13,7 @@
 
 #include "core/calibration/calibration_report.h"
 #include "core/calibration/calibration_sequence.h"
-#include "core/firmware/web_firmware_update.h"
 #include "core/firmware/web_settings.h"
-#include "core/firmware/web_update.h"
 #include "core/link/current_blocks.h"
 #include "core/operator/string_table.h"
 #include "core/operator/translatable.h"
@@ -25,7 +22,6 @@
 #include "core/session/program_link.h"
 #include "core/session/scanner_startup.h"
 #include "core/session/update_question.h"
-#include "core/settings/connection_settings.h"
 #include "core/settings/factory_password.h"
 #include "core/settings/program_settings.h"
 #include "gui/app/about_dlg.h"
@@ -90,10 +86,6 @@ pages::PageServices CPlenvo4utilityDlg::SheetServices() const {
   return services;
 }
 
-int CPlenvo4utilityDlg::RunModal(QDialog& dialog) {
-  return services_.run_modal ? services_.run_modal(dialog) : dialog.exec();
-}
-
 bool CPlenvo4utilityDlg::Initialise() {
   ui::IOperatorInterface& ui = *services_.ui;
 
@@ -116,15 +108,14 @@ bool CPlenvo4utilityDlg::Initialise() {
   ui_->help_button->setAccessibleName(ui_->help_button->text());
   ui_->help_button->setText(QString());
 
-  link_ = &OpenProgramLink(ui, services_.make_link ? services_.make_link(ui) : nullptr,
-                           services_.load_connection_settings);
+  link_ = &OpenProgramLink(ui, services_.make_link(ui), services_.load_connection_settings);
 
   const StartupResult startup = IdentifyScanner(*link_, ui);
   if (startup.Refused()) return false;
   power_save_minutes_ = PowerSaveMinutes(startup.settings);
   version_text_ = QString::fromStdString(UtilityVersionText());
-  auto_update_ = StartupUpdateBookkeeping(*services_.settings_xml, *services_.scanner_xml,
-                                          services_.today ? services_.today() : Today());
+  auto_update_ =
+      StartupUpdateBookkeeping(*services_.settings_xml, *services_.scanner_xml, services_.today());
 
   if (startup.device_info_read) {
     firmware_text_ = QString::fromStdString(FirmwareText(startup.device_info.firmware_version));
@@ -150,13 +141,9 @@ bool CPlenvo4utilityDlg::Initialise() {
 void CPlenvo4utilityDlg::StartUpdateCheck(std::optional<int32_t> firmware_version) {
   // Everything the check needs is taken here, on the window's thread; the thread itself touches
   // neither the settings store nor the scanner link.
-  std::function<bool()> check = services_.check_web_firmware;
-  if (!check) {
-    check = [web = firmware::ReadWebSettings(*services_.settings_xml), firmware_version] {
-      return firmware::CheckWebFirmwareVersion(web,
-                                               [firmware_version] { return firmware_version; });
-    };
-  }
+  std::function<bool()> check = [check_web = services_.check_web_firmware,
+                                 web = firmware::ReadWebSettings(*services_.settings_xml),
+                                 firmware_version] { return check_web(web, firmware_version); };
   auto newer = std::make_shared<std::atomic<bool>>(false);
   update_check_.reset(QThread::create(
       [check = std::move(check), newer] { *newer = StartupUpdateCheck(1, check); }));
@@ -188,12 +175,9 @@ void CPlenvo4utilityDlg::OnUpdateTimer() {
     ui::WhenInputFree(this, [this] { OnUpdateTimer(); });
     return;
   }
+  // The timer runs only after a start-up that opened the link.
   UpdateTimerFired(update_pending_, *services_.ui, [this] {
-    if (services_.download_and_install_firmware) {
-      services_.download_and_install_firmware();
-    } else if (link_ != nullptr) {
-      firmware::DownloadAndInstallWebFirmware(*services_.settings_xml, *link_, *services_.ui);
-    }
+    services_.download_and_install_firmware(*services_.settings_xml, *link_, *services_.ui);
   });
 }
 
@@ -243,12 +227,12 @@ void CPlenvo4utilityDlg::OnCalibrate() {
   if (outcome.path != calibration::CalibrationPath::kHostCalibration || report.empty()) return;
   if (!ui.AskYesNoText(kShowReportQuestion)) return;
   CCalibrationReportDlg dialog(std::move(report), this);
-  RunModal(dialog);
+  services_.run_modal(dialog);
 }
 
 void CPlenvo4utilityDlg::OnUtilities() {
   pages::CUtilitiesDlg sheet(SheetServices(), this);
-  RunModal(sheet);
+  services_.run_modal(sheet);
 }
 
 void CPlenvo4utilityDlg::OnHelp() {
@@ -259,16 +243,12 @@ void CPlenvo4utilityDlg::OnHelp() {
     if (!manual) return;  // nothing to open; not reported, as a failed open is not
     address = QUrl::fromLocalFile(QString::fromStdString(manual->string()));
   }
-  if (services_.open_url) {
-    services_.open_url(address);
-  } else {
-    QDesktopServices::openUrl(address);  // not verified, not reported
-  }
+  services_.open_url(address);
 }
 
 void CPlenvo4utilityDlg::OnAbout() {
   CAboutDlg about(this);
-  RunModal(about);
+  services_.run_modal(about);
 }
 
 void CPlenvo4utilityDlg::OnPassword() {
@@ -278,10 +258,10 @@ void CPlenvo4utilityDlg::OnPassword() {
         return settings::FactoryPasswordMatches(*services_.settings_xml, typed);
       },
       this);
-  RunModal(password);
+  services_.run_modal(password);
   if (!password.Matched()) return;
   pages::CFactorySheet sheet(SheetServices(), this);
-  RunModal(sheet);
+  services_.run_modal(sheet);
 }
 
 void CPlenvo4utilityDlg::reject() {

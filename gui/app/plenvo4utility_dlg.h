@@ -21,18 +21,14 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QThread>
-#include <QUrl>
-#include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 #include "core/link/scanner_link.h"
-#include "core/operator/operator_interface.h"
+#include "core/operator/translatable.h"
 #include "core/pages/page_services.h"
-#include "core/session/update_bookkeeping.h"
-#include "core/settings/app_settings.h"
+#include "gui/app/main_window_services.h"
 
 namespace Ui {
 class CPlenvo4utilityDlg;
@@ -42,33 +38,12 @@ class QTimer;
 
 namespace orvik::app {
 
-// What the window takes from its surroundings. `ui`, `settings_xml` and `scanner_xml` must be
-// set and outlive the window; an empty function takes the program's own behaviour.
-struct MainWindowServices {
-  ui::IOperatorInterface* ui = nullptr;
-  // "settings.xml" (read) and "scanner.xml" (the first-run record).
-  settings::IAppSettings* settings_xml = nullptr;
-  settings::IAppSettings* scanner_xml = nullptr;
-  // Makes the link to publish; empty: a link over the platform's transports.
-  std::function<std::unique_ptr<link::ScannerLink>(ui::IOperatorInterface&)> make_link;
-  // Reads the connection settings file; empty: settings::LoadConnectionSettings().
-  std::function<void()> load_connection_settings;
-  // Today's date; empty: Today().
-  std::function<LocalDate()> today;
-  // Opens an address on the desktop; empty: QDesktopServices::openUrl.
-  std::function<void(const QUrl&)> open_url;
-  // Runs a dialog modally and returns its result; empty: QDialog::exec.
-  std::function<int(QDialog&)> run_modal;
-  // The automatic-update check; empty: the web check against the server of settings_xml.
-  std::function<bool()> check_web_firmware;
-  // Downloads and installs the published firmware; empty: the web download and the installer.
-  std::function<void()> download_and_install_firmware;
-};
-
 class CPlenvo4utilityDlg : public QDialog {
   Q_OBJECT
 
  public:
+  // Every service must be set (ProgramWindowServices); `ui` and the settings stores must outlive
+  // the window.
   explicit CPlenvo4utilityDlg(MainWindowServices services, QWidget* parent = nullptr);
   ~CPlenvo4utilityDlg() override;
 
@@ -101,7 +76,6 @@ class CPlenvo4utilityDlg : public QDialog {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  int RunModal(QDialog& dialog);
   // What the sheets' pages act through.
   pages::PageServices SheetServices() const;
   // Takes the power-save box into the field as the view checks it; tells the person when the

@@ -16,8 +16,7 @@ calibration::DiagnosticsOptions Options(const PageServices& services) {
 CClickMeter::CClickMeter(const PageServices& services, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::CClickMeter>()),
-      diagnostics_(services.link ? services.link : link::ProgramScannerLink(), *services.ui,
-                   Options(services)) {
+      diagnostics_(services.link, *services.ui, Options(services)) {
   ui_->setupUi(this);
   connect(ui_->run_diagnostics_button, &QPushButton::clicked, this, &CClickMeter::RunDiagnostics);
   connect(ui_->auto_stitch_button, &QPushButton::clicked, this, &CClickMeter::AutoStitch);

@@ -20,7 +20,7 @@ class CClickMeter : public QWidget {
   Q_OBJECT
 
  public:
-  // `services.ui` must be set.
+  // `services.ui` and `services.link` must be set.
   explicit CClickMeter(const PageServices& services, QWidget* parent = nullptr);
   ~CClickMeter() override;
 

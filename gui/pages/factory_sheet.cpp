@@ -3,28 +3,22 @@
 #include "core/operator/string_table.h"
 #include "gui/pages/norm_stitch_dlg.h"
 #include "gui/pages/paper_control.h"
-#include "gui/pages/sheet_operator.h"
 #include "gui/pages/tab_sheet_class.h"
 #include "gui/widgets/qt_strings.h"
 #include "ui_factory_sheet.h"
 
 namespace orvik::pages {
 
-CFactorySheet::CFactorySheet(QWidget* parent) : CFactorySheet(PageServices{}, parent) {}
-
 CFactorySheet::CFactorySheet(const PageServices& services, QWidget* parent)
-    : QDialog(parent),
-      operator_(std::make_unique<SheetOperator>(services)),
-      ui_(std::make_unique<Ui::CFactorySheet>()) {
+    : QDialog(parent), ui_(std::make_unique<Ui::CFactorySheet>()) {
   ui_->setupUi(this);
   connect(ui_->ok_button, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui_->cancel_button, &QPushButton::clicked, this, &QDialog::reject);
-  const PageServices& pages = operator_->Services();
   // Manual stitch (template 137), paper staging (145).
   ui_->tab_control->AddPage(ui::TableText(ui::ids::kTabManualStitch), 137,
-                            std::make_unique<CNormStitchDlg>(pages));
+                            std::make_unique<CNormStitchDlg>(services));
   ui_->tab_control->AddPage(ui::TableText(ui::ids::kTabPaperStaging), 145,
-                            std::make_unique<CPaperControl>(pages));
+                            std::make_unique<CPaperControl>(services));
   ui_->tab_control->SetUp();
 }
 

@@ -9,14 +9,14 @@ CNormStitchDlg::CNormStitchDlg(const PageServices& services, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::CNormStitchDlg>()),
       operator_(*services.ui),
-      stitch_(services.link ? services.link : link::ProgramScannerLink(), *services.ui) {
+      stitch_(services.link, *services.ui) {
   ui_->setupUi(this);
   stitch_boxes_ = {ui_->right_left_edit_0, ui_->right_left_edit_1, ui_->right_left_edit_2,
                    ui_->right_left_edit_3, ui_->right_left_edit_4, ui_->front_back_edit_0,
                    ui_->front_back_edit_1, ui_->front_back_edit_2, ui_->front_back_edit_3,
                    ui_->front_back_edit_4};
   stitch_.Open();
-  stitch_values_ = stitch_.Stitch(false);
+  stitch_values_ = stitch_.Stitch(StitchResolution::k600Dpi);
   motor_speed_ = stitch_.MotorSpeed();
   load_delay_ = stitch_.LoadDelay();
   dpi1200_ = false;
@@ -29,7 +29,11 @@ CNormStitchDlg::CNormStitchDlg(const PageServices& services, QWidget* parent)
 
 CNormStitchDlg::~CNormStitchDlg() = default;
 
-bool CNormStitchDlg::TakeValues(bool check_load_delay) {
+StitchResolution CNormStitchDlg::Resolution() const {
+  return dpi1200_ ? StitchResolution::k1200Dpi : StitchResolution::k600Dpi;
+}
+
+bool CNormStitchDlg::TakeValues(DelayRange delay) {
   for (size_t i = 0; i < kStitchBoxCount; ++i) {
     if (ui::TakeIntegerBox(*stitch_boxes_[i], {}, operator_, stitch_values_[i]) !=
         ui::IntegerBox::kTaken) {
@@ -40,8 +44,9 @@ bool CNormStitchDlg::TakeValues(bool check_load_delay) {
       ui::IntegerBox::kTaken) {
     return false;
   }
-  const ui::IntegerRange delay_range =
-      check_load_delay ? ui::IntegerRange{kMinLoadDelay, kMaxLoadDelay} : ui::IntegerRange{};
+  const ui::IntegerRange delay_range = delay == DelayRange::kChecked
+                                           ? ui::IntegerRange{kMinLoadDelay, kMaxLoadDelay}
+                                           : ui::IntegerRange{};
   if (ui::TakeIntegerBox(*ui_->load_delay_edit, delay_range, operator_, load_delay_) !=
       ui::IntegerBox::kTaken) {
     return false;
@@ -63,24 +68,24 @@ void CNormStitchDlg::On1200Dpi() {
   // The boxes show the chosen set as the scanner holds it; numbers typed and not yet sent are
   // replaced. A box that holds no integer is simply overwritten.
   const bool dpi1200 = ui_->dpi1200_check->isChecked();
-  TakeValues(false);
+  TakeValues(DelayRange::kAny);
   dpi1200_ = dpi1200;
-  stitch_values_ = stitch_.Stitch(dpi1200_);
+  stitch_values_ = stitch_.Stitch(Resolution());
   ShowValues();
 }
 
 void CNormStitchDlg::OnSetStitch() {
-  if (!TakeValues(false)) return;
-  if (stitch_.SetStitch(stitch_values_, dpi1200_)) ShowValues();
+  if (!TakeValues(DelayRange::kAny)) return;
+  if (stitch_.SetStitch(stitch_values_, Resolution())) ShowValues();
 }
 
 void CNormStitchDlg::OnSetMotorSpeed() {
-  if (!TakeValues(false)) return;
+  if (!TakeValues(DelayRange::kAny)) return;
   if (stitch_.SetMotorSpeed(motor_speed_)) ShowValues();
 }
 
 void CNormStitchDlg::OnSetLoadDelay() {
-  if (!TakeValues(true)) return;
+  if (!TakeValues(DelayRange::kChecked)) return;
   if (stitch_.SetLoadDelay(load_delay_)) ShowValues();
 }
 

@@ -24,14 +24,17 @@ class CNormStitchDlg : public QWidget {
   Q_OBJECT
 
  public:
-  // Reads block 7 now. `services.ui` must be set.
+  // Reads block 7 now. `services.ui` and `services.link` must be set.
   explicit CNormStitchDlg(const PageServices& services, QWidget* parent = nullptr);
   ~CNormStitchDlg() override;
 
  private:
+  // Whether TakeValues holds the load delay to its range.
+  enum class DelayRange { kAny, kChecked };
   // Reads every box into the page state; false when a box holds no integer (the operator was
-  // told) or the load delay is outside 0 to 5000 and `check_load_delay` (told as well).
-  bool TakeValues(bool check_load_delay);
+  // told) or, with DelayRange::kChecked, the load delay is outside 0 to 5000 (told as well).
+  bool TakeValues(DelayRange delay);
+  StitchResolution Resolution() const;
   void ShowValues();
 
   void On1200Dpi();

@@ -9,7 +9,7 @@ CPaperControl::CPaperControl(const PageServices& services, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::CPaperControl>()),
       operator_(*services.ui),
-      paper_(services.link ? services.link : link::ProgramScannerLink(), *services.ui) {
+      paper_(services.link, *services.ui) {
   ui_->setupUi(this);
   paper_.Open();
   paper_stage_ = paper_.PaperStage();

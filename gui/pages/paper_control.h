@@ -19,7 +19,7 @@ class CPaperControl : public QWidget {
   Q_OBJECT
 
  public:
-  // Reads block 7 now. `services.ui` must be set.
+  // Reads block 7 now. `services.ui` and `services.link` must be set.
   explicit CPaperControl(const PageServices& services, QWidget* parent = nullptr);
   ~CPaperControl() override;
 

@@ -3,25 +3,19 @@
 //
 // "......" (1017) chooses a cabinet with an open-file dialog for "*.cab" and shows its full path
 // in the disabled path box (1004); cancelling keeps the path chosen before. "Download" (1016)
-// installs the chosen cabinet with the installer's FileVariant through the program-wide scanner
-// link: message 105 first, then the "Firmware downloading" window (146) while it runs. The path
+// installs the chosen cabinet with the installer's FileVariant through the page's scanner link:
+// message 105 first, then the "Firmware downloading" window (146) while it runs. The path
 // lives as long as the page (switching tabs keeps it; closing the sheet does not).
 
 #include <QWidget>
 #include <filesystem>
 #include <memory>
 
-#include "core/link/scanner_link.h"
-#include "core/operator/operator_interface.h"
+#include "core/pages/page_services.h"
 
 namespace Ui {
 class CUpdateFileDlg;
 }
-
-namespace orvik::ui {
-class QtOperator;
-class QtPauseService;
-}  // namespace orvik::ui
 
 namespace orvik::pages {
 
@@ -29,9 +23,8 @@ class CUpdateFileDlg : public QWidget {
   Q_OBJECT
 
  public:
-  // `ui` asks and tells (it must outlive the page); null: the page makes its own dialog-based
-  // operator interface when first needed.
-  explicit CUpdateFileDlg(ui::IOperatorInterface* ui = nullptr, QWidget* parent = nullptr);
+  // `services.ui` and `services.link` must be set.
+  explicit CUpdateFileDlg(const PageServices& services, QWidget* parent = nullptr);
   ~CUpdateFileDlg() override;
 
   // The chosen cabinet; empty until one was chosen.
@@ -42,14 +35,12 @@ class CUpdateFileDlg : public QWidget {
   void OnDownload();
 
  private:
-  ui::IOperatorInterface& Operator();
   // Moves the path member into the path box.
   void ShowPath();
 
   std::unique_ptr<Ui::CUpdateFileDlg> form_;
-  ui::IOperatorInterface* ui_;
-  std::unique_ptr<ui::QtPauseService> own_pauses_;
-  std::unique_ptr<ui::QtOperator> own_ui_;
+  ui::IOperatorInterface& ui_;
+  link::ScannerLink& link_;
   std::filesystem::path path_;
 };
 

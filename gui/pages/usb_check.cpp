@@ -7,12 +7,12 @@ namespace orvik::pages {
 CUsbCheck::CUsbCheck(const PageServices& services, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::CUsbCheck>()),
-      rewind_(services.link ? services.link : link::ProgramScannerLink(), *services.ui) {
+      rewind_(services.link, *services.ui) {
   ui_->setupUi(this);
   rewind_.Open();
   ShowSelection();
-  connect(ui_->slow_radio, &QRadioButton::clicked, this, [this] { Choose(false); });
-  connect(ui_->fast_radio, &QRadioButton::clicked, this, [this] { Choose(true); });
+  connect(ui_->slow_radio, &QRadioButton::clicked, this, [this] { Choose(Rewind::kSlow); });
+  connect(ui_->fast_radio, &QRadioButton::clicked, this, [this] { Choose(Rewind::kFast); });
 }
 
 CUsbCheck::~CUsbCheck() = default;
@@ -21,6 +21,6 @@ void CUsbCheck::ShowSelection() {
   (rewind_.Fast() ? ui_->fast_radio : ui_->slow_radio)->setChecked(true);
 }
 
-void CUsbCheck::Choose(bool fast) { rewind_.SetFast(fast); }
+void CUsbCheck::Choose(Rewind speed) { rewind_.SetSpeed(speed); }
 
 }  // namespace orvik::pages

@@ -20,12 +20,12 @@ class CUsbCheck : public QWidget {
   Q_OBJECT
 
  public:
-  // Reads blocks 7 and 23 now. `services.ui` must be set.
+  // Reads blocks 7 and 23 now. `services.ui` and `services.link` must be set.
   explicit CUsbCheck(const PageServices& services, QWidget* parent = nullptr);
   ~CUsbCheck() override;
 
  private:
-  void Choose(bool fast);
+  void Choose(Rewind speed);
   void ShowSelection();
 
   std::unique_ptr<Ui::CUsbCheck> ui_;

@@ -2,8 +2,6 @@
 
 #include "core/operator/string_table.h"
 #include "gui/pages/click_meter.h"
-#include "gui/pages/pending_page.h"
-#include "gui/pages/sheet_operator.h"
 #include "gui/pages/tab_sheet_class.h"
 #include "gui/pages/update_file_dlg.h"
 #include "gui/pages/usb_check.h"
@@ -12,24 +10,19 @@
 
 namespace orvik::pages {
 
-CUtilitiesDlg::CUtilitiesDlg(QWidget* parent) : CUtilitiesDlg(PageServices{}, parent) {}
-
 CUtilitiesDlg::CUtilitiesDlg(const PageServices& services, QWidget* parent)
-    : QDialog(parent),
-      operator_(std::make_unique<SheetOperator>(services)),
-      ui_(std::make_unique<Ui::CUtilitiesDlg>()) {
+    : QDialog(parent), ui_(std::make_unique<Ui::CUtilitiesDlg>()) {
   ui_->setupUi(this);
   connect(ui_->ok_button, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui_->cancel_button, &QPushButton::clicked, this, &QDialog::reject);
-  const PageServices& pages = operator_->Services();
   // Firmware installation (template 134), diagnostics (141), rewind speed (133). Every page
   // reads what it shows from the scanner as it is made.
   ui_->tab_control->AddPage(ui::TableText(ui::ids::kTabFirmwareInstallation), 134,
-                            std::make_unique<CUpdateFileDlg>(pages.ui));
+                            std::make_unique<CUpdateFileDlg>(services));
   ui_->tab_control->AddPage(ui::TableText(ui::ids::kTabDiagnostics), 141,
-                            std::make_unique<CClickMeter>(pages));
+                            std::make_unique<CClickMeter>(services));
   ui_->tab_control->AddPage(ui::TableText(ui::ids::kTabRewindSpeed), 133,
-                            std::make_unique<CUsbCheck>(pages));
+                            std::make_unique<CUsbCheck>(services));
   ui_->tab_control->SetUp();
 }
 

@@ -16,22 +16,18 @@ class CUtilitiesDlg;
 namespace orvik::pages {
 
 class CTabSheetClass;
-class SheetOperator;
 
 class CUtilitiesDlg : public QDialog {
   Q_OBJECT
 
  public:
-  // Pages act through `services` (a sheet made without an operator interface uses message boxes
-  // of its own).
-  explicit CUtilitiesDlg(QWidget* parent = nullptr);
+  // Its pages act through `services` (ui and link set; both must outlive the sheet).
   explicit CUtilitiesDlg(const PageServices& services, QWidget* parent = nullptr);
   ~CUtilitiesDlg() override;
 
   CTabSheetClass& Tabs() const;
 
  private:
-  std::unique_ptr<SheetOperator> operator_;  // before the pages, which use it
   std::unique_ptr<Ui::CUtilitiesDlg> ui_;
 };
 

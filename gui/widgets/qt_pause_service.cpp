@@ -25,10 +25,6 @@ QtPauseService::QtPauseService() { since_paint_.start(); }
 
 QtPauseService::~QtPauseService() { delete indicator_.data(); }
 
-QWidget* QtPauseService::indicator() const {
-  return indicator_ && indicator_->isVisible() ? indicator_.data() : nullptr;
-}
-
 // The window the indicator stands over: the active one, else (no window manager has moved the
 // activation to a window shown since) the first visible top-level window of the program.
 static QWidget* OwnerWindow(const QWidget* indicator) {
@@ -59,7 +55,7 @@ void QtPauseService::ShowIndicator(std::string_view step) {
       indicator_ = new QWidget(owner, Qt::Tool | Qt::FramelessWindowHint);
       indicator_->setAttribute(Qt::WA_ShowWithoutActivating);
     }
-    indicator_->setObjectName(QStringLiteral("progress_indicator"));
+    indicator_->setObjectName(QString::fromLatin1(kIndicatorName));
     auto* layout = status_line != nullptr ? static_cast<QBoxLayout*>(new QHBoxLayout(indicator_))
                                           : static_cast<QBoxLayout*>(new QVBoxLayout(indicator_));
     if (status_line != nullptr) layout->setContentsMargins(0, 0, 0, 0);

@@ -27,6 +27,8 @@ class QtPauseService final : public IPauseService {
  public:
   // The object name of a window's status line, where the indicator goes.
   static constexpr const char* kStatusLineName = "progress_status_line";
+  // The object name of the indicator (the step's name and the bar).
+  static constexpr const char* kIndicatorName = "progress_indicator";
 
   QtPauseService();
   ~QtPauseService() override;
@@ -37,9 +39,6 @@ class QtPauseService final : public IPauseService {
   void Pause(int64_t ms, std::string_view step = {}) override;
   void Progress(std::string_view step, int64_t done, int64_t total) override;
   void EndProgress() override;
-
-  // The indicator window while it is shown (for tests and screenshots), else null.
-  QWidget* indicator() const;
 
  private:
   void ShowIndicator(std::string_view step);

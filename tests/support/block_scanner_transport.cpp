@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/link/scanner_blocks.h"
+#include "tests/support/test_link.h"
 
 namespace orvik::testing {
 namespace {
@@ -61,6 +62,14 @@ bool BlockScannerTransport::Escape(int32_t code, const uint8_t* in, uint32_t in_
       if (out_len > 0 && out != nullptr) out[0] = 0x06;
       return true;
   }
+}
+
+std::unique_ptr<link::ScannerLink> BlockScannerLink(
+    ui::IOperatorInterface& ui, BlockScannerState& state,
+    std::function<void(std::string_view message)> log_message) {
+  return UsbOnlyLink(
+      ui, [&state] { return std::make_unique<BlockScannerTransport>(state); },
+      std::move(log_message));
 }
 
 std::vector<uint8_t> SealedBlock(size_t length, uint8_t fill) {

@@ -7,10 +7,14 @@
 // with an acknowledgement byte. Every code is recorded as sent (without the family base).
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "core/link/scanner_link.h"
 #include "core/transport/scanner_command.h"
 
 namespace orvik::testing {
@@ -41,6 +45,12 @@ class BlockScannerTransport : public link::IScannerCommand {
   uint32_t announced_length_ = 0;
   int32_t announced_id_ = 0;
 };
+
+// A link (not yet connected) whose only transport is a BlockScannerTransport on `state`, which
+// must outlive it; see UsbOnlyLink (test_link.h).
+std::unique_ptr<link::ScannerLink> BlockScannerLink(
+    ui::IOperatorInterface& ui, BlockScannerState& state,
+    std::function<void(std::string_view message)> log_message = {});
 
 // A block of `length` bytes filled with `fill`, with a valid checksum in its last four bytes.
 std::vector<uint8_t> SealedBlock(size_t length, uint8_t fill = 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_link.h"
 #include "usb_component/usb_backend_factory.h"
 
 namespace orvik::testing {
@@ -44,13 +45,9 @@ std::shared_ptr<sim::VirtualScanner> MakeVirtualScanner(const std::string& profi
 std::unique_ptr<link::ScannerLink> VirtualScannerLink(ui::IOperatorInterface& ui,
                                                       std::shared_ptr<sim::VirtualScanner> scanner,
                                                       clock::Clock& clock) {
-  link::LinkEnvironment environment;
-  environment.transports = {};
-  environment.transports.usb = [scanner, &clock]() -> std::unique_ptr<link::IScannerCommand> {
+  return UsbOnlyLink(ui, [scanner, &clock]() -> std::unique_ptr<link::IScannerCommand> {
     return std::make_unique<VirtualScannerTransport>(scanner, clock);
-  };
-  environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-  return std::make_unique<link::ScannerLink>(ui, std::move(environment));
+  });
 }
 
 }  // namespace orvik::testing

@@ -36,7 +36,8 @@ class VirtualScannerTransport final : public link::IScannerCommand {
 std::shared_ptr<sim::VirtualScanner> MakeVirtualScanner(const std::string& profile_text,
                                                         std::shared_ptr<clock::Clock> clock);
 
-// A link whose only transport is a VirtualScannerTransport to `scanner` (not yet connected).
+// A link (not yet connected) whose only transport is a VirtualScannerTransport to `scanner`; see
+// UsbOnlyLink (test_link.h).
 std::unique_ptr<link::ScannerLink> VirtualScannerLink(ui::IOperatorInterface& ui,
                                                       std::shared_ptr<sim::VirtualScanner> scanner,
                                                       clock::Clock& clock);

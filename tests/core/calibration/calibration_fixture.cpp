@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tests/support/test_link.h"
 #include "usb_component/usb_backend_factory.h"
 
 namespace orvik::calibration::testing {
@@ -76,14 +77,9 @@ void CalibrationTest::Make(const std::string& profile_text) {
   scanner_ = std::make_shared<sim::VirtualScanner>(*profile, clock_);
   coms_ = std::make_unique<usb::CUSBSimpleComs>(usb::VirtualScannerFactory(scanner_), *clock_);
 
-  link::LinkEnvironment environment;
-  environment.transports = {};
-  environment.transports.usb = [this] {
-    return std::make_unique<DispatcherTransport>(*coms_, wire_);
-  };
-  environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-  environment.log_message = [this](std::string_view message) { log_lines_.emplace_back(message); };
-  link_ = std::make_unique<link::ScannerLink>(ui_, std::move(environment));
+  link_ = orvik::testing::UsbOnlyLink(
+      ui_, [this] { return std::make_unique<DispatcherTransport>(*coms_, wire_); },
+      [this](std::string_view message) { log_lines_.emplace_back(message); });
   ASSERT_TRUE(link_->Connect());
   wire_.lines.clear();
   wire_.escapes.clear();

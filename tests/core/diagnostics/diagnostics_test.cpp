@@ -250,15 +250,9 @@ TEST_F(Diagnostics, AFailedReadWritesNothing) {
   testing::BlockScannerState state;
   state.blocks[7] = testing::SealedBlock(512, 0);
   state.fail_block_reads = true;
-  link::LinkEnvironment environment;
-  environment.transports = {};
-  environment.transports.usb = [&] {
-    return std::make_unique<testing::BlockScannerTransport>(state);
-  };
-  environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-  link::ScannerLink link(ui_, environment);
-  ASSERT_TRUE(link.Connect());
-  SettingsDiagnostics diagnostics(&link, ui_, options_);
+  const auto link = testing::BlockScannerLink(ui_, state);
+  ASSERT_TRUE(link->Connect());
+  SettingsDiagnostics diagnostics(link.get(), ui_, options_);
 
   const DiagnosticsReport report = diagnostics.RunDiagnostics();
   EXPECT_TRUE(report.read_failed);

@@ -13,6 +13,7 @@
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_link.h"
 
 namespace orvik::firmware {
 namespace {
@@ -75,15 +76,12 @@ class Installer : public ::testing::Test {
   InstallOutcome Install(const std::filesystem::path& cabinet, InstallVariant variant,
                          bool answer = true, int32_t failing_block = 0) {
     ui_.Answer(answer);
-    link::LinkEnvironment environment;
-    environment.transports = {};
-    environment.transports.usb = [this, failing_block]() -> std::unique_ptr<link::IScannerCommand> {
+    const auto link = testing::UsbOnlyLink(ui_, [this, failing_block] {
       return std::make_unique<FailingAnnouncement>(scanner_, failing_block);
-    };
-    link::ScannerLink link(ui_, std::move(environment));
-    EXPECT_TRUE(link.Connect());
+    });
+    EXPECT_TRUE(link->Connect());
     scanner_.sent.clear();
-    return InstallFirmwareCabinet(link, ui_, cabinet, variant);
+    return InstallFirmwareCabinet(*link, ui_, cabinet, variant);
   }
 
   std::filesystem::path Cabinet(const FirmwareParts& parts) {
@@ -220,15 +218,10 @@ TEST_F(Installer, NoToTheWarningSendsAndShowsNothing) {
     ScriptedOperator ui;
     const auto cabinet = Cabinet(variant);
     ui.Answer(false);
-    link::LinkEnvironment environment;
-    environment.transports = {};
-    environment.transports.usb = [this] {
-      return std::make_unique<BlockScannerTransport>(scanner_);
-    };
-    link::ScannerLink link(ui, std::move(environment));
-    ASSERT_TRUE(link.Connect());
+    const auto link = testing::BlockScannerLink(ui, scanner_);
+    ASSERT_TRUE(link->Connect());
     scanner_.sent.clear();
-    EXPECT_EQ(InstallFirmwareCabinet(link, ui, cabinet, variant), InstallOutcome::kDeclined);
+    EXPECT_EQ(InstallFirmwareCabinet(*link, ui, cabinet, variant), InstallOutcome::kDeclined);
     EXPECT_TRUE(scanner_.sent.empty());
     ASSERT_EQ(ui.events().size(), 1u);
     EXPECT_EQ(ui.events()[0].kind, Kind::kQuestion);
@@ -352,15 +345,10 @@ TEST_F(Installer, AStopAskedForSendsNothingMoreAndEndsAsAFailure) {
       SCOPED_TRACE(::testing::Message()
                    << "variant " << static_cast<int>(variant) << ", stop after " << c.stop_after);
       StoppingOperator ui(c.stop_after);
-      link::LinkEnvironment environment;
-      environment.transports = {};
-      environment.transports.usb = [this] {
-        return std::make_unique<BlockScannerTransport>(scanner_);
-      };
-      link::ScannerLink link(ui, std::move(environment));
-      ASSERT_TRUE(link.Connect());
+      const auto link = testing::BlockScannerLink(ui, scanner_);
+      ASSERT_TRUE(link->Connect());
       scanner_.blocks.clear();
-      EXPECT_EQ(InstallFirmwareCabinet(link, ui, cabinet, variant), c.outcome);
+      EXPECT_EQ(InstallFirmwareCabinet(*link, ui, cabinet, variant), c.outcome);
       EXPECT_EQ(BlocksSent(), c.blocks_sent);
       EXPECT_EQ(ui.messages, std::vector<int>{c.message});
       // No pause after the stop was seen.

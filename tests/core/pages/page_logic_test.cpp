@@ -24,6 +24,8 @@ namespace {
 using testing::ScriptedOperator;
 namespace sb = link::settings_block;
 namespace cb = link::calibration_block;
+constexpr auto k600 = StitchResolution::k600Dpi;
+constexpr auto k1200 = StitchResolution::k1200Dpi;
 
 constexpr char kReadFailure[] =
     "Error 100 - USB read failure - please attached the scanner to a different USB port";
@@ -60,7 +62,7 @@ class PageLogic : public ::testing::Test {
 TEST_F(PageLogic, StitchAt600DpiTakesOnlyValuesBelowTheLimit) {
   ManualStitch page(link_.get(), ui_);
   ASSERT_TRUE(page.Open());
-  const StitchValues before = page.Stitch(false);
+  const StitchValues before = page.Stitch(k600);
   StitchValues typed = before;
   typed[0] = 99;
   typed[1] = 100;
@@ -69,7 +71,7 @@ TEST_F(PageLogic, StitchAt600DpiTakesOnlyValuesBelowTheLimit) {
   typed[4] = 50;
   typed[5] = 31;
   typed[6] = 32;
-  const auto taken = page.SetStitch(typed, false);
+  const auto taken = page.SetStitch(typed, k600);
   ASSERT_TRUE(taken);
   EXPECT_TRUE((*taken)[0]);
   EXPECT_FALSE((*taken)[1]);
@@ -82,7 +84,7 @@ TEST_F(PageLogic, StitchAt600DpiTakesOnlyValuesBelowTheLimit) {
   EXPECT_EQ(WordOnScanner(7, sb::kFrontBackStitch600), 31);
   EXPECT_EQ(WordOnScanner(7, sb::kFrontBackStitch600 + 4), before[6]);
   // The 1200-dpi sets are untouched.
-  EXPECT_EQ(page.Stitch(true)[0], WordOnScanner(7, sb::kRightLeftStitch1200));
+  EXPECT_EQ(page.Stitch(k1200)[0], WordOnScanner(7, sb::kRightLeftStitch1200));
   EXPECT_EQ(ui_.PausesMs(), std::vector<int64_t>{2000});
 }
 
@@ -92,15 +94,15 @@ TEST_F(PageLogic, StitchAt1200DpiUsesItsOwnSetsAndLimits) {
   // What the page shows for 1200 dpi is what the scanner holds.
   const auto block = OnScanner(7);
   for (size_t i = 0; i < 5; ++i) {
-    EXPECT_EQ(page.Stitch(true)[i], link::BlockWord(block, sb::kRightLeftStitch1200 + 4 * i));
-    EXPECT_EQ(page.Stitch(true)[5 + i], link::BlockWord(block, sb::kFrontBackStitch1200 + 4 * i));
+    EXPECT_EQ(page.Stitch(k1200)[i], link::BlockWord(block, sb::kRightLeftStitch1200 + 4 * i));
+    EXPECT_EQ(page.Stitch(k1200)[5 + i], link::BlockWord(block, sb::kFrontBackStitch1200 + 4 * i));
   }
-  StitchValues typed = page.Stitch(true);
+  StitchValues typed = page.Stitch(k1200);
   const int32_t old_fb1 = typed[6];
   typed[0] = 199;
   typed[5] = 63;
   typed[6] = 64;
-  ASSERT_TRUE(page.SetStitch(typed, true));
+  ASSERT_TRUE(page.SetStitch(typed, k1200));
   EXPECT_EQ(WordOnScanner(7, sb::kRightLeftStitch1200), 199);
   EXPECT_EQ(WordOnScanner(7, sb::kFrontBackStitch1200), 63);
   EXPECT_EQ(WordOnScanner(7, sb::kFrontBackStitch1200 + 4), old_fb1);
@@ -127,12 +129,12 @@ TEST_F(PageLogic, EveryPressSendsTheWholeBlockWithItsChecksum) {
   ASSERT_TRUE(paper.Open());
   ASSERT_TRUE(rewind.Open());
   scanner_->ClearLog();
-  stitch.SetStitch(stitch.Stitch(false), false);
+  stitch.SetStitch(stitch.Stitch(k600), k600);
   stitch.SetMotorSpeed(80000);
   stitch.SetLoadDelay(700);
   paper.SetPaperStage(800);
   paper.SetPaperEnd(2000);
-  rewind.SetFast(true);
+  rewind.SetSpeed(Rewind::kFast);
   const auto sent = BlocksSent();
   ASSERT_EQ(sent.size(), 6u);
   for (size_t i = 0; i < sent.size(); ++i) {
@@ -168,9 +170,9 @@ TEST_F(PageLogic, RewindSpeedTwoReadsAsFastAndAClickWritesThree) {
   RewindSpeed page(link_.get(), ui_);
   ASSERT_TRUE(page.Open());
   EXPECT_TRUE(page.Fast());
-  ASSERT_TRUE(page.SetFast(true));
+  ASSERT_TRUE(page.SetSpeed(Rewind::kFast));
   EXPECT_EQ(WordOnScanner(23, cb::kRewindSpeed), 3);
-  ASSERT_TRUE(page.SetFast(false));
+  ASSERT_TRUE(page.SetSpeed(Rewind::kSlow));
   EXPECT_EQ(WordOnScanner(23, cb::kRewindSpeed), 1);
   EXPECT_FALSE(page.Fast());
 }
@@ -183,9 +185,9 @@ TEST_F(PageLogic, NoWriteUndoesAnEarlierChange) {
   ASSERT_TRUE(stitch.Open());  // both pages read as the sheet opens
   ASSERT_TRUE(paper.Open());
 
-  StitchValues values = stitch.Stitch(false);
+  StitchValues values = stitch.Stitch(k600);
   values[2] = 77;
-  ASSERT_TRUE(stitch.SetStitch(values, false));
+  ASSERT_TRUE(stitch.SetStitch(values, k600));
   ASSERT_TRUE(paper.SetPaperStage(1234));
   EXPECT_EQ(WordOnScanner(7, sb::kRightLeftStitch600 + 8), 77);
 
@@ -218,27 +220,21 @@ TEST_F(PageLogic, APageWhoseReadFailedSendsNothing) {
   state.blocks[7] = testing::SealedBlock(512, 0);
   state.blocks[23] = testing::SealedBlock(1024, 0);
   state.fail_block_reads = true;
-  link::LinkEnvironment environment;
-  environment.transports = {};
-  environment.transports.usb = [&] {
-    return std::make_unique<testing::BlockScannerTransport>(state);
-  };
-  environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-  link::ScannerLink link(ui_, environment);
-  ASSERT_TRUE(link.Connect());
+  const auto link = testing::BlockScannerLink(ui_, state);
+  ASSERT_TRUE(link->Connect());
 
-  ManualStitch stitch(&link, ui_);
-  PaperStaging paper(&link, ui_);
-  RewindSpeed rewind(&link, ui_);
+  ManualStitch stitch(link.get(), ui_);
+  PaperStaging paper(link.get(), ui_);
+  RewindSpeed rewind(link.get(), ui_);
   EXPECT_FALSE(stitch.Open());
   EXPECT_FALSE(paper.Open());
   EXPECT_FALSE(rewind.Open());
-  EXPECT_FALSE(stitch.SetStitch({}, false));
+  EXPECT_FALSE(stitch.SetStitch({}, k600));
   EXPECT_FALSE(stitch.SetMotorSpeed(1));
   EXPECT_FALSE(stitch.SetLoadDelay(1));
   EXPECT_FALSE(paper.SetPaperStage(1));
   EXPECT_FALSE(paper.SetPaperEnd(1));
-  EXPECT_FALSE(rewind.SetFast(true));
+  EXPECT_FALSE(rewind.SetSpeed(Rewind::kFast));
   EXPECT_EQ(ui_.Messages(), std::vector<std::string>(6, kReadFailure));
   EXPECT_EQ(std::ranges::count(state.sent, 111), 0);
   EXPECT_TRUE(ui_.PausesMs().empty());
@@ -268,7 +264,7 @@ TEST_F(PageLogic, APageSendsOnlyABlockItReadWhole) {
 
     RewindSpeed rewind(link.get(), ui);
     EXPECT_TRUE(rewind.Open());
-    EXPECT_TRUE(rewind.SetFast(true));
+    EXPECT_TRUE(rewind.SetSpeed(Rewind::kFast));
     EXPECT_EQ(link::BlockWord(scanner->Block(23)->bytes, cb::kRewindSpeed), kRewindFast);
     EXPECT_EQ(scanner->Block(7)->writes, 0u);
   }

@@ -4,12 +4,12 @@
 
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/scripted_operator.h"
+#include "tests/support/test_link.h"
 
 namespace orvik::app {
 namespace {
 
 using testing::BlockScannerState;
-using testing::BlockScannerTransport;
 using testing::ScriptedOperator;
 using testing::SealedBlock;
 
@@ -24,17 +24,10 @@ struct Startup {
   }
 
   StartupResult Run(bool scanner_present = true) {
-    link::LinkEnvironment environment;
-    environment.transports = {};
-    if (scanner_present) {
-      environment.transports.usb = [this] {
-        return std::make_unique<BlockScannerTransport>(scanner);
-      };
-    }
-    environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-    environment.log_message = [this](std::string_view message) { log.emplace_back(message); };
-    link::ScannerLink link(ui, std::move(environment));
-    return IdentifyScanner(link, ui);
+    const auto keep = [this](std::string_view message) { log.emplace_back(message); };
+    const auto link = scanner_present ? testing::BlockScannerLink(ui, scanner, keep)
+                                      : testing::UsbOnlyLink(ui, nullptr, keep);
+    return IdentifyScanner(*link, ui);
   }
 };
 

@@ -27,6 +27,7 @@
 #include "gui/widgets/calibrate_dialog.h"
 #include "gui/widgets/qt_operator.h"
 #include "gui/widgets/qt_pause_service.h"
+#include "tests/support/qt_controls.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ class CalibrationPhotographer {
       if (answer != nullptr) answer->click();
       return;
     }
-    QWidget* indicator = pauses_.indicator();
+    QWidget* indicator = orvik::testing::ShownWidget(orvik::ui::QtPauseService::kIndicatorName);
     if (indicator == nullptr || running_taken_) return;
     const QLabel* step = indicator->findChild<QLabel*>();
     if (step != nullptr && step->text() == "Colour white, 1200 dpi") {
@@ -120,10 +121,8 @@ int main(int argc, char* argv[]) {
   const auto settings_xml =
       orvik::settings::OpenProgramSettings(orvik::settings::kSettingsFileName);
   const auto scanner_xml = orvik::settings::OpenProgramSettings(orvik::settings::kScannerFileName);
-  orvik::app::MainWindowServices services;
-  services.ui = &ui;
-  services.settings_xml = settings_xml.get();
-  services.scanner_xml = scanner_xml.get();
+  orvik::app::MainWindowServices services =
+      orvik::app::ProgramWindowServices(ui, *settings_xml, *scanner_xml);
   bool report_ok = false;
   services.run_modal = [&](QDialog& dialog) {
     if (dialog.objectName() == "calibration_report") {
@@ -138,10 +137,13 @@ int main(int argc, char* argv[]) {
   if (argc == 3) return Save(window, folder, QString::fromLocal8Bit(argv[2])) ? 0 : 1;
   bool ok = Save(window, folder, "main-window.png");
 
-  orvik::pages::CUtilitiesDlg user_sheet(&window);
+  // The sheets over the link the window published, as the window opens them.
+  const orvik::pages::PageServices sheet_services{.ui = &ui,
+                                                  .link = orvik::link::ProgramScannerLink()};
+  orvik::pages::CUtilitiesDlg user_sheet(sheet_services, &window);
   ok &= Save(user_sheet, folder, "user-interface-sheet.png");
   // The Firmware Installation page with a cabinet chosen, and the window shown while it installs.
-  orvik::pages::CUtilitiesDlg firmware_sheet(orvik::pages::PageServices{.ui = &ui}, &window);
+  orvik::pages::CUtilitiesDlg firmware_sheet(sheet_services, &window);
   firmware_sheet.findChild<QLineEdit*>("path_edit")
       ->setText("/home/service/firmware/orvik-virtual-firmware-1.07.cab");
   ok &= Save(firmware_sheet, folder, "firmware-installation-page.png");
@@ -156,7 +158,7 @@ int main(int argc, char* argv[]) {
   orvik::pages::CPassDlg password([](std::string_view) { return false; }, &window);
   password.findChild<QLineEdit*>("password_edit")->setText("k482");
   ok &= Save(password, folder, "password-box.png");
-  orvik::pages::CFactorySheet factory_sheet(&window);
+  orvik::pages::CFactorySheet factory_sheet(sheet_services, &window);
   ok &= Save(factory_sheet, folder, "factory-interface-sheet.png");
   orvik::app::CAboutDlg about(&window);
   ok &= Save(about, folder, "about-box.png");

@@ -21,12 +21,12 @@
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_link.h"
 
 namespace orvik::app {
 namespace {
 
 using testing::BlockScannerState;
-using testing::BlockScannerTransport;
 using testing::Control;
 using testing::ScriptedOperator;
 using testing::SealedBlock;
@@ -49,20 +49,10 @@ class MainWindow : public ::testing::Test {
   }
 
   MainWindowServices Services() {
-    MainWindowServices services;
-    services.ui = &ui_;
-    services.settings_xml = &settings_xml_;
-    services.scanner_xml = &scanner_xml_;
+    MainWindowServices services = ProgramWindowServices(ui_, settings_xml_, scanner_xml_);
     services.make_link = [this](ui::IOperatorInterface& ui) {
-      link::LinkEnvironment environment;
-      environment.transports = {};
-      if (scanner_present_) {
-        environment.transports.usb = [this] {
-          return std::make_unique<BlockScannerTransport>(scanner_);
-        };
-      }
-      environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-      return std::make_unique<link::ScannerLink>(ui, std::move(environment));
+      return scanner_present_ ? testing::BlockScannerLink(ui, scanner_)
+                              : testing::UsbOnlyLink(ui, nullptr);
     };
     services.load_connection_settings = [] {};
     services.today = [] { return LocalDate{24, 6, 2024}; };
@@ -247,7 +237,7 @@ TEST_F(MainWindow, ProgressCoversNoControl) {
   const auto window = Open();
   window->resize(window->sizeHint());
   pauses.Progress("Colour black, 600 dpi", 40, 100);
-  const QWidget* indicator = pauses.indicator();
+  const QWidget* indicator = testing::ShownWidget(ui::QtPauseService::kIndicatorName);
   ASSERT_NE(indicator, nullptr);
   EXPECT_EQ(indicator->window(), window.get());
   const QRect shown(indicator->mapToGlobal(QPoint(0, 0)), indicator->size());
@@ -264,7 +254,7 @@ TEST_F(MainWindow, ProgressCoversNoControl) {
   }
   EXPECT_GE(controls, 14);
   pauses.EndProgress();
-  EXPECT_EQ(pauses.indicator(), nullptr);
+  EXPECT_EQ(testing::ShownWidget(ui::QtPauseService::kIndicatorName), nullptr);
 }
 
 TEST_F(MainWindow, HelpOpensTheShippedManualOrTheConfiguredServer) {

@@ -31,7 +31,6 @@ namespace orvik::app {
 namespace {
 
 using testing::BlockScannerState;
-using testing::BlockScannerTransport;
 using testing::Control;
 using testing::ScriptedOperator;
 using testing::TempDir;
@@ -40,6 +39,9 @@ using namespace std::chrono_literals;
 
 // Long enough for timer 1 (2,000 ms) to have fired on a busy machine.
 constexpr int kPastTimerMs = 2600;
+
+// A web check that finds newer firmware at once.
+bool kNewerFirmware(const firmware::WebSettings&, std::optional<int32_t>) { return true; }
 
 class MainWindowUpdate : public ::testing::Test {
  protected:
@@ -52,23 +54,15 @@ class MainWindowUpdate : public ::testing::Test {
   }
 
   MainWindowServices Services() {
-    MainWindowServices services;
-    services.ui = &ui_;
-    services.settings_xml = &settings_xml_;
-    services.scanner_xml = &scanner_xml_;
+    MainWindowServices services = ProgramWindowServices(ui_, settings_xml_, scanner_xml_);
     services.make_link = [this](ui::IOperatorInterface& ui) {
-      link::LinkEnvironment environment;
-      environment.transports = {};
-      environment.transports.usb = [this] {
-        return std::make_unique<BlockScannerTransport>(scanner_);
-      };
-      environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-      return std::make_unique<link::ScannerLink>(ui, std::move(environment));
+      return testing::BlockScannerLink(ui, scanner_);
     };
     services.load_connection_settings = [] {};
     services.today = [] { return LocalDate{24, 6, 2024}; };
     services.run_modal = [](QDialog&) { return 0; };
-    services.download_and_install_firmware = [this] { ++downloads_; };
+    services.download_and_install_firmware = [this](settings::IAppSettings&, link::ScannerLink&,
+                                                    ui::IOperatorInterface&) { ++downloads_; };
     return services;
   }
 
@@ -89,7 +83,7 @@ class MainWindowUpdate : public ::testing::Test {
   std::unique_ptr<CPlenvo4utilityDlg> OpenWithUpdate() {
     settings_xml_.WriteInt(L"Auto_Update", L"AutoUpdateActive", 1);
     auto services = Services();
-    services.check_web_firmware = [] { return true; };
+    services.check_web_firmware = kNewerFirmware;
     auto window = OpenChecked(std::move(services));
     EXPECT_TRUE(window->UpdatePending());
     return window;
@@ -160,7 +154,7 @@ TEST_F(MainWindowUpdate, TheWindowAnswersWhileTheWebCheckRuns) {
   settings_xml_.WriteInt(L"Auto_Update", L"AutoUpdateActive", 1);
   std::atomic<bool> answer{false};
   auto services = Services();
-  services.check_web_firmware = [&answer] {
+  services.check_web_firmware = [&answer](const firmware::WebSettings&, std::optional<int32_t>) {
     for (int i = 0; i < 2000 && !answer; ++i) std::this_thread::sleep_for(5ms);
     return true;
   };
@@ -190,7 +184,7 @@ TEST_F(MainWindowUpdate, TheQuestionWaitsUntilThePauseHasEnded) {
   settings_xml_.WriteInt(L"Auto_Update", L"AutoUpdateActive", 1);
   auto services = Services();
   services.ui = &qt_ui;
-  services.check_web_firmware = [] { return true; };
+  services.check_web_firmware = kNewerFirmware;
   const auto window = OpenChecked(std::move(services));
   ASSERT_TRUE(window->UpdatePending());
 

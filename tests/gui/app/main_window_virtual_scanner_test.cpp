@@ -29,10 +29,7 @@ namespace sb = link::settings_block;
 class MainWindowOnVirtualScanner : public ::testing::Test {
  protected:
   MainWindowServices Services() {
-    MainWindowServices services;
-    services.ui = &ui_;
-    services.settings_xml = &settings_xml_;
-    services.scanner_xml = &scanner_xml_;
+    MainWindowServices services = ProgramWindowServices(ui_, settings_xml_, scanner_xml_);
     services.run_modal = [this](QDialog&) {
       ++shown_;
       return 0;

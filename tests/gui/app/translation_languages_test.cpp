@@ -15,12 +15,14 @@
 #include <QTimer>
 
 #include "core/operator/string_table.h"
+#include "core/settings/xml_app_settings.h"
 #include "gui/app/plenvo4utility_app.h"
 #include "gui/app/plenvo4utility_dlg.h"
 #include "gui/widgets/qt_operator.h"
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_link.h"
 
 namespace orvik::app {
 namespace {
@@ -100,15 +102,13 @@ TEST_P(TranslatedMainWindow, CaptionsMenuAndMessagesAreInTheLanguage) {
       QStringLiteral("orvik-utilities%1.qm").arg(QLatin1String(language.suffix))));
 
   testing::ScriptedOperator scripted;
-  MainWindowServices services;
-  services.ui = &scripted;
+  testing::TempDir dir;
+  settings::CXMLAppSettings settings_xml(dir / "settings.xml");
+  settings::CXMLAppSettings scanner_xml(dir / "scanner.xml");
+  MainWindowServices services = ProgramWindowServices(scripted, settings_xml, scanner_xml);
   services.load_connection_settings = [] {};
-  services.make_link = [](ui::IOperatorInterface& ui) {
-    link::LinkEnvironment environment;
-    environment.transports = {};  // no scanner: the start-up refuses, after building the menu
-    environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-    return std::make_unique<link::ScannerLink>(ui, std::move(environment));
-  };
+  // No scanner: the start-up refuses, after building the menu.
+  services.make_link = [](ui::IOperatorInterface& ui) { return testing::UsbOnlyLink(ui, nullptr); };
   CPlenvo4utilityDlg window(services);
   EXPECT_FALSE(window.Initialise());
 

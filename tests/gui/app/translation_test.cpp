@@ -19,7 +19,9 @@
 #include "gui/pages/utilities_dlg.h"
 #include "gui/widgets/qt_operator.h"
 #include "tests/support/qt_controls.h"
+#include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_link.h"
 
 namespace orvik::app {
 namespace {
@@ -74,7 +76,9 @@ TEST(Translation, GermanLocaleTranslatesTheMainWindowSheetsAndMessages) {
   EXPECT_EQ(Control<QPushButton>(window, 2)->text(), "Beenden");
   EXPECT_EQ(LabelText(window, "firmware_label"), "Scanner Firmware");  // not translated: English
 
-  pages::CUtilitiesDlg sheet;
+  testing::ScriptedOperator scripted;
+  const auto no_scanner = testing::UsbOnlyLink(scripted, nullptr);
+  pages::CUtilitiesDlg sheet(pages::PageServices{.ui = &scripted, .link = no_scanner.get()});
   EXPECT_EQ(sheet.Tabs().TabBar()->tabText(0), "Firmware-Installation");
 
   NoPauses pauses;

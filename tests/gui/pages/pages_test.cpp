@@ -260,16 +260,10 @@ TEST_F(Pages, APageWhoseReadFailedSendsNothing) {
   state.blocks[7] = testing::SealedBlock(512, 0);
   state.blocks[23] = testing::SealedBlock(1024, 0);
   state.fail_block_reads = true;
-  link::LinkEnvironment environment;
-  environment.transports = {};
-  environment.transports.usb = [&] {
-    return std::make_unique<testing::BlockScannerTransport>(state);
-  };
-  environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-  link::ScannerLink link(ui_, environment);
-  ASSERT_TRUE(link.Connect());
+  const auto link = testing::BlockScannerLink(ui_, state);
+  ASSERT_TRUE(link->Connect());
   PageServices services = services_;
-  services.link = &link;
+  services.link = link.get();
 
   CFactorySheet factory(services);
   CUtilitiesDlg user(services);
@@ -287,10 +281,7 @@ TEST_F(Pages, APageWhoseReadFailedSendsNothing) {
 TEST_F(Pages, ApplyInTheMainWindowKeepsThePagesChanges) {
   settings::CXMLAppSettings settings_xml(home_ / "settings.xml");
   settings::CXMLAppSettings scanner_xml(home_ / "scanner.xml");
-  app::MainWindowServices services;
-  services.ui = &ui_;
-  services.settings_xml = &settings_xml;
-  services.scanner_xml = &scanner_xml;
+  app::MainWindowServices services = app::ProgramWindowServices(ui_, settings_xml, scanner_xml);
   services.make_link = [this](ui::IOperatorInterface& ui) {
     return testing::VirtualScannerLink(ui, scanner_, *clock_);
   };
@@ -298,9 +289,8 @@ TEST_F(Pages, ApplyInTheMainWindowKeepsThePagesChanges) {
   app::CPlenvo4utilityDlg window(services);
   ASSERT_TRUE(window.Initialise());
 
-  PageServices pages;
-  pages.ui = &ui_;  // the program-wide link the window published
-  CFactorySheet sheet(pages);
+  // The sheet over the link the window published as the program's, as the window opens it.
+  CFactorySheet sheet(PageServices{.ui = &ui_, .link = link::ProgramScannerLink()});
   Type(*sheet.Tabs().Page(0), 1014, "12");
   Click(*sheet.Tabs().Page(0), 1015);
   Type(window, 1004, "30");

@@ -11,6 +11,8 @@
 #include "gui/pages/tab_sheet_class.h"
 #include "gui/pages/utilities_dlg.h"
 #include "tests/support/qt_controls.h"
+#include "tests/support/scripted_operator.h"
+#include "tests/support/test_link.h"
 
 namespace orvik::pages {
 namespace {
@@ -18,14 +20,22 @@ namespace {
 using testing::Control;
 using testing::TemplateId;
 
+// The sheets over a link that finds no scanner: every page's read fails without a word.
+class Sheets : public ::testing::Test {
+ protected:
+  testing::ScriptedOperator ui_;
+  std::unique_ptr<link::ScannerLink> link_ = testing::UsbOnlyLink(ui_, nullptr);
+  PageServices services_{.ui = &ui_, .link = link_.get()};
+};
+
 std::vector<QString> Titles(const CTabSheetClass& tabs) {
   std::vector<QString> titles;
   for (int i = 0; i < tabs.TabBar()->count(); ++i) titles.push_back(tabs.TabBar()->tabText(i));
   return titles;
 }
 
-TEST(Sheets, UserInterfaceShowsFirmwareInstallationFirstAndSwitchesOnAClick) {
-  CUtilitiesDlg sheet;
+TEST_F(Sheets, UserInterfaceShowsFirmwareInstallationFirstAndSwitchesOnAClick) {
+  CUtilitiesDlg sheet(services_);
   sheet.show();
   EXPECT_EQ(TemplateId(sheet), 138);
   EXPECT_EQ(sheet.windowTitle(), "User Interface");
@@ -49,8 +59,8 @@ TEST(Sheets, UserInterfaceShowsFirmwareInstallationFirstAndSwitchesOnAClick) {
   EXPECT_TRUE(tabs.Page(2)->isVisible());
 }
 
-TEST(Sheets, FactoryInterfaceHoldsManualStitchAndPaperStaging) {
-  CFactorySheet sheet;
+TEST_F(Sheets, FactoryInterfaceHoldsManualStitchAndPaperStaging) {
+  CFactorySheet sheet(services_);
   EXPECT_EQ(TemplateId(sheet), 139);
   EXPECT_EQ(sheet.windowTitle(), "Factory Interface");
   EXPECT_EQ(sheet.Tabs().property("controlId").toInt(), 1012);
@@ -59,9 +69,9 @@ TEST(Sheets, FactoryInterfaceHoldsManualStitchAndPaperStaging) {
   EXPECT_EQ(TemplateId(*sheet.Tabs().Page(1)), 145);
 }
 
-TEST(Sheets, OkAndCancelCloseTheSheet) {
+TEST_F(Sheets, OkAndCancelCloseTheSheet) {
   for (const int id : {1, 2}) {
-    CUtilitiesDlg sheet;
+    CUtilitiesDlg sheet(services_);
     sheet.show();
     QTest::mouseClick(Control<QPushButton>(sheet, id), Qt::LeftButton);
     EXPECT_FALSE(sheet.isVisible()) << id;

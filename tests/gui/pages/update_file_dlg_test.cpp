@@ -1,5 +1,5 @@
 // The "Firmware Installation" page on the offscreen platform, its controls found by id, over a
-// published link to a scanner that stores blocks.
+// link to a scanner that stores blocks.
 
 #include "gui/pages/update_file_dlg.h"
 
@@ -23,7 +23,6 @@ namespace orvik::pages {
 namespace {
 
 using testing::BlockScannerState;
-using testing::BlockScannerTransport;
 using testing::Control;
 using testing::ScriptedOperator;
 using testing::TempDir;
@@ -33,17 +32,9 @@ using Kind = testing::UiEvent::Kind;
 class FirmwarePage : public ::testing::Test {
  protected:
   FirmwarePage() {
-    link::LinkEnvironment environment;
-    environment.transports = {};
-    environment.transports.usb = [this] {
-      return std::make_unique<BlockScannerTransport>(scanner_);
-    };
-    auto link = std::make_unique<link::ScannerLink>(ui_, std::move(environment));
-    EXPECT_TRUE(link->Connect());
-    link::PublishScannerLink(std::move(link));
+    EXPECT_TRUE(link_->Connect());
     scanner_.sent.clear();
   }
-  ~FirmwarePage() override { link::PublishScannerLink(nullptr); }
 
   void Click(int id) { QTest::mouseClick(Control<QPushButton>(page_, id), Qt::LeftButton); }
   QString PathBox() { return Control<QLineEdit>(page_, 1004)->text(); }
@@ -57,7 +48,9 @@ class FirmwarePage : public ::testing::Test {
 
   BlockScannerState scanner_;
   ScriptedOperator ui_;
-  CUpdateFileDlg page_{&ui_};
+  std::unique_ptr<link::ScannerLink> link_ = testing::BlockScannerLink(ui_, scanner_);
+  PageServices services_{.ui = &ui_, .link = link_.get()};
+  CUpdateFileDlg page_{services_};
 };
 
 TEST_F(FirmwarePage, HasItsTemplateAndControls) {
@@ -70,7 +63,7 @@ TEST_F(FirmwarePage, HasItsTemplateAndControls) {
 }
 
 TEST_F(FirmwarePage, TheUserInterfaceSheetShowsItFirst) {
-  CUtilitiesDlg sheet(PageServices{.ui = &ui_});
+  CUtilitiesDlg sheet(services_);
   EXPECT_NE(dynamic_cast<CUpdateFileDlg*>(sheet.Tabs().Page(0)), nullptr);
 }
 

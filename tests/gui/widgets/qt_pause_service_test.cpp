@@ -47,7 +47,7 @@ class QtPauseServiceTest : public ::testing::Test {
 
 TEST_F(QtPauseServiceTest, ProgressShowsStepAndShareUntilTheEnd) {
   pauses_.Progress("Colour white, 600 dpi", 250, 1000);
-  QWidget* indicator = pauses_.indicator();
+  QWidget* indicator = testing::ShownWidget(QtPauseService::kIndicatorName);
   ASSERT_NE(indicator, nullptr);
   EXPECT_EQ(indicator->findChild<QLabel*>()->text(), "Colour white, 600 dpi");
   QProgressBar* bar = indicator->findChild<QProgressBar*>();
@@ -55,14 +55,14 @@ TEST_F(QtPauseServiceTest, ProgressShowsStepAndShareUntilTheEnd) {
   EXPECT_EQ(bar->value(), 250);
   // A pause in the middle keeps the bar and its share.
   pauses_.Pause(5, "");
-  ASSERT_NE(pauses_.indicator(), nullptr);
+  ASSERT_NE(testing::ShownWidget(QtPauseService::kIndicatorName), nullptr);
   EXPECT_EQ(bar->value(), 250);
   EXPECT_EQ(indicator->findChild<QLabel*>()->text(), "Colour white, 600 dpi");
   pauses_.EndProgress();
-  EXPECT_EQ(pauses_.indicator(), nullptr);
+  EXPECT_EQ(testing::ShownWidget(QtPauseService::kIndicatorName), nullptr);
   // A lone pause shows a bar without an end, and goes away with the pause.
   pauses_.Pause(5, "Storing the power-save time");
-  EXPECT_EQ(pauses_.indicator(), nullptr);
+  EXPECT_EQ(testing::ShownWidget(QtPauseService::kIndicatorName), nullptr);
 }
 
 TEST_F(QtPauseServiceTest, InputDuringAPauseOrProgressIsDropped) {
