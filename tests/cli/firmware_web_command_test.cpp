@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/cli_app.h"
@@ -115,6 +116,41 @@ TEST_F(FirmwareWebCommand, CheckPrintsBothVersionsAndTellsByItsExitStatus) {
     }
   }
   EXPECT_EQ(cli_.Run({"firmware", "check", "extra"}), kExitUsage);
+}
+
+// --json: the same verdict by the exit status, the versions as one object.
+TEST_F(FirmwareWebCommand, CheckWithJsonPrintsOneObject) {
+  struct Case {
+    const char* prefix;
+    int status;
+    nlohmann::json object;
+  };
+  const Case cases[] = {
+      {"/text/2.11",
+       kExitUpdateAvailable,
+       {{"published_firmware", "2.11"},
+        {"scanner_firmware", "2.10"},
+        {"newer_published", true},
+        {"problem", nullptr}}},
+      {"/text/2.10",
+       kExitOk,
+       {{"published_firmware", "2.10"},
+        {"scanner_firmware", "2.10"},
+        {"newer_published", false},
+        {"problem", nullptr}}},
+      {"/status/404",
+       kExitFailure,
+       {{"published_firmware", nullptr},
+        {"scanner_firmware", nullptr},  // asked only when there is something to compare
+        {"newer_published", false},
+        {"problem", "the server answered with status 404"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prefix);
+    Publish(c.prefix);
+    EXPECT_EQ(cli_.Run({"firmware", "check", "--json"}), c.status);
+    EXPECT_EQ(nlohmann::json::parse(cli_.out(), nullptr, false), c.object) << cli_.out();
+  }
 }
 
 // Publishes `version` and a cabinet for model 40 made with the web checksum routine.
