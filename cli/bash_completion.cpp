@@ -96,7 +96,8 @@ std::string BashCompletionScript(const CommandList& commands) {
             "    esac\n"
             "  done\n"
             "  [[ $prev == = || $cur == = ]] && return\n"
-            "  case $prev in\n";
+            "  case $prev in\n"
+            "    --completion) COMPREPLY=($(compgen -W \"bash\" -- \"$cur\")); return ;;\n";
   for (const auto& [name, option] : valued) {
     script << "    " << name << ") " << ValueCompletion(*option) << "; return ;;\n";
   }

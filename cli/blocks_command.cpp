@@ -190,16 +190,15 @@ std::string BlocksCommand::CheckArguments(const ParsedCommand& command) const {
   if (command.Integer(1) < 1 || command.Integer(1) > static_cast<int64_t>(link::kMaxBlockLength)) {
     return "the length must be a number of bytes from 1 to 10485760";
   }
+  if (command.Integer(0) == kImageDataSelector) {
+    return "block id 1 cannot be read: for the read command (150) id 1 selects the image data "
+           "of a scan, not a stored block";
+  }
   return {};
 }
 
 int BlocksCommand::Prepare(CliContext& context, const ParsedCommand& command) {
   if (command.word() != "read") return kExitOk;
-  if (command.Integer(0) == kImageDataSelector) {
-    context.err << "orvik-cli: blocks read: block id 1 cannot be read: for the read command (150) "
-                   "id 1 selects the image data of a scan, not a stored block\n";
-    return kExitUsage;
-  }
   if (!command.Has(kOutputOption) && context.out_is_terminal) {
     context.err << "orvik-cli: blocks read: will not write raw bytes to a terminal; give -o FILE "
                    "or redirect the output\n";

@@ -181,6 +181,7 @@ TEST_F(Completion, OffersEveryDeclaredCommandFormAndOption) {
   }
   EXPECT_TRUE(Complete({"--simulate", "=", "model=52", "in"}).contains("info"));
   EXPECT_EQ(Complete({"help", "fi"}), (std::set<std::string>{"firmware"}));
+  EXPECT_EQ(Complete({"--completion", ""}), (std::set<std::string>{"bash"}));
 }
 
 TEST_F(Completion, OffersChoicesFilesAndFolders) {

@@ -199,6 +199,10 @@ TEST_F(Cli, UsageErrors) {
       {"usb-setup", "04b8"},
       {"usb-setup", "04b8:0"},
       {"usb-setup", "x:1", "2"},
+      {"--completion"},
+      {"--completion", "zsh"},
+      {"info", "--json=yes"},
+      {"blocks", "read", "3", "64", "--json"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
