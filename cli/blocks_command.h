@@ -3,16 +3,21 @@
 // the checksum verdict of each.
 // orvik-cli blocks read ID LENGTH [-o FILE]: the raw bytes of any block the scanner keeps.
 
-#include "cli/cli_command.h"
+#include "cli/scanner_command.h"
 
 namespace orvik::cli {
 
-class BlocksCommand final : public CliCommand {
+class BlocksCommand final : public ScannerCommand {
  public:
-  std::string_view Name() const override { return "blocks"; }
-  std::string_view Summary() const override;
-  std::string_view Help() const override;
-  int Run(CliContext& context, std::span<const std::string> args) override;
+  const CommandDeclaration& Declaration() const override;
+  // Raw bytes go to standard output when no file is given.
+  bool WritesData(const ParsedCommand& command) const override;
+  std::string CheckArguments(const ParsedCommand& command) const override;
+
+ protected:
+  int Prepare(CliContext& context, const ParsedCommand& command) override;
+  int Run(CliContext& context, const ParsedCommand& command,
+          const ScannerSession& session) override;
 };
 
 }  // namespace orvik::cli

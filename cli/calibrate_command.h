@@ -2,16 +2,18 @@
 // orvik-cli calibrate: the main window's Calibrate button from a terminal, with an optional
 // report of what a host calibration measured.
 
-#include "cli/cli_command.h"
+#include "cli/scanner_command.h"
 
 namespace orvik::cli {
 
-class CalibrateCommand final : public CliCommand {
+class CalibrateCommand final : public ScannerCommand {
  public:
-  std::string_view Name() const override { return "calibrate"; }
-  std::string_view Summary() const override;
-  std::string_view Help() const override;
-  int Run(CliContext& context, std::span<const std::string> args) override;
+  const CommandDeclaration& Declaration() const override;
+
+ protected:
+  int Prepare(CliContext& context, const ParsedCommand& command) override;
+  int Run(CliContext& context, const ParsedCommand& command,
+          const ScannerSession& session) override;
 };
 
 }  // namespace orvik::cli

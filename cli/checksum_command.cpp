@@ -55,29 +55,26 @@ int ChecksumFile(CliContext& context, const std::string& path) {
 
 }  // namespace
 
-std::string_view ChecksumCommand::Summary() const {
-  return "print the block and image checksums of files";
+const CommandDeclaration& ChecksumCommand::Declaration() const {
+  static const CommandDeclaration kDeclaration{
+      .name = "checksum",
+      .summary = "print the block and image checksums of files",
+      .scanner = false,
+      .forms = {{.arguments = {{.name = "FILE", .kind = ValueKind::kFile, .repeated = true}}}},
+      .description =
+          "Prints, for each file, its block and image checksums as they stand in a payload (most\n"
+          "significant byte first) and whether the file ends in a valid block checksum, as a\n"
+          "settings block read from the scanner must. Needs no scanner.\n"
+          "\n"
+          "A file that cannot be read (a folder, a device, a pipe, one larger than 10485760\n"
+          "bytes) gets a line on standard error; the others are still printed, and the exit\n"
+          "status is then 1.\n"};
+  return kDeclaration;
 }
 
-std::string_view ChecksumCommand::Help() const {
-  return "usage: orvik-cli checksum FILE...\n"
-         "\n"
-         "Prints, for each file, its block and image checksums as they stand in a payload (most\n"
-         "significant byte first) and whether the file ends in a valid block checksum, as a\n"
-         "settings block read from the scanner must. Needs no scanner.\n"
-         "\n"
-         "A file that cannot be read (a folder, a device, a pipe, one larger than 10485760\n"
-         "bytes) gets a line on standard error; the others are still printed, and the exit\n"
-         "status is then 1.\n";
-}
-
-int ChecksumCommand::Run(CliContext& context, std::span<const std::string> args) {
-  if (args.empty()) {
-    context.err << Help();
-    return kExitUsage;
-  }
+int ChecksumCommand::Execute(CliContext& context, const ParsedCommand& command) {
   int status = kExitOk;
-  for (const auto& path : args) {
+  for (const auto& path : command.arguments()) {
     if (ChecksumFile(context, path) != kExitOk) status = kExitFailure;
   }
   return status;

@@ -1,14 +1,21 @@
 #pragma once
 // One orvik-cli subcommand, and what every subcommand is given.
+//
+// A command declares what it takes (cli/command_declaration.h); the program parses the command
+// line against the declaration, prints the usage and the help from it, asks for the factory
+// password when the form is behind it, and only then calls Execute with the parsed command. A
+// command that talks to the scanner derives from ScannerCommand (cli/scanner_command.h), which
+// opens the session and passes it to the command's Run.
 
 #include <functional>
 #include <istream>
 #include <memory>
 #include <ostream>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "cli/command_declaration.h"
+#include "cli/command_line.h"
 #include "core/link/scanner_link.h"
 #include "core/operator/operator_interface.h"
 
@@ -21,8 +28,12 @@ inline constexpr int kExitUsage = 2;    // the command line was wrong
 
 struct CliContext {
   std::istream& in;
+  // The command's results. With --json (or raw bytes) only the result goes here: `ui` then
+  // shows messages, questions and progress on `err`.
   std::ostream& out;
   std::ostream& err;
+  // Where `ui` writes: `out`, or `err` when `out` carries data.
+  std::ostream& display;
   ui::IOperatorInterface& ui;
   // Makes the scanner link the program publishes (the real transports unless a test injects
   // others).
@@ -37,14 +48,28 @@ class CliCommand {
  public:
   virtual ~CliCommand() = default;
 
-  // The word that selects the command ("info", "blocks", ...).
-  virtual std::string_view Name() const = 0;
-  // One line for the command list.
-  virtual std::string_view Summary() const = 0;
-  // The full help text, starting with its usage line.
-  virtual std::string_view Help() const = 0;
-  // Runs with the arguments after the command word; returns the exit status.
-  virtual int Run(CliContext& context, std::span<const std::string> args) = 0;
+  virtual const CommandDeclaration& Declaration() const = 0;
+  // True when this command line writes data (JSON, raw bytes) to standard output, so that the
+  // operator's messages must go to standard error. By default: when --json is given.
+  virtual bool WritesData(const ParsedCommand& command) const;
+
+  std::string_view Name() const { return Declaration().name; }
+  std::string_view Summary() const { return Declaration().summary; }
+  std::string Help() const { return HelpText(Declaration()); }
+
+  // Checks of the arguments beyond their declaration (a list of five numbers, a range): the
+  // reason the command line is wrong, or empty.
+  virtual std::string CheckArguments(const ParsedCommand& command) const;
+
+  // Refuses a wrong command line (CheckArguments), passes the factory gate when the form is
+  // behind it, then executes. Returns the exit status.
+  int Start(CliContext& context, const ParsedCommand& command);
+
+  // The one way a command line is refused: the reason and the help on `err`, status 2.
+  int UsageError(std::ostream& err, std::string_view why) const;
+
+ protected:
+  virtual int Execute(CliContext& context, const ParsedCommand& command) = 0;
 };
 
 }  // namespace orvik::cli

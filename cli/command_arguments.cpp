@@ -1,6 +1,5 @@
 #include "cli/command_arguments.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace orvik::cli {
@@ -26,11 +25,6 @@ std::optional<std::vector<int32_t>> ParseIntegerList(std::string_view text, size
   }
   if (values.size() != count) return std::nullopt;
   return values;
-}
-
-bool TakeFlag(std::vector<std::string>& args, std::string_view flag) {
-  const auto removed = std::erase_if(args, [&](const std::string& arg) { return arg == flag; });
-  return removed > 0;
 }
 
 }  // namespace orvik::cli

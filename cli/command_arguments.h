@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +15,5 @@ std::optional<int32_t> ParseInt32(std::string_view text);
 
 // `count` integers separated by commas ("1,2,3,4,5"); nullopt when the text is not exactly that.
 std::optional<std::vector<int32_t>> ParseIntegerList(std::string_view text, size_t count);
-
-// Removes every `flag` from `args`; true when there was one.
-bool TakeFlag(std::vector<std::string>& args, std::string_view flag);
 
 }  // namespace orvik::cli

@@ -2,16 +2,17 @@
 // orvik-cli diagnostics [--autocorrect]: the "Run diagnostics" button of the diagnostics page,
 // with the values out of range named and an exit status a script can use.
 
-#include "cli/cli_command.h"
+#include "cli/scanner_command.h"
 
 namespace orvik::cli {
 
-class DiagnosticsCommand final : public CliCommand {
+class DiagnosticsCommand final : public ScannerCommand {
  public:
-  std::string_view Name() const override { return "diagnostics"; }
-  std::string_view Summary() const override;
-  std::string_view Help() const override;
-  int Run(CliContext& context, std::span<const std::string> args) override;
+  const CommandDeclaration& Declaration() const override;
+
+ protected:
+  int Run(CliContext& context, const ParsedCommand& command,
+          const ScannerSession& session) override;
 };
 
 }  // namespace orvik::cli

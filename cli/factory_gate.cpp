@@ -1,6 +1,5 @@
 #include "cli/factory_gate.h"
 
-#include "cli/command_arguments.h"
 #include "cli/secret_input.h"
 #include "core/settings/factory_password.h"
 #include "core/settings/program_settings.h"
@@ -21,8 +20,7 @@ size_t Utf8Characters(std::string_view text) {
 
 }  // namespace
 
-bool PassFactoryGate(CliContext& context, std::vector<std::string>& args) {
-  const bool from_stdin = TakeFlag(args, kPasswordStdinOption);
+bool PassFactoryGate(CliContext& context, bool from_stdin) {
   const auto typed = ReadSecret(context, from_stdin ? "" : "Password: ");
   if (!typed) {
     context.err << "orvik-cli: no factory password given; nothing changed\n";

@@ -1,42 +1,22 @@
 #include "cli/firmware_command.h"
 
-#include <iomanip>
-#include <sstream>
-
-#include "cli/firmware_web_command.h"
-
 namespace orvik::cli {
-namespace {
 
-// The subcommands of "firmware", in the order the help lists them.
-constexpr FirmwareSubcommand kSubcommands[] = {
-    {"install", "FILE.cab", "install scanner firmware from a firmware cabinet on disk",
-     RunFirmwareInstall},
-    {"check", "", "show the firmware the maker's web server publishes and the scanner's",
-     RunFirmwareCheck},
-    {"update", "", "download and install newer firmware from the maker's web server",
-     RunFirmwareUpdate},
-};
-
-}  // namespace
-
-std::string_view FirmwareCommand::Summary() const {
-  return "install scanner firmware from a cabinet file or the maker's web server";
-}
-
-std::string_view FirmwareCommand::Help() const {
-  if (!help_.empty()) return help_;
-  std::ostringstream text;
-  for (const FirmwareSubcommand& sub : kSubcommands) {
-    text << (&sub == kSubcommands ? "usage: " : "       ")
-         << "orvik-cli [--simulate[=PROFILE]] [--yes] firmware " << sub.name
-         << (sub.usage.empty() ? "" : " ") << sub.usage << '\n';
-  }
-  text << "\nSubcommands:\n";
-  for (const FirmwareSubcommand& sub : kSubcommands) {
-    text << "  " << std::left << std::setw(10) << sub.name << std::right << sub.summary << '\n';
-  }
-  text << "\n"
+const CommandDeclaration& FirmwareCommand::Declaration() const {
+  static const CommandDeclaration kDeclaration{
+      .name = "firmware",
+      .summary = "install scanner firmware from a cabinet file or the maker's web server",
+      .forms = {{.word = "install",
+                 .summary = "install scanner firmware from a firmware cabinet on disk",
+                 .arguments = {{.name = "FILE.cab", .kind = ValueKind::kFile}},
+                 .asks = true},
+                {.word = "check",
+                 .summary = "show the firmware the maker's web server publishes and the scanner's",
+                 .json = true},
+                {.word = "update",
+                 .summary = "download and install newer firmware from the maker's web server",
+                 .asks = true}},
+      .description =
           "install: finds the scanner as 'info' does, asks the firmware warning (message 105)\n"
           "as a y/N question (--yes answers it), then checks the cabinet's descriptor and both\n"
           "images with the file checksum and writes them as blocks 1 and 2, waiting 40 s after\n"
@@ -47,21 +27,31 @@ std::string_view FirmwareCommand::Help() const {
           " Firmware image update failed\" for an image that does not match its descriptor or\n"
           "a transfer the scanner refused. A cabinet set that spans several files is read from\n"
           "its first file only.\n"
-          "Exit status: 0 installed, 1 not installed (declined, refused or failed), 2 usage.\n";
-  text << '\n' << FirmwareWebHelp();
-  help_ = text.str();
-  return help_;
+          "Exit status: 0 installed, 1 not installed (declined, refused or failed), 2 usage.\n"
+          "\n"
+          "check: asks the maker's web server (settings.xml, section Web, ServerBase) which\n"
+          "scanner firmware it publishes, and prints that version and the scanner's. Exit\n"
+          "status: 0 up to date, 100 newer firmware is published, 1 when either version cannot\n"
+          "be had (no server set, the server unreachable, the scanner refused).\n"
+          "\n"
+          "update: checks as 'check' does; when newer firmware is published, asks \"new firmware\n"
+          "is available, autoinstall ?\" (--yes answers it), downloads the published cabinet with\n"
+          "a progress bar of the bytes received and installs it as the desktop utility does (the\n"
+          "installer asks its own warning first). Exit status: 0 up to date or installed, 1\n"
+          "otherwise.\n"};
+  return kDeclaration;
 }
 
-int FirmwareCommand::Run(CliContext& context, std::span<const std::string> args) {
-  if (!args.empty()) {
-    for (const FirmwareSubcommand& sub : kSubcommands) {
-      if (args[0] == sub.name) return sub.run(context, args.subspan(1));
-    }
-    context.err << "orvik-cli firmware: no subcommand " << args[0] << "\n\n";
-  }
-  context.err << Help();
-  return kExitUsage;
+int FirmwareCommand::Prepare(CliContext& context, const ParsedCommand& command) {
+  if (command.word() != "install") return kExitOk;
+  return CheckFirmwareCabinet(context, command.arguments()[0]);
+}
+
+int FirmwareCommand::Run(CliContext& context, const ParsedCommand& command,
+                         const ScannerSession& session) {
+  if (command.word() == "install") return InstallFirmware(context, command.arguments()[0], session);
+  if (command.word() == "check") return CheckFirmware(context, command.Has(kJsonOption), session);
+  return UpdateFirmware(context, session);
 }
 
 }  // namespace orvik::cli

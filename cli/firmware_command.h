@@ -1,31 +1,40 @@
 #pragma once
-// orvik-cli firmware: the firmware operations, one subcommand each ("install", ...). Every
-// subcommand is one row of the table in firmware_command.cpp: its word, usage line, one-line
-// summary and the function that runs it.
+// orvik-cli firmware: the firmware operations, one form each.
+//
+// install FILE.cab  the Firmware Installation page's "Download" (file variant).
+// check   prints the firmware version the maker's server publishes and the scanner's, and
+//         says by its exit status whether the published one is newer: 0 up to date,
+//         kExitUpdateAvailable (100) newer firmware is published, 1 when either version cannot
+//         be had (no server set, the server unreachable or not answering 200, a version text
+//         that is not a version, the scanner refused).
+// update  checks the same way; when newer firmware is published asks the main window's question
+//         (--yes answers it), downloads the cabinet with a progress bar of the bytes received
+//         and installs it with the installer's web variant. Exit 0 when nothing needed doing or
+//         the installation went through, 1 otherwise.
+//
+// check and update ignore "AutoUpdateActive": that setting governs the check at the start of
+// the dialog application, while these run because someone asked for them.
 
-#include "cli/cli_command.h"
+#include "cli/scanner_command.h"
 
 namespace orvik::cli {
 
-struct FirmwareSubcommand {
-  std::string_view name;
-  std::string_view usage;    // the arguments after the word, e.g. "FILE.cab"
-  std::string_view summary;  // one line
-  int (*run)(CliContext& context, std::span<const std::string> args);
-};
+inline constexpr int kExitUpdateAvailable = 100;
 
-class FirmwareCommand final : public CliCommand {
+class FirmwareCommand final : public ScannerCommand {
  public:
-  std::string_view Name() const override { return "firmware"; }
-  std::string_view Summary() const override;
-  std::string_view Help() const override;
-  int Run(CliContext& context, std::span<const std::string> args) override;
+  const CommandDeclaration& Declaration() const override;
 
- private:
-  mutable std::string help_;
+ protected:
+  int Prepare(CliContext& context, const ParsedCommand& command) override;
+  int Run(CliContext& context, const ParsedCommand& command,
+          const ScannerSession& session) override;
 };
 
-// firmware install FILE.cab: the Firmware Installation page's "Download" (file variant).
-int RunFirmwareInstall(CliContext& context, std::span<const std::string> args);
+// The forms' own work, in firmware_install.cpp and firmware_web_command.cpp.
+int CheckFirmwareCabinet(CliContext& context, const std::string& cabinet);
+int InstallFirmware(CliContext& context, const std::string& cabinet, const ScannerSession& session);
+int CheckFirmware(CliContext& context, bool json, const ScannerSession& session);
+int UpdateFirmware(CliContext& context, const ScannerSession& session);
 
 }  // namespace orvik::cli

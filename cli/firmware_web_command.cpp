@@ -1,9 +1,10 @@
-#include "cli/firmware_web_command.h"
+// orvik-cli firmware check | update: the web update from a terminal.
 
 #include <cstdio>
 
 #include "cli/download_progress.h"
-#include "cli/scanner_session.h"
+#include "cli/firmware_command.h"
+#include "cli/json_output.h"
 #include "core/firmware/firmware_installer.h"
 #include "core/firmware/web_update.h"
 #include "core/session/update_question.h"
@@ -13,80 +14,69 @@
 namespace orvik::cli {
 namespace {
 
-struct CheckedSession {
-  ScannerSession session;
-  firmware::WebSettings web;
-  firmware::PublishedCheck check;
-};
-
-// Opens the scanner and checks the server; prints both versions. False when the scanner was
-// refused (the refusal has been shown).
-bool CheckAndPrint(CliContext& context, CheckedSession& checked) {
-  checked.session = OpenScannerSession(context);
-  if (checked.session.startup.Refused()) return false;
-  const auto settings_xml = settings::OpenProgramSettings(settings::kSettingsFileName);
-  checked.web = firmware::ReadWebSettings(*settings_xml);
-  checked.check = firmware::CheckPublishedFirmware(
-      checked.web, firmware::LinkVersionNumber(*checked.session.link));
-  const auto& check = checked.check;
-  context.out << "Published firmware  "
-              << (check.published ? VersionText(*check.published) : "unknown: " + check.problem)
-              << '\n';
-  if (check.published) {
-    context.out << "Scanner firmware    "
-                << (check.scanner ? VersionText(*check.scanner)
-                                  : std::string("unknown: the device information cannot be read"))
-                << '\n';
-  }
-  return true;
-}
-
-bool Usage(CliContext& context, std::span<const std::string> args, std::string_view help) {
-  if (args.empty()) return true;
-  context.err << help;
-  return false;
-}
-
-}  // namespace
-
+// A version as the scanner's firmware box shows it: the minor with two digits ("2.05").
 std::string VersionText(const firmware::FirmwareVersion& version) {
   char text[32];
   std::snprintf(text, sizeof text, "%d.%02d", version.major, version.minor);
   return text;
 }
 
-std::string_view FirmwareWebHelp() {
-  return "check: asks the maker's web server (settings.xml, section Web, ServerBase) which\n"
-         "scanner firmware it publishes, and prints that version and the scanner's. Exit\n"
-         "status: 0 up to date, 100 newer firmware is published, 1 when either version cannot\n"
-         "be had (no server set, the server unreachable, the scanner refused).\n"
-         "\n"
-         "update: checks as 'check' does; when newer firmware is published, asks \"new firmware\n"
-         "is available, autoinstall ?\" (--yes answers it), downloads the published cabinet with\n"
-         "a progress bar of the bytes received and installs it as the desktop utility does (the\n"
-         "installer asks its own warning first). Exit status: 0 up to date or installed, 1\n"
-         "otherwise.\n";
+struct Checked {
+  firmware::WebSettings web;
+  firmware::PublishedCheck check;
+};
+
+// Asks the server which firmware it publishes.
+Checked CheckServer(const ScannerSession& session) {
+  Checked checked;
+  const auto settings_xml = settings::OpenProgramSettings(settings::kSettingsFileName);
+  checked.web = firmware::ReadWebSettings(*settings_xml);
+  checked.check =
+      firmware::CheckPublishedFirmware(checked.web, firmware::LinkVersionNumber(*session.link));
+  return checked;
 }
 
-int RunFirmwareCheck(CliContext& context, std::span<const std::string> args) {
-  if (!Usage(context, args, "usage: orvik-cli firmware check\n")) return kExitUsage;
-  CheckedSession checked;
-  if (!CheckAndPrint(context, checked)) return kExitFailure;
-  const auto& check = checked.check;
-  if (!check.published || !check.scanner) return kExitFailure;
-  if (check.Newer()) {
-    context.out << "Newer firmware is published.\n";
-    return kExitUpdateAvailable;
+void PrintVersions(std::ostream& out, const firmware::PublishedCheck& check) {
+  out << "Published firmware  "
+      << (check.published ? VersionText(*check.published) : "unknown: " + check.problem) << '\n';
+  if (check.published) {
+    out << "Scanner firmware    "
+        << (check.scanner ? VersionText(*check.scanner)
+                          : std::string("unknown: the device information cannot be read"))
+        << '\n';
   }
-  context.out << "The scanner's firmware is up to date.\n";
-  return kExitOk;
 }
 
-int RunFirmwareUpdate(CliContext& context, std::span<const std::string> args) {
-  if (!Usage(context, args, "usage: orvik-cli [--yes] firmware update\n")) return kExitUsage;
-  CheckedSession checked;
-  if (!CheckAndPrint(context, checked)) return kExitFailure;
+nlohmann::json Version(const std::optional<firmware::FirmwareVersion>& version) {
+  return version ? nlohmann::json(VersionText(*version)) : nlohmann::json();
+}
+
+}  // namespace
+
+int CheckFirmware(CliContext& context, bool json, const ScannerSession& session) {
+  const firmware::PublishedCheck check = CheckServer(session).check;
+  const int status = !check.published || !check.scanner ? kExitFailure
+                     : check.Newer()                    ? kExitUpdateAvailable
+                                                        : kExitOk;
+  if (json) {
+    nlohmann::json object;
+    object["published_firmware"] = Version(check.published);
+    object["scanner_firmware"] = Version(check.scanner);
+    object["newer_published"] = check.Newer();
+    object["problem"] = check.published ? nlohmann::json() : nlohmann::json(check.problem);
+    PrintJson(context.out, object);
+    return status;
+  }
+  PrintVersions(context.out, check);
+  if (status == kExitUpdateAvailable) context.out << "Newer firmware is published.\n";
+  if (status == kExitOk) context.out << "The scanner's firmware is up to date.\n";
+  return status;
+}
+
+int UpdateFirmware(CliContext& context, const ScannerSession& session) {
+  const Checked checked = CheckServer(session);
   const auto& check = checked.check;
+  PrintVersions(context.out, check);
   if (!check.published || !check.scanner) return kExitFailure;
   if (!check.Newer()) {
     context.out << "The scanner's firmware is up to date.\n";
@@ -96,7 +86,7 @@ int RunFirmwareUpdate(CliContext& context, std::span<const std::string> args) {
 
   DownloadProgress progress(context.out, context.ui.Pauses());
   bool installed = false;
-  link::ScannerLink& link = *checked.session.link;
+  link::ScannerLink& link = *session.link;
   const bool downloaded = firmware::DownloadAndInstallFirmware(
       checked.web, context.ui, progress, [&](const firmware::CabinetSource& cabinet) {
         installed = firmware::Succeeded(firmware::WebVariant(link, context.ui, cabinet));

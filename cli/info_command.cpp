@@ -1,46 +1,63 @@
 #include "cli/info_command.h"
 
-#include "cli/scanner_session.h"
+#include "cli/json_output.h"
 #include "core/link/scanner_blocks.h"
 #include "core/session/main_window_texts.h"
 
 namespace orvik::cli {
+namespace {
 
-std::string_view InfoCommand::Summary() const {
-  return "find the scanner and show its model, firmware and the utility version";
+// "V: 1.1.0 " as "1.1.0".
+std::string BareVersion(std::string text) {
+  if (text.starts_with("V: ")) text.erase(0, 3);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
 }
 
-std::string_view InfoCommand::Help() const {
-  return "usage: orvik-cli [--simulate[=PROFILE]] info\n"
-         "\n"
-         "Looks for the scanner over every transport (Ethernet first when the connection\n"
-         "settings select it), refuses a model the utility does not support, reads the\n"
-         "scanner's settings and calibration blocks, and prints the scanner model, the\n"
-         "scanner firmware, the utility version and the power save time. When the scanner is\n"
-         "missing, unsupported or its calibration block cannot be read, prints the refusal\n"
-         "and exits with status 1.\n";
+}  // namespace
+
+const CommandDeclaration& InfoCommand::Declaration() const {
+  static const CommandDeclaration kDeclaration{
+      .name = "info",
+      .summary = "find the scanner and show its model, firmware and the utility version",
+      .forms = {{.json = true}},
+      .description =
+          "Looks for the scanner over every transport (Ethernet first when the connection\n"
+          "settings select it), refuses a model the utility does not support, reads the\n"
+          "scanner's settings and calibration blocks, and prints the scanner model, the\n"
+          "scanner firmware, the utility version and the power save time. When the scanner is\n"
+          "missing, unsupported or its calibration block cannot be read, prints the refusal\n"
+          "and exits with status 1.\n"};
+  return kDeclaration;
 }
 
-int InfoCommand::Run(CliContext& context, std::span<const std::string> args) {
-  if (!args.empty()) {
-    context.err << Help();
-    return kExitUsage;
-  }
-  const auto session = OpenScannerSession(context);
-  if (session.startup.Refused()) return kExitFailure;
-
+int InfoCommand::Run(CliContext& context, const ParsedCommand& command,
+                     const ScannerSession& session) {
   const auto& info = session.startup.device_info;
   const bool have_info = session.startup.device_info_read;
+  const bool have_settings = session.startup.settings_read;
+  const int32_t seconds = have_settings ? link::BlockWord(session.startup.settings,
+                                                          link::settings_block::kPowerSaveSeconds)
+                                        : 0;
+  if (command.Has(kJsonOption)) {
+    nlohmann::json object;
+    object["scanner_model"] = have_info ? app::ModelName(info.model_code) : app::ModelName(0);
+    object["model_code"] = have_info ? nlohmann::json(info.model_code) : nlohmann::json();
+    object["scanner_firmware"] =
+        have_info ? nlohmann::json(FirmwareVersionText(info.firmware_version)) : nlohmann::json();
+    object["firmware_version_number"] =
+        have_info ? nlohmann::json(info.firmware_version) : nlohmann::json();
+    object["utility_version"] = BareVersion(app::UtilityVersionText());
+    object["power_save_minutes"] = have_settings ? nlohmann::json(seconds / 60) : nlohmann::json();
+    PrintJson(context.out, object);
+    return kExitOk;
+  }
   context.out << "Scanner Model            "
               << (have_info ? app::ModelName(info.model_code) : app::ModelName(0)) << '\n'
               << "Scanner Firmware         "
               << (have_info ? app::FirmwareText(info.firmware_version) : std::string()) << '\n'
               << "Utilities                " << app::UtilityVersionText() << '\n';
-  if (session.startup.settings_read) {
-    const int32_t seconds =
-        link::BlockWord(session.startup.settings, link::settings_block::kPowerSaveSeconds);
-    context.out << "Power save timer (mins)  " << seconds / 60 << '\n';
-  }
+  if (have_settings) context.out << "Power save timer (mins)  " << seconds / 60 << '\n';
   return kExitOk;
 }
 

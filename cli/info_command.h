@@ -2,16 +2,17 @@
 // orvik-cli info: finds and identifies the scanner as the main window's start-up does, and
 // prints what the main window shows.
 
-#include "cli/cli_command.h"
+#include "cli/scanner_command.h"
 
 namespace orvik::cli {
 
-class InfoCommand final : public CliCommand {
+class InfoCommand final : public ScannerCommand {
  public:
-  std::string_view Name() const override { return "info"; }
-  std::string_view Summary() const override;
-  std::string_view Help() const override;
-  int Run(CliContext& context, std::span<const std::string> args) override;
+  const CommandDeclaration& Declaration() const override;
+
+ protected:
+  int Run(CliContext& context, const ParsedCommand& command,
+          const ScannerSession& session) override;
 };
 
 }  // namespace orvik::cli

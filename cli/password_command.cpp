@@ -9,24 +9,21 @@
 
 namespace orvik::cli {
 
-std::string_view PasswordCommand::Summary() const {
-  return "set the password of the factory settings sheet";
+const CommandDeclaration& PasswordCommand::Declaration() const {
+  static const CommandDeclaration kDeclaration{
+      .name = "factory-password",
+      .summary = "set the password of the factory settings sheet",
+      .scanner = false,
+      .forms = {{}},
+      .description =
+          "Asks for a new factory password twice (not shown while typed) and stores it for the\n"
+          "dialog application's password box: 1 to 31 characters, no control characters. Only a\n"
+          "salted hash is kept, in settings.xml (section Factory_Interface, PasswordHash); remove\n"
+          "that value to go back to the delivered password. Needs no scanner.\n"};
+  return kDeclaration;
 }
 
-std::string_view PasswordCommand::Help() const {
-  return "usage: orvik-cli factory-password\n"
-         "\n"
-         "Asks for a new factory password twice (not shown while typed) and stores it for the\n"
-         "dialog application's password box: 1 to 31 characters, no control characters. Only a\n"
-         "salted hash is kept, in settings.xml (section Factory_Interface, PasswordHash); remove\n"
-         "that value to go back to the delivered password. Needs no scanner.\n";
-}
-
-int PasswordCommand::Run(CliContext& context, std::span<const std::string> args) {
-  if (!args.empty()) {
-    context.err << Help();
-    return kExitUsage;
-  }
+int PasswordCommand::Execute(CliContext& context, const ParsedCommand&) {
   const auto first = ReadSecret(context, "New factory password: ");
   const auto second = first ? ReadSecret(context, "Type it again: ") : std::nullopt;
   if (!first || !second) {

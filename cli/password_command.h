@@ -8,10 +8,10 @@ namespace orvik::cli {
 
 class PasswordCommand final : public CliCommand {
  public:
-  std::string_view Name() const override { return "factory-password"; }
-  std::string_view Summary() const override;
-  std::string_view Help() const override;
-  int Run(CliContext& context, std::span<const std::string> args) override;
+  const CommandDeclaration& Declaration() const override;
+
+ protected:
+  int Execute(CliContext& context, const ParsedCommand& command) override;
 };
 
 }  // namespace orvik::cli

@@ -10,6 +10,7 @@
 
 #include "cli/image_writer.h"
 #include "cli/stop_signals.h"
+#include "core/session/program_link.h"
 #include "core/session/scanner_startup.h"
 #include "core/settings/connection_settings.h"
 #include "sane/scanner_device.h"
@@ -50,44 +51,42 @@ std::optional<std::array<double, 4>> Area(std::string_view text) {
   return values;
 }
 
-// nullopt after telling what is wrong.
-std::optional<ScanRequest> Parse(std::span<const std::string> args, std::ostream& err) {
+constexpr std::string_view kModeOption = "--mode";
+constexpr std::string_view kResolutionOption = "--resolution";
+constexpr std::string_view kAreaOption = "--area";
+constexpr std::string_view kOutputOption = "--output";
+
+// The request of a command line the declaration accepted; nullopt with `why` set when a value
+// is still wrong.
+std::optional<ScanRequest> Request(const ParsedCommand& command, std::string* why) {
   ScanRequest request;
-  auto wrong = [&](const std::string& what) -> std::optional<ScanRequest> {
-    err << "orvik-cli: scan: " << what << "\n\n" << ScanCommandHelp();
-    return std::nullopt;
-  };
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool has_value = i + 1 < args.size();
-    if (arg == "--mode" && has_value) {
-      const std::string& v = args[++i];
-      if (v == "color" || v == "colour") {
-        request.mode = SANE_VALUE_SCAN_MODE_COLOR;
-      } else if (v == "gray" || v == "grey") {
-        request.mode = SANE_VALUE_SCAN_MODE_GRAY;
-      } else if (v == "lineart") {
-        request.mode = SANE_VALUE_SCAN_MODE_LINEART;
-      } else {
-        return wrong("unknown mode " + v);
-      }
-    } else if (arg == "--resolution" && has_value) {
-      const auto v = Number(args[++i]);
-      if (!v || *v != std::floor(*v) || *v < 1 || *v > 100000)
-        return wrong("resolution " + args[i]);
-      request.resolution = static_cast<int32_t>(*v);
-    } else if (arg == "--area" && has_value) {
-      request.area = Area(args[++i]);
-      if (!request.area) return wrong("--area wants X,Y,W,H in mm, got " + args[i]);
-    } else if (arg == "-o" && has_value) {
-      request.output = args[++i];
-    } else {
-      return wrong("unexpected argument " + arg);
+  const std::string mode = command.Value(kModeOption).value_or("color");
+  request.mode = mode == "gray"      ? SANE_VALUE_SCAN_MODE_GRAY
+                 : mode == "lineart" ? SANE_VALUE_SCAN_MODE_LINEART
+                                     : SANE_VALUE_SCAN_MODE_COLOR;
+  if (const auto text = command.Value(kResolutionOption)) {
+    const auto value = Number(*text);
+    if (!value || *value < 1 || *value > 100000) {
+      *why = "--resolution must be from 1 to 100000 dpi, not '" + *text + "'";
+      return std::nullopt;
+    }
+    request.resolution = static_cast<int32_t>(*value);
+  }
+  if (const auto text = command.Value(kAreaOption)) {
+    request.area = Area(*text);
+    if (!request.area) {
+      *why = "--area wants X,Y,W,H in mm, not '" + *text + "'";
+      return std::nullopt;
     }
   }
-  if (request.output.empty()) return wrong("-o FILE is missing");
+  request.output = command.Value(kOutputOption).value_or("");
+  if (request.output.empty()) {
+    *why = "-o FILE is missing";
+    return std::nullopt;
+  }
   if (!FormatForPath(request.output)) {
-    return wrong("-o " + request.output.string() + ": the name must end in .png, .pnm or .tiff");
+    *why = "-o " + request.output.string() + ": the name must end in .png, .pnm or .tiff";
+    return std::nullopt;
   }
   return request;
 }
@@ -130,33 +129,52 @@ SANE_Status SetOptions(sane_backend::ScannerDevice& device, const ScanRequest& r
 
 }  // namespace
 
-std::string_view ScanCommandHelp() {
-  return "usage: orvik-cli [--simulate[=PROFILE]] scan [--mode color|gray|lineart]\n"
-         "                 [--resolution DPI] [--area X,Y,W,H] -o FILE\n"
-         "\n"
-         "Scans the page in the scanner to FILE, through the same scan path as the SANE\n"
-         "backend. FILE ends in .png, .pnm (.ppm, .pgm, .pbm) or .tif/.tiff, which chooses the\n"
-         "format; it is written only once the page is whole. On a terminal a progress bar\n"
-         "counts the lines received against the most the area can hold (the page may end\n"
-         "before).\n"
-         "\n"
-         "--mode        color (default), gray or lineart (1 bit, black below half grey)\n"
-         "--resolution  dots per inch (default 300), one the scanner offers: 100 to 600 and\n"
-         "              1200 natively, 800, 1600 and 2400 enlarged from 600\n"
-         "--area        X,Y,W,H in mm from the scanner's origin (default: the whole width and\n"
-         "              279.4 mm down)\n"
-         "\n"
-         "Exit status 0 for a whole page; 1 for no scanner, no paper, a jam, a failed transfer,\n"
-         "a stop (Ctrl+C) or a file that could not be written; 2 for a wrong command line.\n";
+const CommandDeclaration& ScanCommand::Declaration() const {
+  static const CommandDeclaration kDeclaration{
+      .name = "scan",
+      .summary = "scan a page to a PNG, PNM or TIFF file",
+      .forms =
+          {{.options =
+                {{.name = kModeOption, .value = "MODE", .choices = {"color", "gray", "lineart"}},
+                 {.name = kResolutionOption, .value = "DPI", .kind = ValueKind::kInteger},
+                 {.name = kAreaOption, .value = "X,Y,W,H"},
+                 {.name = kOutputOption,
+                  .short_name = "-o",
+                  .value = "FILE",
+                  .kind = ValueKind::kFile}}}},
+      .description =
+          "Scans the page in the scanner to FILE, through the same scan path as the SANE\n"
+          "backend. FILE ends in .png, .pnm (.ppm, .pgm, .pbm) or .tif/.tiff, which chooses the\n"
+          "format; it is written only once the page is whole. On a terminal a progress bar\n"
+          "counts the lines received against the most the area can hold (the page may end\n"
+          "before).\n"
+          "\n"
+          "--mode        color (default), gray or lineart (1 bit, black below half grey)\n"
+          "--resolution  dots per inch (default 300), one the scanner offers: 100 to 600 and\n"
+          "              1200 natively, 800, 1600 and 2400 enlarged from 600\n"
+          "--area        X,Y,W,H in mm from the scanner's origin (default: the whole width and\n"
+          "              279.4 mm down)\n"
+          "--output, -o  the image file (required)\n"
+          "\n"
+          "Exit status 0 for a whole page; 1 for no scanner, no paper, a jam, a failed transfer,\n"
+          "a stop (Ctrl+C) or a file that could not be written; 2 for a wrong command line.\n"};
+  return kDeclaration;
 }
 
-int RunScanCommand(CliContext& context, std::span<const std::string> args) {
-  const auto request = Parse(args, context.err);
-  if (!request) return kExitUsage;
+std::string ScanCommand::CheckArguments(const ParsedCommand& command) const {
+  std::string why;
+  return Request(command, &why) ? std::string() : why;
+}
+
+int ScanCommand::Execute(CliContext& context, const ParsedCommand& command) {
+  std::string why;
+  const auto request = Request(command, &why);
+  if (!request) return UsageError(context.err, why);
 
   settings::LoadConnectionSettings();
+  // The device owns its link, so the scan makes its own rather than the program-wide one.
   auto link = context.make_link ? context.make_link(context.ui) : nullptr;
-  if (!link) link = std::make_unique<link::ScannerLink>(context.ui);
+  if (!link) link = std::make_unique<link::ScannerLink>(context.ui, app::ProgramLinkEnvironment());
   if (app::IdentifyScanner(*link, context.ui).Refused()) return kExitFailure;
   sane_backend::ScannerDevice device(std::move(link), context.ui);
 
@@ -214,6 +232,14 @@ int RunScanCommand(CliContext& context, std::span<const std::string> args) {
   context.out << request->output.string() << ": " << p.pixels_per_line << " x " << writer->lines()
               << " pixels at " << request->resolution << " dpi\n";
   return kExitOk;
+}
+
+int RunScanCommand(CliContext& context, std::span<const std::string> args) {
+  ScanCommand command;
+  std::string why;
+  const auto parsed = ParseCommandLine(command.Declaration(), args, &why);
+  if (!parsed) return command.UsageError(context.err, why);
+  return command.Start(context, *parsed);
 }
 
 }  // namespace orvik::cli

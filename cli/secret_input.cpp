@@ -33,11 +33,11 @@ class NoEcho {
 }  // namespace
 
 std::optional<std::string> ReadSecret(CliContext& context, std::string_view prompt) {
-  if (!prompt.empty()) context.out << prompt << std::flush;
+  if (!prompt.empty()) context.display << prompt << std::flush;
   NoEcho no_echo(context.in);
   std::string line;
   const bool got = static_cast<bool>(std::getline(context.in, line));
-  if (no_echo.active()) context.out << '\n';
+  if (no_echo.active()) context.display << '\n';
   if (!got) return std::nullopt;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;

@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "cli/command_arguments.h"
-#include "cli/factory_gate.h"
-#include "cli/scanner_session.h"
+#include "cli/json_output.h"
 #include "core/diagnostics/diagnostics.h"
 #include "core/operator/string_table.h"
 #include "core/pages/manual_stitch.h"
@@ -25,7 +24,26 @@ void PrintSet(std::ostream& out, std::string_view title, const pages::StitchValu
   out << '\n';
 }
 
-int Show(CliContext& context, pages::ManualStitch& stitch) {
+constexpr std::string_view kDpiOption = "--dpi";
+constexpr std::string_view kRightLeftOption = "--right-left";
+constexpr std::string_view kFrontBackOption = "--front-back";
+
+nlohmann::json JsonSet(const pages::StitchValues& values) {
+  std::vector<int32_t> right_left(values.begin(), values.begin() + 5);
+  std::vector<int32_t> front_back(values.begin() + 5, values.begin() + 10);
+  return {{"right_left", right_left}, {"front_back", front_back}};
+}
+
+int Show(CliContext& context, pages::ManualStitch& stitch, bool json) {
+  if (json) {
+    nlohmann::json object;
+    object["dpi_600"] = JsonSet(stitch.Stitch(pages::StitchResolution::k600Dpi));
+    object["dpi_1200"] = JsonSet(stitch.Stitch(pages::StitchResolution::k1200Dpi));
+    object["motor_speed"] = stitch.MotorSpeed();
+    object["load_delay_ms"] = stitch.LoadDelay();
+    PrintJson(context.out, object);
+    return kExitOk;
+  }
   PrintSet(context.out, "600 dpi ", stitch.Stitch(pages::StitchResolution::k600Dpi));
   PrintSet(context.out, "1200 dpi", stitch.Stitch(pages::StitchResolution::k1200Dpi));
   context.out << "Motor Speed  " << stitch.MotorSpeed() << '\n'
@@ -39,23 +57,17 @@ struct SetRequest {
   std::optional<std::vector<int32_t>> front_back;
 };
 
-std::optional<SetRequest> ParseSet(std::span<const std::string> args) {
+// The values of `set`; nullopt when a list is not five integers or no group is given.
+std::optional<SetRequest> ParseSet(const ParsedCommand& command) {
   SetRequest request;
-  for (size_t i = 0; i < args.size(); i += 2) {
-    if (i + 1 >= args.size()) return std::nullopt;
-    const std::string& option = args[i];
-    const std::string& value = args[i + 1];
-    if (option == "--dpi" && (value == "600" || value == "1200")) {
-      request.dpi1200 = value == "1200";
-    } else if (option == "--right-left" && !request.right_left) {
-      request.right_left = ParseIntegerList(value, 5);
-      if (!request.right_left) return std::nullopt;
-    } else if (option == "--front-back" && !request.front_back) {
-      request.front_back = ParseIntegerList(value, 5);
-      if (!request.front_back) return std::nullopt;
-    } else {
-      return std::nullopt;
-    }
+  request.dpi1200 = command.Value(kDpiOption) == "1200";
+  if (const auto list = command.Value(kRightLeftOption)) {
+    request.right_left = ParseIntegerList(*list, 5);
+    if (!request.right_left) return std::nullopt;
+  }
+  if (const auto list = command.Value(kFrontBackOption)) {
+    request.front_back = ParseIntegerList(*list, 5);
+    if (!request.front_back) return std::nullopt;
   }
   if (!request.right_left && !request.front_back) return std::nullopt;
   return request;
@@ -94,18 +106,22 @@ int Auto(CliContext& context, link::ScannerLink* link) {
 
 }  // namespace
 
-std::string_view StitchCommand::Summary() const {
-  return "show or set the stitch values, or run the automatic stitch";
-}
-
-std::string_view StitchCommand::Help() const {
-  static const std::string text =
-      std::string(
-          "usage: orvik-cli [--simulate[=PROFILE]] stitch show [--password-stdin]\n"
-          "       orvik-cli [--simulate[=PROFILE]] stitch set [--dpi 600|1200]\n"
-          "                 [--right-left A,B,C,D,E] [--front-back A,B,C,D,E] [--password-stdin]\n"
-          "       orvik-cli [--simulate[=PROFILE]] [--yes] stitch auto\n"
-          "\n"
+const CommandDeclaration& StitchCommand::Declaration() const {
+  static const CommandDeclaration kDeclaration{
+      .name = "stitch",
+      .summary = "show or set the stitch values, or run the automatic stitch",
+      .forms = {{.word = "show",
+                 .summary = "print both stitch sets, the motor speed and the load delay",
+                 .factory = true,
+                 .json = true},
+                {.word = "set",
+                 .summary = "store stitch values and send the settings block",
+                 .options = {{.name = kDpiOption, .value = "600|1200", .choices = {"600", "1200"}},
+                             {.name = kRightLeftOption, .value = "A,B,C,D,E"},
+                             {.name = kFrontBackOption, .value = "A,B,C,D,E"}},
+                 .factory = true},
+                {.word = "auto", .summary = "run the scanner's automatic stitch", .asks = true}},
+      .description =
           "show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back\n"
           "       values each), the motor speed and the load delay.\n"
           "set    stores the five values of each group given into the set of the resolution\n"
@@ -121,51 +137,29 @@ std::string_view StitchCommand::Help() const {
           "       (status 0), or \"Failed\" (status 1) when the scanner stopped answering,\n"
           "       stayed busy too long or the block could not be read back.\n"
           "\n"
-          "show and set belong to the factory interface. ") +
-      std::string(kFactoryGateHelp);
-  return text;
+          "show and set belong to the factory interface.\n"};
+  return kDeclaration;
 }
 
-int StitchCommand::Run(CliContext& context, std::span<const std::string> args) {
-  std::vector<std::string> rest(args.begin(), args.end());
-  if (rest.empty()) {
-    context.err << Help();
-    return kExitUsage;
+std::string StitchCommand::CheckArguments(const ParsedCommand& command) const {
+  if (command.word() == "set" && !ParseSet(command)) {
+    return "give --right-left or --front-back, each as five integers separated by commas";
   }
-  const std::string action = rest.front();
-  rest.erase(rest.begin());
-  if (action == "auto") {
-    if (!rest.empty()) {
-      context.err << Help();
-      return kExitUsage;
-    }
-    const auto session = OpenScannerSession(context);
-    if (session.startup.Refused()) return kExitFailure;
-    return Auto(context, session.link);
-  }
-  const bool from_stdin = std::erase(rest, std::string(kPasswordStdinOption)) > 0;
-  std::optional<SetRequest> request;
-  if (action == "set") request = ParseSet(rest);
-  if ((action != "show" && action != "set") || (action == "show" && !rest.empty()) ||
-      (action == "set" && !request)) {
-    context.err << Help();
-    return kExitUsage;
-  }
-  std::vector<std::string> gate_args;
-  if (from_stdin) gate_args.emplace_back(kPasswordStdinOption);
-  if (!PassFactoryGate(context, gate_args)) return kExitFailure;
+  return {};
+}
 
-  const auto session = OpenScannerSession(context);
-  if (session.startup.Refused()) return kExitFailure;
-  if (action == "set" && !SettingsBlockArrived(context, session)) return kExitFailure;
+int StitchCommand::Run(CliContext& context, const ParsedCommand& command,
+                       const ScannerSession& session) {
+  if (command.word() == "auto") return Auto(context, session.link);
+  if (command.word() == "set" && !SettingsBlockArrived(context, session)) return kExitFailure;
   pages::ManualStitch stitch(session.link, context.ui);
   // The page's read as the sheet opens; a page whose read failed refuses every button.
-  if (!stitch.Open() && action == "show") {
+  if (!stitch.Open() && command.word() == "show") {
     context.ui.ShowMessage(ui::ids::kUsbReadFailure);
     return kExitFailure;
   }
-  if (action == "show") return Show(context, stitch);
-  return Set(context, stitch, *request);
+  if (command.word() == "show") return Show(context, stitch, command.Has(kJsonOption));
+  return Set(context, stitch, *ParseSet(command));
 }
 
 }  // namespace orvik::cli

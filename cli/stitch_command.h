@@ -1,17 +1,19 @@
 #pragma once
 // orvik-cli stitch show | set | auto: the stitch values of the "Manual Stitch" page and the
-// automatic stitch routine of the diagnostics page.
+// automatic stitch of the diagnostics page.
 
-#include "cli/cli_command.h"
+#include "cli/scanner_command.h"
 
 namespace orvik::cli {
 
-class StitchCommand final : public CliCommand {
+class StitchCommand final : public ScannerCommand {
  public:
-  std::string_view Name() const override { return "stitch"; }
-  std::string_view Summary() const override;
-  std::string_view Help() const override;
-  int Run(CliContext& context, std::span<const std::string> args) override;
+  const CommandDeclaration& Declaration() const override;
+  std::string CheckArguments(const ParsedCommand& command) const override;
+
+ protected:
+  int Run(CliContext& context, const ParsedCommand& command,
+          const ScannerSession& session) override;
 };
 
 }  // namespace orvik::cli

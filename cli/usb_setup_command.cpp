@@ -15,32 +15,30 @@ constexpr char kNewFileHeader[] =
 
 }  // namespace
 
-std::string_view UsbSetupCommand::Summary() const {
-  return "use the scanner with these USB ids (from lsusb)";
+const CommandDeclaration& UsbSetupCommand::Declaration() const {
+  static const CommandDeclaration kDeclaration{
+      .name = "usb-setup",
+      .summary = "use the scanner with these USB ids (from lsusb)",
+      .scanner = false,
+      .forms = {{.arguments = {{.name = "VID:PID"}}}},
+      .description =
+          "Makes the utilities look for the scanner with USB vendor id VID and product id PID\n"
+          "(hexadecimal, as lsusb shows them: 'Bus 001 Device 005: ID VID:PID ...'). The ids go\n"
+          "into your settings file ($XDG_CONFIG_HOME/orvik/usb.conf, ~/.config/orvik/usb.conf by\n"
+          "default); its other lines and comments stay as they are. The environment variables\n"
+          "ORVIK_USB_VID and ORVIK_USB_PID still override it. Then prints the udev rule that\n"
+          "lets you open the scanner without root, and the commands that install it.\n"};
+  return kDeclaration;
 }
 
-std::string_view UsbSetupCommand::Help() const {
-  return "usage: orvik-cli usb-setup VID:PID\n"
-         "\n"
-         "Makes the utilities look for the scanner with USB vendor id VID and product id PID\n"
-         "(hexadecimal, as lsusb shows them: 'Bus 001 Device 005: ID VID:PID ...'). The ids go\n"
-         "into your settings file ($XDG_CONFIG_HOME/orvik/usb.conf, ~/.config/orvik/usb.conf by\n"
-         "default); its other lines and comments stay as they are. The environment variables\n"
-         "ORVIK_USB_VID and ORVIK_USB_PID still override it. Then prints the udev rule that\n"
-         "lets you open the scanner without root, and the commands that install it.\n";
+std::string UsbSetupCommand::CheckArguments(const ParsedCommand& command) const {
+  const std::string& ids = command.arguments()[0];
+  if (usb::ParseUsbIds(ids)) return {};
+  return "'" + ids + "' is not VID:PID (two hexadecimal numbers from 1 to ffff)";
 }
 
-int UsbSetupCommand::Run(CliContext& context, std::span<const std::string> args) {
-  if (args.size() != 1) {
-    context.err << Help();
-    return kExitUsage;
-  }
-  const auto ids = usb::ParseUsbIds(args[0]);
-  if (!ids) {
-    context.err << "orvik-cli: '" << args[0]
-                << "' is not VID:PID (two hexadecimal numbers from 1 to ffff)\n";
-    return kExitUsage;
-  }
+int UsbSetupCommand::Execute(CliContext& context, const ParsedCommand& command) {
+  const auto ids = usb::ParseUsbIds(command.arguments()[0]);
   const auto path = usb::UserUsbSettingsPath();
   if (!path || !paths::EnsurePrivateDir(path->parent_path())) {
     context.err << "orvik-cli: no folder for the settings file (is HOME set?)\n";

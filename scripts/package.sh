@@ -52,6 +52,7 @@ expected=(
   /usr/share/icons/hicolor/16x16/apps/orvik-utilities.png
   /usr/share/icons/hicolor/256x256/apps/orvik-utilities.png
   /usr/share/man/man1/orvik-cli.1.gz /usr/share/man/man1/orvik-utilities.1.gz
+  /usr/share/bash-completion/completions/orvik-cli
   /usr/share/man/man1/orvik-com-register.1.gz /usr/share/man/man1/orvik-virtual-scanner-net.1.gz
   /usr/share/doc/orvik-utilities/copyright /usr/share/doc/orvik-utilities/changelog.gz
 )

@@ -9,6 +9,7 @@
 #include "core/commands/plenvo_functions_v1.h"
 #include "core/commands/plenvo_functions_v2.h"
 #include "core/link/current_blocks.h"
+#include "core/link/scanner_blocks.h"
 #include "core/transport/command_sti.h"
 #include "core/transport/command_tcip.h"
 #include "core/transport/command_usb.h"
@@ -235,6 +236,24 @@ bool ScannerLink::Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8
   if (!transport_) return false;
   uint32_t ignored = 0;
   return transport_->Escape(code, in, in_len, out, out_len, actual != nullptr ? actual : &ignored);
+}
+
+bool ScannerLink::ReadRawBlock(int32_t block_id, std::span<uint8_t> bytes, uint32_t& actual) {
+  // Commands of a raw block read: announce {length, id} to the scanner, then read the data.
+  constexpr int32_t kAnnounceFromScanner = 112;
+  constexpr int32_t kReadData = 150;
+  uint8_t header[8];
+  SetBlockWord(header, 0, static_cast<int32_t>(bytes.size()));
+  SetBlockWord(header, 4, block_id);
+  uint8_t reply = 0;
+  actual = 0;
+  if (!Escape(kAnnounceFromScanner, header, sizeof header, &reply, 1, &actual)) return false;
+  actual = 0;
+  // A short block reports failure with the bytes it did deliver: what came counts.
+  Escape(kReadData, header, sizeof header, bytes.data(), static_cast<uint32_t>(bytes.size()),
+         &actual);
+  actual = std::min<uint32_t>(actual, static_cast<uint32_t>(bytes.size()));
+  return actual > 0;
 }
 
 ScannerLink* ProgramScannerLink() { return ProgramLinkSlot().get(); }

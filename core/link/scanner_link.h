@@ -119,6 +119,12 @@ class ScannerLink {
   bool SetScanLevel(int32_t level);
   bool SetScanOption(int32_t value);
 
+  // Reads up to bytes.size() bytes of any block as the scanner keeps it: announces {length, id}
+  // (command 112), then reads the data (command 150). `actual` receives how many bytes came; a
+  // block shorter than asked for comes back whole. False when no byte came (also without a
+  // transport). Block id 1 is not a block for command 150 (it selects a scan's image data).
+  bool ReadRawBlock(int32_t block_id, std::span<uint8_t> bytes, uint32_t& actual);
+
   // The transport's Escape as it is, for direct commands; false without a transport. Does not
   // check connected.
   bool Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8_t* out, uint32_t out_len,

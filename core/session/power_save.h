@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <span>
 
+#include "core/link/current_blocks.h"
 #include "core/link/scanner_link.h"
+#include "core/operator/operator_interface.h"
 
 namespace orvik::app {
 
@@ -19,5 +21,12 @@ int32_t PowerSaveMinutes(std::span<const uint8_t, link::kSettingsBlockLength> bl
 // PowerSaveSeconds = minutes x 60, otherwise the stored seconds stay. PowerSaveOn becomes 1 in
 // every case, and the block checksum (bytes 508 to 511) is brought up to date.
 void SetPowerSave(std::span<uint8_t, link::kSettingsBlockLength> block, int32_t minutes);
+
+// The main window's Apply of the power-save time, for the dialog application and orvik-cli alike:
+// the program's one current copy of block 7 (so that what the pages changed is kept) is read
+// again first when it did not arrive whole; when that fails too, message 137 is shown and
+// nothing is sent. Otherwise the minutes go in as SetPowerSave writes them and the whole block
+// is sent. True when the block was sent.
+bool ApplyPowerSave(link::CurrentBlocks& current, ui::IOperatorInterface& ui, int32_t minutes);
 
 }  // namespace orvik::app

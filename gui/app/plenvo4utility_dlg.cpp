@@ -200,15 +200,7 @@ void CPlenvo4utilityDlg::OnApply() {
   TakePowerSaveField();
   wait.Restore();
   if (link_ == nullptr) return;
-  // The program's one current copy of block 7, so that Apply keeps what the pages changed.
-  // Never send back a copy that did not arrive whole from the scanner: read it again first.
-  link::CurrentBlocks& current = link_->Current();
-  if (!current.SettingsKnown() && !current.ReadSettings()) {
-    ui.ShowMessage(ui::ids::kUsbReadFailure);
-    return;
-  }
-  SetPowerSave(current.Settings(), power_save_minutes_);
-  current.SendSettings(ui.Pauses());  // the write's result is not examined
+  ApplyPowerSave(link_->Current(), ui, power_save_minutes_);  // the result is not examined
 }
 
 void CPlenvo4utilityDlg::OnCalibrate() {

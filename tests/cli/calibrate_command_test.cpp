@@ -10,6 +10,7 @@
 
 #include "cli/cli_app.h"
 #include "platform/clock/virtual_clock.h"
+#include "tests/support/cli_runner.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
 
@@ -46,17 +47,12 @@ TEST(CalibrateCommand, WritesTheReportOnlyAfterAComplete) {
     auto clock = std::make_shared<clock::VirtualClock>();
     auto scanner = testing::MakeVirtualScanner(c.profile, clock);
     const auto report = home / "report";
-    std::istringstream in;
-    std::ostringstream out, err;
-    CliServices services;
-    services.clock = clock;
-    services.make_link = [&](ui::IOperatorInterface& ui) {
+    testing::CliRunner cli(clock, [&](ui::IOperatorInterface& ui) {
       return testing::VirtualScannerLink(ui, scanner, *clock);
-    };
-    const std::vector<std::string> args = {"--yes", "calibrate", "--report", report.string()};
-    const int status = RunCli(args, in, out, err, services);
-    EXPECT_EQ(status, c.status) << out.str() << err.str();
-    EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
+    });
+    const int status = cli.Run({"--yes", "calibrate", "--report", report.string()});
+    EXPECT_EQ(status, c.status) << cli.out() << cli.err();
+    EXPECT_NE(cli.out().find(c.says), std::string::npos) << cli.out();
     EXPECT_EQ(std::filesystem::exists(report / "summary.txt"), c.report);
     EXPECT_EQ(std::filesystem::exists(report / "calibration-600dpi.csv"), c.report);
   }

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/cli_runner.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvik::cli {
@@ -31,10 +32,7 @@ constexpr char kNotDetected[] =
 constexpr char kUsbReadFailure[] =
     "Error 100 - USB read failure - please attached the scanner to a different USB port\n";
 
-struct Outcome {
-  int status;
-  std::string out;
-};
+using Outcome = testing::ProgramRun;
 
 class CliEndToEnd : public ::testing::Test {
  protected:
@@ -47,19 +45,7 @@ class CliEndToEnd : public ::testing::Test {
   // Runs orvik-cli with `args` (shell words, already quoted) and collects its standard output;
   // `input` is the redirection of its standard input.
   static Outcome Run(const std::string& args, const std::string& input = "</dev/null") {
-    const std::string command = std::string("'") + ORVIK_CLI_BINARY + "' " + args + " " + input;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    if (pipe == nullptr) return {-1, {}};
-    Outcome outcome{-1, {}};
-    std::array<char, 4096> chunk;
-    size_t got = 0;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) {
-      outcome.out.append(chunk.data(), got);
-    }
-    const int status = ::pclose(pipe);
-    if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
-    return outcome;
+    return testing::RunProgram(std::string("'") + ORVIK_CLI_BINARY + "' " + args + " " + input);
   }
 
   TempDir home_;

@@ -13,6 +13,7 @@
 
 #include "cli/cli_app.h"
 #include "platform/clock/virtual_clock.h"
+#include "tests/support/cli_runner.h"
 #include "tests/support/temp_dir.h"
 #include "usb_component/usb_port_settings.h"
 
@@ -30,19 +31,9 @@ std::string FileText(const fs::path& path) {
 
 class CliFiles : public ::testing::Test {
  protected:
-  int Run(std::vector<std::string> args) {
-    std::istringstream in;
-    out_.str("");
-    err_.str("");
-    CliServices services;
-    services.clock = std::make_shared<clock::VirtualClock>();
-    return RunCli(args, in, out_, err_, services);
-  }
-
   TempDir home_;
   ScopedEnv config_{"XDG_CONFIG_HOME", home_.path().c_str()};
-  std::ostringstream out_;
-  std::ostringstream err_;
+  testing::CliRunner cli_;
 };
 
 // Each path that is not a readable payload gets its own line on standard error; the good files
@@ -77,13 +68,13 @@ TEST_F(CliFiles, ChecksumReportsEachBadInputAndPrintsTheGoodOnes) {
   const std::string good = (home_ / "good.bin").string();
   for (const Case& c : bad) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(Run({"checksum", good, c.path, good}), 1);
-    const std::string out = out_.str();
+    EXPECT_EQ(cli_.Run({"checksum", good, c.path, good}), 1);
+    const std::string out = cli_.out();
     const size_t first = out.find(good + ": 10 bytes\n");
     ASSERT_NE(first, std::string::npos) << out;
     EXPECT_NE(out.find(good + ": 10 bytes\n", first + 1), std::string::npos) << out;
     EXPECT_EQ(out.find(c.path + ":"), std::string::npos) << out;
-    const std::string err = err_.str();
+    const std::string err = cli_.err();
     EXPECT_NE(err.find(c.path), std::string::npos) << err;
     EXPECT_NE(err.find(c.error), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -127,13 +118,13 @@ TEST_F(CliFiles, UsbSetupKeepsEveryOtherLineOfTheUsersFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
     testing::WriteFileText(file, c.before);
-    ASSERT_EQ(Run({"usb-setup", "04B8:0142"}), 0) << err_.str();
+    ASSERT_EQ(cli_.Run({"usb-setup", "04B8:0142"}), 0) << cli_.err();
     EXPECT_EQ(FileText(file), c.after);
   }
 
   // No file yet: a new one with the ids alone, private to the user.
   fs::remove(file);
-  ASSERT_EQ(Run({"usb-setup", "04B8:0142"}), 0) << err_.str();
+  ASSERT_EQ(cli_.Run({"usb-setup", "04B8:0142"}), 0) << cli_.err();
   const std::string made = FileText(file);
   EXPECT_TRUE(made.ends_with("\nvendor_id = 04b8\nproduct_id = 0142\n")) << made;
   EXPECT_EQ(made.find("bulk_timeout_ms"), std::string::npos) << made;
@@ -142,8 +133,8 @@ TEST_F(CliFiles, UsbSetupKeepsEveryOtherLineOfTheUsersFile) {
   // A file that cannot be taken as settings is not replaced.
   fs::remove(file);
   ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-  EXPECT_EQ(Run({"usb-setup", "04B8:0142"}), 1);
-  EXPECT_NE(err_.str().find("not a regular file"), std::string::npos) << err_.str();
+  EXPECT_EQ(cli_.Run({"usb-setup", "04B8:0142"}), 1);
+  EXPECT_NE(cli_.err().find("not a regular file"), std::string::npos) << cli_.err();
   EXPECT_TRUE(fs::is_fifo(file));
 }
 

@@ -9,6 +9,7 @@
 #include "cli/cli_app.h"
 #include "core/link/scanner_blocks.h"
 #include "platform/clock/virtual_clock.h"
+#include "tests/support/cli_runner.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
 #include "tests/support/words.h"
@@ -25,17 +26,6 @@ constexpr char kPassword[] = "k482\n";
 
 class CliSettings : public ::testing::Test {
  protected:
-  int Run(std::vector<std::string> args, std::string input = "") {
-    std::istringstream in(input);
-    out_.str("");
-    err_.str("");
-    CliServices services;
-    services.clock = clock_;
-    services.make_link = [this](ui::IOperatorInterface& ui) {
-      return testing::VirtualScannerLink(ui, scanner_, *clock_);
-    };
-    return RunCli(args, in, out_, err_, services);
-  }
   int32_t Word(uint32_t block, size_t offset) const {
     return link::BlockWord(scanner_->Block(block)->bytes, offset);
   }
@@ -57,8 +47,9 @@ class CliSettings : public ::testing::Test {
   std::shared_ptr<clock::VirtualClock> clock_ = std::make_shared<clock::VirtualClock>();
   std::shared_ptr<sim::VirtualScanner> scanner_ =
       testing::MakeVirtualScanner("stitch_ms=8000", clock_);
-  std::ostringstream out_;
-  std::ostringstream err_;
+  testing::CliRunner cli_{clock_, [this](ui::IOperatorInterface& ui) {
+                            return testing::VirtualScannerLink(ui, scanner_, *clock_);
+                          }};
 };
 
 TEST_F(CliSettings, FactoryCommandsNeedThePassword) {
@@ -71,44 +62,45 @@ TEST_F(CliSettings, FactoryCommandsNeedThePassword) {
     SCOPED_TRACE(args[0] + " " + args[1]);
     args.push_back("--password-stdin");
     for (const char* input : {"K482\n", "", "k4821\n"}) {
-      EXPECT_EQ(Run(args, input), 1);
-      EXPECT_NE(err_.str().find("nothing changed"), std::string::npos) << err_.str();
-      EXPECT_EQ(out_.str(), "");  // the scanner was not even looked for
+      EXPECT_EQ(cli_.Run(args, input), 1);
+      EXPECT_NE(cli_.err().find("nothing changed"), std::string::npos) << cli_.err();
+      EXPECT_EQ(cli_.out(), "");  // the scanner was not even looked for
     }
     EXPECT_EQ(Writes(7), 0u);
   }
 }
 
 TEST_F(CliSettings, StitchSetReportsValuesNotTaken) {
-  ASSERT_EQ(Run({"stitch", "set", "--right-left", "99,100,-5,0,50", "--password-stdin"}, kPassword),
-            1);
-  EXPECT_NE(out_.str().find("Not taken: Right/Left 2 = 100 (values must be below 100)\n"),
+  ASSERT_EQ(
+      cli_.Run({"stitch", "set", "--right-left", "99,100,-5,0,50", "--password-stdin"}, kPassword),
+      1);
+  EXPECT_NE(cli_.out().find("Not taken: Right/Left 2 = 100 (values must be below 100)\n"),
             std::string::npos)
-      << out_.str();
+      << cli_.out();
   EXPECT_EQ(Word(7, sb::kRightLeftStitch600), 99);
   EXPECT_EQ(Word(7, sb::kRightLeftStitch600 + 4), 36);  // kept
   EXPECT_EQ(Word(7, sb::kRightLeftStitch600 + 8), -5);
   EXPECT_EQ(Word(7, sb::kFrontBackStitch600), 12);  // the group not given is kept
 
   ASSERT_EQ(
-      Run({"stitch", "set", "--dpi", "1200", "--front-back", "63,1,2,3,4", "--password-stdin"},
-          kPassword),
+      cli_.Run({"stitch", "set", "--dpi", "1200", "--front-back", "63,1,2,3,4", "--password-stdin"},
+               kPassword),
       0)
-      << out_.str();
+      << cli_.out();
   EXPECT_EQ(Word(7, sb::kFrontBackStitch1200), 63);
   EXPECT_EQ(
-      Run({"stitch", "set", "--dpi", "1200", "--front-back", "64,1,2,3,4", "--password-stdin"},
-          kPassword),
+      cli_.Run({"stitch", "set", "--dpi", "1200", "--front-back", "64,1,2,3,4", "--password-stdin"},
+               kPassword),
       1);
   EXPECT_EQ(Word(7, sb::kFrontBackStitch1200), 63);
 
-  ASSERT_EQ(Run({"stitch", "show", "--password-stdin"}, kPassword), 0);
-  EXPECT_NE(out_.str().find("600 dpi   Right/Left 99 36 -5 0 50  Front/Back 12 20 8 31 16\n"),
+  ASSERT_EQ(cli_.Run({"stitch", "show", "--password-stdin"}, kPassword), 0);
+  EXPECT_NE(cli_.out().find("600 dpi   Right/Left 99 36 -5 0 50  Front/Back 12 20 8 31 16\n"),
             std::string::npos)
-      << out_.str();
-  EXPECT_NE(out_.str().find("1200 dpi  Right/Left 80 72 88 58 102  Front/Back 63 1 2 3 4\n"),
+      << cli_.out();
+  EXPECT_NE(cli_.out().find("1200 dpi  Right/Left 80 72 88 58 102  Front/Back 63 1 2 3 4\n"),
             std::string::npos)
-      << out_.str();
+      << cli_.out();
 }
 
 TEST_F(CliSettings, BadArgumentsAreUsageErrors) {
@@ -128,73 +120,73 @@ TEST_F(CliSettings, BadArgumentsAreUsageErrors) {
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0]);
-    EXPECT_EQ(Run(args, kPassword), 2);
-    EXPECT_NE(err_.str().find("usage:"), std::string::npos);
+    EXPECT_EQ(cli_.Run(args, kPassword), 2);
+    EXPECT_NE(cli_.err().find("usage:"), std::string::npos);
   }
   EXPECT_EQ(Writes(7), 0u);
   EXPECT_EQ(Writes(23), 0u);
 }
 
 TEST_F(CliSettings, SingleValues) {
-  ASSERT_EQ(Run({"motor-speed", "80000", "--password-stdin"}, kPassword), 0);
+  ASSERT_EQ(cli_.Run({"motor-speed", "80000", "--password-stdin"}, kPassword), 0);
   EXPECT_EQ(Word(7, sb::kMotorSpeed), 80000);
-  ASSERT_EQ(Run({"load-delay", "5000", "--password-stdin"}, kPassword), 0);
+  ASSERT_EQ(cli_.Run({"load-delay", "5000", "--password-stdin"}, kPassword), 0);
   EXPECT_EQ(Word(7, sb::kLoadDelay), 5000);
-  EXPECT_EQ(Run({"load-delay", "5001", "--password-stdin"}, kPassword), 1);
-  EXPECT_NE(out_.str().find("Please enter an integer between 0 and 5000.\n"), std::string::npos);
+  EXPECT_EQ(cli_.Run({"load-delay", "5001", "--password-stdin"}, kPassword), 1);
+  EXPECT_NE(cli_.out().find("Please enter an integer between 0 and 5000.\n"), std::string::npos);
   EXPECT_EQ(Word(7, sb::kLoadDelay), 5000);
-  ASSERT_EQ(Run({"paper", "stage", "1234", "--password-stdin"}, kPassword), 0);
-  ASSERT_EQ(Run({"paper", "end", "250", "--password-stdin"}, kPassword), 0);
+  ASSERT_EQ(cli_.Run({"paper", "stage", "1234", "--password-stdin"}, kPassword), 0);
+  ASSERT_EQ(cli_.Run({"paper", "end", "250", "--password-stdin"}, kPassword), 0);
   EXPECT_EQ(Word(7, sb::kPaperStage), 1234);
   EXPECT_EQ(Word(7, sb::kPaperEnd), 250);
-  ASSERT_EQ(Run({"power-save", "241"}), 0);
-  EXPECT_EQ(out_.str().find("Please enter an integer between 2 and 240.\n") != std::string::npos,
+  ASSERT_EQ(cli_.Run({"power-save", "241"}), 0);
+  EXPECT_EQ(cli_.out().find("Please enter an integer between 2 and 240.\n") != std::string::npos,
             true);
   EXPECT_EQ(Word(7, sb::kPowerSaveSeconds), 14400);
   // Every change is still there after the next command's write.
   EXPECT_EQ(Word(7, sb::kMotorSpeed), 80000);
   EXPECT_EQ(Word(7, sb::kPaperEnd), 250);
 
-  ASSERT_EQ(Run({"rewind", "fast"}), 0);
+  ASSERT_EQ(cli_.Run({"rewind", "fast"}), 0);
   EXPECT_EQ(Word(23, cb::kRewindSpeed), 3);
-  EXPECT_EQ(out_.str(), "Rewind speed  Fast\n");
-  ASSERT_EQ(Run({"rewind", "slow"}), 0);
+  EXPECT_EQ(cli_.out(), "Rewind speed  Fast\n");
+  ASSERT_EQ(cli_.Run({"rewind", "slow"}), 0);
   EXPECT_EQ(Word(23, cb::kRewindSpeed), 1);
   EXPECT_TRUE(commands::BlockCrcValid(scanner_->Block(23)->bytes));
 }
 
 TEST_F(CliSettings, DiagnosticsNamesFaultsAndExitsByTheOutcome) {
-  EXPECT_EQ(Run({"diagnostics"}), 0);
-  EXPECT_EQ(out_.str(), "Diagnostics passed\n");
+  EXPECT_EQ(cli_.Run({"diagnostics"}), 0);
+  EXPECT_EQ(cli_.out(), "Diagnostics passed\n");
 
   ChangeSettings(sb::kLoadDelay, 5001);
   // Declined (no input counts as No): the fault is named and the status is 1.
-  EXPECT_EQ(Run({"diagnostics"}), 1);
-  EXPECT_NE(out_.str().find("Out of range: LoadDelay = 5001 (accepted 500 to 5000)\n"),
+  EXPECT_EQ(cli_.Run({"diagnostics"}), 1);
+  EXPECT_NE(cli_.out().find("Out of range: LoadDelay = 5001 (accepted 500 to 5000)\n"),
             std::string::npos)
-      << out_.str();
-  EXPECT_NE(out_.str().find("Error code 101 - Do you want to run autocorrection ?"),
+      << cli_.out();
+  EXPECT_NE(cli_.out().find("Error code 101 - Do you want to run autocorrection ?"),
             std::string::npos);
-  EXPECT_TRUE(out_.str().ends_with("Diagnostics passed\n"));
+  EXPECT_TRUE(cli_.out().ends_with("Diagnostics passed\n"));
   EXPECT_EQ(Word(7, sb::kLoadDelay), 5001);
 
-  EXPECT_EQ(Run({"--yes", "diagnostics"}), 0);
-  EXPECT_TRUE(out_.str().ends_with(
+  EXPECT_EQ(cli_.Run({"--yes", "diagnostics"}), 0);
+  EXPECT_TRUE(cli_.out().ends_with(
       "Diagnostics complete - please now run normalisation and auto stitch\n"));
   EXPECT_EQ(Word(7, sb::kLoadDelay), 1000);
   EXPECT_EQ(Word(7, sb::kRightLeftStitch600), 0);
 
   ChangeSettings(sb::kSettingsVersion, 1);
-  EXPECT_EQ(Run({"diagnostics", "--autocorrect"}), 0);
+  EXPECT_EQ(cli_.Run({"diagnostics", "--autocorrect"}), 0);
   EXPECT_EQ(Word(7, sb::kSettingsVersion), 2);
 }
 
 TEST_F(CliSettings, StitchAutoRunsTheRoutine) {
-  EXPECT_EQ(Run({"--yes", "stitch", "auto"}), 0);
-  EXPECT_TRUE(out_.str().ends_with("Complete\n")) << out_.str();
+  EXPECT_EQ(cli_.Run({"--yes", "stitch", "auto"}), 0);
+  EXPECT_TRUE(cli_.out().ends_with("Complete\n")) << cli_.out();
   // Cancelled at the prompt: nothing started.
   scanner_->ClearLog();
-  EXPECT_EQ(Run({"stitch", "auto"}, "c\n"), 1);
+  EXPECT_EQ(cli_.Run({"stitch", "auto"}, "c\n"), 1);
   for (const auto& record : scanner_->log()) {
     EXPECT_FALSE(record.kind == sim::TransferKind::kControlOut && record.target == 135);
   }
@@ -222,7 +214,7 @@ TEST_F(CliSettings, NoCommandWritesABlockThatDidNotArriveWhole) {
       const auto block_before = scanner_->Block(7)->bytes;
       const uint32_t writes_before = Writes(7);
       scanner_->ClearLog();
-      EXPECT_EQ(Run(args, kPassword), 1) << out_.str();
+      EXPECT_EQ(cli_.Run(args, kPassword), 1) << cli_.out();
       EXPECT_EQ(Writes(7), writes_before);
       EXPECT_EQ(scanner_->Block(7)->bytes, block_before);
       for (const auto& record : scanner_->log()) {
@@ -231,13 +223,13 @@ TEST_F(CliSettings, NoCommandWritesABlockThatDidNotArriveWhole) {
     }
     SCOPED_TRACE(std::string(fault) + ": rewind");
     scanner_ = testing::MakeVirtualScanner(fault, clock_);
-    EXPECT_EQ(Run({"rewind", "fast"}), 0) << out_.str();
+    EXPECT_EQ(cli_.Run({"rewind", "fast"}), 0) << cli_.out();
     EXPECT_EQ(Word(23, cb::kRewindSpeed), 3);
     EXPECT_EQ(Writes(7), 0u);
   }
   // A calibration block that does not arrive whole is not written back either.
   scanner_ = testing::MakeVirtualScanner("corrupt_block=23", clock_);
-  EXPECT_EQ(Run({"rewind", "fast"}), 1);
+  EXPECT_EQ(cli_.Run({"rewind", "fast"}), 1);
   EXPECT_EQ(Writes(23), 0u);
 }
 

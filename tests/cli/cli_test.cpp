@@ -11,6 +11,7 @@
 #include "core/session/program_link.h"
 #include "platform/clock/virtual_clock.h"
 #include "tests/support/block_scanner_transport.h"
+#include "tests/support/cli_runner.h"
 #include "tests/support/temp_dir.h"
 #include "usb_component/usb_port_settings.h"
 
@@ -60,43 +61,34 @@ class Cli : public ::testing::Test {
     scanner_.blocks[23] = calibration;
   }
 
-  int Run(std::vector<std::string> args, std::string input = "") {
-    std::istringstream in(input);
-    out_.str("");
-    err_.str("");
-    CliServices services;
-    services.clock = clock_;
-    services.make_link = [this](ui::IOperatorInterface& ui) {
-      link::LinkEnvironment environment = app::ProgramLinkEnvironment();
-      environment.transports = {};
-      if (scanner_present_) {
-        environment.transports.usb = [this] {
-          return std::make_unique<BlockScannerTransport>(scanner_);
-        };
-      }
-      return std::make_unique<link::ScannerLink>(ui, std::move(environment));
-    };
-    return RunCli(args, in, out_, err_, services);
-  }
-
   TempDir home_;
   ScopedEnv config_;
   ScopedEnv state_;
   std::shared_ptr<clock::VirtualClock> clock_ = std::make_shared<clock::VirtualClock>();
   BlockScannerState scanner_;
   bool scanner_present_ = true;
-  std::ostringstream out_;
-  std::ostringstream err_;
+  testing::CliRunner cli_{clock_, [this](ui::IOperatorInterface& ui) {
+                            // The program's environment (the activity log among it) over the test's
+                            // scanner.
+                            link::LinkEnvironment environment = app::ProgramLinkEnvironment();
+                            environment.transports = {};
+                            if (scanner_present_) {
+                              environment.transports.usb = [this] {
+                                return std::make_unique<BlockScannerTransport>(scanner_);
+                              };
+                            }
+                            return std::make_unique<link::ScannerLink>(ui, std::move(environment));
+                          }};
 };
 
 TEST_F(Cli, InfoPrintsWhatTheMainWindowShows) {
-  ASSERT_EQ(Run({"info"}), 0) << err_.str();
-  EXPECT_EQ(out_.str(),
+  ASSERT_EQ(cli_.Run({"info"}), 0) << cli_.err();
+  EXPECT_EQ(cli_.out(),
             "Scanner Model            Kelto42 M\n"
             "Scanner Firmware         V:  1.03\n"
             "Utilities                V: 1.1.0 \n"
             "Power save timer (mins)  15\n");
-  EXPECT_EQ(err_.str(), "");
+  EXPECT_EQ(cli_.err(), "");
 }
 
 TEST_F(Cli, InfoRefusalsPrintTheStartUpMessageAndFail) {
@@ -120,15 +112,15 @@ TEST_F(Cli, InfoRefusalsPrintTheStartUpMessageAndFail) {
     for (const char* command : {"info", "blocks"}) {
       std::vector<std::string> args{command};
       if (args[0] == "blocks") args.push_back("dump");
-      EXPECT_EQ(Run(args), 1);
-      EXPECT_EQ(out_.str(), c.message);
+      EXPECT_EQ(cli_.Run(args), 1);
+      EXPECT_EQ(cli_.out(), c.message);
     }
   }
 }
 
 TEST_F(Cli, BlocksDumpPrintsTheNamedFieldsAndVerdicts) {
-  ASSERT_EQ(Run({"blocks", "dump"}), 0) << err_.str();
-  EXPECT_EQ(out_.str(),
+  ASSERT_EQ(cli_.Run({"blocks", "dump"}), 0) << cli_.err();
+  EXPECT_EQ(cli_.out(),
             "Settings block (block 7, 512 bytes): checksum valid\n"
             "  PowerSaveOn           1\n"
             "  PowerSaveSeconds      900\n"
@@ -152,8 +144,8 @@ TEST_F(Cli, BlocksDumpPrintsTheNamedFieldsAndVerdicts) {
 // A block with a wrong checksum is not a read: its message, and none of its values.
 TEST_F(Cli, BlocksDumpReportsAWrongChecksumAndGoesOn) {
   scanner_.blocks[7][sb::kMotorSpeed] ^= 0x01;
-  ASSERT_EQ(Run({"blocks", "dump"}), 0);
-  const std::string out = out_.str();
+  ASSERT_EQ(cli_.Run({"blocks", "dump"}), 0);
+  const std::string out = cli_.out();
   // A block that fails its checksum is not a read: its bytes are not shown.
   EXPECT_EQ(out.rfind("Error 101 - Scanner Coms failure\n"
                       "Settings block (block 7, 512 bytes): could not be read\n"
@@ -168,8 +160,8 @@ TEST_F(Cli, BlocksDumpReportsAWrongChecksumAndGoesOn) {
 
 TEST_F(Cli, BlocksDumpSaysWhenTheSettingsBlockCannotBeRead) {
   scanner_.blocks.erase(7);
-  ASSERT_EQ(Run({"blocks", "dump"}), 0);
-  EXPECT_EQ(out_.str().rfind("Settings block (block 7, 512 bytes): could not be read\n"
+  ASSERT_EQ(cli_.Run({"blocks", "dump"}), 0);
+  EXPECT_EQ(cli_.out().rfind("Settings block (block 7, 512 bytes): could not be read\n"
                              "Calibration block",
                              0),
             0u);
@@ -178,16 +170,16 @@ TEST_F(Cli, BlocksDumpSaysWhenTheSettingsBlockCannotBeRead) {
 TEST_F(Cli, HelpForEveryCommand) {
   for (const char* command : {"info", "blocks", "checksum", "usb-setup"}) {
     SCOPED_TRACE(command);
-    EXPECT_EQ(Run({"help", command}), 0);
-    const std::string help = out_.str();
+    EXPECT_EQ(cli_.Run({"help", command}), 0);
+    const std::string help = cli_.out();
     EXPECT_EQ(help.rfind("usage: orvik-cli", 0), 0u);
     EXPECT_NE(help.find(command), std::string::npos);
-    EXPECT_EQ(Run({command, "--help"}), 0);
-    EXPECT_EQ(out_.str(), help);
+    EXPECT_EQ(cli_.Run({command, "--help"}), 0);
+    EXPECT_EQ(cli_.out(), help);
   }
-  EXPECT_EQ(Run({"--help"}), 0);
+  EXPECT_EQ(cli_.Run({"--help"}), 0);
   for (const char* command : {"info", "blocks", "checksum", "--simulate", "--yes"}) {
-    EXPECT_NE(out_.str().find(command), std::string::npos) << command;
+    EXPECT_NE(cli_.out().find(command), std::string::npos) << command;
   }
   EXPECT_TRUE(scanner_.sent.empty());
 }
@@ -207,25 +199,29 @@ TEST_F(Cli, UsageErrors) {
       {"usb-setup", "04b8"},
       {"usb-setup", "04b8:0"},
       {"usb-setup", "x:1", "2"},
+      {"--completion"},
+      {"--completion", "zsh"},
+      {"info", "--json=yes"},
+      {"blocks", "read", "3", "64", "--json"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
-    EXPECT_EQ(Run(args), 2);
-    EXPECT_FALSE(err_.str().empty());
+    EXPECT_EQ(cli_.Run(args), 2);
+    EXPECT_FALSE(cli_.err().empty());
   }
   EXPECT_TRUE(scanner_.sent.empty());
 }
 
 TEST_F(Cli, SimulateSetsTheVirtualScannerProfile) {
   ScopedEnv restore("ORVIK_VIRTUAL_SCANNER", nullptr);
-  ASSERT_EQ(Run({"--simulate=model=61,firmware=1.07", "info"}), 0);
+  ASSERT_EQ(cli_.Run({"--simulate=model=61,firmware=1.07", "info"}), 0);
   EXPECT_STREQ(std::getenv("ORVIK_VIRTUAL_SCANNER"), "model=61,firmware=1.07");
-  ASSERT_EQ(Run({"--simulate", "--yes", "info"}), 0);
+  ASSERT_EQ(cli_.Run({"--simulate", "--yes", "info"}), 0);
   EXPECT_STREQ(std::getenv("ORVIK_VIRTUAL_SCANNER"), "");
 
   ::unsetenv("ORVIK_VIRTUAL_SCANNER");
-  EXPECT_EQ(Run({"--simulate=model=oops", "info"}), 2);
-  EXPECT_NE(err_.str().find("model=oops"), std::string::npos);
+  EXPECT_EQ(cli_.Run({"--simulate=model=oops", "info"}), 2);
+  EXPECT_NE(cli_.err().find("model=oops"), std::string::npos);
   EXPECT_EQ(std::getenv("ORVIK_VIRTUAL_SCANNER"), nullptr);
 }
 
@@ -235,12 +231,12 @@ TEST_F(Cli, ChecksumOfFiles) {
       .write(reinterpret_cast<const char*>(sealed.data()),
              static_cast<std::streamsize>(sealed.size()));
   const std::string path = (home_ / "block.bin").string();
-  ASSERT_EQ(Run({"checksum", path}), 0);
-  EXPECT_NE(out_.str().find(path + ": 512 bytes\n"), std::string::npos);
-  EXPECT_NE(out_.str().find("ends in a valid block checksum: yes"), std::string::npos);
+  ASSERT_EQ(cli_.Run({"checksum", path}), 0);
+  EXPECT_NE(cli_.out().find(path + ": 512 bytes\n"), std::string::npos);
+  EXPECT_NE(cli_.out().find("ends in a valid block checksum: yes"), std::string::npos);
 
-  EXPECT_EQ(Run({"checksum", path, (home_ / "missing").string()}), 1);
-  EXPECT_NE(err_.str().find("cannot open"), std::string::npos);
+  EXPECT_EQ(cli_.Run({"checksum", path, (home_ / "missing").string()}), 1);
+  EXPECT_NE(cli_.err().find("cannot open"), std::string::npos);
 }
 
 TEST_F(Cli, UsbSetupWritesTheIdsAndPrintsTheRule) {
@@ -249,14 +245,14 @@ TEST_F(Cli, UsbSetupWritesTheIdsAndPrintsTheRule) {
   const auto file = home_ / "orvik" / "usb.conf";
   std::filesystem::create_directories(file.parent_path());
   testing::WriteFileText(file, "bulk_timeout_ms = 45000\nvendor_id = 1111\n");
-  ASSERT_EQ(Run({"usb-setup", "04B8:0142"}), 0) << err_.str();
+  ASSERT_EQ(cli_.Run({"usb-setup", "04B8:0142"}), 0) << cli_.err();
   const usb::UsbPortSettings settings = usb::LoadUsbPortSettings();
   EXPECT_EQ(settings.vendor_id, 0x04B8);
   EXPECT_EQ(settings.product_id, 0x0142);
   EXPECT_EQ(settings.bulk_timeout_ms, 45000u);  // other settings stay
-  EXPECT_NE(out_.str().find(file.string()), std::string::npos);
-  EXPECT_NE(out_.str().find(usb::UdevRuleLine(0x04B8, 0x0142)), std::string::npos);
-  EXPECT_NE(out_.str().find("udevadm"), std::string::npos);
+  EXPECT_NE(cli_.out().find(file.string()), std::string::npos);
+  EXPECT_NE(cli_.out().find(usb::UdevRuleLine(0x04B8, 0x0142)), std::string::npos);
+  EXPECT_NE(cli_.out().find("udevadm"), std::string::npos);
   EXPECT_TRUE(scanner_.sent.empty());
 }
 

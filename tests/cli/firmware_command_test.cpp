@@ -10,6 +10,7 @@
 #include "platform/clock/virtual_clock.h"
 #include "tests/core/firmware/cabinet_files.h"
 #include "tests/support/block_scanner_transport.h"
+#include "tests/support/cli_runner.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvik::cli {
@@ -33,23 +34,6 @@ class FirmwareInstall : public ::testing::Test {
     if (!testing::HaveGcab()) GTEST_SKIP() << "gcab is not installed";
   }
 
-  int Run(std::vector<std::string> args, std::string input = "") {
-    std::istringstream in(input);
-    out_.str("");
-    err_.str("");
-    CliServices services;
-    services.clock = clock_;
-    services.make_link = [this](ui::IOperatorInterface& ui) {
-      link::LinkEnvironment environment;
-      environment.transports = {};
-      environment.transports.usb = [this] {
-        return std::make_unique<BlockScannerTransport>(scanner_);
-      };
-      return std::make_unique<link::ScannerLink>(ui, std::move(environment));
-    };
-    return RunCli(args, in, out_, err_, services);
-  }
-
   std::string Cabinet(firmware::ChecksumRoutine routine) {
     const auto path = home_ / "firmware.cab";
     EXPECT_TRUE(testing::MakeFirmwareCabinet(
@@ -66,8 +50,14 @@ class FirmwareInstall : public ::testing::Test {
   ScopedEnv state_;
   std::shared_ptr<clock::VirtualClock> clock_ = std::make_shared<clock::VirtualClock>();
   BlockScannerState scanner_;
-  std::ostringstream out_;
-  std::ostringstream err_;
+  testing::CliRunner cli_{clock_, [this](ui::IOperatorInterface& ui) {
+                            link::LinkEnvironment environment;
+                            environment.transports = {};
+                            environment.transports.usb = [this] {
+                              return std::make_unique<BlockScannerTransport>(scanner_);
+                            };
+                            return std::make_unique<link::ScannerLink>(ui, std::move(environment));
+                          }};
 };
 
 TEST_F(FirmwareInstall, InstallsAFileCabinetAfterYes) {
@@ -77,12 +67,12 @@ TEST_F(FirmwareInstall, InstallsAFileCabinetAfterYes) {
     scanner_.blocks.erase(1);
     scanner_.blocks.erase(2);
     const int64_t start = clock_->NowMs();
-    const int status = assume_yes ? Run({"--yes", "firmware", "install", cabinet})
-                                  : Run({"firmware", "install", cabinet}, "y\n");
-    EXPECT_EQ(status, 0) << err_.str();
-    EXPECT_NE(out_.str().find("it may take upto 2 minutes to complete"), std::string::npos);
-    EXPECT_TRUE(out_.str().ends_with("Please power cycle scanner and restart software\n"))
-        << out_.str();
+    const int status = assume_yes ? cli_.Run({"--yes", "firmware", "install", cabinet})
+                                  : cli_.Run({"firmware", "install", cabinet}, "y\n");
+    EXPECT_EQ(status, 0) << cli_.err();
+    EXPECT_NE(cli_.out().find("it may take upto 2 minutes to complete"), std::string::npos);
+    EXPECT_TRUE(cli_.out().ends_with("Please power cycle scanner and restart software\n"))
+        << cli_.out();
     EXPECT_EQ(scanner_.blocks[1].size(), 1008u);
     EXPECT_EQ(scanner_.blocks[2].size(), 504u);
     EXPECT_GE(clock_->NowMs() - start, 70000);
@@ -93,7 +83,7 @@ TEST_F(FirmwareInstall, NoOrNoAnswerSendsNothing) {
   const auto cabinet = Cabinet(firmware::ChecksumRoutine::kImageCrc);
   for (const std::string input : {"n\n", ""}) {
     scanner_.sent.clear();
-    EXPECT_EQ(Run({"firmware", "install", cabinet}, input), 1);
+    EXPECT_EQ(cli_.Run({"firmware", "install", cabinet}, input), 1);
     EXPECT_EQ(Count(111), 0);
     EXPECT_EQ(scanner_.blocks.count(1), 0u);
   }
@@ -101,14 +91,14 @@ TEST_F(FirmwareInstall, NoOrNoAnswerSendsNothing) {
 
 TEST_F(FirmwareInstall, AWebCabinetIsRefusedAsCorrupt) {
   const auto cabinet = Cabinet(firmware::ChecksumRoutine::kBlockCrc);
-  EXPECT_EQ(Run({"--yes", "firmware", "install", cabinet}), 1);
-  EXPECT_TRUE(out_.str().ends_with("Error 13. Data corrupt\n")) << out_.str();
+  EXPECT_EQ(cli_.Run({"--yes", "firmware", "install", cabinet}), 1);
+  EXPECT_TRUE(cli_.out().ends_with("Error 13. Data corrupt\n")) << cli_.out();
   EXPECT_EQ(Count(111), 0);
 }
 
 TEST_F(FirmwareInstall, AMissingFileIsReportedBeforeTheScannerIsTouched) {
-  EXPECT_EQ(Run({"--yes", "firmware", "install", (home_ / "absent.cab").string()}), 1);
-  EXPECT_NE(err_.str().find("absent.cab: No such file or directory"), std::string::npos);
+  EXPECT_EQ(cli_.Run({"--yes", "firmware", "install", (home_ / "absent.cab").string()}), 1);
+  EXPECT_NE(cli_.err().find("absent.cab: No such file or directory"), std::string::npos);
   EXPECT_TRUE(scanner_.sent.empty());
 }
 
@@ -118,12 +108,12 @@ TEST_F(FirmwareInstall, WrongCommandLinesAreUsageErrors) {
                                                        {"firmware", "install"},
                                                        {"firmware", "install", "a.cab", "b.cab"}};
   for (const auto& line : lines) {
-    EXPECT_EQ(Run(line), 2);
-    EXPECT_NE(err_.str().find("firmware install FILE.cab"), std::string::npos);
+    EXPECT_EQ(cli_.Run(line), 2);
+    EXPECT_NE(cli_.err().find("firmware install FILE.cab"), std::string::npos);
   }
   EXPECT_TRUE(scanner_.sent.empty());
-  EXPECT_EQ(Run({"help", "firmware"}), 0);
-  EXPECT_NE(out_.str().find("install   install scanner firmware"), std::string::npos);
+  EXPECT_EQ(cli_.Run({"help", "firmware"}), 0);
+  EXPECT_NE(cli_.out().find("install   install scanner firmware"), std::string::npos);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "tests/core/firmware/cabinet_files.h"
 #include "tests/core/firmware/https_test_server.h"
+#include "tests/support/cli_runner.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvik::cli {
@@ -24,26 +25,9 @@ using testing::ScopedEnv;
 using testing::TempDir;
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-};
-
-// Runs `command` (shell words, already quoted) with no standard input; collects its standard
-// output.
-Outcome RunProgram(const std::string& command) {
-  FILE* pipe = ::popen((command + " </dev/null").c_str(), "r");
-  EXPECT_NE(pipe, nullptr);
-  if (pipe == nullptr) return {};
-  Outcome outcome;
-  std::array<char, 4096> chunk;
-  size_t got = 0;
-  while ((got = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0) {
-    outcome.out.append(chunk.data(), got);
-  }
-  const int status = ::pclose(pipe);
-  if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
-  return outcome;
+// Runs `command` (shell words, already quoted) with no standard input.
+testing::ProgramRun RunProgram(const std::string& command) {
+  return testing::RunProgram(command + " </dev/null");
 }
 
 bool Has(const std::string& text, const std::string& part) {
@@ -70,7 +54,7 @@ TEST(FirmwareUpdateEndToEnd, PublishedFirmwareRunsFromTheNextStartAndCalibratesI
                           "' --simulate=time_scale=0,state=" + scanner.string() + " ";
 
   // A scanner fresh from the factory runs the firmware of its profile.
-  const Outcome before = RunProgram(cli + "info");
+  const testing::ProgramRun before = RunProgram(cli + "info");
   ASSERT_EQ(before.status, 0) << before.out;
   EXPECT_TRUE(Has(before.out, "Scanner Model            Kelto42 M\n")) << before.out;
   EXPECT_TRUE(Has(before.out, "Scanner Firmware         V:  1.03\n")) << before.out;
@@ -80,9 +64,9 @@ TEST(FirmwareUpdateEndToEnd, PublishedFirmwareRunsFromTheNextStartAndCalibratesI
   const fs::path site = server.folder() / "maker";
   fs::create_directories(site);
   std::ofstream(site / "PlenvoKeltoFirmware.txt") << "1.07\r\n";
-  const Outcome made = RunProgram(std::string("'") + ORVIK_MAKE_FIRMWARE_CAB +
-                                  "' --routine=web --models=40 --version=1.07 '" +
-                                  (site / "PlenvoKeltoFirmware.cab").string() + "'");
+  const testing::ProgramRun made = RunProgram(std::string("'") + ORVIK_MAKE_FIRMWARE_CAB +
+                                              "' --routine=web --models=40 --version=1.07 '" +
+                                              (site / "PlenvoKeltoFirmware.cab").string() + "'");
   ASSERT_EQ(made.status, 0) << made.out;
   const fs::path settings = home / "config" / "Vantoro" / "Orvik Utilities" / "1.1";
   fs::create_directories(settings);
@@ -93,7 +77,7 @@ TEST(FirmwareUpdateEndToEnd, PublishedFirmwareRunsFromTheNextStartAndCalibratesI
       << "    <CaFile>" << server.CaFile().string() << "</CaFile>\n"
       << "  </Web>\n</xml>\n";
 
-  const Outcome update = RunProgram(cli + "--yes firmware update");
+  const testing::ProgramRun update = RunProgram(cli + "--yes firmware update");
   EXPECT_EQ(update.status, 0) << update.out;
   EXPECT_TRUE(Has(update.out, "Published firmware  1.07\nScanner firmware    1.03\n"))
       << update.out;
@@ -104,15 +88,15 @@ TEST(FirmwareUpdateEndToEnd, PublishedFirmwareRunsFromTheNextStartAndCalibratesI
   EXPECT_TRUE(fs::is_empty(tmp.path()));  // the downloaded cabinet is gone
 
   // The next run is the scanner's next power-up: the installed images run.
-  const Outcome after = RunProgram(cli + "info");
+  const testing::ProgramRun after = RunProgram(cli + "info");
   ASSERT_EQ(after.status, 0) << after.out;
   EXPECT_TRUE(Has(after.out, "Scanner Firmware         V:  1.07\n")) << after.out;
-  const Outcome check = RunProgram(cli + "firmware check");
+  const testing::ProgramRun check = RunProgram(cli + "firmware check");
   EXPECT_EQ(check.status, 0) << check.out;
   EXPECT_TRUE(Has(check.out, "The scanner's firmware is up to date.\n")) << check.out;
 
   // 1.07 calibrates itself: routine 16 is started once, and no correction table is uploaded.
-  const Outcome calibrate =
+  const testing::ProgramRun calibrate =
       RunProgram(cli + "calibrate --yes --report '" + (home / "report").string() + "'");
   EXPECT_EQ(calibrate.status, 0) << calibrate.out;
   EXPECT_TRUE(
@@ -126,7 +110,7 @@ TEST(FirmwareUpdateEndToEnd, PublishedFirmwareRunsFromTheNextStartAndCalibratesI
   const std::string lasting_text((std::istreambuf_iterator<char>(lasting)), {});
   EXPECT_TRUE(Has(lasting_text, "routine 16 1\n")) << lasting_text;
   // The calibration state it recorded lasts into the next run.
-  const Outcome dump = RunProgram(cli + "blocks dump");
+  const testing::ProgramRun dump = RunProgram(cli + "blocks dump");
   EXPECT_EQ(dump.status, 0) << dump.out;
   EXPECT_TRUE(Has(dump.out, "  State words 0 to 5    1 1 1 1 1 1\n")) << dump.out;
   EXPECT_TRUE(Has(dump.out, "  State words 8 and 9   1 1\n")) << dump.out;

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "cli/cli_app.h"
-#include "cli/firmware_web_command.h"
+#include "cli/firmware_command.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
 #include "core/settings/xml_app_settings.h"
@@ -17,6 +17,7 @@
 #include "simulator/virtual_scanner.h"
 #include "tests/core/firmware/cabinet_files.h"
 #include "tests/core/firmware/https_test_server.h"
+#include "tests/support/cli_runner.h"
 #include "tests/support/temp_dir.h"
 #include "usb_component/usb_backend_factory.h"
 #include "usb_component/usb_simple_coms.h"
@@ -85,34 +86,27 @@ TEST(FirmwareUpdateOnVirtualScanner, InstallsThePublishedFirmwareThatRunsAfterTh
   auto profile = sim::ParseScannerProfile("model=61,firmware=1.03", nullptr);
   ASSERT_TRUE(profile);
   auto scanner = std::make_shared<sim::VirtualScanner>(*profile, clock);
-  std::ostringstream out, err;
-  const auto run = [&](std::vector<std::string> args) {
-    std::istringstream in;
-    out.str("");
-    CliServices services;
-    services.clock = clock;
-    services.make_link = [&](ui::IOperatorInterface& ui) {
-      link::LinkEnvironment environment;
-      environment.transports = {};
-      environment.transports.usb = [&]() -> std::unique_ptr<link::IScannerCommand> {
-        return std::make_unique<InProcessUsb>(scanner, *clock);
-      };
-      environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-      return std::make_unique<link::ScannerLink>(ui, std::move(environment));
+  testing::CliRunner cli(clock, [&](ui::IOperatorInterface& ui) {
+    link::LinkEnvironment environment;
+    environment.transports = {};
+    environment.transports.usb = [&]() -> std::unique_ptr<link::IScannerCommand> {
+      return std::make_unique<InProcessUsb>(scanner, *clock);
     };
-    return RunCli(args, in, out, err, services);
-  };
+    environment.connection_settings = [] { return settings::ConnectionSettings{}; };
+    return std::make_unique<link::ScannerLink>(ui, std::move(environment));
+  });
+  const auto run = [&](const std::vector<std::string>& args) { return cli.Run(args); };
 
-  EXPECT_EQ(run({"firmware", "check"}), kExitUpdateAvailable) << out.str();
-  EXPECT_EQ(run({"--yes", "firmware", "update"}), kExitOk) << out.str();
-  EXPECT_NE(out.str().find("Please power cycle scanner and restart software"), std::string::npos);
+  EXPECT_EQ(run({"firmware", "check"}), kExitUpdateAvailable) << cli.out();
+  EXPECT_EQ(run({"--yes", "firmware", "update"}), kExitOk) << cli.out();
+  EXPECT_NE(cli.out().find("Please power cycle scanner and restart software"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));
 
   scanner->SetPlugged(false);  // the power cycle the message asks for
   scanner->SetPlugged(true);
   EXPECT_EQ(run({"info"}), kExitOk);
-  EXPECT_NE(out.str().find("Scanner Firmware         V:  1.07\n"), std::string::npos) << out.str();
-  EXPECT_EQ(run({"firmware", "check"}), kExitOk) << out.str();
+  EXPECT_NE(cli.out().find("Scanner Firmware         V:  1.07\n"), std::string::npos) << cli.out();
+  EXPECT_EQ(run({"firmware", "check"}), kExitOk) << cli.out();
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 // orvik-cli firmware check and update, in-process, against the loopback HTTPS server and a
 // scanner that stores the blocks it is sent.
 
-#include "cli/firmware_web_command.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/cli_app.h"
 #include "cli/download_progress.h"
+#include "cli/firmware_command.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
 #include "core/settings/xml_app_settings.h"
@@ -18,6 +18,7 @@
 #include "tests/core/firmware/cabinet_files.h"
 #include "tests/core/firmware/https_test_server.h"
 #include "tests/support/block_scanner_transport.h"
+#include "tests/support/cli_runner.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvik::cli {
@@ -63,25 +64,7 @@ class FirmwareWebCommand : public ::testing::Test {
                            std::filesystem::path(server_->Base(prefix)).wstring());
   }
 
-  int Run(std::vector<std::string> args, std::string input = "") {
-    std::istringstream in(input);
-    out_.str("");
-    err_.str("");
-    CliServices services;
-    services.clock = clock_;
-    services.make_link = [this](ui::IOperatorInterface& ui) {
-      link::LinkEnvironment environment;
-      environment.transports = {};
-      environment.transports.usb = [this] {
-        return std::make_unique<BlockScannerTransport>(scanner_);
-      };
-      environment.connection_settings = [] { return settings::ConnectionSettings{}; };
-      return std::make_unique<link::ScannerLink>(ui, std::move(environment));
-    };
-    return RunCli(args, in, out_, err_, services);
-  }
-
-  bool Says(const std::string& text) const { return out_.str().find(text) != std::string::npos; }
+  bool Says(const std::string& text) const { return cli_.out().find(text) != std::string::npos; }
 
   static std::unique_ptr<HttpsTestServer> server_;
   TempDir home_;
@@ -94,8 +77,17 @@ class FirmwareWebCommand : public ::testing::Test {
   std::unique_ptr<settings::CXMLAppSettings> settings_;
   std::shared_ptr<clock::VirtualClock> clock_ = std::make_shared<clock::VirtualClock>();
   BlockScannerState scanner_;
-  std::ostringstream out_;
-  std::ostringstream err_;
+  testing::CliRunner cli_{clock_, [this](ui::IOperatorInterface& ui) {
+                            link::LinkEnvironment environment;
+                            environment.transports = {};
+                            environment.transports.usb = [this] {
+                              return std::make_unique<BlockScannerTransport>(scanner_);
+                            };
+                            environment.connection_settings = [] {
+                              return settings::ConnectionSettings{};
+                            };
+                            return std::make_unique<link::ScannerLink>(ui, std::move(environment));
+                          }};
 };
 
 std::unique_ptr<HttpsTestServer> FirmwareWebCommand::server_;
@@ -117,13 +109,48 @@ TEST_F(FirmwareWebCommand, CheckPrintsBothVersionsAndTellsByItsExitStatus) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prefix);
     Publish(c.prefix);
-    EXPECT_EQ(Run({"firmware", "check"}), c.status);
-    EXPECT_TRUE(Says(kSummary + std::string(c.published) + "\n")) << out_.str();
+    EXPECT_EQ(cli_.Run({"firmware", "check"}), c.status);
+    EXPECT_TRUE(Says(kSummary + std::string(c.published) + "\n")) << cli_.out();
     if (c.status != kExitFailure) {
-      EXPECT_TRUE(Says("Scanner firmware    2.10\n")) << out_.str();
+      EXPECT_TRUE(Says("Scanner firmware    2.10\n")) << cli_.out();
     }
   }
-  EXPECT_EQ(Run({"firmware", "check", "extra"}), kExitUsage);
+  EXPECT_EQ(cli_.Run({"firmware", "check", "extra"}), kExitUsage);
+}
+
+// --json: the same verdict by the exit status, the versions as one object.
+TEST_F(FirmwareWebCommand, CheckWithJsonPrintsOneObject) {
+  struct Case {
+    const char* prefix;
+    int status;
+    nlohmann::json object;
+  };
+  const Case cases[] = {
+      {"/text/2.11",
+       kExitUpdateAvailable,
+       {{"published_firmware", "2.11"},
+        {"scanner_firmware", "2.10"},
+        {"newer_published", true},
+        {"problem", nullptr}}},
+      {"/text/2.10",
+       kExitOk,
+       {{"published_firmware", "2.10"},
+        {"scanner_firmware", "2.10"},
+        {"newer_published", false},
+        {"problem", nullptr}}},
+      {"/status/404",
+       kExitFailure,
+       {{"published_firmware", nullptr},
+        {"scanner_firmware", nullptr},  // asked only when there is something to compare
+        {"newer_published", false},
+        {"problem", "the server answered with status 404"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prefix);
+    Publish(c.prefix);
+    EXPECT_EQ(cli_.Run({"firmware", "check", "--json"}), c.status);
+    EXPECT_EQ(nlohmann::json::parse(cli_.out(), nullptr, false), c.object) << cli_.out();
+  }
 }
 
 // Publishes `version` and a cabinet for model 40 made with the web checksum routine.
@@ -142,11 +169,11 @@ TEST_F(FirmwareWebCommand, UpdateDownloadsAndInstallsThePublishedCabinet) {
   const auto second = testing::PatternBytes(2000, 9);
   PublishSite(server_->folder() / "newer", "2.11\r\n", first, second);
   Publish("/site/newer");
-  EXPECT_EQ(Run({"--yes", "firmware", "update"}), kExitOk) << out_.str();
-  EXPECT_TRUE(Says("Published firmware  2.11\nScanner firmware    2.10\n")) << out_.str();
-  EXPECT_TRUE(Says("new firmware is available, autoinstall ?")) << out_.str();
-  EXPECT_TRUE(Says("Downloading firmware [####################] 100%")) << out_.str();
-  EXPECT_TRUE(Says("Please power cycle scanner and restart software")) << out_.str();
+  EXPECT_EQ(cli_.Run({"--yes", "firmware", "update"}), kExitOk) << cli_.out();
+  EXPECT_TRUE(Says("Published firmware  2.11\nScanner firmware    2.10\n")) << cli_.out();
+  EXPECT_TRUE(Says("new firmware is available, autoinstall ?")) << cli_.out();
+  EXPECT_TRUE(Says("Downloading firmware [####################] 100%")) << cli_.out();
+  EXPECT_TRUE(Says("Please power cycle scanner and restart software")) << cli_.out();
   // Block 1: the first image padded with 0xFF to 3004 bytes, then its checksum.
   ASSERT_EQ(scanner_.blocks.count(1), 1u);
   ASSERT_EQ(scanner_.blocks[1].size(), 3008u);
@@ -165,15 +192,15 @@ TEST_F(FirmwareWebCommand, UpdateDoesNothingWithoutAYesOrANewerVersion) {
 
   const size_t before = server_->Requests().size();
   Publish("/site/same");
-  EXPECT_EQ(Run({"--yes", "firmware", "update"}), kExitOk);
-  EXPECT_TRUE(Says("up to date")) << out_.str();
+  EXPECT_EQ(cli_.Run({"--yes", "firmware", "update"}), kExitOk);
+  EXPECT_TRUE(Says("up to date")) << cli_.out();
 
   Publish("/site/later");
-  EXPECT_EQ(Run({"firmware", "update"}, "n\n"), kExitFailure);
-  EXPECT_FALSE(Says("Downloading firmware")) << out_.str();
+  EXPECT_EQ(cli_.Run({"firmware", "update"}, "n\n"), kExitFailure);
+  EXPECT_FALSE(Says("Downloading firmware")) << cli_.out();
 
   Publish("/status/404");
-  EXPECT_EQ(Run({"--yes", "firmware", "update"}), kExitFailure);
+  EXPECT_EQ(cli_.Run({"--yes", "firmware", "update"}), kExitFailure);
 
   const auto requests = server_->Requests();
   EXPECT_EQ(requests.size(), before + 3);  // the version text each time, never the cabinet

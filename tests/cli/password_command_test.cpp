@@ -10,6 +10,7 @@
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
 #include "core/settings/xml_app_settings.h"
+#include "tests/support/cli_runner.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 
@@ -18,13 +19,7 @@ namespace {
 
 class FactoryPasswordCommand : public ::testing::Test {
  protected:
-  int Run(const std::string& input) {
-    std::istringstream in(input);
-    out_.str("");
-    err_.str("");
-    const std::vector<std::string> args{"factory-password"};
-    return RunCli(args, in, out_, err_);
-  }
+  int Run(const std::string& input) { return cli_.Run({"factory-password"}, input); }
 
   bool Matches(std::string_view typed) {
     settings::CXMLAppSettings store(*settings::ProgramSettingsFile(settings::kSettingsFileName));
@@ -33,12 +28,12 @@ class FactoryPasswordCommand : public ::testing::Test {
 
   testing::TempDir home_;
   testing::ScopedEnv config_{"XDG_CONFIG_HOME", home_.path().c_str()};
-  std::ostringstream out_, err_;
+  testing::CliRunner cli_;
 };
 
 TEST_F(FactoryPasswordCommand, SetsANewPasswordTypedTwice) {
   EXPECT_EQ(Run("Werk-7\nWerk-7\n"), 0);
-  EXPECT_NE(out_.str().find("Factory password changed."), std::string::npos);
+  EXPECT_NE(cli_.out().find("Factory password changed."), std::string::npos);
   EXPECT_TRUE(Matches("Werk-7"));
   EXPECT_FALSE(Matches("k482"));
 }
@@ -58,7 +53,7 @@ TEST_F(FactoryPasswordCommand, RefusesAndKeepsTheOldPassword) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
     EXPECT_EQ(Run(c.input), 1);
-    EXPECT_NE(err_.str().find(c.says), std::string::npos) << err_.str();
+    EXPECT_NE(cli_.err().find(c.says), std::string::npos) << cli_.err();
     EXPECT_TRUE(Matches("k482"));
   }
 }
@@ -69,14 +64,14 @@ TEST_F(FactoryPasswordCommand, TheGateOpensForAStoredPasswordOfAccentedLetters) 
   std::string accented;
   for (int i = 0; i < 20; ++i) accented += i % 2 == 0 ? "\u00e9" : "\u00fc";
   ASSERT_EQ(accented.size(), 40u);
-  ASSERT_EQ(Run(accented + "\n" + accented + "\n"), 0) << err_.str();
+  ASSERT_EQ(Run(accented + "\n" + accented + "\n"), 0) << cli_.err();
 
   const auto gate = [&](const std::string& typed) {
     std::istringstream in(typed + "\n");
+    std::ostringstream out, err;
     testing::ScriptedOperator ui;
-    CliContext context{in, out_, err_, ui, nullptr};
-    std::vector<std::string> args{std::string(kPasswordStdinOption)};
-    return PassFactoryGate(context, args);
+    CliContext context{in, out, err, out, ui, nullptr};
+    return PassFactoryGate(context, /*from_stdin=*/true);
   };
   EXPECT_TRUE(gate(accented));
   EXPECT_FALSE(gate(accented + "\u00e9"));
@@ -84,7 +79,7 @@ TEST_F(FactoryPasswordCommand, TheGateOpensForAStoredPasswordOfAccentedLetters) 
 
   std::string longest;  // 31 characters, 62 bytes
   for (int i = 0; i < 31; ++i) longest += "\u00e9";
-  ASSERT_EQ(Run(longest + "\n" + longest + "\n"), 0) << err_.str();
+  ASSERT_EQ(Run(longest + "\n" + longest + "\n"), 0) << cli_.err();
   EXPECT_TRUE(gate(longest));
   EXPECT_FALSE(gate(longest + "\u00e9"));
 }

@@ -174,7 +174,7 @@ class ScanCommandTest : public ::testing::Test {
  protected:
   int Run(const std::string& profile, std::vector<std::string> args) {
     auto scanner = orvik::testing::MakeVirtualScanner(profile, ui_.SharedClock());
-    CliContext context{in_, out_, err_, ui_, [&](ui::IOperatorInterface& ui) {
+    CliContext context{in_, out_, err_, out_, ui_, [&](ui::IOperatorInterface& ui) {
                          return orvik::testing::VirtualScannerLink(ui, scanner, ui_.Clock());
                        }};
     return RunScanCommand(context, args);

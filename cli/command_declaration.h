@@ -1,0 +1,68 @@
+#pragma once
+// What an orvik-cli command takes, declared as data: its forms (subcommands), their arguments
+// and options. The parser, the usage lines, `help COMMAND` and the bash completion are all made
+// from these declarations, so that they cannot disagree.
+//
+// A new command declares itself in one place, for example
+//
+//   const CommandDeclaration& Declaration() const override {
+//     static const CommandDeclaration kDeclaration{
+//         .name = "scan",
+//         .summary = "scan a page into a file",
+//         .forms = {{.arguments = {{.name = "FILE", .kind = ValueKind::kFile}},
+//                    .options = {{.name = "--dpi", .value = "DPI", .kind = ValueKind::kInteger}},
+//                    .asks = true}},
+//         .description = "Scans ...\n"};
+//     return kDeclaration;
+//   }
+
+#include <string_view>
+#include <vector>
+
+namespace orvik::cli {
+
+// What a value is: checked while parsing (kInteger) and offered by the completion (kFile,
+// kFolder).
+enum class ValueKind { kText, kInteger, kFile, kFolder };
+
+struct OptionDeclaration {
+  std::string_view name{};        // "--output"
+  std::string_view short_name{};  // "-o", or empty; the usage shows it when there is one
+  std::string_view value{};       // what follows the option in the usage ("FILE"); empty: a flag
+  ValueKind kind = ValueKind::kText;
+  std::vector<std::string_view> choices{};  // the only values taken, when they are a fixed few
+};
+
+struct ArgumentDeclaration {
+  std::string_view name{};  // "N"; empty: the choices joined by '|' name it ("slow|fast")
+  ValueKind kind = ValueKind::kText;
+  std::vector<std::string_view> choices{};
+  bool repeated = false;  // the last argument only: one or more ("FILE...")
+};
+
+// One way of calling a command: a subcommand word (or none) with its arguments and options.
+struct FormDeclaration {
+  std::string_view word{};     // "dump"; empty for a command with a single form
+  std::string_view summary{};  // one line for the list of subcommands
+  std::vector<ArgumentDeclaration> arguments{};
+  std::vector<OptionDeclaration> options{};
+  bool asks = false;     // asks the operator questions, which --yes answers
+  bool factory = false;  // behind the factory password; takes --password-stdin
+  bool json = false;     // takes --json
+};
+
+struct CommandDeclaration {
+  std::string_view name{};     // the word that selects the command
+  std::string_view summary{};  // one line for the command list
+  bool scanner = true;         // talks to the scanner, so --simulate applies
+  std::vector<FormDeclaration> forms{};
+  std::string_view description{};  // the help's text after the usage lines
+};
+
+inline constexpr std::string_view kJsonOption = "--json";
+inline constexpr std::string_view kPasswordStdinOption = "--password-stdin";
+
+// The options a form takes: its own, then --json and --password-stdin when it has them.
+std::vector<OptionDeclaration> FormOptions(const FormDeclaration& form);
+
+}  // namespace orvik::cli

@@ -1,0 +1,36 @@
+#include "cli/program_usage.h"
+
+#include <iomanip>
+
+namespace orvik::cli {
+
+void PrintProgramUsage(std::ostream& out, const CommandList& commands) {
+  out << "usage: orvik-cli [--simulate[=PROFILE]] [--yes] COMMAND [ARGS...]\n"
+         "       orvik-cli help [COMMAND]\n"
+         "\n"
+         "Service operations on an Orvik scanner from a terminal.\n"
+         "\n"
+         "Commands:\n";
+  for (const auto& command : commands) {
+    out << "  " << std::left << std::setw(18) << command->Name() << std::right << command->Summary()
+        << '\n';
+  }
+  out << "\n"
+         "Options:\n"
+         "  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;\n"
+         "                        PROFILE is the profile text of ORVIK_VIRTUAL_SCANNER, for\n"
+         "                        example model=52,firmware=1.07 (empty: the default scanner)\n"
+         "  --yes, -y             answer Yes to every question (and OK to the target prompt);\n"
+         "                        without it questions are read from standard input, and\n"
+         "                        no input counts as No\n"
+         "  --help, -h            show this text; 'orvik-cli help COMMAND' shows a command's\n"
+         "  --version             show the utility version\n"
+         "  --completion bash     print the bash completion script of the commands and options\n"
+         "\n"
+         "Ctrl-C (SIGINT) or SIGTERM stops a calibration or a firmware installation at its next\n"
+         "safe point, with the outcome of a failed run; the program then exits with status 130\n"
+         "or 143. A second one ends the program at once. Output that cannot be written (a full\n"
+         "disk, a closed pipe) makes the exit status 1.\n";
+}
+
+}  // namespace orvik::cli
