@@ -16,7 +16,7 @@ env -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
   XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" \
   ORVIK_COM_SYSTEM_REGISTRATION="$PWD/build/com-registration.conf" \
   ORVIK_VIRTUAL_SCANNER="model=40,firmware=1.03,time_scale=0,dead_pixels=12,dim_pixels=6" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
-  xvfb-run -a -s "-screen 0 1280x1024x24" ./build/tests/app/orvik-gui-screenshots docs/screenshots
+  xvfb-run -a -s "-screen 0 1280x1024x24" ./build/tests/gui/app/orvik-gui-screenshots docs/screenshots
 
 # The main window in German and in Japanese (the fonts: fonts-wqy-microhei).
 for shot in de_DE.UTF-8:main-window-de.png ja_JP.UTF-8:main-window-ja.png; do
@@ -24,7 +24,7 @@ for shot in de_DE.UTF-8:main-window-de.png ja_JP.UTF-8:main-window-ja.png; do
     XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" \
     ORVIK_COM_SYSTEM_REGISTRATION="$PWD/build/com-registration.conf" \
     ORVIK_VIRTUAL_SCANNER="model=40,firmware=1.03" QT_QPA_PLATFORM=xcb LANG="${shot%%:*}" \
-    xvfb-run -a -s "-screen 0 1280x1024x24" ./build/tests/app/orvik-gui-screenshots \
+    xvfb-run -a -s "-screen 0 1280x1024x24" ./build/tests/gui/app/orvik-gui-screenshots \
     docs/screenshots "${shot#*:}"
 done
 
