@@ -134,14 +134,15 @@ const CommandDeclaration& ScanCommand::Declaration() const {
       .name = "scan",
       .summary = "scan a page to a PNG, PNM or TIFF file",
       .forms =
-          {{.options =
-                {{.name = kModeOption, .value = "MODE", .choices = {"color", "gray", "lineart"}},
-                 {.name = kResolutionOption, .value = "DPI", .kind = ValueKind::kInteger},
-                 {.name = kAreaOption, .value = "X,Y,W,H"},
-                 {.name = kOutputOption,
-                  .short_name = "-o",
-                  .value = "FILE",
-                  .kind = ValueKind::kFile}}}},
+          {{.options = {{.name = kModeOption,
+                         .value = "color|gray|lineart",
+                         .choices = {"color", "gray", "lineart"}},
+                        {.name = kResolutionOption, .value = "DPI", .kind = ValueKind::kInteger},
+                        {.name = kAreaOption, .value = "X,Y,W,H"},
+                        {.name = kOutputOption,
+                         .short_name = "-o",
+                         .value = "FILE",
+                         .kind = ValueKind::kFile}}}},
       .description =
           "Scans the page in the scanner to FILE, through the same scan path as the SANE\n"
           "backend. FILE ends in .png, .pnm (.ppm, .pgm, .pbm) or .tif/.tiff, which chooses the\n"
