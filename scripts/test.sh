@@ -37,18 +37,28 @@ run_suite() {
 }
 
 # The normal tree is configured for the prefix /usr, so the package is made from its objects.
-run_suite build -DCMAKE_INSTALL_PREFIX=/usr
+# The package strips its programs, so this tree carries line tables only (-g1), which compiles
+# faster than full debug information and still gives a backtrace its files and lines.
+run_suite build -DCMAKE_INSTALL_PREFIX=/usr "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 
 # The Debian package of that build: lintian, its contents, desktop-file-validate, and
 # orvik-cli --simulate info from the unpacked package.
 ./scripts/package.sh build
 end_stage "package"
 
-run_suite build-asan -DORVIK_SANITIZE=ON -DORVIK_BUILD_BENCH=OFF
+# The sanitizer tree is there to run the tests under the checkers, not to ship: -O1 with line
+# tables only compiles about a third faster than -O2 with full debug information, and a report
+# still names every function, file and line.
+checked_flags="-O1 -g1 -DNDEBUG"
+run_suite build-asan -DORVIK_SANITIZE=ON -DORVIK_BUILD_BENCH=OFF \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$checked_flags" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$checked_flags"
 
 echo "== fuzz: build-fuzz"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ -DORVIK_BUILD_FUZZ=ON >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DORVIK_BUILD_FUZZ=ON \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$checked_flags" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$checked_flags" \
+  >/dev/null
 # Each target with its run time: the stage stays under two minutes.
 fuzz_targets=(escape:40 escape_frame:10 registration_file:10 connection_settings:10
               settings_store:10 cabinet:10 version_text:10)
