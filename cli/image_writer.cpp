@@ -14,6 +14,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/files/atomic_replace.h"
+
 namespace orvik::cli {
 namespace {
 
@@ -22,11 +24,9 @@ std::string Lower(std::string s) {
   return s;
 }
 
-mode_t CurrentUmask() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return mask;
-}
+// A baseline TIFF addresses its bytes with 32-bit offsets; the image data must leave room for
+// the header, the directory and its values.
+constexpr uint64_t kTiffDataLimit = 0xF0000000u;
 
 bool Put(std::FILE* out, const void* data, size_t n) { return std::fwrite(data, 1, n, out) == n; }
 
@@ -52,6 +52,7 @@ struct PngJob {
   bool invert;
   uint32_t dots_per_metre;
   uint8_t* row;
+  const std::function<bool()>* stop;  // asked before each row; true ends the encoding
 };
 
 extern "C" void PngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
@@ -72,7 +73,7 @@ bool EncodeRows(const PngJob& job) {
   png_write_info(png, info);
   if (job.invert) png_set_invert_mono(png);  // a set bit is black here, white in PNG
   for (uint32_t y = 0; y < job.height; ++y) {
-    if (std::fread(job.row, 1, job.line_bytes, job.spool) != job.line_bytes) {
+    if ((*job.stop)() || std::fread(job.row, 1, job.line_bytes, job.spool) != job.line_bytes) {
       png_destroy_write_struct(&png, &info);
       return false;
     }
@@ -95,12 +96,27 @@ std::optional<ImageFormat> FormatForPath(const std::filesystem::path& path) {
 
 std::unique_ptr<ImageWriter> ImageWriter::Create(std::filesystem::path path, ImageFormat format,
                                                  PixelLayout layout, int32_t width, int32_t dpi,
-                                                 std::string* error) {
-  File spool(std::tmpfile());
-  if (!spool || width <= 0) {
-    if (error) *error = std::string("cannot make a temporary file: ") + std::strerror(errno);
+                                                 std::string* error, int64_t most_lines) {
+  const auto fail = [error](std::string why) {
+    if (error) *error = std::move(why);
     return nullptr;
+  };
+  if (width <= 0) return fail("the image has no pixel across");
+  const size_t line_bytes = layout == PixelLayout::kRgb    ? 3 * static_cast<size_t>(width)
+                            : layout == PixelLayout::kGrey ? static_cast<size_t>(width)
+                                                           : (static_cast<size_t>(width) + 7) / 8;
+  if (format == ImageFormat::kTiff && most_lines > 0 &&
+      static_cast<uint64_t>(most_lines) * line_bytes > kTiffDataLimit) {
+    return fail("the area can give " +
+                std::to_string(static_cast<uint64_t>(most_lines) * line_bytes) +
+                " bytes of image, more than a TIFF file holds (" + std::to_string(kTiffDataLimit) +
+                "); choose a shorter area, or PNG or PNM");
   }
+  if (const int why = files::CheckReplaceable(path); why != 0) {
+    return fail(path.string() + ": " + std::strerror(why));
+  }
+  File spool(std::tmpfile());
+  if (!spool) return fail(std::string("cannot make a temporary file: ") + std::strerror(errno));
   return std::unique_ptr<ImageWriter>(
       new ImageWriter(std::move(path), format, layout, width, dpi, std::move(spool)));
 }
@@ -131,47 +147,51 @@ bool ImageWriter::ForEachLine(Each each) {
   if (std::fflush(spool_.get()) != 0 || std::fseek(spool_.get(), 0, SEEK_SET) != 0) return false;
   std::vector<uint8_t> line(line_bytes_);
   for (int64_t y = 0; y < lines_; ++y) {
+    if (StopAsked()) return false;
     if (std::fread(line.data(), 1, line.size(), spool_.get()) != line.size()) return false;
     if (!each(std::span<const uint8_t>(line))) return false;
   }
   return true;
 }
 
-bool ImageWriter::Finish(std::string* error) {
+bool ImageWriter::Finish(std::string* error, const std::function<bool()>& stop) {
   if (lines_ == 0) {
     if (error) *error = "the scanner delivered no line";
     return false;
   }
-  // A fresh file beside the destination, renamed over it when whole.
-  std::string temp = path_.string() + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    if (error) *error = path_.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  // mkstemp makes the file for its owner alone; an image gets the usual mode.
-  ::fchmod(fd, 0666 & ~CurrentUmask());
-  File out(::fdopen(fd, "wb"));
-  if (!out) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    if (error) *error = path_.string() + ": " + std::strerror(errno);
-    return false;
-  }
+  stop_ = stop;
+  stopped_ = false;
   std::string why;
-  bool ok = Encode(out.get(), &why);
-  ok = std::fflush(out.get()) == 0 && ::fsync(fileno(out.get())) == 0 && ok;
-  if (!ok && why.empty()) why = std::strerror(errno != 0 ? errno : EIO);
-  out.reset();
-  if (ok && std::rename(temp.c_str(), path_.c_str()) != 0) {
-    ok = false;
-    why = std::strerror(errno);
+  const int result = files::ReplaceFileAtomically(path_, [&](int fd) {
+    // The encoders write through stdio, on a descriptor of their own.
+    const int copy = ::dup(fd);
+    if (copy < 0) return errno;
+    File out(::fdopen(copy, "wb"));
+    if (!out) {
+      const int error = errno;
+      ::close(copy);
+      return error;
+    }
+    errno = 0;
+    const bool encoded = Encode(out.get(), &why);
+    const bool flushed = std::fflush(out.get()) == 0;
+    const int write_error = errno != 0 ? errno : EIO;
+    if (StopAsked()) return ECANCELED;  // asked once more just before the rename
+    return encoded && flushed ? 0 : write_error;
+  });
+  stop_ = nullptr;
+  if (result == 0) return true;
+  if (error) {
+    *error = stopped_       ? "stopped"
+             : !why.empty() ? path_.string() + ": " + why
+                            : path_.string() + ": " + std::strerror(result);
   }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    if (error) *error = path_.string() + ": " + why;
-  }
-  return ok;
+  return false;
+}
+
+bool ImageWriter::StopAsked() {
+  if (!stopped_ && stop_ && stop_()) stopped_ = true;
+  return stopped_;
 }
 
 bool ImageWriter::Encode(std::FILE* out, std::string* error) {
@@ -203,7 +223,7 @@ bool ImageWriter::EncodeTiff(std::FILE* out, std::string* error) {
   // Baseline TIFF, little-endian: the header, the image as one uncompressed strip from offset 8,
   // then the directory and the values that do not fit its entries.
   const uint64_t data_bytes = static_cast<uint64_t>(lines_) * line_bytes_;
-  if (data_bytes > 0xF0000000u) {
+  if (data_bytes > kTiffDataLimit) {
     if (error) *error = "the image is too large for a TIFF file";
     return false;
   }
@@ -272,6 +292,7 @@ bool ImageWriter::EncodePng(std::FILE* out, std::string* error) {
     return false;
   }
   std::vector<uint8_t> row(line_bytes_);
+  const std::function<bool()> stop = [this] { return StopAsked(); };
   const PngJob job{spool_.get(),
                    out,
                    static_cast<uint32_t>(width_),
@@ -281,7 +302,8 @@ bool ImageWriter::EncodePng(std::FILE* out, std::string* error) {
                    layout_ == PixelLayout::kRgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY,
                    layout_ == PixelLayout::kBilevel,
                    static_cast<uint32_t>(std::lround(dpi_ / 0.0254)),
-                   row.data()};
+                   row.data(),
+                   &stop};
   if (!EncodeRows(job)) {
     if (error) *error = "the PNG encoder failed";
     return false;

@@ -149,6 +149,10 @@ const CommandDeclaration& ScanCommand::Declaration() const {
           "format; it is written only once the page is whole. On a terminal a progress bar\n"
           "counts the lines received against the most the area can hold (the page may end\n"
           "before).\n"
+          "FILE is checked before the scan starts (its folder, what stands there, a TIFF's\n"
+          "4 GiB). A file replaced keeps its mode and owner. A stop (Ctrl+C) while the image is\n"
+          "written ends before FILE is put in place: the old FILE stays, no temporary file is\n"
+          "left.\n"
           "\n"
           "--mode        color (default), gray or lineart (1 bit, black below half grey)\n"
           "--resolution  dots per inch (default 300), one the scanner offers: 100 to 600 and\n"
@@ -189,9 +193,18 @@ int ScanCommand::Execute(CliContext& context, const ParsedCommand& command) {
   const PixelLayout layout = p.format == SANE_FRAME_RGB ? PixelLayout::kRgb
                              : p.depth == 1             ? PixelLayout::kBilevel
                                                         : PixelLayout::kGrey;
+  if (window.pixels <= 0 || window.lines <= 0 || p.pixels_per_line <= 0) {
+    const std::string area = command.Value(kAreaOption).value_or("");
+    context.err << "orvik-cli: scan: --area " << area << " holds no whole pixel "
+                << (window.pixels <= 0 || p.pixels_per_line <= 0 ? "across" : "down") << " at "
+                << request->resolution << " dpi (a pixel is " << 25.4 / request->resolution
+                << " mm); " << request->output.string() << " not written\n";
+    return kExitUsage;
+  }
   std::string error;
+  // The destination is looked at now, before a line is scanned.
   auto writer = ImageWriter::Create(request->output, *FormatForPath(request->output), layout,
-                                    p.pixels_per_line, request->resolution, &error);
+                                    p.pixels_per_line, request->resolution, &error, window.lines);
   if (!writer) {
     context.err << "orvik-cli: scan: " << error << '\n';
     return kExitFailure;
@@ -226,8 +239,11 @@ int ScanCommand::Execute(CliContext& context, const ParsedCommand& command) {
                 << request->output.string() << " not written\n";
     return kExitFailure;
   }
-  if (!writer->Finish(&error)) {
-    context.err << "orvik-cli: scan: " << error << '\n';
+  // A stop while the image is written ends it before the file is put in place.
+  if (!writer->Finish(&error, [] { return StopSignal() != 0; })) {
+    context.err << "orvik-cli: scan: " << error;
+    if (writer->stopped()) context.err << "; " << request->output.string() << " not written";
+    context.err << '\n';
     return kExitFailure;
   }
   context.out << request->output.string() << ": " << p.pixels_per_line << " x " << writer->lines()

@@ -1,14 +1,18 @@
 #include "simulator/document_image.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <new>
 #include <optional>
+
+#include "platform/files/unique_fd.h"
 
 namespace orvik::sim {
 namespace {
@@ -157,19 +161,37 @@ std::unique_ptr<DocumentImage> DocumentImage::Load(const std::filesystem::path& 
     if (error) *error = "cannot read the document \"" + path.string() + "\": " + why;
     return nullptr;
   };
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fail(std::strerror(errno));
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  if (in.bad()) return fail("read error");
-  std::string why;
-  static constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  const bool png = bytes.size() >= 8 && std::equal(kPngSignature, kPngSignature + 8, bytes.begin());
-  auto raster = png ? ReadPng(bytes, why) : ReadPnm(bytes, why);
-  if (!raster) return fail(why);
-  const int32_t dpi = forced_dpi > 0 ? forced_dpi : default_dpi;
-  return std::make_unique<DocumentImage>(raster->width, raster->height, dpi,
-                                         std::move(raster->rgb));
+  // Not blocking on a FIFO, not reading a device without end.
+  const files::UniqueFd fd = files::OpenRegularFile(path, O_RDONLY | O_NOCTTY);
+  if (!fd.valid()) {
+    if (errno == EISDIR) return fail("it is a folder");
+    if (errno == EINVAL) return fail("it is not a regular file");
+    return fail(std::strerror(errno));
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) return fail(std::strerror(errno));
+  const std::string too_large = "it is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+  if (info.st_size > kMaxFileBytes) return fail(too_large);
+  try {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));
+    // One byte more than allowed tells a file that grew since its size was looked at.
+    if (!files::ReadAll(fd.get(), bytes, static_cast<size_t>(kMaxFileBytes) + 1)) {
+      return fail(std::strerror(errno));
+    }
+    if (bytes.size() > static_cast<size_t>(kMaxFileBytes)) return fail(too_large);
+    std::string why;
+    static constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const bool png =
+        bytes.size() >= 8 && std::equal(kPngSignature, kPngSignature + 8, bytes.begin());
+    auto raster = png ? ReadPng(bytes, why) : ReadPnm(bytes, why);
+    if (!raster) return fail(why);
+    const int32_t dpi = forced_dpi > 0 ? forced_dpi : default_dpi;
+    return std::make_unique<DocumentImage>(raster->width, raster->height, dpi,
+                                           std::move(raster->rgb));
+  } catch (const std::bad_alloc&) {
+    return fail("not enough memory for it");
+  }
 }
 
 DocumentImage::DocumentImage(int32_t width, int32_t height, double dpi, std::vector<uint8_t> rgb)

@@ -17,10 +17,15 @@ class DocumentImage final : public Page {
  public:
   // The largest image accepted, in pixels (width times height).
   static constexpr int64_t kMaxPixels = int64_t{1} << 28;
+  // The largest file read: the largest image's raster at 6 bytes a pixel (16-bit RGB), with room
+  // for a header. A larger file is refused before a byte of it is read.
+  static constexpr int64_t kMaxFileBytes = 6 * kMaxPixels + 65536;
 
   // Reads `path`. The document's resolution is the one the file states (a PNG's pHYs chunk)
-  // or else `default_dpi`; `forced_dpi` > 0 overrides both. Null with `error` set when the
-  // file cannot be read or is not an image of these formats.
+  // or else `default_dpi`; `forced_dpi` > 0 overrides both. Null with `error` set ("cannot
+  // read the document \"PATH\": why") when the file cannot be read or is not an image of these
+  // formats. Only a regular file is read, and its open never waits (a FIFO, a device or a
+  // folder is refused at once); this never throws.
   static std::unique_ptr<DocumentImage> Load(const std::filesystem::path& path, int32_t default_dpi,
                                              int32_t forced_dpi, std::string* error);
 

@@ -125,6 +125,7 @@ const std::map<std::string_view, Setter>& Setters() {
       {"document", SetDocument},
       {"document_dpi", IntSetter(&ScannerProfile::document_dpi, 10, 4800)},
       {"chart_length_mm", SetChartLength},
+      {"pages", IntSetter(&ScannerProfile::pages, 0, kBig)},
       {"unplugged", [](std::string_view v,
                        ScannerProfile& p) { return SetBool(&ScannerProfile::unplugged, v, p); }},
       {"fail_control_in", IntSetter(&ScannerProfile::fail_control_in, 0, kInt32Max)},

@@ -37,6 +37,9 @@ struct ScannerProfile {
   std::filesystem::path document;
   int32_t document_dpi = 300;
   double chart_length_mm = 279.4;
+  // A stack of this many sheets (each the page above): every page scan feeds one, and once
+  // they are used up the scanner reports no paper. -1: the page is there for every scan.
+  int64_t pages = -1;
 
   // Sensor defects: how many elements of the 51280 are dead (white equal to black), hot (raw
   // black above 511) or dim (white below black), placed by `defect_seed`.

@@ -65,7 +65,8 @@ VirtualScanner::VirtualScanner(ScannerProfile profile, std::shared_ptr<clock::Cl
       plugged_(!profile.unplugged),
       short_read_(profile.short_read),
       corrupt_block_(profile.corrupt_block),
-      hang_after_(profile.hang_after) {
+      hang_after_(profile.hang_after),
+      sheets_left_(profile.pages) {
   fail_next_[static_cast<int>(TransferKind::kControlIn)] = profile.fail_control_in;
   fail_next_[static_cast<int>(TransferKind::kControlOut)] = profile.fail_control_out;
   fail_next_[static_cast<int>(TransferKind::kBulkIn)] = profile.fail_bulk_in;
@@ -74,9 +75,17 @@ VirtualScanner::VirtualScanner(ScannerProfile profile, std::shared_ptr<clock::Cl
   for (const auto& [id, block] : blocks_.all()) {
     if (block.checksum == ChecksumKind::kBlock) correction_.Take(id, block.bytes);
   }
-  std::string error;
-  page_ = MakePage(profile_, &error);
-  if (!page_) Warn(error);
+}
+
+const Page* VirtualScanner::PaperPage() {
+  if (!profile_.paper || sheets_left_ == 0) return nullptr;
+  if (!page_tried_) {
+    page_tried_ = true;
+    std::string error;
+    page_ = MakePage(profile_, &error);
+    if (!page_) Warn(error);
+  }
+  return page_.get();
 }
 
 void VirtualScanner::SetPlugged(bool plugged) {
@@ -203,7 +212,7 @@ TransferResult VirtualScanner::ControlIn(uint8_t request, std::span<uint8_t> dat
       }
       case escape::kGetScanState: {
         const bool busy = Busy();
-        const bool paper = profile_.paper && page_ != nullptr;
+        const bool paper = PaperPage() != nullptr;
         PutWord(reply, (paper ? 0x01u : 0u) | (busy ? 0x04u : 0u));
         PutWord(reply + 8, busy ? 2u : 0u);
         reply_size = kScanStateBytes;
@@ -250,7 +259,10 @@ TransferResult VirtualScanner::HandleControlOut(uint8_t request, std::span<const
       const bool capture = capture_next_;
       capture_next_ = false;
       if (capture) return scan_.Start(target_) ? kOk : kFailed;
-      return scan_.StartPage(profile_.paper ? page_.get() : nullptr, &correction_) ? kOk : kFailed;
+      const Page* page = PaperPage();
+      // Each page scan feeds the next sheet of the stack through.
+      if (page != nullptr && sheets_left_ > 0) --sheets_left_;
+      return scan_.StartPage(page, &correction_) ? kOk : kFailed;
     }
     case escape::kStopScan:
       scan_.Stop();

@@ -114,9 +114,11 @@ class VirtualScanner {
   bool Busy() const;
   TargetArea target_area() const { return target_; }
   const SensorModel& sensor() const { return sensor_; }
-  // The page in the paper path (null when the document could not be read) and the correction
-  // the scanner holds.
+  // The page in the paper path, read when a scan first needs it (null when the document could
+  // not be read, or before it was needed), and the correction the scanner holds.
   const Page* page() const { return page_.get(); }
+  // Sheets still in the stack when the profile sets `pages`; -1: the page comes back for ever.
+  int64_t sheets_left() const { return sheets_left_; }
   const CorrectionTables& correction() const { return correction_; }
   const ScannerProfile& profile() const { return profile_; }
   // What went wrong with the state folder (loading or saving), one sentence each; also written
@@ -142,6 +144,10 @@ class VirtualScanner {
   int64_t Scaled(int64_t ms) const;
   // Runs as the version of an installed image pair, when there is one.
   void TakeInstalledFirmware();
+  // The page under the sensor: read from the document at the first call (a document that cannot
+  // be read is reported once and leaves no paper). Null without paper, or when the stack of
+  // sheets is used up.
+  const Page* PaperPage();
 
   ScannerProfile profile_;
   std::shared_ptr<clock::Clock> clock_;
@@ -153,6 +159,7 @@ class VirtualScanner {
   SensorModel sensor_;
   ScanEngine scan_;
   std::unique_ptr<const Page> page_;
+  bool page_tried_ = false;  // the document was read (or failed to be)
   CorrectionTables correction_;
 
   bool plugged_;
@@ -161,6 +168,7 @@ class VirtualScanner {
   int64_t corrupt_block_;
   int64_t hang_after_;
   int64_t answered_ = 0;
+  int64_t sheets_left_;  // -1: no stack, every page scan sees the page
 
   TargetArea target_ = TargetArea::kBlackBand;
   bool capture_next_ = false;  // the next scan captures the target area

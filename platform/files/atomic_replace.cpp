@@ -1,6 +1,7 @@
 #include "platform/files/atomic_replace.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -56,7 +57,7 @@ UniqueFd ConnectSocket(const fs::path& path) {
 
 // Writes into what stands at `path` without replacing it. A regular file is reached only
 // through the stream names of InKernelFolder; it is then truncated as a shell redirection does.
-int WriteThrough(const fs::path& path, bool follow, std::span<const uint8_t> bytes) {
+int WriteThrough(const fs::path& path, bool follow, const ContentWriter& write) {
   struct stat info {};
   const bool socket = ::stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
   UniqueFd fd = socket ? ConnectSocket(path)
@@ -74,22 +75,33 @@ int WriteThrough(const fs::path& path, bool follow, std::span<const uint8_t> byt
   // O_NONBLOCK only kept the open from waiting for a FIFO's reader; the writes may wait.
   const int flags = ::fcntl(fd.get(), F_GETFL);
   if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
-  if (!WriteAll(fd.get(), bytes)) return errno;
+  if (const int error = write(fd.get()); error != 0) return error;
   if (S_ISREG(info.st_mode) && ::fsync(fd.get()) != 0) return errno;
   return ::close(fd.Release()) == 0 ? 0 : errno;
 }
 
-// Makes a new file beside `target`, named after it, with `mode` less the umask.
-UniqueFd MakeTemporary(const fs::path& folder, const fs::path& target, mode_t mode,
-                       std::string& name) {
+fs::path FolderOf(const fs::path& target) {
+  fs::path folder = target.parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
+// A name beside `target`, after it, that nothing is likely to hold: ".NAME.XXXXXXXX".
+bool TemporaryName(const fs::path& folder, const fs::path& target, std::string& name) {
   static constexpr char kLetters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  unsigned char random[8];
+  if (::getrandom(random, sizeof random, 0) != sizeof random) return false;
+  std::string suffix;
+  for (const unsigned char r : random) suffix += kLetters[r % (sizeof kLetters - 1)];
+  name = (folder / ("." + target.filename().string() + "." + suffix)).string();
+  return true;
+}
+
+// Makes a new named file beside `target`, with `mode` less the umask.
+UniqueFd MakeTemporary(const fs::path& folder, const fs::path& target, mode_t mode,
+                       std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    unsigned char random[8];
-    if (::getrandom(random, sizeof random, 0) != sizeof random) return {};
-    std::string suffix;
-    for (const unsigned char r : random) suffix += kLetters[r % (sizeof kLetters - 1)];
-    name = (folder / ("." + target.filename().string() + "." + suffix)).string();
+    if (!TemporaryName(folder, target, name)) return {};
     UniqueFd fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (fd.valid() || errno != EEXIST) return fd;
   }
@@ -97,18 +109,73 @@ UniqueFd MakeTemporary(const fs::path& folder, const fs::path& target, mode_t mo
   return {};
 }
 
+// An unnamed file in `folder`, when the file system makes one and it can be given a name later
+// (through /proc/self/fd, or AT_EMPTY_PATH for a caller allowed it); invalid otherwise, with
+// errno from the open.
+UniqueFd MakeUnnamed(const fs::path& folder, mode_t mode) {
+  if (::access("/proc/self/fd", X_OK) != 0 && ::geteuid() != 0) {
+    errno = EOPNOTSUPP;
+    return {};
+  }
+  return UniqueFd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+}
+
+// Holds the signals that end a program back for the life of the object: a named temporary file
+// exists only between its link and its rename, and no stop may end the program there.
+class HeldStopSignals {
+ public:
+  HeldStopSignals() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, signal);
+    ::pthread_sigmask(SIG_BLOCK, &held, &old_);
+  }
+  ~HeldStopSignals() { ::pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+  HeldStopSignals(const HeldStopSignals&) = delete;
+  HeldStopSignals& operator=(const HeldStopSignals&) = delete;
+
+ private:
+  sigset_t old_;
+};
+
+// Names the unnamed file `fd` beside `target` and renames it over `target`.
+int PublishUnnamed(int fd, const fs::path& folder, const fs::path& target) {
+  const HeldStopSignals held;
+  const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+  std::string name;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (!TemporaryName(folder, target, name)) return errno;
+    int linked = ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
+    if (linked != 0 && errno != EEXIST) {
+      linked = ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+    }
+    if (linked == 0) {
+      if (::rename(name.c_str(), target.c_str()) == 0) return 0;
+      const int error = errno;
+      ::unlink(name.c_str());
+      return error;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
 // Writes a temporary file and renames it over `target` (which the rename replaces when it is
 // a regular file or a link). `old` describes the regular file replaced, if any.
 int RenameInto(const fs::path& target, const struct stat* old, mode_t new_file_mode,
-               std::span<const uint8_t> bytes) {
-  fs::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string temp_name;
-  UniqueFd temp = MakeTemporary(folder, target, old ? 0600 : new_file_mode, temp_name);
-  if (!temp.valid()) return errno;
+               const ContentWriter& write) {
+  const fs::path folder = FolderOf(target);
+  const mode_t mode = old ? 0600 : new_file_mode;
+  std::string temp_name;  // empty while the file has no name
+  UniqueFd temp = MakeUnnamed(folder, mode);
+  if (!temp.valid()) {
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+    temp = MakeTemporary(folder, target, mode, temp_name);
+    if (!temp.valid()) return errno;
+  }
 
   const auto fail = [&temp_name](int error) {
-    ::unlink(temp_name.c_str());
+    if (!temp_name.empty()) ::unlink(temp_name.c_str());
     return error;
   };
   if (old != nullptr) {
@@ -118,9 +185,15 @@ int RenameInto(const fs::path& target, const struct stat* old, mode_t new_file_m
     }
     if (::fchmod(temp.get(), old->st_mode & 07777) != 0) return fail(errno);
   }
-  if (!WriteAll(temp.get(), bytes) || ::fsync(temp.get()) != 0) return fail(errno);
-  if (::close(temp.Release()) != 0) return fail(errno);
-  if (::rename(temp_name.c_str(), target.c_str()) != 0) return fail(errno);
+  if (const int error = write(temp.get()); error != 0) return fail(error);
+  if (::fsync(temp.get()) != 0) return fail(errno);
+  if (temp_name.empty()) {
+    if (const int error = PublishUnnamed(temp.get(), folder, target); error != 0) return error;
+    if (::close(temp.Release()) != 0) return errno;
+  } else {
+    if (::close(temp.Release()) != 0) return fail(errno);
+    if (::rename(temp_name.c_str(), target.c_str()) != 0) return fail(errno);
+  }
 
   // The rename is done; a folder that cannot be flushed does not undo it.
   if (UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir.valid()) {
@@ -129,28 +202,87 @@ int RenameInto(const fs::path& target, const struct stat* old, mode_t new_file_m
   return 0;
 }
 
-}  // namespace
+// The folders on the way to `path`: EACCES when one of them is a link planted in a sticky
+// folder, as for the file's own link.
+int PlantedFolderOnTheWay(const fs::path& path) {
+  fs::path prefix;
+  for (const fs::path& part : path.parent_path()) {
+    prefix /= part;
+    if (part == prefix.root_path() || part == "." || part == "..") continue;
+    struct stat info {};
+    if (::lstat(prefix.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && PlantedLink(prefix, info)) {
+      return EACCES;
+    }
+  }
+  return 0;
+}
 
-int ReplaceFileAtomically(const fs::path& path, std::span<const uint8_t> bytes,
-                          mode_t new_file_mode) {
-  struct stat here {};
+// What stands at `path` and what a save does with it.
+enum class Way { kRename, kRenameKeeping, kWriteThrough, kFollowThrough };
+
+int Classify(const fs::path& path, struct stat& here, Way& way) {
+  if (const int error = PlantedFolderOnTheWay(path); error != 0) return error;
   if (::lstat(path.c_str(), &here) != 0) {
     if (errno != ENOENT) return errno;
-    return RenameInto(path, nullptr, new_file_mode, bytes);
+    way = Way::kRename;
+    return 0;
   }
-  if (S_ISREG(here.st_mode)) return RenameInto(path, &here, new_file_mode, bytes);
+  if (S_ISREG(here.st_mode)) {
+    way = Way::kRenameKeeping;
+    return 0;
+  }
   if (S_ISDIR(here.st_mode)) return EISDIR;
   if (S_ISBLK(here.st_mode)) return EINVAL;
-  if (!S_ISLNK(here.st_mode)) return WriteThrough(path, /*follow=*/false, bytes);
-
+  if (!S_ISLNK(here.st_mode)) {
+    way = Way::kWriteThrough;
+    return 0;
+  }
   if (PlantedLink(path, here)) return EACCES;
   struct stat target {};
   const bool resolves = ::stat(path.c_str(), &target) == 0;
-  if (InKernelFolder(path) || (resolves && (S_ISCHR(target.st_mode) || S_ISFIFO(target.st_mode) ||
-                                            S_ISSOCK(target.st_mode)))) {
-    return WriteThrough(path, /*follow=*/true, bytes);
+  way = InKernelFolder(path) || (resolves && (S_ISCHR(target.st_mode) || S_ISFIFO(target.st_mode) ||
+                                              S_ISSOCK(target.st_mode)))
+            ? Way::kFollowThrough
+            : Way::kRename;
+  return 0;
+}
+
+}  // namespace
+
+int ReplaceFileAtomically(const fs::path& path, const ContentWriter& write, mode_t new_file_mode) {
+  struct stat here {};
+  Way way = Way::kRename;
+  if (const int error = Classify(path, here, way); error != 0) return error;
+  switch (way) {
+    case Way::kRename:
+      return RenameInto(path, nullptr, new_file_mode, write);
+    case Way::kRenameKeeping:
+      return RenameInto(path, &here, new_file_mode, write);
+    case Way::kWriteThrough:
+      return WriteThrough(path, /*follow=*/false, write);
+    case Way::kFollowThrough:
+      return WriteThrough(path, /*follow=*/true, write);
   }
-  return RenameInto(path, nullptr, new_file_mode, bytes);
+  return EINVAL;
+}
+
+int ReplaceFileAtomically(const fs::path& path, std::span<const uint8_t> bytes,
+                          mode_t new_file_mode) {
+  return ReplaceFileAtomically(
+      path, [bytes](int fd) { return WriteAll(fd, bytes) ? 0 : errno; }, new_file_mode);
+}
+
+int CheckReplaceable(const fs::path& path) {
+  struct stat here {};
+  Way way = Way::kRename;
+  if (const int error = Classify(path, here, way); error != 0) return error;
+  if (way != Way::kRename && way != Way::kRenameKeeping) return 0;
+  // The folder must take a new file: an unnamed one shows it and leaves no trace.
+  const fs::path folder = FolderOf(path);
+  UniqueFd probe = MakeUnnamed(folder, 0600);
+  if (probe.valid()) return 0;
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+  return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 }  // namespace orvik::files

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 
 namespace orvik::files {
@@ -23,9 +24,30 @@ namespace orvik::files {
 //   protected_symlinks on; a link to a device, FIFO or socket is written through; otherwise the
 //   link itself is replaced by the new regular file and the file it pointed to is left alone;
 // - a folder: EISDIR; a block device: EINVAL.
+// A folder on the way that is such a planted link (another user's, in a sticky folder) is
+// refused with EACCES as well. The new content is written into an unnamed file where the file
+// system offers one (O_TMPFILE), which gets its name only for the moment of the rename, with
+// the stop signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT) held back for that moment: a program
+// ended while it writes leaves no temporary file.
 // Returns 0 on success; otherwise the errno of the step that failed, no temporary file is left
 // and a replaced file keeps its old content.
 int ReplaceFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                           mode_t new_file_mode = 0666);
+
+// Makes the new content: writes it to `fd` (open for writing, at the start of an empty file or
+// of what is written through) and returns 0, or the errno that ends the save (the destination
+// then keeps its old content).
+using ContentWriter = std::function<int(int fd)>;
+
+// The same with content too large to hold in memory, made by `write` as the save goes.
+int ReplaceFileAtomically(const std::filesystem::path& path, const ContentWriter& write,
+                          mode_t new_file_mode = 0666);
+
+// What a save at `path` would meet before its content is made, without writing anything: 0 when
+// it can be tried; otherwise the errno it would fail with (EISDIR for a folder, EINVAL for a
+// block device, EACCES for a planted link on the way, ENOENT for a missing folder, EACCES,
+// EROFS or ENOTDIR for a folder that cannot take a new file). Devices, FIFOs and sockets are
+// not opened here (a FIFO's reader would see its end).
+int CheckReplaceable(const std::filesystem::path& path);
 
 }  // namespace orvik::files

@@ -236,6 +236,7 @@ class RunningCli {
     return status;
   }
   bool started() const { return pid_ != 0; }
+  pid_t pid() const { return pid_; }
   const std::string& out() const { return out_text_; }
 
  private:
@@ -298,6 +299,59 @@ TEST_F(CliFilesEndToEnd, SignalsMidCalibration) {
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_NE(Err().find("orvik-cli: cannot write standard output"), std::string::npos) << Err();
   EXPECT_EQ(StateWords(state), kSuccessRow);
+}
+
+// Whether process `pid` holds a file of `folder` other than `err` open: scan -o encoding its
+// image (into an unnamed file, which /proc shows as "#INODE (deleted)").
+bool EncodingInto(pid_t pid, const fs::path& folder, const fs::path& err) {
+  std::error_code error;
+  for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    const fs::path target = fs::read_symlink(fd.path(), error);
+    if (!error && target.parent_path() == folder && target != err) return true;
+  }
+  return false;
+}
+
+// Stops while scan -o encodes the image: one ends the writing before the file is put in place
+// (the old file stays, exit status 130); a second, which ends the program at once, leaves no
+// temporary file either.
+TEST_F(CliFilesEndToEnd, StopsWhileTheScanIsEncoded) {
+  const fs::path image = home_ / "page.png";
+  for (const int stops : {1, 2}) {
+    SCOPED_TRACE(std::to_string(stops) + " stops");
+    std::ofstream(image) << "old";
+    RunningCli run(
+        "--simulate=time_scale=0 scan --mode gray --resolution 600 --area "
+        "0,0,1066.8,50 -o " +
+            image.string(),
+        err_file());
+    ASSERT_TRUE(run.started());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!EncodingInto(run.pid(), home_.path(), err_file()) &&
+           std::chrono::steady_clock::now() < deadline) {
+      ::usleep(2000);
+    }
+    ASSERT_TRUE(EncodingInto(run.pid(), home_.path(), err_file())) << Err();
+    for (int i = 0; i < stops; ++i) {
+      run.Signal(SIGINT);
+      ::usleep(1000);
+    }
+    run.ReadToEnd();
+    const int status = run.Wait();
+    if (stops == 1) {
+      ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+      EXPECT_EQ(WEXITSTATUS(status), 130);
+      EXPECT_NE(Err().find("orvik-cli: scan: stopped; " + image.string() + " not written"),
+                std::string::npos)
+          << Err();
+    }
+    EXPECT_EQ(FileText(image), "old");
+    for (const auto& entry : fs::directory_iterator(home_.path())) {
+      EXPECT_FALSE(entry.path().filename().string().find("page.png") != std::string::npos &&
+                   entry.path() != image)
+          << entry.path();
+    }
+  }
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // orvik-cli scan: the image files it writes, and the command over a virtual scanner in this
 // process.
 
+#include "cli/scan_command.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "cli/image_writer.h"
-#include "cli/scan_command.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
@@ -155,31 +159,132 @@ TEST(ImageWriterTest, EveryFormatHoldsTheLinesInEveryLayout) {
   EXPECT_FALSE(FormatForPath("x.jpg"));
 }
 
-TEST(ImageWriterTest, NothingIsLeftWhenThereIsNoImageOrNoFolder) {
+TEST(ImageWriterTest, NothingIsLeftWhenThereIsNoImage) {
   TempDir dir;
   std::string error;
   auto empty =
       ImageWriter::Create(dir / "e.png", ImageFormat::kPng, PixelLayout::kGrey, 4, 100, &error);
   EXPECT_FALSE(empty->Finish(&error));
-  auto lost = ImageWriter::Create(dir / "none" / "l.png", ImageFormat::kPng, PixelLayout::kGrey, 4,
-                                  100, &error);
-  const std::vector<uint8_t> line(4, 9);
-  ASSERT_TRUE(lost->Append(line));
-  EXPECT_FALSE(lost->Finish(&error));
-  EXPECT_NE(error.find("none/l.png"), std::string::npos) << error;
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+mode_t ModeOf(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// A destination that cannot take the image is refused when the writer is made, before a line
+// is scanned, with the reason; nothing is left.
+TEST(ImageWriterTest, DestinationsThatCannotTakeTheImageAreRefusedAtTheStart) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "folder.png");
+  std::filesystem::create_directory(dir / "locked");
+  std::filesystem::permissions(dir / "locked", std::filesystem::perms(0555));
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    std::filesystem::create_directory(dir / "private");
+    std::filesystem::create_directory(dir / "shared");
+    std::filesystem::permissions(dir / "shared", std::filesystem::perms(01777));
+    std::filesystem::create_directory_symlink(dir / "private", dir / "shared" / "planted");
+    EXPECT_EQ(::lchown((dir / "shared" / "planted").c_str(), 4242, 4242), 0);
+  }
+  struct Case {
+    std::filesystem::path path;
+    int64_t most_lines;
+    const char* why;
+  };
+  std::vector<Case> cases = {
+      {dir / "missing" / "a.png", 0, "missing/a.png: No such file or directory"},
+      {dir / "folder.png", 0, "folder.png: Is a directory"},
+      // 51280 colour pixels a line: 28000 lines pass the 4 GiB that TIFF offsets reach.
+      {dir / "big.tiff", 28000, "more than a TIFF file holds"},
+  };
+  if (root) cases.push_back({dir / "shared" / "planted" / "a.png", 0, "Permission denied"});
+  if (!root) cases.push_back({dir / "locked" / "a.png", 0, "Permission denied"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    std::string error;
+    EXPECT_FALSE(ImageWriter::Create(c.path, *FormatForPath(c.path), PixelLayout::kRgb, 51280, 1200,
+                                     &error, c.most_lines));
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+  }
+  // The same TIFF with fewer lines, and PNG with as many, can be written.
+  std::string error;
+  EXPECT_TRUE(ImageWriter::Create(dir / "big.tiff", ImageFormat::kTiff, PixelLayout::kRgb, 51280,
+                                  1200, &error, 26000));
+  EXPECT_TRUE(ImageWriter::Create(dir / "big.png", ImageFormat::kPng, PixelLayout::kRgb, 51280,
+                                  1200, &error, 28000));
+  // Nothing but what the test made.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), root ? 4 : 2);
+}
+
+// A file replaced keeps its mode and, when root replaces another user's file, its owner.
+TEST(ImageWriterTest, AReplacedFileKeepsItsModeAndOwner) {
+  TempDir dir;
+  const auto path = dir / "kept.pnm";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(path.c_str(), 4242, 4243), 0);
+  }
+  std::string error;
+  auto writer = ImageWriter::Create(path, ImageFormat::kPnm, PixelLayout::kGrey, 4, 100, &error);
+  ASSERT_TRUE(writer) << error;
+  ASSERT_TRUE(writer->Append(std::vector<uint8_t>(4, 7)));
+  ASSERT_TRUE(writer->Finish(&error)) << error;
+  EXPECT_EQ(ModeOf(path), 0600u);
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  if (root) {
+    EXPECT_EQ(info.st_uid, 4242u);
+    EXPECT_EQ(info.st_gid, 4243u);
+  }
+  EXPECT_EQ(DecodePnm(path).height, 1u);
+}
+
+// A stop while the image is encoded ends it before the file is put in place: the old file
+// stays, and no temporary file is ever named in the folder (so a second stop, which ends the
+// program at once, leaves none either).
+TEST(ImageWriterTest, AStopWhileEncodingKeepsTheOldFileAndNamesNoTemporaryFile) {
+  for (const char* name : {"old.png", "old.tiff", "old.pnm"}) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    const auto path = dir / name;
+    std::ofstream(path) << "old";
+    std::string error;
+    auto writer =
+        ImageWriter::Create(path, *FormatForPath(path), PixelLayout::kGrey, 8, 100, &error);
+    ASSERT_TRUE(writer) << error;
+    ASSERT_TRUE(writer->Append(std::vector<uint8_t>(8 * 50, 7)));
+    int asked = 0;
+    size_t most_entries = 0;
+    const auto stop = [&] {
+      most_entries = std::max<size_t>(
+          most_entries, std::distance(std::filesystem::directory_iterator(dir.path()), {}));
+      return ++asked > 10;  // Ctrl+C after ten lines
+    };
+    EXPECT_FALSE(writer->Finish(&error, stop));
+    EXPECT_TRUE(writer->stopped());
+    EXPECT_EQ(error, "stopped");
+    EXPECT_EQ(asked, 11);  // nothing was asked after the stop
+    EXPECT_EQ(most_entries, 1u);
+    EXPECT_EQ(ReadFile(path), std::vector<uint8_t>({'o', 'l', 'd'}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  }
 }
 
 class ScanCommandTest : public ::testing::Test {
  protected:
   int Run(const std::string& profile, std::vector<std::string> args) {
-    auto scanner = orvik::testing::MakeVirtualScanner(profile, ui_.SharedClock());
+    scanner_ = orvik::testing::MakeVirtualScanner(profile, ui_.SharedClock());
     CliContext context{in_, out_, err_, out_, ui_, [&](ui::IOperatorInterface& ui) {
-                         return orvik::testing::VirtualScannerLink(ui, scanner, ui_.Clock());
+                         return orvik::testing::VirtualScannerLink(ui, scanner_, ui_.Clock());
                        }};
     return RunScanCommand(context, args);
   }
   TempDir dir_;
+  std::shared_ptr<sim::VirtualScanner> scanner_;
   orvik::testing::ScriptedOperator ui_;
   std::istringstream in_;
   std::ostringstream out_, err_;
@@ -199,6 +304,39 @@ TEST_F(ScanCommandTest, ScansTheAreaToTheFile) {
   ASSERT_FALSE(ui_.progress_reports().empty());
   EXPECT_EQ(ui_.progress_reports().back().done, 78);
   EXPECT_EQ(ui_.progress_reports().back().total, 78);
+}
+
+// The output is checked before the scan starts: the scanner is never asked for a line.
+TEST_F(ScanCommandTest, AnOutputThatCannotBeWrittenFailsBeforeTheScan) {
+  std::filesystem::create_directory(dir_ / "folder.png");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"-o", (dir_ / "missing" / "a.png").string()}, kExitFailure, "No such file or directory"},
+      {{"-o", (dir_ / "folder.png").string()}, kExitFailure, "Is a directory"},
+      // 2400 dpi colour, the whole width and the default length: about 8 GB.
+      {{"--resolution", "2400", "-o", (dir_ / "big.tiff").string()},
+       kExitFailure,
+       "more than a TIFF file holds"},
+      {{"--area", "0,0,0.0001,10", "-o", (dir_ / "thin.png").string()},
+       kExitUsage,
+       "--area 0,0,0.0001,10 holds no whole pixel across at 300 dpi"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[c.args.size() - 1]);
+    err_.str("");
+    EXPECT_EQ(Run("time_scale=0", c.args), c.status);
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+    EXPECT_EQ(err_.str().find("File exists"), std::string::npos) << err_.str();
+    for (const auto& record : scanner_->log()) {
+      EXPECT_FALSE(record.kind == sim::TransferKind::kControlOut && record.target == 104)
+          << "the scan was started";
+    }
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1);
 }
 
 TEST_F(ScanCommandTest, FaultsAndWrongArgumentsWriteNoFile) {

@@ -115,4 +115,16 @@ PY
   [[ $(head -c 2 "$config/net.pnm") == P5 ]] || fail "the network scan is no image"
 fi
 
+# A stack of three sheets (the virtual scanner's pages=3): --batch scans each one and ends,
+# as with an emptied feeder, instead of scanning for ever.
+batch=$config/batch
+mkdir -p "$batch"
+if ! (cd "$batch" && ORVIK_VIRTUAL_SCANNER=time_scale=0,pages=3 timeout 120 scanimage \
+      -d orvik:virtual --mode Gray --resolution 100 -x 20 -y 10 --format=pnm \
+      --batch=page%d.pnm >out.txt 2>err.txt); then
+  fail "--batch with pages=3: $(tail -1 "$batch/err.txt")"
+fi
+batch_pages=$(find "$batch" -name 'page*.pnm' | wc -l)
+((batch_pages == 3)) || fail "--batch with pages=3 wrote $batch_pages pages"
+
 exit $status

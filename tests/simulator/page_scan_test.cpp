@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -137,11 +138,86 @@ TEST_F(PageScanTest, DamagedOrMissingDocumentsAreRefusedWithTheirName) {
     EXPECT_FALSE(DocumentImage::Load(dir_ / name, 300, 0, &error)) << name;
     EXPECT_NE(error.find((dir_ / name).string()), std::string::npos) << error;
   }
-  // The scanner warns and has no paper to offer.
+  // The scanner warns once a scan needs the page, and has no paper to offer.
   Make("document=" + (dir_ / "missing.pgm").string());
+  EXPECT_TRUE(scanner_->state_warnings().empty());
+  EXPECT_EQ(WordAt(In(126, 12), 0) & 1u, 0u);
   ASSERT_EQ(scanner_->state_warnings().size(), 1u);
   EXPECT_NE(scanner_->state_warnings()[0].find("missing.pgm"), std::string::npos);
+}
+
+// What stands at the document's path is looked at before a byte is read: the open never waits,
+// only a regular file within the size limit is read, and the scanner is made whatever stands
+// there.
+TEST_F(PageScanTest, ADocumentThatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir_ / "folder");
+  { std::ofstream(dir_ / "vast.pgm", std::ios::binary) << "P5 16384 16384 255\n"; }
+  std::filesystem::resize_file(dir_ / "vast.pgm", DocumentImage::kMaxFileBytes + 1);  // sparse
+  struct Case {
+    std::string path;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"/dev/zero", "it is not a regular file"},
+      {(dir_ / "fifo").string(), "it is not a regular file"},
+      {(dir_ / "folder").string(), "it is a folder"},
+      {(dir_ / "vast.pgm").string(), "it is larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Make("time_scale=0,document=" + c.path);
+    EXPECT_TRUE(scanner_->state_warnings().empty());  // not read when the scanner is made
+    EXPECT_EQ(WordAt(In(126, 12), 0) & 1u, 0u);
+    StartPage(32, 100, 0, 300, kGrey);
+    EXPECT_EQ(WordAt(In(113, 8), 0), 0u);
+    EXPECT_EQ(DataFlags(), kDataEnded);
+    // Said once, in the documented words.
+    ASSERT_EQ(scanner_->state_warnings().size(), 1u);
+    EXPECT_EQ(scanner_->state_warnings()[0].rfind(
+                  "cannot read the document \"" + c.path + "\": " + c.why, 0),
+              0u)
+        << scanner_->state_warnings()[0];
+  }
+}
+
+TEST_F(PageScanTest, TheDocumentIsReadWhenAScanFirstNeedsIt) {
+  const auto path = dir_ / "later.pgm";
+  Make("noise=0,time_scale=0,document_dpi=100,document=" + path.string());
+  // Made after the scanner: the scan still finds it.
+  WritePnm(path, 40, 50, false, [](int, int) { return std::array<uint8_t, 3>{}; });
+  EXPECT_EQ(scanner_->page(), nullptr);
+  StartPage(32, 1000, 0, 300, kGrey);
+  EXPECT_EQ(ReadAll(32 * 1000).size(), 32u * 150);
+  EXPECT_TRUE(scanner_->state_warnings().empty());
+}
+
+// pages=N: N sheets, one for each page scan, then no paper (a batch of scans ends there).
+TEST_F(PageScanTest, AStackOfSheetsFeedsOneAScanThenHasNoPaper) {
+  Make("time_scale=0,pages=2");
+  // A capture of the calibration target takes no sheet.
+  StartScan(32, 10, 0, 300, kGrey, 3000);
+  EXPECT_EQ(ReadImage(320).size(), 320u);
+  for (int sheet = 0; sheet < 2; ++sheet) {
+    SCOPED_TRACE(sheet);
+    EXPECT_EQ(WordAt(In(126, 12), 0) & 1u, 1u);
+    StartPage(32, 10, 0, 300, kGrey);
+    EXPECT_EQ(ReadAll(320).size(), 320u);
+  }
+  EXPECT_EQ(scanner_->sheets_left(), 0);
   EXPECT_EQ(WordAt(In(126, 12), 0) & 1u, 0u);
+  StartPage(32, 10, 0, 300, kGrey);
+  EXPECT_EQ(WordAt(In(113, 8), 0), 0u);
+  EXPECT_EQ(DataFlags(), kDataEnded);
+
+  Make("pages=0");
+  EXPECT_EQ(WordAt(In(126, 12), 0) & 1u, 0u);
+  Make("");
+  EXPECT_EQ(scanner_->sheets_left(), -1);
+  std::string error;
+  for (const char* bad : {"pages=-1", "pages=x", "pages="}) {
+    EXPECT_FALSE(ParseScannerProfile(bad, &error)) << bad;
+  }
 }
 
 TEST_F(PageScanTest, PageEndsAfterTheDocumentsLengthWithTheEndFlag) {

@@ -174,6 +174,19 @@ TEST(AtomicReplace, EachKindOfTargetIsReplacedWrittenThroughOrRefused) {
          EXPECT_EQ(ReadText(dir / "victim"), "root's");
          EXPECT_EQ(EntriesIn(dir / "shared"), 1u);
        }},
+      {"another user's link to a folder, on the way, in a sticky folder: refused",
+       [root](const TempDir& dir) {
+         if (!root) return fs::path();
+         fs::create_directory(dir / "private");
+         fs::create_directory(dir / "shared");
+         fs::permissions(dir / "shared", fs::perms(01777));
+         fs::create_directory_symlink(dir / "private", dir / "shared" / "planted");
+         EXPECT_EQ(::lchown((dir / "shared" / "planted").c_str(), 4242, 4242), 0);
+         EXPECT_EQ(CheckReplaceable(dir / "shared" / "planted" / "x.bin"), EACCES);
+         return dir / "shared" / "planted" / "x.bin";
+       },
+       EACCES,
+       [](const TempDir& dir, const fs::path&) { EXPECT_TRUE(fs::is_empty(dir / "private")); }},
   };
   for (const Target& target : targets) {
     SCOPED_TRACE(target.what);
@@ -204,6 +217,64 @@ TEST(AtomicReplace, FailedWriteKeepsTheOldContent) {
   EXPECT_EQ(EntriesIn(dir.path()), 1u);
 
   EXPECT_EQ(ReplaceFileAtomically(dir / "missing" / "a.xml", Bytes("x")), ENOENT);
+}
+
+// Content made as the save goes (an image encoded from its lines): no file is named in the
+// folder while it is written, so a program ended then leaves nothing; the writer's error keeps
+// the old content.
+TEST(AtomicReplace, ContentMadeWhileSavingHasNoNameUntilItIsInPlace) {
+  TempDir dir;
+  std::ofstream(dir / "page.png") << "old";
+  ::chmod((dir / "page.png").c_str(), 0600);
+  size_t entries_while_writing = 0;
+  const ContentWriter write = [&](int fd) {
+    entries_while_writing = EntriesIn(dir.path());
+    return WriteAll(fd, Bytes("new")) ? 0 : errno;
+  };
+  EXPECT_EQ(ReplaceFileAtomically(dir / "page.png", write), 0);
+  EXPECT_EQ(entries_while_writing, 1u);
+  EXPECT_EQ(ReadText(dir / "page.png"), "new");
+  EXPECT_EQ(ModeOf(dir / "page.png") & 07777, 0600u);
+  EXPECT_EQ(ReplaceFileAtomically(dir / "fresh.png", write), 0);
+  EXPECT_EQ(entries_while_writing, 1u);  // page.png alone
+
+  const ContentWriter stopped = [](int fd) {
+    return WriteAll(fd, Bytes("half")) ? ECANCELED : errno;
+  };
+  EXPECT_EQ(ReplaceFileAtomically(dir / "page.png", stopped), ECANCELED);
+  EXPECT_EQ(ReadText(dir / "page.png"), "new");
+  EXPECT_EQ(EntriesIn(dir.path()), 2u);
+}
+
+// What a save would meet, found before its content is made, and without a trace.
+TEST(AtomicReplace, CheckFindsWhatTheSaveWouldMeet) {
+  TempDir dir;
+  std::ofstream(dir / "old.bin") << "old";
+  fs::create_directory(dir / "folder");
+  fs::create_directory(dir / "locked");
+  fs::permissions(dir / "locked", fs::perms(0555));
+  const bool root = ::geteuid() == 0;  // root writes into a read-only folder
+  struct Case {
+    fs::path path;
+    int error;
+  };
+  const Case cases[] = {
+      {dir / "new.bin", 0},
+      {dir / "old.bin", 0},
+      {"/dev/null", 0},
+      {dir / "missing" / "new.bin", ENOENT},
+      {dir / "old.bin" / "new.bin", ENOTDIR},
+      {dir / "folder", EISDIR},
+      {dir / "locked" / "new.bin", root ? 0 : EACCES},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    EXPECT_EQ(CheckReplaceable(c.path), c.error);
+  }
+  EXPECT_EQ(EntriesIn(dir.path()), 3u);
+  EXPECT_TRUE(fs::is_empty(dir / "folder"));
+  EXPECT_TRUE(fs::is_empty(dir / "locked"));
+  EXPECT_EQ(ReadText(dir / "old.bin"), "old");
 }
 
 }  // namespace
