@@ -100,29 +100,32 @@ for settings in "Color 300" "Gray 300" "Lineart 300" "Color 1200" "Gray 2400"; d
     fail "$mode at $dpi dpi: the image through saned differs from the local one"
 done
 
-# A long page stopped once data flows: scanimage's first Ctrl-C cancels the scan, the network
-# backend passes the cancel to saned, and the backend there stops the scanner and ends the
-# page as cancelled, so the client ends at once instead of reading the rest.
-big=(-d "$device" --mode Color --resolution 600 -x 1066.8 -y 3000 --format=pnm)
-net_scan "${big[@]}" >"$work/big.pnm" 2>"$work/big.txt" &
+# A long page stopped once data flows: scanimage's first stop signal cancels the scan (SIGTERM
+# here: a background job of a script ignores SIGINT; timeout passes it on). The network backend
+# sends the cancel to saned, whose backend stops the scanner, and closes its end of the data
+# connection at once, so the read under way fails: the client ends at once with "Error during
+# device I/O" (or "cancelled" when no read was under way), not with the whole page.
+big=(-d "$device" --mode Color --resolution 600 -x 1066 -y 1000 --format=pnm)
+SANE_CONFIG_DIR=$work/client LD_PRELOAD=$port_shim ORVIK_TEST_SANE_PORT=$port \
+  timeout 120 scanimage "${big[@]}" >"$work/big.pnm" 2>"$work/big.txt" &
 client_pid=$!
 for _ in $(seq 300); do
   (($(stat -c %s "$work/big.pnm") > 4000000)) && break
   kill -0 "$client_pid" 2>/dev/null || break
   sleep 0.1
 done
-kill -INT "$client_pid" 2>/dev/null || true
+kill -TERM "$client_pid" 2>/dev/null || true
 client_status=0
 wait "$client_pid" || client_status=$?
 client_pid=
 size=$(stat -c %s "$work/big.pnm")
-full=$((25200 * 3 * 70866))
+full=$((25181 * 3 * 23622))
 if ((client_status == 0)); then
   fail "the stopped scan ended as a success ($size bytes)"
 elif ((size >= full)); then
   fail "the stopped scan delivered the whole page"
 fi
-grep -q "cancelled" "$work/big.txt" ||
+grep -Eq "sane_read: (Operation was cancelled|Error during device I/O)" "$work/big.txt" ||
   fail "the stopped scan did not end as cancelled: $(tail -2 "$work/big.txt")"
 
 # The server is free for the next client, whose scan is whole.

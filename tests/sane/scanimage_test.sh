@@ -65,7 +65,7 @@ for scan in "${scans[@]}"; do
       fail "$name scan at $dpi dpi failed"
       continue
     fi
-    header=$(head -c 64 "$image" | grep -av '^#' | head -3 | tr '\n' ' ')
+    header=$(head -c 64 "$image" | tr -d '\000' | grep -av '^#' | head -3 | tr '\n' ' ')
     [[ $header == "$expected"* ]] || fail "$name at $dpi dpi: header '$header', wanted '$expected'"
     header_bytes=$(($(stat -c %s "$image") - line_bytes * lines))
     ((header_bytes > 0 && header_bytes < 64)) ||
@@ -76,20 +76,19 @@ done
 # The full width as -A shows it: scanimage asks one fixed-point unit more, which the backend
 # takes as the width's end (4200 pixels at 100 dpi).
 header=$(scanimage -d orvik:virtual --mode Gray --resolution 100 -x 1066.8 -y 5 --format=pnm \
-         2>/dev/null | head -c 64 | grep -av '^#' | head -2 | tr '\n' ' ') || true
+         2>/dev/null | head -c 64 | tr -d '\000' | grep -av '^#' | head -2 | tr '\n' ' ') || true
 [[ $header == "P5 4200 20 "* ]] || fail "-x 1066.8: header '$header'"
 
 # The area's length is known before the first line, so the formats that need it stream; the
 # default length too. Each file begins with its format's signature.
-for format in png:89504e47 jpeg:ffd8ff tiff:49492a00; do
+for format in png:89504e47 jpeg:ffd8ff 'tiff:(4d4d002a|49492a00)' pdf:25504446; do
   IFS=: read -r name magic <<<"$format"
   for length in "" "-y 30"; do
     # shellcheck disable=SC2086  # the length is two words or none
     if ! scanimage -d orvik:virtual --mode Gray --resolution 100 -x 40 $length \
          --format="$name" >"$config/image.$name" 2>"$config/format.txt"; then
       fail "--format=$name $length: $(tail -1 "$config/format.txt")"
-    elif [[ $(head -c ${#magic} "$config/image.$name" | od -An -tx1 | tr -d ' \n' |
-              head -c ${#magic}) != "$magic" ]]; then
+    elif ! [[ $(head -c 4 "$config/image.$name" | od -An -tx1 | tr -d ' \n') =~ ^$magic ]]; then
       fail "--format=$name $length: not a $name file"
     fi
   done
