@@ -101,13 +101,14 @@ for settings in "Color 300" "Gray 300" "Lineart 300" "Color 1200" "Gray 2400"; d
 done
 
 # A long page stopped once data flows: scanimage's first stop signal cancels the scan (SIGTERM
-# here: a background job of a script ignores SIGINT; timeout passes it on). The network backend
+# here: a background job of a script ignores SIGINT; a second signal would make it give up
+# at once, so no timeout wrapper passes it on twice). The network backend
 # sends the cancel to saned, whose backend stops the scanner, and closes its end of the data
 # connection at once, so the read under way fails: the client ends at once with "Error during
 # device I/O" (or "cancelled" when no read was under way), not with the whole page.
 big=(-d "$device" --mode Color --resolution 600 -x 1066 -y 1000 --format=pnm)
 SANE_CONFIG_DIR=$work/client LD_PRELOAD=$port_shim ORVIK_TEST_SANE_PORT=$port \
-  timeout 120 scanimage "${big[@]}" >"$work/big.pnm" 2>"$work/big.txt" &
+  scanimage "${big[@]}" >"$work/big.pnm" 2>"$work/big.txt" &
 client_pid=$!
 for _ in $(seq 300); do
   (($(stat -c %s "$work/big.pnm") > 4000000)) && break
@@ -115,6 +116,15 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 kill -TERM "$client_pid" 2>/dev/null || true
+# The client must end by itself soon; past 60 s it is stopped and the test fails.
+for _ in $(seq 600); do
+  kill -0 "$client_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$client_pid" 2>/dev/null; then
+  kill -KILL "$client_pid" 2>/dev/null || true
+  fail "the stopped scan did not end within 60 s"
+fi
 client_status=0
 wait "$client_pid" || client_status=$?
 client_pid=
