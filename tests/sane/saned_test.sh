@@ -26,6 +26,7 @@ command -v python3 >/dev/null || skip "python3 is not installed"
 work=$(mktemp -d)
 saned_pid=
 client_pid=
+# shellcheck disable=SC2317  # run by the EXIT trap
 cleanup() {
   [[ -n $client_pid ]] && kill "$client_pid" 2>/dev/null
   if [[ -n $saned_pid ]]; then
