@@ -157,12 +157,17 @@ ScanOptions::ScanOptions(int32_t model_code) {
     descriptors_[g.index].constraint_type = SANE_CONSTRAINT_RANGE;
     descriptors_[g.index].constraint.range = g.range;
   }
-  // Height, or with scanimage's -y, the area's bottom: its largest value scans the whole sheet.
+  // How to ask for the whole sheet. scanimage -A shows its own text for -x and -y but the
+  // backend's for -l and -t, so the top says it too.
+  descriptors_[kOptTlY].desc = SANE_I18N(
+      "Top-left y position of scan area. The area gives exactly its lines, white below a sheet "
+      "that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end "
+      "of the sheet instead, whose length is then known only when it ends (scanimage's png, "
+      "jpeg and pdf need it before: use pnm or tiff).");
   descriptors_[kOptBrY].desc = SANE_I18N(
       "Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of "
-      "the sheet, whose length is then known only when it ends (scanimage's png, jpeg and tiff "
-      "formats need it before: use pnm); any smaller value gives exactly that many lines, "
-      "white below a sheet that ends earlier.");
+      "the sheet, whose length is then known only when it ends; any smaller value gives exactly "
+      "the area's lines, white below a sheet that ends earlier.");
   descriptors_[kOptCentre] = Settable(
       kCentreOptionName, SANE_I18N("Centre the area"),
       SANE_I18N("Places the scan area's width (br-x minus tl-x) on the paper path's centre line, "

@@ -38,7 +38,7 @@ grep -q "^device \`orvik:virtual' is a Plenvo .* sheetfed scanner" <<<"$list" ||
 options=$(scanimage -d orvik:virtual -A 2>/dev/null)
 for option in "--mode Color|Gray|Lineart" "--resolution 100|150|200|300|400|600|800|1200" \
               "--preview" "-l 0..1066.8mm" "-t 0..10000mm" "-x 0..1066.8mm" "-y 0..10000mm" \
-              "--centre[=(yes|no)]" "--calibrate"; do
+              "--centre[=(yes|no)]" "--calibrate" "(scanimage: -y 10000)"; do
   grep -qF -- "$option" <<<"$options" || fail "scanimage -A lacks $option"
 done
 
