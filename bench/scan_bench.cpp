@@ -3,21 +3,29 @@
 //             pixels, 500 MB) through the scanner link and the component, as the backend does;
 //   scanimage the scanning programs' own client scans the same window through the dll backend
 //             and this build's libsane-orvik to /dev/null.
-// Both talk to the virtual scanner at time_scale=0 (its line making is in both figures). Then the
-// peak resident memory (colour, 300 dpi, the chart's length set alike) for pages 1 and 4 letters
-// long, of two clients: a child process that streams the page through the backend's entry points
-// and drops it (the backend's own memory: it must not grow with the page), and scanimage, which
-// keeps a page of unknown length in memory until its end to write the PNM header.
+// Both talk to the virtual scanner at time_scale=0 (its line making is in both figures).
+// Then the line rate at the scanner's own pace (time_scale=1): full-width colour scans at 600,
+// 1200 and 2400 dpi against a 100 mm window at the same resolution, through the backend's entry
+// points; a reader that keeps up gets the scanner's rate for both. Then the peak resident memory
+// (colour, 300 dpi, the chart's length set alike) for pages 1 and 4 letters long, of two
+// clients: a child process that streams the page through the backend's entry points and drops
+// it (the backend's own memory: it must not grow with the page), and scanimage asked for the
+// whole sheet (its length unknown until the end), which keeps the page in memory.
 //
-// Usage: scan_bench [--lines N]   (N: lines of the page at 600 dpi, default 6600)
-// Skips (exit 0 with a note) when scanimage is not installed.
+// Usage: scan_bench [--lines N] [--rate-lines N]
+//   --lines N       lines of the time_scale=0 page at 600 dpi (default 6600)
+//   --rate-lines N  scanner lines of each paced scan (default 800, two seconds at 400 lines/s)
+// Skips (exit 0 with a note) when scanimage is not installed. Ctrl-C removes its temporary
+// configuration folder.
 
 #include <sane/sane.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +34,7 @@
 #include <fstream>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/link/scanner_link.h"
@@ -41,6 +50,28 @@ constexpr int32_t kPixels = 25184;
 
 double Seconds(Clock::time_point since) {
   return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// The temporary configuration folder and its one file, as the signal handler removes them, and
+// the child running now, which it stops.
+char g_config_file[512] = "";
+char g_config_dir[512] = "";
+std::atomic<pid_t> g_child{0};
+static_assert(std::atomic<pid_t>::is_always_lock_free);
+
+void RemoveConfigAndStop(int signal_number) {
+  if (const pid_t child = g_child.load(); child > 0) kill(child, SIGTERM);
+  if (g_config_file[0] != '\0') unlink(g_config_file);
+  if (g_config_dir[0] != '\0') rmdir(g_config_dir);
+  ::signal(signal_number, SIG_DFL);
+  ::raise(signal_number);
+}
+
+void Usage(FILE* to) {
+  std::fprintf(to,
+               "usage: scan_bench [--lines N] [--rate-lines N]\n"
+               "  --lines N       lines of the unpaced page at 600 dpi (default 6600)\n"
+               "  --rate-lines N  scanner lines of each paced scan (default 800)\n");
 }
 
 // Reads the page through the link: the bytes and the seconds it took.
@@ -70,6 +101,49 @@ struct ChildRun {
   long max_rss_kb = 0;
 };
 
+SANE_Status SetOptions(SANE_Handle handle,
+                       const std::vector<std::pair<const char*, SANE_Word>>& set) {
+  for (SANE_Int i = 1; const SANE_Option_Descriptor* d = sane_get_option_descriptor(handle, i);
+       ++i) {
+    for (const auto& [name, word] : set) {
+      if (d->name == nullptr || std::strcmp(d->name, name) != 0) continue;
+      SANE_Word value = word;
+      const SANE_Status status =
+          sane_control_option(handle, i, SANE_ACTION_SET_VALUE, &value, nullptr);
+      if (status != SANE_STATUS_GOOD) return status;
+    }
+  }
+  return SANE_STATUS_GOOD;
+}
+
+// One colour scan `width_mm` wide and one inch long through the entry points: the seconds from
+// the start to the end of the page, 0 when it failed.
+double PacedScan(int resolution, double width_mm) {
+  SANE_Handle handle = nullptr;
+  if (sane_init(nullptr, nullptr) != SANE_STATUS_GOOD ||
+      sane_open("orvik:virtual", &handle) != SANE_STATUS_GOOD) {
+    return 0;
+  }
+  // The length set by the caller's profile: the chart ends the page.
+  if (SetOptions(handle, {{"resolution", resolution},
+                          {"br-x", SANE_FIX(width_mm)},
+                          {"br-y", SANE_FIX(10000.0)}}) != SANE_STATUS_GOOD) {
+    return 0;
+  }
+  const auto start = Clock::now();
+  if (sane_start(handle) != SANE_STATUS_GOOD) return 0;
+  std::vector<SANE_Byte> buffer(1 << 20);
+  SANE_Int length = 0;
+  SANE_Status status;
+  while ((status = sane_read(handle, buffer.data(), static_cast<SANE_Int>(buffer.size()),
+                             &length)) == SANE_STATUS_GOOD) {
+  }
+  const double seconds = Seconds(start);
+  sane_close(handle);
+  sane_exit();
+  return status == SANE_STATUS_EOF ? seconds : 0;
+}
+
 // A child that scans through the backend's entry points and drops the data.
 ChildRun Streamed(const std::string& profile, double length_mm, int resolution) {
   ChildRun run;
@@ -84,16 +158,9 @@ ChildRun Streamed(const std::string& profile, double length_mm, int resolution) 
         sane_open("orvik:virtual", &handle) != SANE_STATUS_GOOD) {
       _exit(1);
     }
-    SANE_Word words[] = {resolution, SANE_FIX(1066.0), SANE_FIX(length_mm)};
-    const char* names[] = {"resolution", "br-x", "br-y"};
-    for (SANE_Int i = 1; const SANE_Option_Descriptor* d = sane_get_option_descriptor(handle, i);
-         ++i) {
-      for (int k = 0; k < 3; ++k) {
-        if (d->name != nullptr && std::strcmp(d->name, names[k]) == 0) {
-          sane_control_option(handle, i, SANE_ACTION_SET_VALUE, &words[k], nullptr);
-        }
-      }
-    }
+    SetOptions(
+        handle,
+        {{"resolution", resolution}, {"br-x", SANE_FIX(1066.0)}, {"br-y", SANE_FIX(length_mm)}});
     if (sane_start(handle) != SANE_STATUS_GOOD) _exit(1);
     std::vector<SANE_Byte> buffer(256 * 1024);
     SANE_Int length = 0;
@@ -105,16 +172,21 @@ ChildRun Streamed(const std::string& profile, double length_mm, int resolution) 
     sane_exit();
     _exit(status == SANE_STATUS_EOF ? 0 : 1);
   }
+  g_child.store(pid);
   int status = 0;
   rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return run;
+  const pid_t waited = wait4(pid, &status, 0, &usage);
+  g_child.store(0);
+  if (waited != pid) return run;
   run.max_rss_kb = usage.ru_maxrss;
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
 }
 
-// scanimage of the page to /dev/null with `profile` for the virtual scanner.
-ChildRun Scanimage(const std::string& profile, double length_mm, int resolution = 600) {
+// scanimage of the page to /dev/null with `profile` for the virtual scanner: an area
+// `length_mm` long, or with `whole_sheet` the whole sheet, whose length is known only at its end.
+ChildRun Scanimage(const std::string& profile, double length_mm, int resolution = 600,
+                   bool whole_sheet = false) {
   ChildRun run;
   const auto start = Clock::now();
   std::fflush(nullptr);  // the child must not write out what this process has buffered
@@ -122,7 +194,7 @@ ChildRun Scanimage(const std::string& profile, double length_mm, int resolution 
   if (pid < 0) return run;
   if (pid == 0) {
     setenv("ORVIK_VIRTUAL_SCANNER", profile.c_str(), 1);
-    const std::string length = std::to_string(length_mm);
+    const std::string length = whole_sheet ? "10000" : std::to_string(length_mm);
     std::freopen("/dev/null", "w", stdout);
     std::freopen("/dev/null", "w", stderr);
     const std::string dpi = std::to_string(resolution);
@@ -131,9 +203,12 @@ ChildRun Scanimage(const std::string& profile, double length_mm, int resolution 
            static_cast<char*>(nullptr));
     _exit(127);
   }
+  g_child.store(pid);
   int status = 0;
   rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return run;
+  const pid_t waited = wait4(pid, &status, 0, &usage);
+  g_child.store(0);
+  if (waited != pid) return run;
   run.seconds = Seconds(start);
   run.max_rss_kb = usage.ru_maxrss;
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -144,20 +219,40 @@ ChildRun Scanimage(const std::string& profile, double length_mm, int resolution 
 
 int main(int argc, char** argv) {
   int32_t lines = 6600;
-  if (argc == 3 && std::strcmp(argv[1], "--lines") == 0) lines = std::atoi(argv[2]);
-  if (lines <= 0) {
-    std::fprintf(stderr, "usage: scan_bench [--lines N]\n");
-    return 2;
+  int32_t rate_lines = 800;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      Usage(stdout);
+      return 0;
+    }
+    int32_t* target = arg == "--lines" ? &lines : arg == "--rate-lines" ? &rate_lines : nullptr;
+    if (target == nullptr || i + 1 >= argc || (*target = std::atoi(argv[++i])) <= 0) {
+      Usage(stderr);
+      return 2;
+    }
   }
   if (std::system("command -v scanimage >/dev/null") != 0) {
     std::printf("scanimage is not installed (Debian sane-utils): skipped\n");
     return 0;
   }
-  // Only this build's backend, beside its component.
+  // Only this build's backend, beside its component. A stop by signal removes the folder too.
   const std::filesystem::path config =
       std::filesystem::temp_directory_path() / ("scan_bench." + std::to_string(getpid()));
+  std::snprintf(g_config_dir, sizeof g_config_dir, "%s", config.c_str());
+  std::snprintf(g_config_file, sizeof g_config_file, "%s", (config / "dll.conf").c_str());
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    ::signal(signal_number, RemoveConfigAndStop);
+  }
   std::filesystem::create_directories(config);
   std::ofstream(config / "dll.conf") << "orvik\n";
+  struct RemoveOnReturn {
+    std::filesystem::path path;
+    ~RemoveOnReturn() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  } remove_config{config};
   setenv("SANE_CONFIG_DIR", config.c_str(), 1);
   const char* old_path = std::getenv("LD_LIBRARY_PATH");
   const std::string library_path =
@@ -183,28 +278,55 @@ int main(int argc, char** argv) {
   }
   const double raw_rate = raw_bytes / raw_seconds / 1e6;
   const double scan_rate = raw_bytes / scan.seconds / 1e6;
-  std::printf("page: %d x %d pixels, colour, 600 dpi, %.1f MB\n", kPixels, lines, raw_bytes / 1e6);
+  std::printf("page: %d x %d pixels, colour, 600 dpi, %.1f MB, time_scale=0\n", kPixels, lines,
+              raw_bytes / 1e6);
   std::printf("raw read through the link:  %7.2f s  %8.1f MB/s\n", raw_seconds, raw_rate);
-  std::printf("scanimage to /dev/null:     %7.2f s  %8.1f MB/s  (%.2f of the raw rate)\n",
-              scan.seconds, scan_rate, scan_rate / raw_rate);
+  std::printf("scanimage to /dev/null:     %7.2f s  %8.1f MB/s\n", scan.seconds, scan_rate);
+  std::printf("ratio scanimage / raw read: %.2f (goal: at least 0.90)\n", scan_rate / raw_rate);
+
+  // The line rate at the scanner's pace: the sheet is `rate_lines` scanner lines long, and
+  // the area reaches its end, so both windows take the same scanner lines.
+  const double sheet_mm = rate_lines * 25.4 / kResolution;
+  const std::string paced = "time_scale=1,chart_length_mm=" + std::to_string(sheet_mm);
+  setenv("ORVIK_VIRTUAL_SCANNER", paced.c_str(), 1);
+  std::printf("\nline rate at the scanner's pace (time_scale=1), colour, %.1f mm sheet:\n",
+              sheet_mm);
+  for (const int resolution : {600, 1200, 2400}) {
+    const double window_s = PacedScan(resolution, 100.0);
+    const double full_s = PacedScan(resolution, 1066.8);
+    if (window_s <= 0 || full_s <= 0) {
+      std::fprintf(stderr, "the paced scan at %d dpi failed\n", resolution);
+      return 1;
+    }
+    const double lines_out = sheet_mm / 25.4 * resolution;
+    std::printf(
+        "  %4d dpi: 100 mm %7.1f lines/s, full width %7.1f lines/s, ratio %.2f "
+        "(goal: at least 0.95)\n",
+        resolution, lines_out / window_s, lines_out / full_s, window_s / full_s);
+  }
 
   // Peak memory for a page one and four letters long, at 300 dpi.
-  for (const bool streamed : {true, false}) {
+  enum class Client { kStreamed, kScanimageKnown, kScanimageWholeSheet };
+  for (const Client client :
+       {Client::kStreamed, Client::kScanimageKnown, Client::kScanimageWholeSheet}) {
     long peaks[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
       const double mm = kLetterMm * (i == 0 ? 1 : 4);
       const std::string text = "time_scale=0,chart_length_mm=" + std::to_string(mm);
-      const ChildRun run = streamed ? Streamed(text, mm, 300) : Scanimage(text, mm, 300);
+      const ChildRun run = client == Client::kStreamed
+                               ? Streamed(text, mm, 300)
+                               : Scanimage(text, mm, 300, client == Client::kScanimageWholeSheet);
       if (!run.ok) {
         std::fprintf(stderr, "the scan of %.1f mm failed\n", mm);
         return 1;
       }
       peaks[i] = run.max_rss_kb;
     }
-    std::printf("%s peak RSS, 300 dpi: 1 page %ld KiB, 4 pages %ld KiB, growth %ld KiB\n",
-                streamed ? "backend, streamed:" : "scanimage (keeps the page):", peaks[0], peaks[1],
-                peaks[1] - peaks[0]);
+    const char* name = client == Client::kStreamed         ? "backend, streamed:"
+                       : client == Client::kScanimageKnown ? "scanimage, length set:"
+                                                           : "scanimage, whole sheet:";
+    std::printf("%-24s peak RSS, 300 dpi: 1 page %ld KiB, 4 pages %ld KiB, growth %ld KiB\n", name,
+                peaks[0], peaks[1], peaks[1] - peaks[0]);
   }
-  std::filesystem::remove_all(config);
   return 0;
 }

@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::string_view kSimulateOption = "--simulate";
 constexpr const char* kVirtualScannerVariable = "ORVIK_VIRTUAL_SCANNER";
+// The USB component writes its device lines to standard error as well when this is set.
+constexpr const char* kComponentVerboseVariable = "ORVIK_USB_VERBOSE";
 
 bool IsYes(std::string_view arg) { return arg == "--yes" || arg == "-y"; }
 bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
@@ -44,6 +46,8 @@ std::optional<int> ReadGlobalOptions(std::span<const std::string> args, const Co
       global.profile = "";
     } else if (arg.starts_with(std::string(kSimulateOption) + "=")) {
       global.profile = arg.substr(kSimulateOption.size() + 1);
+    } else if (arg == "--verbose") {
+      ::setenv(kComponentVerboseVariable, "1", 1);
     } else if (IsHelp(arg)) {
       PrintProgramUsage(out, commands);
       return kExitOk;

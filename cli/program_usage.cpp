@@ -23,6 +23,8 @@ void PrintProgramUsage(std::ostream& out, const CommandList& commands) {
          "  --yes, -y             answer Yes to every question (and OK to the target prompt);\n"
          "                        without it questions are read from standard input, and\n"
          "                        no input counts as No\n"
+         "  --verbose             also show the USB component's device lines (path, speed,\n"
+         "                        endpoints) on standard error; they are always in its trace\n"
          "  --help, -h            show this text; 'orvik-cli help COMMAND' shows a command's\n"
          "  --version             show the utility version\n"
          "  --completion bash     print the bash completion script of the commands and options\n"

@@ -110,18 +110,23 @@ const char* StatusText(SANE_Status status) {
 
 SANE_Status SetOptions(sane_backend::ScannerDevice& device, const ScanRequest& request) {
   using namespace sane_backend;
-  SANE_Status status =
-      device.Control(kOptMode, SANE_ACTION_SET_VALUE, const_cast<char*>(request.mode), nullptr);
+  // The backend moves a value outside an option's range to the nearest one allowed, as
+  // scanning programs expect; this command takes only values the scanner offers as given.
+  auto set = [&device](SANE_Int option, void* value) {
+    SANE_Int info = 0;
+    const SANE_Status status = device.Control(option, SANE_ACTION_SET_VALUE, value, &info);
+    return status == SANE_STATUS_GOOD && (info & SANE_INFO_INEXACT) != 0 ? SANE_STATUS_INVAL
+                                                                         : status;
+  };
+  SANE_Status status = set(kOptMode, const_cast<char*>(request.mode));
   SANE_Word resolution = request.resolution;
-  if (status == SANE_STATUS_GOOD) {
-    status = device.Control(kOptResolution, SANE_ACTION_SET_VALUE, &resolution, nullptr);
-  }
+  if (status == SANE_STATUS_GOOD) status = set(kOptResolution, &resolution);
   if (status != SANE_STATUS_GOOD || !request.area) return status;
   const auto& [x, y, w, h] = *request.area;
   for (const auto& [option, mm] : {std::pair{kOptTlX, x}, std::pair{kOptTlY, y},
                                    std::pair{kOptBrX, x + w}, std::pair{kOptBrY, y + h}}) {
     SANE_Word fixed = SANE_FIX(mm);
-    status = device.Control(option, SANE_ACTION_SET_VALUE, &fixed, nullptr);
+    status = set(option, &fixed);
     if (status != SANE_STATUS_GOOD) return status;
   }
   return SANE_STATUS_GOOD;

@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "core/session/main_window_texts.h"
+#include "sane/backend_log.h"
 #include "sane/scanner_device.h"
 
 namespace {
 
 using orvik::sane_backend::CandidateDevices;
+using orvik::sane_backend::Log;
+using orvik::sane_backend::LogLevel;
 using orvik::sane_backend::ParseDeviceName;
 using orvik::sane_backend::ScannerDevice;
 
@@ -82,9 +85,13 @@ SANE_Status sane_orvik_open(SANE_String_Const name, SANE_Handle* handle) {
     const auto address = name == nullptr || name[0] == '\0'
                              ? std::optional(CandidateDevices().front())
                              : ParseDeviceName(name);
-    if (!address) return SANE_STATUS_INVAL;
-    auto device = ScannerDevice::Open(*address);
-    if (!device) return SANE_STATUS_INVAL;
+    if (!address) {
+      Log(LogLevel::kError, std::string("no device ") + name);
+      return SANE_STATUS_INVAL;
+    }
+    SANE_Status status = SANE_STATUS_INVAL;
+    auto device = ScannerDevice::Open(*address, &status);
+    if (!device) return status;
     *handle = device.release();
     return SANE_STATUS_GOOD;
   } catch (const std::bad_alloc&) {
@@ -142,12 +149,14 @@ void sane_orvik_cancel(SANE_Handle handle) {
   if (handle != nullptr) AsDevice(handle)->Cancel();
 }
 
+// Both belong to a started scan; outside one they are a caller's mistake.
 SANE_Status sane_orvik_set_io_mode(SANE_Handle handle, SANE_Bool non_blocking) {
-  if (handle == nullptr) return SANE_STATUS_INVAL;
+  if (handle == nullptr || !AsDevice(handle)->Started()) return SANE_STATUS_INVAL;
   return non_blocking ? SANE_STATUS_UNSUPPORTED : SANE_STATUS_GOOD;
 }
 
-SANE_Status sane_orvik_get_select_fd(SANE_Handle /*handle*/, SANE_Int* /*fd*/) {
+SANE_Status sane_orvik_get_select_fd(SANE_Handle handle, SANE_Int* fd) {
+  if (handle == nullptr || fd == nullptr || !AsDevice(handle)->Started()) return SANE_STATUS_INVAL;
   return SANE_STATUS_UNSUPPORTED;
 }
 

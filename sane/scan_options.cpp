@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "usb_component/scan_window.h"
 
@@ -22,6 +24,26 @@ constexpr const char* kModeNames[] = {SANE_VALUE_SCAN_MODE_COLOR, SANE_VALUE_SCA
 
 int32_t Pixels(SANE_Fixed mm, int32_t resolution) {
   return static_cast<int32_t>(std::lround(SANE_UNFIX(mm) / kMmPerInch * resolution));
+}
+
+// The nearest value a range allows: within its bounds and on its quantisation steps.
+SANE_Word Constrain(const SANE_Range& range, SANE_Word value) {
+  value = std::clamp(value, range.min, range.max);
+  if (range.quant > 0) {
+    const int64_t steps = (int64_t{value} - range.min + range.quant / 2) / range.quant;
+    value = static_cast<SANE_Word>(
+        std::min<int64_t>(range.min + steps * int64_t{range.quant}, range.max));
+  }
+  return value;
+}
+
+// The entry of a word list (count first) nearest to `value`; the smaller one on a tie.
+SANE_Word Nearest(const std::vector<SANE_Word>& list, SANE_Word value) {
+  SANE_Word best = list[1];
+  for (auto it = list.begin() + 1; it != list.end(); ++it) {
+    if (std::llabs(int64_t{*it} - value) < std::llabs(int64_t{best} - value)) best = *it;
+  }
+  return best;
 }
 
 SANE_Option_Descriptor Group(const char* title) {
@@ -135,6 +157,17 @@ ScanOptions::ScanOptions(int32_t model_code) {
     descriptors_[g.index].constraint_type = SANE_CONSTRAINT_RANGE;
     descriptors_[g.index].constraint.range = g.range;
   }
+  // How to ask for the whole sheet. scanimage -A shows its own text for -x and -y but the
+  // backend's for -l and -t, so the top says it too.
+  descriptors_[kOptTlY].desc = SANE_I18N(
+      "Top-left y position of scan area. The area gives exactly its lines, white below a sheet "
+      "that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end "
+      "of the sheet instead, whose length is then known only when it ends (scanimage's png, "
+      "jpeg and pdf need it before: use pnm or tiff).");
+  descriptors_[kOptBrY].desc = SANE_I18N(
+      "Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of "
+      "the sheet, whose length is then known only when it ends; any smaller value gives exactly "
+      "the area's lines, white below a sheet that ends earlier.");
   descriptors_[kOptCentre] = Settable(
       kCentreOptionName, SANE_I18N("Centre the area"),
       SANE_I18N("Places the scan area's width (br-x minus tl-x) on the paper path's centre line, "
@@ -207,27 +240,33 @@ SANE_Status ScanOptions::Get(SANE_Int index, void* value) const {
 }
 
 SANE_Status ScanOptions::Set(SANE_Int index, void* value, SANE_Int* info) {
-  const SANE_Word word = *static_cast<const SANE_Word*>(value);
-  SANE_Int changed = SANE_INFO_RELOAD_PARAMS;
+  const SANE_Option_Descriptor& d = descriptors_[static_cast<size_t>(index)];
+  if (d.type == SANE_TYPE_STRING) {
+    // The caller's string ends at its NUL, which may come before the option's size.
+    const auto* chars = static_cast<const char*>(value);
+    const std::string_view text(chars, strnlen(chars, static_cast<size_t>(d.size)));
+    if (index != kOptMode) return SANE_STATUS_INVAL;
+    int found = -1;
+    for (int i = 0; kModeNames[i] != nullptr; ++i) {
+      if (text == kModeNames[i]) found = i;
+    }
+    if (found < 0) return SANE_STATUS_INVAL;
+    mode_ = static_cast<ScanMode>(found);
+    ++changes_;
+    if (info != nullptr) *info = SANE_INFO_RELOAD_PARAMS;
+    return SANE_STATUS_GOOD;
+  }
+
+  // Every other settable option is one word. A value outside the option's constraint is
+  // replaced by the nearest one it allows, and the caller learns it through INEXACT.
+  SANE_Word word = 0;
+  std::memcpy(&word, value, sizeof word);
+  SANE_Word chosen = word;
   switch (index) {
-    case kOptMode: {
-      const char* text = static_cast<const char*>(value);
-      int found = -1;
-      for (int i = 0; kModeNames[i] != nullptr; ++i) {
-        if (std::strcmp(text, kModeNames[i]) == 0) found = i;
-      }
-      if (found < 0) return SANE_STATUS_INVAL;
-      mode_ = static_cast<ScanMode>(found);
+    case kOptResolution:
+      chosen = Nearest(resolution_list_, word);
+      resolution_ = chosen;
       break;
-    }
-    case kOptResolution: {
-      const auto first = resolution_list_.begin() + 1;
-      if (std::find(first, resolution_list_.end(), word) == resolution_list_.end()) {
-        return SANE_STATUS_INVAL;
-      }
-      resolution_ = word;
-      break;
-    }
     case kOptPreview:
     case kOptCentre:
       if (word != SANE_FALSE && word != SANE_TRUE) return SANE_STATUS_INVAL;
@@ -238,16 +277,22 @@ SANE_Status ScanOptions::Set(SANE_Int index, void* value, SANE_Int* info) {
     case kOptBrX:
     case kOptBrY: {
       const SANE_Range& range = index == kOptTlX || index == kOptBrX ? x_range_ : y_range_;
-      if (word < range.min || word > range.max) return SANE_STATUS_INVAL;
+      chosen = Constrain(range, word);
       SANE_Fixed* target = index == kOptTlX   ? &tl_x_
                            : index == kOptTlY ? &tl_y_
                            : index == kOptBrX ? &br_x_
                                               : &br_y_;
-      *target = word;
+      *target = chosen;
       break;
     }
     default:
       return SANE_STATUS_INVAL;
+  }
+  ++changes_;
+  SANE_Int changed = SANE_INFO_RELOAD_PARAMS;
+  if (chosen != word) {
+    std::memcpy(value, &chosen, sizeof chosen);
+    changed |= SANE_INFO_INEXACT;
   }
   if (info != nullptr) *info = changed;
   return SANE_STATUS_GOOD;
@@ -261,10 +306,14 @@ PixelWindow ScanOptions::Window() const {
   // Corners given the wrong way round still describe the same area.
   const SANE_Fixed left = std::min(tl_x_, br_x_), right = std::max(tl_x_, br_x_);
   const SANE_Fixed top = std::min(tl_y_, br_y_), bottom = std::max(tl_y_, br_y_);
+  // The size comes from the area's width and height alone, so moving an area never changes it;
+  // only the scanner's width, which it may not pass, can take a pixel off.
   w.skip_pixels = Pixels(left, w.resolution);
-  w.pixels = Pixels(right, w.resolution) - w.skip_pixels;
+  w.pixels = std::min(Pixels(right - left, w.resolution),
+                      Pixels(x_range_.max, w.resolution) - w.skip_pixels);
   w.skip_lines = Pixels(top, w.resolution);
-  w.lines = Pixels(bottom, w.resolution) - w.skip_lines;
+  w.lines = Pixels(bottom - top, w.resolution);
+  w.length_known = bottom < y_range_.max;
   if (centre_ == SANE_TRUE) {
     // The component centres the padded width; half the padding lies on each side.
     w.centred = true;

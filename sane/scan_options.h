@@ -41,7 +41,11 @@ struct PixelWindow {
   int32_t skip_pixels = 0;
   int32_t pixels = 0;  // delivered pixels a line
   int32_t skip_lines = 0;
-  int32_t lines = 0;  // the most lines delivered (the page may end before)
+  // The lines delivered. With a known length exactly these, white below a sheet that ends
+  // earlier; otherwise (the area reaches the end of the longest sheet) the most delivered, and
+  // the sheet's end tells how many.
+  int32_t lines = 0;
+  bool length_known = true;
   // The component places the window on the model's centring line (from the scanner's origin
   // otherwise); skip_pixels then only takes off half the padding.
   bool centred = false;
@@ -87,6 +91,8 @@ class ScanOptions {
   SANE_Status Control(SANE_Int index, SANE_Action action, void* value, SANE_Int* info);
 
   PixelWindow Window() const;
+  // Counts the values set, so a scan can tell whether its options have changed since it began.
+  uint64_t changes() const { return changes_; }
 
  private:
   SANE_Status Get(SANE_Int index, void* value) const;
@@ -101,6 +107,7 @@ class ScanOptions {
   SANE_Bool preview_ = SANE_FALSE;
   SANE_Bool centre_ = SANE_FALSE;
   SANE_Fixed tl_x_ = 0, tl_y_ = 0, br_x_ = 0, br_y_ = 0;
+  uint64_t changes_ = 0;
 };
 
 }  // namespace orvik::sane_backend

@@ -19,6 +19,8 @@
 #include "core/settings/connection_settings.h"
 #include "platform/bytes/little_endian.h"
 #include "platform/scanner_facts/model_table.h"
+#include "sane/backend_log.h"
+#include "sane/net_probe.h"
 #include "usb_component/scan_data_reader.h"
 #include "usb_component/usb_backend_factory.h"
 
@@ -42,6 +44,8 @@ constexpr int32_t kCentringCode = 192;
 constexpr std::string_view kVirtualName = "virtual";
 constexpr std::string_view kUsbName = "usb";
 constexpr std::string_view kNetPrefix = "net:";
+// How long the second connection attempt that finds out why a network scanner is silent waits.
+constexpr int kWhyProbeMs = 1000;
 
 bool VirtualScannerSelected() { return std::getenv(usb::kVirtualScannerVariable) != nullptr; }
 
@@ -123,7 +127,8 @@ std::vector<DeviceAddress> CandidateDevices() {
   return devices;
 }
 
-std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address) {
+std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address,
+                                                   SANE_Status* status) {
   const bool net = address.kind == DeviceAddress::Kind::kNet;
   // A real scanner is never hurried; the virtual one's pauses shrink with its time_scale.
   auto ui = std::make_unique<BackendOperator>(
@@ -147,9 +152,31 @@ std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address)
     return s;
   };
   auto link = std::make_unique<link::ScannerLink>(*ui, std::move(environment));
+  const std::string name = std::string(DeviceAddress::kPrefix) + address.Name();
+  auto fail = [&](SANE_Status why, const std::string& text) {
+    Log(LogLevel::kError, name + ": " + text);
+    if (status != nullptr) *status = why;
+    return nullptr;
+  };
   // Connect succeeds on a transport that opens even when no scanner answers the device
-  // information; the model check is what tells, as at the utility's start-up.
-  if (!link->Connect() || !facts::IsSupportedModelCode(link->ModelCode())) return nullptr;
+  // information; the model check is what tells, as at the utility's start-up. A network
+  // scanner that cannot be reached is a failed connection, not a wrong name.
+  if (!link->Connect()) {
+    return fail(SANE_STATUS_IO_ERROR, net ? "no scanner answers at " + address.host + ":" +
+                                                std::to_string(address.port) + ": " +
+                                                WhyNoAnswer(address.host, address.port, kWhyProbeMs)
+                                          : "no scanner connected");
+  }
+  if (!facts::IsSupportedModelCode(link->ModelCode())) {
+    if (net && link->ModelCode() == 0) {
+      return fail(SANE_STATUS_IO_ERROR, "the scanner at " + address.host + ":" +
+                                            std::to_string(address.port) +
+                                            " did not answer its identity request");
+    }
+    return fail(SANE_STATUS_INVAL,
+                "model " + std::to_string(link->ModelCode()) + " is not one this backend serves");
+  }
+  if (status != nullptr) *status = SANE_STATUS_GOOD;
   return std::make_unique<ScannerDevice>(std::move(link), std::move(ui));
 }
 
@@ -195,7 +222,10 @@ bool ScannerDevice::SendDocumentTones() {
 
 ScannerDevice::~ScannerDevice() { FinishScan(); }
 
-void ScannerDevice::Cancel() noexcept { cancel_requested_.store(true); }
+void ScannerDevice::Cancel() noexcept {
+  cancel_requested_.store(true);
+  started_.store(false);
+}
 
 void ScannerDevice::FinishScan() {
   if (scanning_) link_->StopScan();
@@ -204,9 +234,10 @@ void ScannerDevice::FinishScan() {
 
 SANE_Status ScannerDevice::Start() {
   FinishScan();
+  started_.store(false);
   cancel_requested_.store(false);
   final_status_ = SANE_STATUS_GOOD;
-  page_ended_ = false;
+  sheet_ended_ = false;
   lines_seen_ = 0;
   lines_delivered_ = 0;
   in_fill_ = 0;
@@ -214,6 +245,7 @@ SANE_Status ScannerDevice::Start() {
   out_pos_ = 0;
 
   window_ = options_.Window();
+  options_at_start_ = options_.changes();
   if (window_.pixels <= 0 || window_.lines <= 0) return SANE_STATUS_INVAL;
 
   int32_t first = 0, second = 0, third = 0, fourth = 0;
@@ -241,19 +273,22 @@ SANE_Status ScannerDevice::Start() {
 
   if (!link_->StartScan()) return SANE_STATUS_IO_ERROR;
   scanning_ = true;
+  started_.store(true);
   return SANE_STATUS_GOOD;
 }
 
 void ScannerDevice::GetParameters(SANE_Parameters& p) const {
-  // Before a scan, what the options would give; during one, the window it was started with.
-  const PixelWindow w = scanning_ || page_ended_ ? window_ : options_.Window();
+  // While a page comes, the window it was started with; before it, after its end or a cancel,
+  // or once an option has changed, the window the options give now.
+  const bool page_coming = started_.load() && final_status_ == SANE_STATUS_GOOD &&
+                           !cancel_requested_.load() && options_.changes() == options_at_start_;
+  const PixelWindow w = page_coming ? window_ : options_.Window();
   p.format = w.mode == ScanMode::kColour ? SANE_FRAME_RGB : SANE_FRAME_GRAY;
   p.last_frame = SANE_TRUE;
   p.bytes_per_line = w.BytesPerLine();
   p.pixels_per_line = w.pixels;
   p.depth = w.Depth();
-  // A sheet-fed scanner knows the page's length only at its end.
-  p.lines = page_ended_ ? lines_delivered_ : -1;
+  p.lines = w.length_known ? w.lines : -1;
 }
 
 SANE_Status ScannerDevice::Read(SANE_Byte* data, SANE_Int max_length, SANE_Int* length) {
@@ -269,11 +304,10 @@ SANE_Status ScannerDevice::Read(SANE_Byte* data, SANE_Int max_length, SANE_Int* 
   }
   while (out_pos_ == out_.size()) {
     if (final_status_ != SANE_STATUS_GOOD) return final_status_;
-    if (!scanning_) return SANE_STATUS_INVAL;  // no scan started
+    if (!scanning_ && !sheet_ended_) return SANE_STATUS_INVAL;  // no scan started
     const SANE_Status status = Fill();
     if (status != SANE_STATUS_GOOD) {
       final_status_ = status;
-      if (status == SANE_STATUS_EOF) page_ended_ = true;
       FinishScan();
     }
   }
@@ -291,18 +325,28 @@ SANE_Status ScannerDevice::Fill() {
   while (out_.empty()) {
     if (cancel_requested_.load()) return SANE_STATUS_CANCELLED;
     if (lines_delivered_ >= window_.lines) return SANE_STATUS_EOF;
+    if (sheet_ended_) {
+      TakeWhiteLines();
+      continue;
+    }
     int32_t available = 0;
     uint32_t flags = 0;
     if (!DataState(available, flags)) return SANE_STATUS_IO_ERROR;
     if (available <= 0 && (flags & usb::kDataFlagAborted) != 0) return SANE_STATUS_JAMMED;
-    if (available <= 0 && (flags & usb::kDataFlagEnded) != 0) return SANE_STATUS_EOF;
+    SANE_Status ended = SANE_STATUS_GOOD;
     uint32_t actual = 0;
-    const bool read =
-        link_->ReadScanData(std::span(in_).subspan(in_fill_), scanner_line_bytes_, actual);
-    // Data was waiting, so a refused read lost it; otherwise the page may have ended while the
-    // read waited. What was read of a line that never ended is dropped.
-    if (!read && available > 0) return SANE_STATUS_IO_ERROR;
-    if (!read || actual == 0) return EndStatus();
+    if (available <= 0 && (flags & usb::kDataFlagEnded) != 0) {
+      ended = SANE_STATUS_EOF;
+    } else {
+      const bool read =
+          link_->ReadScanData(std::span(in_).subspan(in_fill_), scanner_line_bytes_, actual);
+      // Data was waiting, so a refused read lost it; otherwise the page may have ended while
+      // the read waited. What was read of a line that never ended is dropped.
+      if (!read && available > 0) return SANE_STATUS_IO_ERROR;
+      if (!read || actual == 0) ended = EndStatus();
+    }
+    if (ended == SANE_STATUS_EOF) ended = SheetEnded();
+    if (ended != SANE_STATUS_GOOD) return ended;
     in_fill_ += actual;
     const size_t whole = in_fill_ / line;
     for (size_t i = 0; i < whole; ++i) TakeLine(in_.data() + i * line);
@@ -324,6 +368,31 @@ bool ScannerDevice::DataState(int32_t& available, uint32_t& flags) {
   available = bytes::LoadLeInt32(reply, 0);
   flags = bytes::LoadLe32(reply, 4);
   return true;
+}
+
+SANE_Status ScannerDevice::SheetEnded() {
+  if (lines_delivered_ == 0) {
+    Log(LogLevel::kError, "the area begins " + std::to_string(window_.skip_lines) +
+                              " lines down, below the end of the sheet after " +
+                              std::to_string(lines_seen_) + " lines");
+    return SANE_STATUS_INVAL;
+  }
+  if (!window_.length_known) return SANE_STATUS_EOF;
+  Log(LogLevel::kNote, "the sheet ended after " + std::to_string(lines_delivered_) + " of the " +
+                           std::to_string(window_.lines) + " lines asked; the rest are white");
+  FinishScan();
+  sheet_ended_ = true;
+  return SANE_STATUS_GOOD;
+}
+
+void ScannerDevice::TakeWhiteLines() {
+  // White is all ones in colour and grey; in line art a set bit is dark.
+  const uint8_t white = window_.mode == ScanMode::kLineArt ? 0x00 : 0xFF;
+  const size_t bytes = static_cast<size_t>(window_.BytesPerLine());
+  const size_t lines = std::min<size_t>(std::max<size_t>(1, kReadBytes / bytes),
+                                        static_cast<size_t>(window_.lines - lines_delivered_));
+  out_.resize(out_.size() + lines * bytes, white);
+  lines_delivered_ += static_cast<int32_t>(lines);
 }
 
 SANE_Status ScannerDevice::EndStatus() {

@@ -3,7 +3,8 @@
 //
 // A scan gives the scanner a window from its origin, starts it and reads whole lines through
 // the link; the lines are cut to the asked area and handed out in the pieces the program asks
-// for. The page's length is known only once the scanner reports the end of the data.
+// for. An area of known length gives exactly its lines (white below a sheet that ends before
+// it); an area reaching the end of the longest sheet ends where the sheet does.
 //
 // Cancel may come from a signal handler or another thread: it only raises a flag. The next call
 // that owns the device (Read, Start or the destructor) sends the stop request.
@@ -48,8 +49,11 @@ std::vector<DeviceAddress> CandidateDevices();
 
 class ScannerDevice {
  public:
-  // A connected link to a scanner of a supported model at `address`, or null.
-  static std::unique_ptr<ScannerDevice> Open(const DeviceAddress& address);
+  // A connected link to a scanner of a supported model at `address`, or null with `status`
+  // (when given) IO_ERROR for a scanner that cannot be reached or does not answer, INVAL for
+  // one of a model this backend does not serve; the reason goes to the backend's log.
+  static std::unique_ptr<ScannerDevice> Open(const DeviceAddress& address,
+                                             SANE_Status* status = nullptr);
   // `ui` makes the link's and the calibration's pauses; null: a quiet operator of time scale 1.
   explicit ScannerDevice(std::unique_ptr<link::ScannerLink> link,
                          std::unique_ptr<BackendOperator> ui = nullptr);
@@ -69,7 +73,11 @@ class ScannerDevice {
   SANE_Status Calibrate();
 
   SANE_Status Start();
+  // The scan under way while its page lasts and its options stand; otherwise the scan Start
+  // would make now. `lines` is -1 only for an area whose length the sheet decides.
   void GetParameters(SANE_Parameters& parameters) const;
+  // From a successful Start until Cancel: the time the I/O mode and select calls apply to.
+  bool Started() const noexcept { return started_.load(); }
   SANE_Status Read(SANE_Byte* data, SANE_Int max_length, SANE_Int* length);
   // Async-signal-safe: touches only atomics.
   void Cancel() noexcept;
@@ -86,6 +94,11 @@ class ScannerDevice {
   bool DataState(int32_t& available, uint32_t& flags);
   // Why the scanner stopped giving data: the end of the page, an abort or a failed transfer.
   SANE_Status EndStatus();
+  // The sheet has ended: EOF for an area of unknown length, GOOD when white lines are to
+  // follow, INVAL when the area begins below the sheet's end.
+  SANE_Status SheetEnded();
+  // Up to kReadBytes of white lines of the area.
+  void TakeWhiteLines();
   void TakeLine(const uint8_t* line);
 
   std::unique_ptr<BackendOperator> owned_ui_;  // before the link, which refers to it
@@ -94,8 +107,9 @@ class ScannerDevice {
   ScanOptions options_;
   bool tones_sent_ = false;  // the document tone tables are in the scanner
 
-  bool scanning_ = false;  // a scan has been started and not yet stopped
-  bool page_ended_ = false;
+  bool scanning_ = false;          // a scan has been started and not yet stopped
+  bool sheet_ended_ = false;       // the scanner ended the page before the area's last line
+  uint64_t options_at_start_ = 0;  // the options' change count the scan began with
   SANE_Status final_status_ = SANE_STATUS_GOOD;  // given once the lines held are handed out
   PixelWindow window_;
   int32_t scanner_line_bytes_ = 0;
@@ -107,6 +121,7 @@ class ScannerDevice {
   size_t out_pos_ = 0;
 
   std::atomic<bool> cancel_requested_{false};
+  std::atomic<bool> started_{false};
   // A signal handler may only touch atomics that need no lock.
   static_assert(std::atomic<bool>::is_always_lock_free);
 };

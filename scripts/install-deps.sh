@@ -51,6 +51,7 @@ packages=(
   nlohmann-json3-dev
   libsane-dev
   sane-utils
+  libsane1
   libpng-dev
 )
 

@@ -91,8 +91,9 @@ HRESULT ScanDataReader::Read(CUSBDevice* device, const ReadWindow& window, uint3
     const bool answered = device_ && device_->ControlRead(kDataStateRequest, status);
     available = bytes::LoadLeInt32(status, 0);
     flags = bytes::LoadLe32(status, 4);
-    clock_.SleepMs(kPollPauseMs);
+    // Data already there is taken at once; only a poll that found too little waits for the next.
     if (available >= needed || (flags & (kDataFlagEnded | kDataFlagAborted)) != 0) break;
+    clock_.SleepMs(kPollPauseMs);
     if (answered) {
       last_answer = clock_.NowMs();
     } else if (clock_.NowMs() - last_answer >= stall_limit_ms_) {

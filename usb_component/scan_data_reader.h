@@ -44,8 +44,8 @@ struct ReadWindow {
 
 class ScanDataReader {
  public:
-  // `clock` times the 10 ms polls; a read whose polls have all failed for `stall_limit_ms`
-  // ends as failed.
+  // `clock` times the 10 ms pause after a poll that found less than the read needs (none when
+  // the data is there); a read whose polls have all failed for `stall_limit_ms` ends as failed.
   ScanDataReader(clock::Clock& clock, int64_t stall_limit_ms)
       : clock_(clock), stall_limit_ms_(stall_limit_ms) {}
 

@@ -1,7 +1,10 @@
 #include "usb_component/usb_device.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+
+#include "usb_component/trace_maker.h"
 
 namespace orvik::usb {
 namespace {
@@ -34,6 +37,18 @@ DiagnosticSink StderrDiagnostics() {
   return [](std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
+  };
+}
+
+DiagnosticSink ComponentDiagnostics() {
+  return [](std::string_view line) {
+    std::string text(line);
+    if (text.ends_with('\n')) text.pop_back();
+    GetTraceMaker().Trace(L"%s", text.c_str());
+    const char* verbose = std::getenv(kVerboseVariable);
+    if (verbose != nullptr && verbose[0] != '\0' && std::string_view(verbose) != "0") {
+      StderrDiagnostics()(line);
+    }
   };
 }
 

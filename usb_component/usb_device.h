@@ -28,6 +28,11 @@ using DiagnosticSink = std::function<void(std::string_view)>;
 // Writes to the process's standard error, so that the lines never mix into what a program
 // prints on its standard output.
 DiagnosticSink StderrDiagnostics();
+// The component's own: every line goes to the trace log, and to standard error as well only
+// when kVerboseVariable is set to anything but "" or "0" (orvik-cli --verbose sets it), so a
+// scanning program's output and a server's log stay free of them.
+inline constexpr const char* kVerboseVariable = "ORVIK_USB_VERBOSE";
+DiagnosticSink ComponentDiagnostics();
 
 inline constexpr uint8_t kDataInPipe = 0x82;
 inline constexpr uint8_t kImageInPipe = 0x83;
@@ -42,7 +47,7 @@ class CUSBDevice {
   // The device starts closed. `backend` must not be null.
   explicit CUSBDevice(std::unique_ptr<UsbBackend> backend,
                       UsbPortSettings settings = LoadUsbPortSettings(),
-                      DiagnosticSink diagnostics = StderrDiagnostics());
+                      DiagnosticSink diagnostics = ComponentDiagnostics());
   ~CUSBDevice();  // closes the device
   CUSBDevice(const CUSBDevice&) = delete;
   CUSBDevice& operator=(const CUSBDevice&) = delete;

@@ -147,7 +147,7 @@ CUSBSimpleComs::CUSBSimpleComs()
       owned_clock_(clock::SharedSystemClock()),
       clock_(*owned_clock_),
       settings_{LoadUsbPortSettings().read_stall_limit_ms},
-      diagnostics_(StderrDiagnostics()),
+      diagnostics_(ComponentDiagnostics()),
       reader_(clock_, settings_.read_stall_limit_ms) {}
 
 CUSBSimpleComs::~CUSBSimpleComs() {
@@ -232,6 +232,10 @@ HRESULT CUSBSimpleComs::Connect(Out out, uint32_t* count) {
   // A connect while a device is held starts from a closed device.
   if (device_) device_->CloseDevice();
   device_.reset();
+  // The trace follows the user from the start, so the device's lines land in it too.
+  CTraceMaker& trace = GetTraceMaker();
+  const std::wstring path = ConnectTraceLogPath();
+  trace.SetLogFile(path.empty() ? nullptr : path.c_str(), 6);
   if (auto backend = factory_ ? factory_() : nullptr) {
     device_ = std::make_unique<CUSBDevice>(std::move(backend), LoadUsbPortSettings(), diagnostics_);
     device_->OpenDevice();
@@ -244,9 +248,6 @@ HRESULT CUSBSimpleComs::Connect(Out out, uint32_t* count) {
   if (!out.empty()) out[0] = static_cast<uint8_t>(model_code_ & 0xFF);
   *count = static_cast<uint32_t>(out.size());
 
-  CTraceMaker& trace = GetTraceMaker();
-  const std::wstring path = ConnectTraceLogPath();
-  trace.SetLogFile(path.empty() ? nullptr : path.c_str(), 6);
   trace.Trace(L"connect %d, %d", model_code_, LoadLeInt32(identity, 0));
 
   read_in_progress_ = false;

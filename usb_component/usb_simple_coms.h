@@ -36,7 +36,7 @@ class CUSBSimpleComs {
   // `factory` makes the device backend at every connect; `clock` times the pauses and polls;
   // `diagnostics` receives the device's open diagnostics (null: dropped).
   CUSBSimpleComs(UsbBackendFactory factory, clock::Clock& clock, EscapeSettings settings = {},
-                 DiagnosticSink diagnostics = StderrDiagnostics());
+                 DiagnosticSink diagnostics = ComponentDiagnostics());
   // Uses the default backend (virtual scanner when ORVIK_VIRTUAL_SCANNER is set, else libusb),
   // the system clock and the port's read stall limit.
   CUSBSimpleComs();

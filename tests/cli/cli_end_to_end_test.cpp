@@ -68,6 +68,19 @@ TEST_F(CliEndToEnd, InfoShowsTheVirtualScanner) {
   EXPECT_EQ(dump.out.find("Device"), std::string::npos) << dump.out;
 }
 
+// The device lines stay in the component's trace unless --verbose asks for them on stderr.
+TEST_F(CliEndToEnd, DeviceLinesOnStandardErrorOnlyWithVerbose) {
+  const ScopedEnv verbose("ORVIK_USB_VERBOSE", nullptr);
+  const Outcome quiet = Run("--simulate info", "</dev/null 2>&1");
+  EXPECT_EQ(quiet.status, 0) << quiet.out;
+  EXPECT_EQ(quiet.out.find("Device speed"), std::string::npos) << quiet.out;
+  const Outcome shown = Run("--verbose --simulate info", "</dev/null 2>&1");
+  EXPECT_EQ(shown.status, 0) << shown.out;
+  EXPECT_NE(shown.out.find("Device path:  virtual scanner\nDevice speed: 3 (High speed).\n"),
+            std::string::npos)
+      << shown.out;
+}
+
 TEST_F(CliEndToEnd, ProgramOfTheBuildTreeFindsItsComponentByItself) {
   ScopedEnv unset("ORVIK_COM_SYSTEM_REGISTRATION", nullptr);
   const Outcome info = Run("--simulate info");

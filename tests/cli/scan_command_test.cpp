@@ -298,12 +298,12 @@ TEST_F(ScanCommandTest, ScansTheAreaToTheFile) {
       << err_.str();
   const Decoded d = DecodePnm(path);
   EXPECT_EQ(d.width, 197u);  // 50 mm at 100 dpi
-  EXPECT_EQ(d.height, 78u);  // rows 20 to 97: 5 to 25 mm
-  EXPECT_NE(out_.str().find("197 x 78 pixels at 100 dpi"), std::string::npos) << out_.str();
+  EXPECT_EQ(d.height, 79u);  // 20 mm at 100 dpi, from row 20 (5 mm)
+  EXPECT_NE(out_.str().find("197 x 79 pixels at 100 dpi"), std::string::npos) << out_.str();
   // The lines came with progress reports, the last at the whole area.
   ASSERT_FALSE(ui_.progress_reports().empty());
-  EXPECT_EQ(ui_.progress_reports().back().done, 78);
-  EXPECT_EQ(ui_.progress_reports().back().total, 78);
+  EXPECT_EQ(ui_.progress_reports().back().done, 79);
+  EXPECT_EQ(ui_.progress_reports().back().total, 79);
 }
 
 // The output is checked before the scan starts: the scanner is never asked for a line.
@@ -355,7 +355,10 @@ TEST_F(ScanCommandTest, FaultsAndWrongArgumentsWriteNoFile) {
                                                                 {}}) {
     EXPECT_EQ(Run("time_scale=0", args), kExitUsage);
   }
+  // A resolution or an area the scanner does not offer is refused, not rounded.
   EXPECT_EQ(Run("time_scale=0", {"--resolution", "123", "-o", path}), kExitFailure);
+  EXPECT_EQ(Run("time_scale=0", {"--area", "1000,0,100,10", "-o", path}), kExitFailure);
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
 // The backend's entry points in this process, against the virtual scanner: opening, the
-// parameters of a page of unknown length, cancelling, and the statuses of the scanner's faults.
+// options and their constraints, the parameters before, during and after a scan, cancelling,
+// short sheets, and the statuses of the scanner's faults.
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sane/sane.h>
+#include <sane/saneopts.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,18 +49,24 @@ class SaneEntryPoints : public ::testing::Test {
     return status;
   }
 
-  SANE_Status Set(const std::string& name, void* value) {
+  SANE_Status Set(const std::string& name, void* value, SANE_Int* info = nullptr) {
     for (SANE_Int i = 1;; ++i) {
       const SANE_Option_Descriptor* d = sane_get_option_descriptor(handle_, i);
       if (d == nullptr) return SANE_STATUS_INVAL;
       if (d->name != nullptr && name == d->name) {
-        return sane_control_option(handle_, i, SANE_ACTION_SET_VALUE, value, nullptr);
+        return sane_control_option(handle_, i, SANE_ACTION_SET_VALUE, value, info);
       }
     }
   }
+  SANE_Status SetWord(const std::string& name, SANE_Word word) { return Set(name, &word); }
+  SANE_Parameters Parameters() {
+    SANE_Parameters p{};
+    EXPECT_EQ(sane_get_parameters(handle_, &p), SANE_STATUS_GOOD);
+    return p;
+  }
 
-  // Reads until a status other than GOOD; `bytes` counts what came.
-  SANE_Status ReadAll(size_t& bytes) {
+  // Reads until a status other than GOOD; `bytes` counts what came, `image` keeps it.
+  SANE_Status ReadAll(size_t& bytes, std::vector<SANE_Byte>* image = nullptr) {
     std::vector<SANE_Byte> buffer(5000);
     bytes = 0;
     for (;;) {
@@ -61,6 +75,7 @@ class SaneEntryPoints : public ::testing::Test {
           sane_read(handle_, buffer.data(), static_cast<SANE_Int>(buffer.size()), &length);
       if (status != SANE_STATUS_GOOD) return status;
       bytes += static_cast<size_t>(length);
+      if (image != nullptr) image->insert(image->end(), buffer.begin(), buffer.begin() + length);
     }
   }
 
@@ -92,28 +107,182 @@ TEST_F(SaneEntryPoints, AScannerOfAnotherModelIsNoDevice) {
   EXPECT_EQ(list[0], nullptr);
 }
 
-TEST_F(SaneEntryPoints, PageLengthIsKnownOnlyAtItsEnd) {
+TEST_F(SaneEntryPoints, IoModeAndSelectFdBelongToAStartedScan) {
   ASSERT_EQ(Open("time_scale=0"), SANE_STATUS_GOOD);
   SANE_Int fd = 0;
-  EXPECT_EQ(sane_get_select_fd(handle_, &fd), SANE_STATUS_UNSUPPORTED);
+  EXPECT_EQ(sane_get_select_fd(handle_, &fd), SANE_STATUS_INVAL);
+  EXPECT_EQ(sane_set_io_mode(handle_, SANE_FALSE), SANE_STATUS_INVAL);
   ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
+  EXPECT_EQ(sane_get_select_fd(handle_, &fd), SANE_STATUS_UNSUPPORTED);
   EXPECT_EQ(sane_set_io_mode(handle_, SANE_TRUE), SANE_STATUS_UNSUPPORTED);
   EXPECT_EQ(sane_set_io_mode(handle_, SANE_FALSE), SANE_STATUS_GOOD);
+  sane_cancel(handle_);
+  EXPECT_EQ(sane_get_select_fd(handle_, &fd), SANE_STATUS_INVAL);
+  EXPECT_EQ(sane_set_io_mode(handle_, SANE_FALSE), SANE_STATUS_INVAL);
+}
 
-  SANE_Parameters p{};
-  ASSERT_EQ(sane_get_parameters(handle_, &p), SANE_STATUS_GOOD);
+TEST_F(SaneEntryPoints, ParametersDescribeTheScanStartWouldMakeNow) {
+  ASSERT_EQ(Open("time_scale=0"), SANE_STATUS_GOOD);
+  // Before the scan: the area's length is set, so its lines are known.
+  SANE_Parameters p = Parameters();
   EXPECT_EQ(p.format, SANE_FRAME_RGB);
   EXPECT_EQ(p.depth, 8);
   EXPECT_EQ(p.pixels_per_line, kPixels);
   EXPECT_EQ(p.bytes_per_line, 3 * kPixels);
-  EXPECT_EQ(p.lines, -1);
+  EXPECT_EQ(p.lines, kLines);
 
+  ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
+  EXPECT_EQ(Parameters().lines, kLines);
   size_t bytes = 0;
   EXPECT_EQ(ReadAll(bytes), SANE_STATUS_EOF);
   EXPECT_EQ(bytes, size_t{3 * kPixels * kLines});
-  ASSERT_EQ(sane_get_parameters(handle_, &p), SANE_STATUS_GOOD);
-  EXPECT_EQ(p.lines, kLines);
+
+  // After the page's end an option change shows at once.
+  ASSERT_EQ(Set("mode", const_cast<char*>(SANE_VALUE_SCAN_MODE_GRAY)), SANE_STATUS_GOOD);
+  p = Parameters();
+  EXPECT_EQ(p.format, SANE_FRAME_GRAY);
+  EXPECT_EQ(p.bytes_per_line, kPixels);
+
+  // So it does during a scan, and after a cancel.
+  ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
+  ASSERT_EQ(SetWord("resolution", 600), SANE_STATUS_GOOD);
+  EXPECT_EQ(Parameters().pixels_per_line, 2 * kPixels);
   sane_cancel(handle_);
+  ASSERT_EQ(Set("mode", const_cast<char*>(SANE_VALUE_SCAN_MODE_LINEART)), SANE_STATUS_GOOD);
+  p = Parameters();
+  EXPECT_EQ(p.depth, 1);
+  EXPECT_EQ(p.lines, 2 * kLines);
+
+  // The bottom at its largest is the whole sheet: a length known only at its end.
+  ASSERT_EQ(SetWord("br-y", SANE_FIX(10000.0)), SANE_STATUS_GOOD);
+  EXPECT_EQ(Parameters().lines, -1);
+}
+
+TEST_F(SaneEntryPoints, ValuesOutsideTheConstraintAreClampedAndInexact) {
+  ASSERT_EQ(Open("time_scale=0"), SANE_STATUS_GOOD);
+  struct Case {
+    const char* option;
+    SANE_Word asked;
+    SANE_Word chosen;
+  };
+  const SANE_Word width = SANE_FIX(1066.8);
+  const Case cases[] = {
+      {"resolution", 1100, 1200},  // the nearest entry of the list
+      {"resolution", 590, 600},
+      {"resolution", 100000, 2400},
+      {"resolution", 300, 300},
+      {"br-x", width + 1, width},  // scanimage's -x 1066.8, rounded up by one unit
+      {"br-x", SANE_FIX(-3.0), 0},
+      {"tl-y", SANE_FIX(20000.0), SANE_FIX(10000.0)},
+      {"tl-y", SANE_FIX(5.0), SANE_FIX(5.0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + " " + std::to_string(c.asked));
+    SANE_Word value = c.asked;
+    SANE_Int info = 0;
+    ASSERT_EQ(Set(c.option, &value, &info), SANE_STATUS_GOOD);
+    EXPECT_EQ(value, c.chosen);  // written back, as frontends read it
+    EXPECT_EQ((info & SANE_INFO_INEXACT) != 0, c.asked != c.chosen);
+    EXPECT_NE(info & SANE_INFO_RELOAD_PARAMS, 0);
+  }
+  // A boolean that is neither true nor false and a mode not in the list stay wrong.
+  EXPECT_EQ(SetWord("preview", 2), SANE_STATUS_INVAL);
+  EXPECT_EQ(Set("mode", const_cast<char*>("Colour")), SANE_STATUS_INVAL);
+}
+
+// The mode is read up to the caller's NUL: a buffer shorter than a word is never read past.
+TEST_F(SaneEntryPoints, AShortStringIsReadOnlyToItsEnd) {
+  ASSERT_EQ(Open("time_scale=0"), SANE_STATUS_GOOD);
+  auto tiny = std::make_unique<char[]>(2);
+  tiny[0] = 'G';
+  tiny[1] = '\0';
+  EXPECT_EQ(Set("mode", tiny.get()), SANE_STATUS_INVAL);
+  const std::string gray = SANE_VALUE_SCAN_MODE_GRAY;
+  auto exact = std::make_unique<char[]>(gray.size() + 1);
+  std::memcpy(exact.get(), gray.c_str(), gray.size() + 1);
+  EXPECT_EQ(Set("mode", exact.get()), SANE_STATUS_GOOD);
+  EXPECT_EQ(Parameters().format, SANE_FRAME_GRAY);
+}
+
+// At 1200 dpi the width of a 50 mm area is the same wherever the area begins.
+TEST_F(SaneEntryPoints, AnAreasSizeDoesNotDependOnItsOffset) {
+  ASSERT_EQ(Open("time_scale=0"), SANE_STATUS_GOOD);
+  ASSERT_EQ(SetWord("resolution", 1200), SANE_STATUS_GOOD);
+  for (const double left : {0.0, 10.0, 3.3, 17.77}) {
+    SCOPED_TRACE(left);
+    ASSERT_EQ(SetWord("tl-x", SANE_FIX(left)), SANE_STATUS_GOOD);
+    ASSERT_EQ(SetWord("br-x", SANE_FIX(left + 50.0)), SANE_STATUS_GOOD);
+    ASSERT_EQ(SetWord("tl-y", SANE_FIX(left)), SANE_STATUS_GOOD);
+    ASSERT_EQ(SetWord("br-y", SANE_FIX(left + 10.0)), SANE_STATUS_GOOD);
+    const SANE_Parameters p = Parameters();
+    EXPECT_EQ(p.pixels_per_line, 2362);  // 50 mm at 1200 dpi
+    EXPECT_EQ(p.lines, 472);
+  }
+}
+
+// A sheet shorter than the area: the area's lines all the same, white below the sheet; where
+// the area reaches the longest sheet, the sheet's own length.
+TEST_F(SaneEntryPoints, ASheetEndingBeforeTheAreaIsPaddedWithWhite) {
+  ASSERT_EQ(Open("time_scale=0,chart_length_mm=5"), SANE_STATUS_GOOD);
+  ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
+  size_t bytes = 0;
+  std::vector<SANE_Byte> image;
+  EXPECT_EQ(ReadAll(bytes, &image), SANE_STATUS_EOF);
+  ASSERT_EQ(bytes, size_t{3 * kPixels * kLines});
+  // 5 mm at 300 dpi is 59 lines; the last 20 lines are well below it.
+  const auto tail = std::span(image).last(size_t{3 * kPixels * 20});
+  EXPECT_TRUE(std::all_of(tail.begin(), tail.end(), [](SANE_Byte b) { return b == 0xFF; }));
+  EXPECT_FALSE(std::all_of(image.begin(), image.begin() + 3 * kPixels * 20,
+                           [](SANE_Byte b) { return b == 0xFF; }));
+
+  ASSERT_EQ(SetWord("br-y", SANE_FIX(10000.0)), SANE_STATUS_GOOD);
+  ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
+  EXPECT_EQ(ReadAll(bytes), SANE_STATUS_EOF);
+  EXPECT_GT(bytes, 0u);
+  EXPECT_LT(bytes, size_t{3 * kPixels * 60});
+  EXPECT_EQ(bytes % (3 * kPixels), 0u);
+}
+
+TEST_F(SaneEntryPoints, AnAreaBelowTheEndOfTheSheetIsNoScan) {
+  for (const double bottom : {40.0, 10000.0}) {
+    SCOPED_TRACE(bottom);
+    ASSERT_EQ(Open("time_scale=0,chart_length_mm=5"), SANE_STATUS_GOOD);
+    ASSERT_EQ(SetWord("tl-y", SANE_FIX(20.0)), SANE_STATUS_GOOD);
+    ASSERT_EQ(SetWord("br-y", SANE_FIX(bottom)), SANE_STATUS_GOOD);
+    ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
+    size_t bytes = 0;
+    EXPECT_EQ(ReadAll(bytes), SANE_STATUS_INVAL);
+    EXPECT_EQ(bytes, 0u);
+  }
+}
+
+// A network scanner that refuses the connection is an I/O error, and the log says why.
+TEST_F(SaneEntryPoints, ARefusedNetworkScannerIsAnIoError) {
+  // A port just freed on this machine: nobody listens there.
+  int port = 0;
+  {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    port = ntohs(address.sin_port);
+    ::close(fd);
+  }
+  ScopedEnv debug("SANE_DEBUG_ORVIK", "1");
+  const std::string name = "orvik:net:127.0.0.1:" + std::to_string(port);
+  SANE_Handle handle = nullptr;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(sane_open(name.c_str(), &handle), SANE_STATUS_IO_ERROR);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(handle, nullptr);
+  EXPECT_NE(log.find("[orvik] " + name + ": no scanner answers at 127.0.0.1:" +
+                     std::to_string(port) + ": the connection was refused"),
+            std::string::npos)
+      << log;
 }
 
 TEST_F(SaneEntryPoints, CancelEndsTheScanAndTheNextOneIsWhole) {
@@ -153,7 +322,7 @@ TEST_F(SaneEntryPoints, AFailedTransferIsAnIoErrorOrHarmless) {
     const std::string profile = "time_scale=0,fail_at=" + std::to_string(n);
     const SANE_Status opened = Open(profile.c_str());
     if (opened != SANE_STATUS_GOOD) {
-      EXPECT_EQ(opened, SANE_STATUS_INVAL);
+      EXPECT_TRUE(opened == SANE_STATUS_INVAL || opened == SANE_STATUS_IO_ERROR) << opened;
       continue;
     }
     SANE_Status status = sane_start(handle_);

@@ -2,9 +2,10 @@
 # scanimage_test.sh BACKEND_DIR REGISTRATION_FILE NETWORK_FACE_PROGRAM
 #
 # The scanning programs' own client against the backend and the virtual scanner: the device
-# list, the options, the standard's conformance test, a scan in each mode, the status of a
-# scanner without paper or with a jam, the calibrate button, and a scanner on the network found
-# through the connection settings. Skipped (exit 77) without scanimage.
+# list, the options, the standard's conformance test, a scan in each mode, values beyond an
+# option's range, the streamed image formats, a short sheet and an area below it, the status of
+# a scanner without paper or with a jam, the calibrate button, and a scanner on the network
+# found through the connection settings. Skipped (exit 77) without scanimage.
 set -euo pipefail
 backend_dir=$1
 registration=$2
@@ -37,7 +38,7 @@ grep -q "^device \`orvik:virtual' is a Plenvo .* sheetfed scanner" <<<"$list" ||
 options=$(scanimage -d orvik:virtual -A 2>/dev/null)
 for option in "--mode Color|Gray|Lineart" "--resolution 100|150|200|300|400|600|800|1200" \
               "--preview" "-l 0..1066.8mm" "-t 0..10000mm" "-x 0..1066.8mm" "-y 0..10000mm" \
-              "--centre[=(yes|no)]" "--calibrate"; do
+              "--centre[=(yes|no)]" "--calibrate" "(scanimage: -y 10000)"; do
   grep -qF -- "$option" <<<"$options" || fail "scanimage -A lacks $option"
 done
 
@@ -45,9 +46,10 @@ scanimage -d orvik:virtual -T >"$config/conformance.txt" 2>&1 ||
   fail "scanimage -T: $(grep -v PASS "$config/conformance.txt" | tail -5)"
 
 # Each mode at native and enlarged resolutions: RESOLUTION, -l -t -x -y in mm, then the pixels
-# and lines that area holds (600 dpi: columns 236 to 1417 and lines 118 to 591).
-scans=("600 10 5 50 20 1181 473" "800 10 0 20 10 630 315" "1200 10 0 20 10 945 472"
-       "2400 10 0 20 10 1890 945")
+# and lines that area holds (a 50 x 20 mm area at 600 dpi is 1181 x 472 pixels wherever it
+# lies), and at 1200 dpi the same area at two offsets.
+scans=("600 10 5 50 20 1181 472" "800 10 0 20 10 630 315" "1200 10 0 20 10 945 472"
+       "2400 10 0 20 10 1890 945" "1200 10 0 50 10 2362 472" "1200 0 0 50 10 2362 472")
 for scan in "${scans[@]}"; do
   read -r dpi left top width height pixels lines <<<"$scan"
   for mode in Color:P6 Gray:P5 Lineart:P4; do
@@ -63,7 +65,7 @@ for scan in "${scans[@]}"; do
       fail "$name scan at $dpi dpi failed"
       continue
     fi
-    header=$(head -c 64 "$image" | grep -av '^#' | head -3 | tr '\n' ' ')
+    header=$(head -c 64 "$image" | tr -d '\000' | grep -av '^#' | head -3 | tr '\n' ' ')
     [[ $header == "$expected"* ]] || fail "$name at $dpi dpi: header '$header', wanted '$expected'"
     header_bytes=$(($(stat -c %s "$image") - line_bytes * lines))
     ((header_bytes > 0 && header_bytes < 64)) ||
@@ -71,17 +73,55 @@ for scan in "${scans[@]}"; do
   done
 done
 
-expect_failure() {  # PROFILE TEXT
-  local out
-  if out=$(ORVIK_VIRTUAL_SCANNER=$1 scanimage -d orvik:virtual --resolution 300 -y 50 \
-           2>&1 >/dev/null); then
-    fail "$1: the scan succeeded"
-  elif ! grep -q "$2" <<<"$out"; then
-    fail "$1: $(tail -1 <<<"$out")"
+# The full width as -A shows it: scanimage asks one fixed-point unit more, which the backend
+# takes as the width's end (4200 pixels at 100 dpi).
+header=$(scanimage -d orvik:virtual --mode Gray --resolution 100 -x 1066.8 -y 5 --format=pnm \
+         2>/dev/null | head -c 64 | tr -d '\000' | grep -av '^#' | head -2 | tr '\n' ' ') || true
+[[ $header == "P5 4200 20 "* ]] || fail "-x 1066.8: header '$header'"
+
+# The area's length is known before the first line, so the formats that need it stream; the
+# default length too. Each file begins with its format's signature.
+for format in png:89504e47 jpeg:ffd8ff 'tiff:(4d4d002a|49492a00)' pdf:25504446; do
+  IFS=: read -r name magic <<<"$format"
+  for length in "" "-y 30"; do
+    # shellcheck disable=SC2086  # the length is two words or none
+    if ! scanimage -d orvik:virtual --mode Gray --resolution 100 -x 40 $length \
+         --format="$name" >"$config/image.$name" 2>"$config/format.txt"; then
+      fail "--format=$name $length: $(tail -1 "$config/format.txt")"
+    elif ! [[ $(head -c 4 "$config/image.$name" | od -An -tx1 | tr -d ' \n') =~ ^$magic ]]; then
+      fail "--format=$name $length: not a $name file"
+    fi
+  done
+done
+
+# A sheet shorter than the area: the area's lines, white below the sheet (20 mm = 79 lines at
+# 100 dpi; the area asks 30 mm = 118). The whole sheet, asked with the largest -y, has its own
+# length.
+lines_of() { head -c 64 "$1" | grep -av '^#' | head -2 | tail -1 | cut -d' ' -f2; }
+ORVIK_VIRTUAL_SCANNER=time_scale=0,chart_length_mm=20 scanimage -d orvik:virtual --mode Gray \
+  --resolution 100 -x 40 -y 30 --format=pnm >"$config/short.pnm" 2>/dev/null ||
+  fail "a scan longer than the sheet failed"
+[[ $(lines_of "$config/short.pnm") == 118 ]] || fail "short sheet: $(lines_of "$config/short.pnm") lines"
+ORVIK_VIRTUAL_SCANNER=time_scale=0,chart_length_mm=20 scanimage -d orvik:virtual --mode Gray \
+  --resolution 100 -x 40 -y 10000 --format=pnm >"$config/sheet.pnm" 2>/dev/null ||
+  fail "a scan of the whole sheet failed"
+[[ $(lines_of "$config/sheet.pnm") == 7[0-9] ]] ||
+  fail "whole sheet: $(lines_of "$config/sheet.pnm") lines"
+
+expect_failure() {  # PROFILE TEXT [SCANIMAGE OPTIONS...]
+  local out profile=$1 text=$2
+  shift 2
+  if out=$(ORVIK_VIRTUAL_SCANNER=$profile scanimage -d orvik:virtual --resolution 300 -y 50 \
+           "$@" 2>&1 >/dev/null); then
+    fail "$profile $*: the scan succeeded"
+  elif ! grep -q "$text" <<<"$out"; then
+    fail "$profile $*: $(tail -1 <<<"$out")"
   fi
 }
 expect_failure time_scale=0,paper=0 "out of documents"
 expect_failure time_scale=0,abort_after_lines=50 "jammed"
+# An area that begins below the end of the sheet is no scan of nothing.
+expect_failure time_scale=0,chart_length_mm=20 "Invalid argument" -t 40 -y 10
 
 # The calibrate button runs the calibration, then the scan follows.
 ORVIK_VIRTUAL_SCANNER=time_scale=0,noise=0 scanimage -d orvik:virtual --calibrate --mode Gray \

@@ -254,17 +254,25 @@ TEST(UsbDeviceOpenTest, DiagnosticsGoToStandardErrorAsWholeLines) {
       return UsbStatus::kIo;
     }
   };
-  ::testing::internal::CaptureStdout();
-  ::testing::internal::CaptureStderr();
-  {
-    CUSBDevice device(std::make_unique<NotFound>());
-    EXPECT_FALSE(device.OpenDevice());
-    EXPECT_FALSE(device.OpenDevice());
+  // The default sink writes to standard error only when asked (orvik-cli --verbose).
+  const testing::TempDir dir;
+  const testing::ScopedEnv state("XDG_STATE_HOME", dir.path().c_str());
+  for (const char* verbose : {"1", static_cast<const char*>(nullptr)}) {
+    const testing::ScopedEnv setting(kVerboseVariable, verbose);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    {
+      CUSBDevice device(std::make_unique<NotFound>());
+      EXPECT_FALSE(device.OpenDevice());
+      EXPECT_FALSE(device.OpenDevice());
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, verbose != nullptr
+                       ? "Error LIBUSB_ERROR_NOT_FOUND.\nError LIBUSB_ERROR_NOT_FOUND.\n"
+                       : "");
   }
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  const std::string out = ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(out, "");
-  EXPECT_EQ(err, "Error LIBUSB_ERROR_NOT_FOUND.\nError LIBUSB_ERROR_NOT_FOUND.\n");
 }
 
 TEST(UsbBackendFactoryTest, EnvironmentChoosesTheBackend) {

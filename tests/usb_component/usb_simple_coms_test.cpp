@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -209,10 +210,31 @@ TEST_F(EscapeTest, ConnectReportsTheModelAndTraces) {
   const size_t sent = Sent();
   EXPECT_EQ(Call(1126, {}, 12), E_FAIL);
   EXPECT_EQ(Sent(), sent);
-  const auto lines = TraceLines();
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "connect 52, 0");
-  EXPECT_EQ(lines[1], "disconnect");
+  // The device's open lines come first, then the component's own.
+  EXPECT_EQ(TraceLines(), (std::vector<std::string>{
+                              "Device path:  virtual scanner",
+                              "Device speed: 3 (High speed).",
+                              "Endpoint index: 0 Pipe type: Bulk Pipe ID: 1.",
+                              "Endpoint index: 1 Pipe type: Bulk Pipe ID: 130.",
+                              "Endpoint index: 2 Pipe type: Bulk Pipe ID: 131.",
+                              "connect 52, 0",
+                              "disconnect",
+                          }));
+}
+
+// The device's lines reach standard error only when asked for; the trace has them either way.
+TEST_F(EscapeTest, DeviceLinesGoToStandardErrorOnlyWhenVerbose) {
+  for (const char* verbose : {static_cast<const char*>(nullptr), "", "0", "1"}) {
+    SCOPED_TRACE(verbose == nullptr ? "unset" : verbose);
+    const orvik::testing::ScopedEnv setting(kVerboseVariable, verbose);  // null: unset
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(Call(1, {}, 4), S_OK);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    const bool wanted = verbose != nullptr && std::string_view(verbose) == "1";
+    EXPECT_EQ(printed.find("Device speed: 3 (High speed).\n") != std::string::npos, wanted)
+        << printed;
+    EXPECT_TRUE(TraceLines().back().starts_with("connect ")) << TraceLines().back();
+  }
 }
 
 TEST_F(EscapeTest, ConnectWithoutAScanner) {
@@ -394,7 +416,11 @@ TEST_F(EscapeTest, ScanWindowIsConvertedAndTraced) {
   EXPECT_EQ(Last().target, 100);
   EXPECT_EQ(Last().data, Words({1000, 268, 25, 5, 600, 600, 0x101}));
 
-  const auto lines = TraceLines();
+  // The device's open lines come before the component's own.
+  auto lines = TraceLines();
+  lines.erase(lines.begin(), std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+                return l.starts_with("connect ");
+              }));
   ASSERT_EQ(lines.size(), 1u + 28 + 1);  // connect, the 28 bytes, the window line
   EXPECT_EQ(lines[1], "ffffffa0");       // 4000 = 0x0FA0: its first byte taken as signed
   EXPECT_EQ(lines[2], "f");
@@ -639,15 +665,30 @@ TEST_F(ScriptedEscapeTest, DataStateInTheCallersTerms) {
   }
 }
 
-TEST_F(ScriptedEscapeTest, ProcessedReadPollsUntilTheDataIsThere) {
-  Window(10, 40, 300, 1);
-  script_->data_states = {Words({0, 0}), Words({30, 0}), Words({100, 0})};
-  script_->image.assign(100, 9);
-  clock_.ClearPauses();
-  ASSERT_EQ(Call(1150, Words({100, 1}), 100), S_OK);
-  EXPECT_EQ(count_, 100u);
-  EXPECT_EQ(clock_.pauses(), (std::vector<int64_t>{10, 10, 10}));
-  EXPECT_EQ(LastWrite(112), Words({100, 1}));
+TEST_F(ScriptedEscapeTest, ProcessedReadPausesOnlyWhileTheDataIsShort) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<uint8_t>> states;
+    size_t pauses;
+  };
+  // A pause of 10 ms follows each poll that found less than the 100 bytes asked, and no other.
+  const Case cases[] = {
+      {"there at once", {Words({100, 0})}, 0},
+      {"more than asked", {Words({5000, 0})}, 0},
+      {"two short polls", {Words({0, 0}), Words({30, 0}), Words({100, 0})}, 2},
+      {"page ends short", {Words({0, 0}), Words({40, 0x01})}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window(10, 40, 300, 1);
+    script_->data_states = c.states;
+    script_->next_state = 0;
+    script_->image.assign(100, 9);
+    clock_.ClearPauses();
+    ASSERT_EQ(Call(1150, Words({100, 1}), 100), S_OK);
+    EXPECT_EQ(clock_.pauses(), std::vector<int64_t>(c.pauses, 10));
+  }
+  EXPECT_EQ(LastWrite(112), Words({40, 1}));
 }
 
 TEST_F(ScriptedEscapeTest, AbortEndsTheReadWithNothing) {
