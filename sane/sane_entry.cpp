@@ -83,8 +83,9 @@ SANE_Status sane_orvik_open(SANE_String_Const name, SANE_Handle* handle) {
                              ? std::optional(CandidateDevices().front())
                              : ParseDeviceName(name);
     if (!address) return SANE_STATUS_INVAL;
-    auto device = ScannerDevice::Open(*address);
-    if (!device) return SANE_STATUS_INVAL;
+    bool in_use = false;
+    auto device = ScannerDevice::Open(*address, &in_use);
+    if (!device) return in_use ? SANE_STATUS_DEVICE_BUSY : SANE_STATUS_INVAL;
     *handle = device.release();
     return SANE_STATUS_GOOD;
   } catch (const std::bad_alloc&) {

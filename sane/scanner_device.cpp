@@ -123,7 +123,8 @@ std::vector<DeviceAddress> CandidateDevices() {
   return devices;
 }
 
-std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address) {
+std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address, bool* in_use) {
+  if (in_use) *in_use = false;
   const bool net = address.kind == DeviceAddress::Kind::kNet;
   // A real scanner is never hurried; the virtual one's pauses shrink with its time_scale.
   auto ui = std::make_unique<BackendOperator>(
@@ -149,7 +150,11 @@ std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address)
   auto link = std::make_unique<link::ScannerLink>(*ui, std::move(environment));
   // Connect succeeds on a transport that opens even when no scanner answers the device
   // information; the model check is what tells, as at the utility's start-up.
-  if (!link->Connect() || !facts::IsSupportedModelCode(link->ModelCode())) return nullptr;
+  if (!link->Connect()) {
+    if (in_use) *in_use = link->InUseElsewhere();
+    return nullptr;
+  }
+  if (!facts::IsSupportedModelCode(link->ModelCode())) return nullptr;
   return std::make_unique<ScannerDevice>(std::move(link), std::move(ui));
 }
 

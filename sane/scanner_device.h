@@ -48,8 +48,9 @@ std::vector<DeviceAddress> CandidateDevices();
 
 class ScannerDevice {
  public:
-  // A connected link to a scanner of a supported model at `address`, or null.
-  static std::unique_ptr<ScannerDevice> Open(const DeviceAddress& address);
+  // A connected link to a scanner of a supported model at `address`, or null; `in_use` (when
+  // given) tells whether another program has the scanner open.
+  static std::unique_ptr<ScannerDevice> Open(const DeviceAddress& address, bool* in_use = nullptr);
   // `ui` makes the link's and the calibration's pauses; null: a quiet operator of time scale 1.
   explicit ScannerDevice(std::unique_ptr<link::ScannerLink> link,
                          std::unique_ptr<BackendOperator> ui = nullptr);

@@ -8,6 +8,7 @@
 #include "platform/scanner_facts/block_ids.h"
 #include "platform/scanner_facts/escape_codes.h"
 #include "usb_component/trace_maker.h"
+#include "usb_component/usb_simple_coms_ids.h"
 
 namespace orvik::usb {
 namespace {
@@ -232,9 +233,11 @@ HRESULT CUSBSimpleComs::Connect(Out out, uint32_t* count) {
   // A connect while a device is held starts from a closed device.
   if (device_) device_->CloseDevice();
   device_.reset();
+  bool in_use = false;
   if (auto backend = factory_ ? factory_() : nullptr) {
     device_ = std::make_unique<CUSBDevice>(std::move(backend), LoadUsbPortSettings(), diagnostics_);
     device_->OpenDevice();
+    in_use = device_->in_use();
   }
 
   // When the identity request fails the model code stays 0.
@@ -251,7 +254,7 @@ HRESULT CUSBSimpleComs::Connect(Out out, uint32_t* count) {
 
   read_in_progress_ = false;
   cached_scan_state_.fill(0);
-  return S_OK;
+  return in_use ? kScannerInUse : S_OK;
 }
 
 void CUSBSimpleComs::Disconnect() {
