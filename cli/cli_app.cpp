@@ -107,7 +107,8 @@ class TerminalFace {
       : clock_pauses_(
             services.clock ? services.clock : clock::SharedSystemClock(), display,
             display_is_terminal,
-            [stop_signal = services.stop_signal] { return stop_signal && stop_signal() != 0; }),
+            [stop_signal = services.stop_signal] { return stop_signal && stop_signal() != 0; },
+            services.hold_stop_signals),
         pauses_(clock_pauses_, app::VirtualTimeScale()),
         terminal_(in, display, assume_yes, pauses_) {}
 

@@ -29,6 +29,9 @@ struct CliServices {
   // Long operations ask it at their safe points; a command that ran while one came ends with
   // status 128 + its number.
   std::function<int()> stop_signal;
+  // Holds the stop signals (true) or lets them act again (false): see IPauseService::HoldStops.
+  // Empty: nothing is held.
+  std::function<void(bool)> hold_stop_signals;
 };
 
 // Runs one command line (without the program name) and returns the exit status. Operator

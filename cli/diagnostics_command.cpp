@@ -2,7 +2,6 @@
 
 #include "cli/json_output.h"
 #include "core/diagnostics/diagnostics.h"
-#include "core/operator/string_table.h"
 
 namespace orvik::cli {
 namespace {
@@ -62,9 +61,9 @@ int DiagnosticsCommand::Run(CliContext& context, const ParsedCommand& command,
     calibration::SettingsDiagnostics diagnostics(session.link, context.ui);
     calibration::DiagnosticsReport report;
     report.autocorrected = true;
-    report.read_back_matched = diagnostics.AutoCorrectSettings();
-    context.ui.ShowMessage(ui::ids::kDiagnosticsComplete);
-    if (!report.read_back_matched) lines << kReadBackDiffers;
+    report.correction = diagnostics.RunAutocorrection();
+    report.read_back_matched = report.correction == calibration::WriteCheck::kVerified;
+    if (report.correction == calibration::WriteCheck::kDiffers) lines << kReadBackDiffers;
     if (json) PrintJson(context.out, JsonReport(report, false));
     return report.read_back_matched ? kExitOk : kExitFailure;
   }
@@ -81,7 +80,7 @@ int DiagnosticsCommand::Run(CliContext& context, const ParsedCommand& command,
   };
   calibration::SettingsDiagnostics checking(session.link, context.ui, options);
   const calibration::DiagnosticsReport report = checking.RunDiagnostics();
-  if (report.autocorrected && !report.read_back_matched) lines << kReadBackDiffers;
+  if (report.correction == calibration::WriteCheck::kDiffers) lines << kReadBackDiffers;
   if (json) PrintJson(context.out, JsonReport(report, !report.read_failed));
   return report.passed || (report.autocorrected && report.read_back_matched) ? kExitOk
                                                                              : kExitFailure;

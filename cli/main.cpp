@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     orvik::cli::CliServices services;
     services.out_is_terminal = ::isatty(STDOUT_FILENO) == 1;
     services.stop_signal = orvik::cli::StopSignal;
+    services.hold_stop_signals = orvik::cli::HoldStopSignals;
     return FinishOutput(
         orvik::cli::RunCli(args, std::cin, std::cout, std::cerr, std::move(services)));
   } catch (const std::exception& error) {

@@ -83,7 +83,11 @@ int Set(CliContext& context, pages::ManualStitch& stitch, const SetRequest& requ
     if (request.front_back) values[5 + i] = (*request.front_back)[i];
   }
   const auto taken = stitch.SetStitch(values, resolution);
-  if (!taken) return kExitFailure;
+  if (!taken) {
+    // A read that failed has told its message; a write that failed has not.
+    if (stitch.SettingsOk()) context.ui.ShowMessage(ui::ids::kFailed);
+    return kExitFailure;
+  }
   bool all_taken = true;
   for (size_t i = 0; i < pages::kStitchBoxCount; ++i) {
     const bool given = i < 5 ? request.right_left.has_value() : request.front_back.has_value();

@@ -1,6 +1,7 @@
 #include "cli/stop_signals.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -8,8 +9,26 @@ namespace orvik::cli {
 namespace {
 
 volatile std::sig_atomic_t g_stop_signal = 0;
+volatile std::sig_atomic_t g_held = 0;
+volatile std::sig_atomic_t g_told = 0;
+
+constexpr char kHeldNotice[] =
+    "orvik-cli: finishing the firmware installation; it stops afterwards\n";
+
+void TellHeld() {
+  if (g_told != 0) return;
+  g_told = 1;
+  // write(2) only: this runs in the signal handler.
+  const ssize_t ignored = ::write(STDERR_FILENO, kHeldNotice, sizeof kHeldNotice - 1);
+  (void)ignored;
+}
 
 void OnStopSignal(int signal) {
+  if (g_held != 0) {
+    if (g_stop_signal == 0) g_stop_signal = signal;
+    TellHeld();
+    return;
+  }
   if (g_stop_signal != 0) {
     // The second request: nothing is waited for any more.
     ::signal(signal, SIG_DFL);
@@ -37,5 +56,7 @@ void InstallStopSignals() {
 }
 
 int StopSignal() { return g_stop_signal; }
+
+void HoldStopSignals(bool held) { g_held = held ? 1 : 0; }
 
 }  // namespace orvik::cli

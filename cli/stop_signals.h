@@ -16,4 +16,9 @@ void InstallStopSignals();
 // The signal that asked for a stop (SIGINT or SIGTERM), 0 when none did.
 int StopSignal();
 
+// While held, SIGINT and SIGTERM (a second one too) are only noted: the first one that arrives
+// writes "orvik-cli: finishing the firmware installation; it stops afterwards" to standard error
+// at once, and the program ends with 128 + its number once the held work is done.
+void HoldStopSignals(bool held);
+
 }  // namespace orvik::cli

@@ -162,6 +162,9 @@ std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address,
   // information; the model check is what tells, as at the utility's start-up. A network
   // scanner that cannot be reached is a failed connection, not a wrong name.
   if (!link->Connect()) {
+    if (link->InUseElsewhere()) {
+      return fail(SANE_STATUS_DEVICE_BUSY, "the scanner is in use by another program");
+    }
     return fail(SANE_STATUS_IO_ERROR, net ? "no scanner answers at " + address.host + ":" +
                                                 std::to_string(address.port) + ": " +
                                                 WhyNoAnswer(address.host, address.port, kWhyProbeMs)

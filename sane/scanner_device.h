@@ -50,7 +50,7 @@ std::vector<DeviceAddress> CandidateDevices();
 class ScannerDevice {
  public:
   // A connected link to a scanner of a supported model at `address`, or null with `status`
-  // (when given) IO_ERROR for a scanner that cannot be reached or does not answer, INVAL for
+  // (when given) DEVICE_BUSY for one another program has open, IO_ERROR for a scanner that cannot be reached or does not answer, INVAL for
   // one of a model this backend does not serve; the reason goes to the backend's log.
   static std::unique_ptr<ScannerDevice> Open(const DeviceAddress& address,
                                              SANE_Status* status = nullptr);

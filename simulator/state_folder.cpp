@@ -1,9 +1,11 @@
 #include "simulator/state_folder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "platform/files/atomic_replace.h"
@@ -53,6 +55,49 @@ std::string Describe(const std::filesystem::path& path, std::string_view what) {
   return path.string() + ": " + std::string(what);
 }
 
+// The folder's descriptor for flock; invalid (errno set) when it cannot be opened.
+files::UniqueFd OpenFolder(const std::filesystem::path& folder) {
+  return files::UniqueFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// A temporary file of an interrupted save: "." + a file name of the folder + "." + suffix.
+bool IsLeftover(const std::string& name) {
+  if (!name.starts_with('.')) return false;
+  const std::string_view rest = std::string_view(name).substr(1);
+  const size_t end = rest.find(std::string(kBlockSuffix) + ".");
+  uint32_t id = 0;
+  if (end != std::string_view::npos &&
+      BlockIdOf(std::string(rest.substr(0, end + kBlockSuffix.size())), id)) {
+    return true;
+  }
+  return rest.starts_with(std::string(StateFolder::kStateFileName) + ".");
+}
+
+// The text of scanner-state.txt; empty when there is none. Refuses (with a warning) anything but
+// a regular file of a sensible size, without ever blocking on it.
+std::string ReadStateText(const std::filesystem::path& path, std::vector<std::string>& warnings) {
+  files::UniqueFd fd = files::OpenRegularFile(path, O_RDONLY | O_NOFOLLOW);
+  if (!fd.valid()) {
+    if (errno == ENOENT) return {};
+    const bool not_regular = errno == EINVAL || errno == EISDIR || errno == ELOOP;
+    warnings.push_back(Describe(
+        path, not_regular ? "not a regular file, ignored"
+                          : std::string("cannot be read, ignored: ") + std::strerror(errno)));
+    return {};
+  }
+  std::vector<uint8_t> bytes;
+  if (!files::ReadAll(fd.get(), bytes, StateFolder::kMaxStateFileBytes + 1)) {
+    warnings.push_back(
+        Describe(path, std::string("cannot be read, ignored: ") + std::strerror(errno)));
+    return {};
+  }
+  if (bytes.size() > StateFolder::kMaxStateFileBytes) {
+    warnings.push_back(Describe(path, "larger than a state file may be, ignored"));
+    return {};
+  }
+  return std::string(bytes.begin(), bytes.end());
+}
+
 }  // namespace
 
 StateFolder::StateFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -72,7 +117,7 @@ void StateFolder::Load(BlockStore& blocks, LastingState& lasting,
   }
 
   std::map<uint32_t, uint32_t> writes;
-  std::ifstream text(folder_ / kStateFileName);
+  std::istringstream text(ReadStateText(folder_ / kStateFileName, warnings));
   std::string line;
   while (text && std::getline(text, line)) {
     std::istringstream items(line);
@@ -96,29 +141,52 @@ void StateFolder::Load(BlockStore& blocks, LastingState& lasting,
     }
   }
 
+  // Leftovers are removed only while no program holds the folder: a running one may be just
+  // about to rename its temporary file into place.
+  files::UniqueFd folder_lock = OpenFolder(folder_);
+  const bool alone = folder_lock.valid() && ::flock(folder_lock.get(), LOCK_EX | LOCK_NB) == 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
     uint32_t id = 0;
-    if (!BlockIdOf(entry.path().filename().string(), id)) continue;
-    std::error_code size_error;
-    const auto size = std::filesystem::file_size(entry.path(), size_error);
-    if (size_error || !entry.is_regular_file(size_error)) {
+    const std::string name = entry.path().filename().string();
+    if (IsLeftover(name)) {
+      std::error_code remove_error;
+      if (alone) std::filesystem::remove(entry.path(), remove_error);
+      continue;
+    }
+    if (!BlockIdOf(name, id)) continue;
+    // Opened without blocking and refused unless regular, so nothing in a block's place can
+    // hold the scanner up.
+    files::UniqueFd fd = files::OpenRegularFile(entry.path(), O_RDONLY | O_NOFOLLOW);
+    std::vector<uint8_t> bytes;
+    if (!fd.valid() || !files::ReadAll(fd.get(), bytes, BlockStore::kMaxBlockBytes + 1)) {
       warnings.push_back(Describe(entry.path(), "not a readable file, skipped"));
       continue;
     }
-    if (size == 0 || size > BlockStore::kMaxBlockBytes) {
+    if (bytes.empty() || bytes.size() > BlockStore::kMaxBlockBytes) {
       warnings.push_back(Describe(entry.path(), "not the size of a block, skipped"));
-      continue;
-    }
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-      warnings.push_back(Describe(entry.path(), "could not be read, skipped"));
       continue;
     }
     const auto count = writes.find(id);
     blocks.Restore(id, std::move(bytes), count == writes.end() ? 0 : count->second);
   }
   if (error) warnings.push_back(Describe(folder_, error.message()));
+}
+
+StateFolder::LockResult StateFolder::Lock(std::string* error) {
+  if (!enabled() || lock_.valid()) return LockResult::kLocked;
+  files::UniqueFd fd = OpenFolder(folder_);
+  if (!fd.valid()) {
+    if (error) *error = Describe(folder_, std::strerror(errno));
+    return LockResult::kFailed;
+  }
+  while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno == EWOULDBLOCK) return LockResult::kBusy;
+    if (error) *error = Describe(folder_, std::strerror(errno));
+    return LockResult::kFailed;
+  }
+  lock_ = std::move(fd);
+  return LockResult::kLocked;
 }
 
 bool StateFolder::SaveBlock(uint32_t id, const StoredBlock& block, std::string* error) const {

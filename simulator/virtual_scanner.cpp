@@ -93,6 +93,27 @@ void VirtualScanner::SetPlugged(bool plugged) {
   plugged_ = plugged;
 }
 
+VirtualScanner::OpenResult VirtualScanner::OpenDevice() {
+  if (opens_ == 0) {
+    std::string error;
+    switch (state_.Lock(&error)) {
+      case StateFolder::LockResult::kLocked:
+        break;
+      case StateFolder::LockResult::kBusy:
+        return OpenResult::kBusy;
+      case StateFolder::LockResult::kFailed:
+        Warn(error);
+        return OpenResult::kFailed;
+    }
+  }
+  ++opens_;
+  return OpenResult::kOpen;
+}
+
+void VirtualScanner::ReleaseDevice() {
+  if (opens_ > 0 && --opens_ == 0) state_.Unlock();
+}
+
 void VirtualScanner::TakeInstalledFirmware() {
   if (const auto version = InstalledFirmwareVersion(blocks_)) {
     profile_.firmware_major = version->major;

@@ -84,6 +84,15 @@ class VirtualScanner {
   bool plugged() const { return plugged_; }
   void SetPlugged(bool plugged);
 
+  // A host opens the scanner (takes its interface) and lets it go. With a state folder the
+  // first open in this process takes the folder's lock, the last release drops it: a second
+  // program meets kBusy, as a claimed USB interface answers. Opens within one process share the
+  // lock. Without a state folder the scanner exists only in the program that made it, so there
+  // is no second program to keep out and every open succeeds.
+  enum class OpenResult { kOpen, kBusy, kFailed };
+  OpenResult OpenDevice();
+  void ReleaseDevice();
+
   // Fault injection (the profile sets the same at start).
   void FailNext(TransferKind kind, int32_t count);
   void ShortenNextRead(int64_t max_bytes) { short_read_ = max_bytes; }
@@ -169,6 +178,7 @@ class VirtualScanner {
   int64_t hang_after_;
   int64_t answered_ = 0;
   int64_t sheets_left_;  // -1: no stack, every page scan sees the page
+  int opens_ = 0;
 
   TargetArea target_ = TargetArea::kBlackBand;
   bool capture_next_ = false;  // the next scan captures the target area

@@ -81,10 +81,12 @@ bool CUSBDevice::FindDevicePath() {
 }
 
 bool CUSBDevice::OpenDevice() {
+  in_use_ = false;
   if (!FindDevicePath()) return false;
 
   const UsbStatus claimed = backend_->Claim();
   if (claimed != UsbStatus::kOk) {
+    in_use_ = claimed == UsbStatus::kBusy;
     Print(Format("WinUsb_Initialize Error %s.\n", Name(claimed).c_str()));
     backend_->Close();
     return false;

@@ -66,6 +66,9 @@ class CUSBDevice {
   // Releases and closes the device; harmless when closed.
   void CloseDevice();
   bool is_open() const { return open_; }
+  // The last OpenDevice failed because another program has the scanner (its interface is
+  // claimed: LIBUSB_ERROR_BUSY).
+  bool in_use() const { return in_use_; }
 
   // The search step of OpenDevice: finds the first scanner and opens it (prints the path and
   // the search errors). Leaves the device closed on false.
@@ -104,6 +107,7 @@ class CUSBDevice {
   std::unique_ptr<UsbBackend> backend_;
   UsbPortSettings settings_;
   DiagnosticSink diagnostics_;
+  bool in_use_ = false;
   bool open_ = false;
   uint8_t speed_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "platform/scanner_facts/block_ids.h"
 #include "platform/scanner_facts/escape_codes.h"
 #include "usb_component/trace_maker.h"
+#include "usb_component/usb_simple_coms_ids.h"
 
 namespace orvik::usb {
 namespace {
@@ -236,9 +237,11 @@ HRESULT CUSBSimpleComs::Connect(Out out, uint32_t* count) {
   CTraceMaker& trace = GetTraceMaker();
   const std::wstring path = ConnectTraceLogPath();
   trace.SetLogFile(path.empty() ? nullptr : path.c_str(), 6);
+  bool in_use = false;
   if (auto backend = factory_ ? factory_() : nullptr) {
     device_ = std::make_unique<CUSBDevice>(std::move(backend), LoadUsbPortSettings(), diagnostics_);
     device_->OpenDevice();
+    in_use = device_->in_use();
   }
 
   // When the identity request fails the model code stays 0.
@@ -252,7 +255,7 @@ HRESULT CUSBSimpleComs::Connect(Out out, uint32_t* count) {
 
   read_in_progress_ = false;
   cached_scan_state_.fill(0);
-  return S_OK;
+  return in_use ? kScannerInUse : S_OK;
 }
 
 void CUSBSimpleComs::Disconnect() {

@@ -53,7 +53,7 @@ class CUSBSimpleComs {
   // scanner and none is open (the output and the count are then left as they were; a processed
   // read that stalled sets the count to 0); E_OUTOFMEMORY when a window's enlargement buffers
   // or a block read's staging cannot be had. Connect and disconnect return S_OK with or
-  // without a scanner.
+  // without a scanner; connect returns kScannerInUse when another program holds the scanner.
   com::HRESULT Escape(uint32_t EscapeFunction, const uint8_t* pInData, uint32_t cbInDataSize,
                       uint8_t* pOutData, uint32_t cbOutDataSize, uint32_t* pcbActualData);
 

@@ -31,6 +31,10 @@ inline constexpr com::GUID kLibIdPlenvoKelto42ComLib =
 inline constexpr com::GUID kAppIdPlenvoKelto42Com =
     com::MakeGuid("{B5EE4075-2F47-47B3-BE34-390FE86AD74F}");
 
+// The result of connect (1) when the scanner is there but another program has it open (its
+// interface is claimed): the caller tells the person so instead of "no scanner".
+inline constexpr com::HRESULT kScannerInUse = com::MakeHresult(0x800700AA);
+
 // Dispatch identifier of Escape for late-bound calls (IDispatch::Invoke).
 inline constexpr com::DISPID kDispIdEscape = 1;
 
@@ -48,7 +52,8 @@ class IUSBSimpleComs : public com::IDispatch {
   // Results: S_OK; E_NOTIMPL for an unknown code; E_UNEXPECTED for a bad pointer or a size the
   // code does not accept (nothing is sent); E_FAIL when a scanner transfer of the code failed
   // or the code needs the scanner and none is open (output and count are left as they were);
-  // E_OUTOFMEMORY. Connect (1) and disconnect (2) succeed with or without a scanner.
+  // E_OUTOFMEMORY. Connect (1) and disconnect (2) succeed with or without a scanner, but for
+  // connect to a scanner another program holds: kScannerInUse.
   virtual com::HRESULT Escape(uint32_t EscapeFunction, const char* pInData, uint32_t cbInDataSize,
                               char* pOutData, uint32_t cbOutDataSize, uint32_t* pcbActualData) = 0;
 

@@ -19,7 +19,7 @@ VirtualScannerBackend::VirtualScannerBackend(std::shared_ptr<sim::VirtualScanner
     : scanner_(std::move(scanner)) {}
 
 FindResult VirtualScannerBackend::Find() {
-  open_ = false;
+  Close();
   FindResult result;
   if (!scanner_ || !scanner_->plugged()) {
     result.status = UsbStatus::kNotFound;
@@ -31,7 +31,24 @@ FindResult VirtualScannerBackend::Find() {
 }
 
 UsbStatus VirtualScannerBackend::Claim() {
-  return open_ && scanner_->plugged() ? UsbStatus::kOk : UsbStatus::kNoDevice;
+  if (!open_ || !scanner_->plugged()) return UsbStatus::kNoDevice;
+  if (claimed_) return UsbStatus::kOk;
+  switch (scanner_->OpenDevice()) {
+    case sim::VirtualScanner::OpenResult::kOpen:
+      claimed_ = true;
+      return UsbStatus::kOk;
+    case sim::VirtualScanner::OpenResult::kBusy:
+      return UsbStatus::kBusy;
+    case sim::VirtualScanner::OpenResult::kFailed:
+      break;
+  }
+  return UsbStatus::kAccess;
+}
+
+void VirtualScannerBackend::Close() {
+  open_ = false;
+  if (claimed_) scanner_->ReleaseDevice();
+  claimed_ = false;
 }
 
 UsbStatus VirtualScannerBackend::QuerySpeed(uint8_t& speed) {

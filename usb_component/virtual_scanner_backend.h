@@ -21,7 +21,8 @@ class VirtualScannerBackend final : public UsbBackend {
   UsbStatus QuerySpeed(uint8_t& speed) override;
   UsbStatus QueryInterface(uint8_t& endpoint_count) override;
   UsbStatus QueryPipe(uint8_t index, PipeInfo& pipe) override;
-  void Close() override { open_ = false; }
+  void Close() override;
+  ~VirtualScannerBackend() override { Close(); }
   UsbStatus ControlIn(const ControlSetup& setup, std::span<uint8_t> data, uint32_t timeout_ms,
                       size_t& moved) override;
   UsbStatus ControlOut(const ControlSetup& setup, std::span<const uint8_t> data,
@@ -39,6 +40,7 @@ class VirtualScannerBackend final : public UsbBackend {
 
   std::shared_ptr<sim::VirtualScanner> scanner_;
   bool open_ = false;
+  bool claimed_ = false;  // holds one of the scanner's opens (OpenDevice)
 };
 
 }  // namespace orvik::usb

@@ -18,6 +18,8 @@ enum class CalibrationFailure {
   kScannerNoAnswer,       // status reads failed while the scanner's routine ran
   kScannerStillBusy,      // the scanner's routine outlasted the time limit
   kStopped,               // the operator asked the calibration to stop
+  kWriteUnchecked,        // block 23 was written, but its read-back did not arrive
+  kStateUnknown,          // not even the failure row of block 23 could be written
 };
 
 // A short English phrase ("a capture came back incomplete"); empty for kNone.
@@ -46,6 +48,11 @@ constexpr std::string_view FailureText(CalibrationFailure failure) {
       return "the scanner was still busy when the time limit ran out";
     case CalibrationFailure::kStopped:
       return "the calibration was stopped";
+    case CalibrationFailure::kWriteUnchecked:
+      return "the calibration block was written, but the write could not be checked";
+    case CalibrationFailure::kStateUnknown:
+      return "the calibration block could not be written: the scanner's calibration state is "
+             "unknown";
   }
   return {};
 }

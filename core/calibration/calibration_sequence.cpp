@@ -42,7 +42,10 @@ CalibrationOutcome Finish(ui::IOperatorInterface& ui, ui::WaitCursor& cursor,
   const bool complete = failure == CalibrationFailure::kNone;
   progress.Finish();
   cursor.Restore();
-  ui.ShowMessage(complete ? ui::ids::kComplete : ui::ids::kFailed);
+  int message = complete ? ui::ids::kComplete : ui::ids::kFailed;
+  if (failure == CalibrationFailure::kWriteUnchecked) message = ui::ids::kWriteUnchecked;
+  if (failure == CalibrationFailure::kStateUnknown) message = ui::ids::kCalibrationStateUnknown;
+  ui.ShowMessage(message);
   cursor.End();
   return {complete ? CalibrationResult::kComplete : CalibrationResult::kFailed, path, failure};
 }
@@ -97,17 +100,31 @@ CalibrationOutcome HostCalibration(link::ScannerLink& link, ui::IOperatorInterfa
   }
 
   progress.Step(step::kRecordingState);
-  if (!ReadBlock23(link, block)) {
-    if (failure == CalibrationFailure::kNone) failure = CalibrationFailure::kCalibrationBlockRead;
-    return Finish(ui, cursor, progress, kPath, failure);
+  // Block 23 as read at the start serves when it cannot be read again: nothing in the run
+  // changes it but these writes, and a scanner left with its state words cleared would not say
+  // that the calibration failed.
+  CalibrationBuffer latest{};
+  if (ReadBlock23(link, latest)) {
+    block = latest;
+  } else if (failure == CalibrationFailure::kNone) {
+    failure = CalibrationFailure::kCalibrationBlockRead;
   }
   if (failure == CalibrationFailure::kNone) {
     MarkHostComplete(block);
   } else {
     MarkHostFailed(block);
   }
-  if (!WriteCalibrationBlock(link, progress, block) && failure == CalibrationFailure::kNone) {
-    failure = CalibrationFailure::kBlockNotVerified;
+  const WriteCheck recorded = WriteCalibrationBlockChecked(link, progress, block);
+  if (recorded == WriteCheck::kUnchecked) {
+    // Everything went out; only its check is missing. Writing again would tell no more.
+    if (failure == CalibrationFailure::kNone) failure = CalibrationFailure::kWriteUnchecked;
+  } else if (recorded != WriteCheck::kVerified) {
+    // The scanner may hold anything now: the failure row once more, as for any failure.
+    MarkHostFailed(block);
+    if (failure == CalibrationFailure::kNone) failure = CalibrationFailure::kBlockNotVerified;
+    if (WriteCalibrationBlockChecked(link, progress, block) != WriteCheck::kVerified) {
+      failure = CalibrationFailure::kStateUnknown;
+    }
   }
   if (failure == CalibrationFailure::kNone) {
     for (const PixelCorrectionTable& table : tables) options.table_observer(table);
@@ -160,9 +177,14 @@ CalibrationOutcome SelfCalibration(link::ScannerLink& link, ui::IOperatorInterfa
     return Finish(ui, cursor, progress, kPath, CalibrationFailure::kCalibrationBlockRead);
   }
   SetWords(block, {0, 1, 2, 3, 4, 5, 8, 9}, 1);
-  const bool recorded = WriteCalibrationBlock(link, progress, block);
-  return Finish(ui, cursor, progress, kPath,
-                recorded ? CalibrationFailure::kNone : CalibrationFailure::kBlockNotVerified);
+  switch (WriteCalibrationBlockChecked(link, progress, block)) {
+    case WriteCheck::kVerified:
+      return Finish(ui, cursor, progress, kPath, CalibrationFailure::kNone);
+    case WriteCheck::kUnchecked:
+      return Finish(ui, cursor, progress, kPath, CalibrationFailure::kWriteUnchecked);
+    default:
+      return Finish(ui, cursor, progress, kPath, CalibrationFailure::kBlockNotVerified);
+  }
 }
 
 }  // namespace

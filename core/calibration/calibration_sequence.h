@@ -19,6 +19,13 @@
 // write nothing is sent. On the self-calibration path a stop ends the busy wait: "Failed",
 // block 23 left alone.
 //
+// Recording the outcome: block 23 is read again; when that read fails, the block read at the
+// start serves (nothing in the run changes block 23 but these writes), so a failed run never
+// leaves the state words cleared. When the final write does not arrive, or reads back different,
+// the failure row is written once more; when that fails too, the message says that the scanner's
+// calibration state is unknown (142). A final write that went out but whose read-back did not
+// arrive is not repeated: the run is failed with "could not be checked" (141).
+//
 // State words of block 23 (words 0, 1, 2, 3, 4, 5, 8, 9) after each outcome; "kept" as read:
 //   host calibration complete   0,1: 1  2,3: 1  4,5: kept  8: 1  9: 1
 //   host calibration failed     0,1: 0  2,3: 0  4,5: kept  8: 1  9: 0

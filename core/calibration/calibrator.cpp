@@ -266,6 +266,23 @@ class Procedure {
     Upload(kGrey);
   }
 
+  // The tone tables as a complete procedure leaves them (both linear), whenever this one wrote
+  // another table or a write of one failed: on every way out, a stop too. Not for a scanner
+  // that stopped answering: nothing reaches it.
+  void RestoreToneTables() {
+    for (const int32_t block : {kColourTone, kMonoTone}) {
+      if (!tone_dirty_[ToneIndex(block)] || silent_) continue;
+      FillTone(kLinear, block);
+      const auto table = ToneSpan(block);
+      bool written = false;
+      for (int attempt = 0; attempt < 2 && !written; ++attempt) {
+        written = link_.WriteBlock(table, block);
+      }
+      tone_dirty_[ToneIndex(block)] = !written;
+      if (!written) Fail(CalibrationFailure::kRequestFailed);
+    }
+  }
+
   // The end of the procedure: buffers freed.
   void Free() {
     image_.reset();
@@ -314,13 +331,20 @@ class Procedure {
   }
 
   // Fills the tone-table buffer as block 10 or 11 with `content`, sealed.
-  void FillTone(ToneContent content, int32_t block) { FillToneTable(content, ToneSpan(block)); }
+  void FillTone(ToneContent content, int32_t block) {
+    FillToneTable(content, ToneSpan(block));
+    tone_content_ = content;
+  }
   void WriteTone(int32_t block) {
     if (!Proceed()) return;
     const auto table = ToneSpan(block);
-    Note(link_.WriteBlock(table, block));
+    const bool written = link_.WriteBlock(table, block);
+    Note(written);
+    // Only a linear table that arrived is what a complete procedure leaves behind.
+    tone_dirty_[ToneIndex(block)] = !written || tone_content_ != kLinear;
     progress_.Transfer(static_cast<int64_t>(table.size()));
   }
+  static size_t ToneIndex(int32_t block) { return block == kColourToneBlockId ? 0 : 1; }
   // SendToneTable: fill, seal and write.
   void SendTone(ToneContent content, int32_t block) {
     FillTone(content, block);
@@ -388,6 +412,18 @@ class Procedure {
     if (whole) return;
     Fail(CalibrationFailure::kCaptureIncomplete);
     tainted_[pass_] = true;
+    EndIfSilent();
+  }
+
+  // After a capture that did not arrive: a scanner that does not answer a status read either
+  // has stopped answering, and every further capture would only wait out its stall limit. The
+  // procedure ends as after a stop.
+  void EndIfSilent() {
+    int32_t first = 0, second = 0, third = 0, fourth = 0;
+    if (link_.GetStatus(first, second, third, fourth)) return;
+    silent_ = true;
+    stopped_ = true;
+    failure_ = CalibrationFailure::kScannerNoAnswer;
   }
 
   // Summation over L full lines, then StoreBlack or, once the white capture is found plausible
@@ -479,6 +515,11 @@ class Procedure {
   const Geometry& g_;
   std::unique_ptr<PixelCorrectionTable>& table_;
   std::array<uint8_t, kColourToneTableLength> tone_{};
+  ToneContent tone_content_ = kLinear;
+  // Per tone block (10, 11): written here with a table other than the linear one, or its last
+  // write failed.
+  std::array<bool, 2> tone_dirty_{};
+  bool silent_ = false;
   std::optional<ImageBuffer> image_;
   bool image_allocated_ = false;
   int pass_ = 0;
@@ -503,6 +544,7 @@ CalibrationFailure RunProcedure(link::ScannerLink* link, CalibrationProgress& pr
   Procedure p(*link, progress, g, table);
   for (const StepRow& row : g.steps) p.Run(row);
   p.SendCorrectionBlocks(observer);
+  p.RestoreToneTables();
   p.Free();
   return p.failure();
 }

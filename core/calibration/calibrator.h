@@ -21,8 +21,18 @@
 // and a block that did not arrive is never reported as sent.
 //
 // Stopping: before each request the procedure asks the pause service's StopRequested (never
-// between a block write and its read-back). Once asked, it sends nothing more, makes no further
-// pause, builds no block and returns false with failure() kStopped.
+// between a block write and its read-back). Once asked, it sends nothing more but the tone
+// tables below, makes no further pause, builds no block and returns false with failure()
+// kStopped.
+//
+// Tone tables: on every way out (complete, failed, stopped) blocks 10 and 11 are left as a
+// complete procedure leaves them, linear: a procedure that wrote another table (the fine black
+// one) or whose tone table write failed writes the linear table again at its end (a second try
+// when that fails).
+//
+// A scanner that stops answering: when a capture did not arrive and a status read then fails
+// too, the procedure ends there (failure() kScannerNoAnswer), as after a stop, instead of
+// waiting out the stall limit of every further capture.
 
 #include <cstdint>
 #include <functional>

@@ -6,6 +6,7 @@
 #include "core/commands/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
+#include "core/operator/string_table.h"
 #include "platform/bytes/little_endian.h"
 
 namespace orvik::calibration {
@@ -37,8 +38,12 @@ bool StartScannerRoutine(link::ScannerLink& link, ui::IPauseService& pauses, int
   return SendControlRequest(link, pauses, 1, routine);
 }
 
-bool WriteCalibrationBlock(link::ScannerLink& link, ui::IPauseService& pauses,
-                           std::span<uint8_t, link::kCalibrationBlockLength> buffer) {
+int WriteCheckMessage(WriteCheck check) {
+  return check == WriteCheck::kUnchecked ? ui::ids::kWriteUnchecked : ui::ids::kFailed;
+}
+
+WriteCheck WriteCalibrationBlockChecked(link::ScannerLink& link, ui::IPauseService& pauses,
+                                        std::span<uint8_t, link::kCalibrationBlockLength> buffer) {
   link::SealBlock(buffer);
   const bool written = link.WriteBlock(buffer, link::kCalibrationBlockId);
   pauses.Pause(kAfterBlockWriteMs);
@@ -47,10 +52,11 @@ bool WriteCalibrationBlock(link::ScannerLink& link, ui::IPauseService& pauses,
   if (!link.ReadCalibrationBlock(read) || !commands::BlockCrcValid(read)) {
     // Whether the write arrived is unknown: nothing may be built on the old copy now.
     link.Current().ForgetCalibration();
-    return false;
+    return written ? WriteCheck::kUnchecked : WriteCheck::kNotWritten;
   }
   link.Current().KeepCalibration(read);
-  return written && std::ranges::equal(read, buffer);
+  if (!written) return WriteCheck::kNotWritten;
+  return std::ranges::equal(read, buffer) ? WriteCheck::kVerified : WriteCheck::kDiffers;
 }
 
 BusyWaitResult WaitWhileScannerBusy(link::ScannerLink& link, ui::IPauseService& pauses,

@@ -30,12 +30,28 @@ bool SendControlValue(link::ScannerLink& link, ui::IPauseService& pauses, int32_
 // Sends {1, routine, 0}, pausing 500 ms before and after. True when the request went through.
 bool StartScannerRoutine(link::ScannerLink& link, ui::IPauseService& pauses, int32_t routine);
 
+// How a block write that is checked by reading the block back ended.
+enum class WriteCheck {
+  kVerified,    // the block read back exactly as sent
+  kNotWritten,  // the write itself failed: the scanner may hold either block
+  kUnchecked,   // the write went through, but the read-back did not arrive whole
+  kDiffers,     // the block read back is not the block sent
+};
+
+// The message for a checked write that did not verify: "could not be checked" (kUnchecked) or
+// "Failed".
+int WriteCheckMessage(WriteCheck check);
+
 // Stores the BlockCrc of bytes 0 to 1019 at offset 1020, writes the buffer as block 23, pauses
 // 2000 ms and reads block 23 back. What was read back (when the read succeeded) becomes the
 // link's current copy of block 23, so later writes of it start from what the scanner holds.
-// True only when the block read back exactly as sent.
-bool WriteCalibrationBlock(link::ScannerLink& link, ui::IPauseService& pauses,
-                           std::span<uint8_t, link::kCalibrationBlockLength> buffer);
+WriteCheck WriteCalibrationBlockChecked(link::ScannerLink& link, ui::IPauseService& pauses,
+                                        std::span<uint8_t, link::kCalibrationBlockLength> buffer);
+// The same; true only when the block read back exactly as sent.
+inline bool WriteCalibrationBlock(link::ScannerLink& link, ui::IPauseService& pauses,
+                                  std::span<uint8_t, link::kCalibrationBlockLength> buffer) {
+  return WriteCalibrationBlockChecked(link, pauses, buffer) == WriteCheck::kVerified;
+}
 
 // How long WaitWhileScannerBusy may go on. A scanner that stops answering must not hold the
 // program for ever.

@@ -82,53 +82,78 @@ DiagnosticsReport SettingsDiagnostics::RunDiagnostics() {
   report.asked = true;
   if (ui_.AskYesNo(ui::ids::kRunAutocorrection)) {
     report.autocorrected = true;
-    report.read_back_matched = AutoCorrectSettings();
-    ui_.ShowMessage(ui::ids::kDiagnosticsComplete);
+    report.correction = RunAutocorrection();
+    report.read_back_matched = report.correction == WriteCheck::kVerified;
   } else {
     ui_.ShowMessage(ui::ids::kDiagnosticsPassed);
   }
   return report;
 }
 
-bool SettingsDiagnostics::AutoCorrectSettings() {
-  if (link_ == nullptr) return false;
+std::optional<WriteCheck> SettingsDiagnostics::RunAutocorrection() {
+  const std::optional<WriteCheck> check = AutoCorrect();
+  if (check == WriteCheck::kVerified) {
+    ui_.ShowMessage(ui::ids::kDiagnosticsComplete);
+  } else if (check) {
+    ui_.ShowMessage(WriteCheckMessage(*check));
+  }
+  return check;
+}
+
+bool SettingsDiagnostics::AutoCorrectSettings() { return AutoCorrect() == WriteCheck::kVerified; }
+
+std::optional<WriteCheck> SettingsDiagnostics::AutoCorrect() {
+  if (link_ == nullptr) return WriteCheck::kNotWritten;
   link::CurrentBlocks& current = link_->Current();
   if (!link_->Current().ReadSettings()) {
     ui_.ShowMessage(ui::ids::kUsbReadFailure);
-    return false;
+    return std::nullopt;
   }
   RepairSettings(current.Settings());
   Log(app::kLogCalCheckWithRepair);
   // Seals the block, writes it and pauses 2000 ms; whether it arrived shows in the read-back.
-  if (!current.SendSettings(ui_.Pauses())) return false;
+  if (!current.SendSettings(ui_.Pauses())) return WriteCheck::kNotWritten;
   std::array<uint8_t, link::kSettingsBlockLength> written{};
   std::ranges::copy(current.Settings(), written.begin());
   // The repair counts only when the scanner gives back, whole, exactly the block written.
-  if (!link_->Current().ReadSettings()) return false;
-  return std::ranges::equal(current.Settings(), written);
+  if (!link_->Current().ReadSettings()) {
+    // The copy still holds the block written, which the scanner may not hold.
+    current.ForgetSettings();
+    return WriteCheck::kUnchecked;
+  }
+  return std::ranges::equal(current.Settings(), written) ? WriteCheck::kVerified
+                                                         : WriteCheck::kDiffers;
 }
 
 bool SettingsDiagnostics::AutoStitch() {
   if (!ui_.ShowTargetPrompt()) return false;
   ui::WaitCursor wait(ui_);
   bool complete = false;
+  int message = ui::ids::kFailed;
   if (link_ != nullptr) {
     const BusyWaitLimits& limits = options_.stitch_wait;
     ProgressPauses pauses(ui_.Pauses(), kStitchStep,
                           2 * kControlRequestPauseMs + kAfterRoutineStartMs + limits.time_bound_ms);
-    StartScannerRoutine(*link_, pauses, kAutoStitchRoutine);
-    pauses.Pause(kAfterRoutineStartMs, kStitchStep);
-    complete = WaitWhileScannerBusy(*link_, pauses, limits, kStitchStep) == BusyWaitResult::kReady;
-    // The routine stored new stitch values in block 7: the current copy takes them, so a later
-    // whole-block write does not put the old ones back.
-    const bool reread = link_->Current().ReadSettings();
-    // Without the new values the old copy is no longer the scanner's block 7.
-    if (!reread) link_->Current().ForgetSettings();
-    complete = complete && reread;
+    if (StartScannerRoutine(*link_, pauses, kAutoStitchRoutine)) {
+      pauses.Pause(kAfterRoutineStartMs, kStitchStep);
+      const bool ready =
+          WaitWhileScannerBusy(*link_, pauses, limits, kStitchStep) == BusyWaitResult::kReady;
+      // The routine stored new stitch values in block 7: the current copy takes them, so a later
+      // whole-block write does not put the old ones back.
+      const bool reread = link_->Current().ReadSettings();
+      // Without the new values the old copy is no longer the scanner's block 7.
+      if (!reread) link_->Current().ForgetSettings();
+      complete = ready && reread;
+      if (complete) message = ui::ids::kComplete;
+      if (ready && !reread) message = WriteCheckMessage(WriteCheck::kUnchecked);
+    } else {
+      // The request may have reached the scanner before its answer was lost.
+      link_->Current().ForgetSettings();
+    }
     pauses.Finish();
   }
   wait.Restore();
-  ui_.ShowMessage(complete ? ui::ids::kComplete : ui::ids::kFailed);
+  ui_.ShowMessage(message);
   return complete;
 }
 

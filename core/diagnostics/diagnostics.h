@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct DiagnosticsReport {
   bool asked = false;              // the autocorrection question was asked
   bool autocorrected = false;      // ... and answered Yes
   bool read_back_matched = false;  // the autocorrection's read-back equals the block written
+  // How the autocorrection's write ended; nullopt when it wrote nothing because its read of the
+  // block failed (message 137) or it did not run.
+  std::optional<WriteCheck> correction;
 };
 
 struct DiagnosticsOptions {
@@ -48,9 +52,18 @@ class SettingsDiagnostics {
                       DiagnosticsOptions options = {});
 
   // Reads block 7 and checks it; logs "cal check", shows "Diagnostics passed" (130), or asks
-  // "Error code 101 - Do you want to run autocorrection ?" (131): Yes runs AutoCorrectSettings
-  // and shows 133, No shows 130.
+  // "Error code 101 - Do you want to run autocorrection ?" (131): Yes runs RunAutocorrection,
+  // No shows 130.
   DiagnosticsReport RunDiagnostics();
+
+  // AutoCorrect, then its message: 133 ("Diagnostics complete - ...") only when the repaired
+  // block read back as written; "could not be checked" (141) when the write went through but
+  // the read-back did not arrive; "Failed" (115) otherwise. Nothing more after message 137.
+  std::optional<WriteCheck> RunAutocorrection();
+
+  // AutoCorrectSettings, telling how its write ended: nullopt (after message 137) when the
+  // first read failed and nothing was written; kNotWritten also without a link.
+  std::optional<WriteCheck> AutoCorrect();
 
   // Reads block 7 afresh, repairs it, logs "cal check - with repair", writes it whole, pauses
   // 2000 ms and reads it back. True when the block read back is whole and equal, byte for byte,
@@ -61,10 +74,11 @@ class SettingsDiagnostics {
   // Shows the target prompt; on OK starts the automatic stitch routine (control request 135
   // {1, 17, 0}), pauses 5000 ms and waits while the scanner is busy, within the limits, then
   // reads block 7 again into the current copy (the routine stored new stitch values). Shows
-  // "Complete" (114) when the scanner finished and the block arrived whole, "Failed" (115) when
-  // it stopped answering, stayed busy past the time bound, the read failed or there is no link.
-  // Returns true for "Complete"; false also when the prompt was cancelled (nothing sent, nothing
-  // shown).
+  // "Complete" (114) when the scanner finished and the block arrived whole; "Failed" (115) when
+  // the request that starts the routine failed (nothing waited for), the scanner stopped
+  // answering, stayed busy past the time bound or there is no link; "could not be checked"
+  // (141) when the routine ended but the block could not be read back. Returns true for
+  // "Complete"; false also when the prompt was cancelled (nothing sent, nothing shown).
   bool AutoStitch();
 
  private:

@@ -25,6 +25,8 @@ constexpr int32_t kFirstImageBlock = facts::block::kFirmwareImage1;
 constexpr int32_t kSecondImageBlock = facts::block::kFirmwareImage2;
 // The waits are shown in slices of this length, so the progress display moves.
 constexpr int64_t kProgressSliceMs = 1000;
+// Transfers of one image before the installation gives up on it.
+constexpr int kImageAttempts = 3;
 
 using Checksum = uint32_t (*)(std::span<const uint8_t>);
 
@@ -89,12 +91,18 @@ class Installation {
 
     // No read-back exists for the image blocks (a read request for block 1 asks for image
     // data), so each block counts as arrived when the link reports both of its transfers done.
+    // A scanner with one new image and one old one must not be left behind: from the first
+    // image write on, a stop request waits until both images are written and waited for.
+    if (ui_.Pauses().StopRequested()) return Failed();
+    HeldStops hold(ui_.Pauses());
     if (!Send(first, kFirstImageBlock)) return Failed();
     first = Image();
-    if (!Wait(kFirstImageWaitMs)) return Failed();
-    if (!Send(second, kSecondImageBlock)) return Failed();
+    Wait(kFirstImageWaitMs);
+    if (!Send(second, kSecondImageBlock)) {
+      return Tell(ui::ids::kFirmwareImagesMixed, InstallOutcome::kImagesMixed);
+    }
     second = Image();
-    if (!Wait(kSecondImageWaitMs)) return Failed();
+    Wait(kSecondImageWaitMs);
     return Tell(ui::ids::kPowerCycle, InstallOutcome::kInstalled);
   }
 
@@ -156,15 +164,29 @@ class Installation {
     return true;
   }
 
-  // Writes one image, unless a stop was asked for. True when the link reports it arrived.
+  // Holds the stop requests for its lifetime.
+  class HeldStops {
+   public:
+    explicit HeldStops(ui::IPauseService& pauses) : pauses_(pauses) { pauses_.HoldStops(true); }
+    ~HeldStops() { pauses_.HoldStops(false); }
+    HeldStops(const HeldStops&) = delete;
+    HeldStops& operator=(const HeldStops&) = delete;
+
+   private:
+    ui::IPauseService& pauses_;
+  };
+
+  // Writes one image, announcement and data, trying again up to kImageAttempts times in all.
+  // True when the link reports it arrived.
   bool Send(const Image& image, int32_t block_id) {
-    if (ui_.Pauses().StopRequested()) return false;
-    return link_.WriteBlock(image.bytes(), block_id);
+    for (int attempt = 0; attempt < kImageAttempts; ++attempt) {
+      if (link_.WriteBlock(image.bytes(), block_id)) return true;
+    }
+    return false;
   }
 
-  // A fixed wait through the pause service, reported as progress over both waits. False when a
-  // stop was asked for: the wait ends at the next slice.
-  bool Wait(int64_t ms) {
+  // A fixed wait through the pause service, reported as progress over both waits.
+  void Wait(int64_t ms) {
     constexpr int64_t kTotal = kFirstImageWaitMs + kSecondImageWaitMs;
     for (int64_t left = ms; left > 0;) {
       ui_.Pauses().Progress(kInstallProgressStep, waited_, kTotal);
@@ -172,10 +194,8 @@ class Installation {
       ui_.Pauses().Pause(slice, kInstallProgressStep);
       waited_ += slice;
       left -= slice;
-      if (ui_.Pauses().StopRequested()) return false;
     }
     ui_.Pauses().Progress(kInstallProgressStep, waited_, kTotal);
-    return true;
   }
 
   link::ScannerLink& link_;

@@ -25,14 +25,19 @@
 // service, shown as progress "Do not power off") and tells its outcome in a message: 103 for a
 // cabinet that is missing, damaged, lacks a member or does not vouch for the scanner; 104 for an
 // image whose checksum differs from the descriptor, a block the link reports as not arrived, or
-// a stop asked for through the pause service; 119 when done.
+// a stop asked for through the pause service before the first image; 143 when the second image
+// could not be written after the first was; 119 when done.
 //
 // All three members are extracted and checked before block 1 is sent, so a cabinet that fails
 // any check (message 103 or 104) leaves the scanner untouched. The scanner cannot give the image
 // blocks back, so a block counts as arrived when WriteBlock reports both its announcement and its
-// data transfer done. The pause service's StopRequested is asked before each block and after
-// each second of the waits; once it says yes nothing more is sent. After any failure nothing more
-// is sent. Never throws.
+// data transfer done; an image whose transfer failed is sent again, announcement and data, up to
+// three times in all. The pause service's StopRequested is asked before the first image; from
+// its write on, stop requests are held (IPauseService::HoldStops) until both images are written
+// and waited for, so a stop never leaves one image new and the other old. When the second image
+// still cannot be written, message 143 says that the scanner holds a mix of images and that the
+// same installation must run again before the scanner is switched off (nothing stands in the way
+// of running it again). After any failure nothing more is sent. Never throws.
 
 #include <cstdint>
 #include <filesystem>
@@ -55,6 +60,7 @@ enum class InstallOutcome {
   kNoCabinet,    // empty path: message 119, nothing extracted or sent
   kDataCorrupt,  // message 103, nothing sent
   kImageFailed,  // message 104 (nothing sent when an image failed its checksum)
+  kImagesMixed,  // message 143: the first image was written, the second could not be
   kInstalled,    // both blocks sent and waited for; message 119
 };
 

@@ -75,6 +75,7 @@ CurrentBlocks& ScannerLink::Current() {
 
 bool ScannerLink::Connect() {
   connected_ = false;
+  in_use_elsewhere_ = false;
   commands_.reset();
   transport_.reset();
 
@@ -103,6 +104,7 @@ bool ScannerLink::Attempt(const std::function<std::unique_ptr<IScannerCommand>()
   transport_ = make();
   if (!transport_) return false;
   connected_ = transport_->Open();
+  if (!connected_ && transport_->InUse()) in_use_elsewhere_ = true;
 
   if (connected_) {
     switch (transport_->ProtocolVersion()) {

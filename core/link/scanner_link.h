@@ -131,6 +131,10 @@ class ScannerLink {
               uint32_t* actual);
 
   bool IsConnected() const { return connected_; }
+  // The last Connect found the scanner open in another program (the USB interface claimed by
+  // it, or the virtual scanner's state folder locked): "the scanner is in use by another
+  // program" rather than "no scanner".
+  bool InUseElsewhere() const { return in_use_elsewhere_; }
   // First word of the device information read at Connect; 0 until then.
   int32_t ModelCode() const { return model_code_; }
   // Recorded by SetScanWindow; 0 until then.
@@ -149,6 +153,7 @@ class ScannerLink {
   ui::IOperatorInterface* ui_ = nullptr;
   LinkEnvironment environment_;
   bool connected_ = false;
+  bool in_use_elsewhere_ = false;
   int32_t model_code_ = 0;
   int32_t bytes_per_line_ = 0;
   std::unique_ptr<IScannerCommand> transport_;

@@ -42,6 +42,12 @@ class IPauseService {
   // long operation asks at its safe points, between requests to the scanner, and ends there
   // with its documented failure outcome. The default never asks to stop.
   virtual bool StopRequested() const { return false; }
+
+  // A stretch that a stop must not cut (the two firmware images are written as a pair): while
+  // held, the program takes a stop request but does not end for it, nor for a second one, and
+  // tells the person at once that it finishes first (orvik-cli). The operation itself no
+  // longer asks StopRequested until it releases the hold. The default does nothing.
+  virtual void HoldStops(bool held) { (void)held; }
 };
 
 // Stretches every pause of another pause service by a factor (0: no pauses at all); progress
@@ -57,6 +63,7 @@ class ScaledPauseService final : public IPauseService {
   }
   void EndProgress() override { inner_.EndProgress(); }
   bool StopRequested() const override { return inner_.StopRequested(); }
+  void HoldStops(bool held) override { inner_.HoldStops(held); }
 
  private:
   IPauseService& inner_;

@@ -38,6 +38,14 @@ constexpr std::array kEnglish = {
           "Diagnostics complete - please now run normalisation and auto stitch"},
     Entry{ids::kUsbReadFailure,
           "Error 100 - USB read failure - please attached the scanner to a different USB port"},
+    Entry{ids::kWriteUnchecked,
+          "Failed - the write could not be checked: the scanner did not send the block back"},
+    Entry{ids::kCalibrationStateUnknown,
+          "Failed - the scanner's calibration state is unknown: run the calibration again"},
+    Entry{ids::kFirmwareImagesMixed,
+          "The scanner holds a mix of old and new firmware images - run the same installation "
+          "again before the scanner is switched off"},
+    Entry{ids::kScannerInUse, "the scanner is in use by another program"},
 };
 
 // Strictly increasing ids: the lookup below is a binary search.

@@ -23,12 +23,20 @@ inline constexpr int kDataCorrupt = 103;
 inline constexpr int kFirmwareUpdateFailed = 104;
 inline constexpr int kFirmwareWarning = 105;  // a Yes/No question
 inline constexpr int kPowerCycle = 119;
+// Some images of the pair were written and some not: the same installation must run again.
+inline constexpr int kFirmwareImagesMixed = 143;
 // Calibration and diagnostics.
 inline constexpr int kComplete = 114;
 inline constexpr int kFailed = 115;
 inline constexpr int kDiagnosticsPassed = 130;
 inline constexpr int kRunAutocorrection = 131;  // a Yes/No question
 inline constexpr int kDiagnosticsComplete = 133;
+// A block write went through but the read-back that checks it did not arrive.
+inline constexpr int kWriteUnchecked = 141;
+// Even the failure row of block 23 could not be written.
+inline constexpr int kCalibrationStateUnknown = 142;
+// Any window or command: another program has the scanner open.
+inline constexpr int kScannerInUse = 144;
 // Tab captions of the two sheets.
 inline constexpr int kTabRewindSpeed = 102;
 inline constexpr int kTabManualStitch = 123;

@@ -6,11 +6,13 @@
 namespace orvik::ui {
 
 TerminalPauseService::TerminalPauseService(std::shared_ptr<clock::Clock> clock, std::ostream& out,
-                                           bool is_terminal, std::function<bool()> stop_requested)
+                                           bool is_terminal, std::function<bool()> stop_requested,
+                                           std::function<void(bool)> hold_stops)
     : clock_(std::move(clock)),
       out_(out),
       terminal_(is_terminal),
-      stop_requested_(std::move(stop_requested)) {}
+      stop_requested_(std::move(stop_requested)),
+      hold_stops_(std::move(hold_stops)) {}
 
 void TerminalPauseService::Pause(int64_t ms, std::string_view /*step*/) {
   if (ms > 0) clock_->SleepMs(ms);

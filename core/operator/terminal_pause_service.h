@@ -20,13 +20,18 @@ class TerminalPauseService final : public IPauseService {
  public:
   // `out` must outlive the object. `stop_requested` answers StopRequested (empty: never); it is
   // asked from the operation's thread, so it reads a flag a signal handler set.
+  // `hold_stops` carries HoldStops on to whatever takes the stop signals (empty: nothing).
   TerminalPauseService(std::shared_ptr<clock::Clock> clock, std::ostream& out, bool is_terminal,
-                       std::function<bool()> stop_requested = {});
+                       std::function<bool()> stop_requested = {},
+                       std::function<void(bool)> hold_stops = {});
 
   void Pause(int64_t ms, std::string_view step = {}) override;
   void Progress(std::string_view step, int64_t done, int64_t total) override;
   void EndProgress() override;
   bool StopRequested() const override { return stop_requested_ && stop_requested_(); }
+  void HoldStops(bool held) override {
+    if (hold_stops_) hold_stops_(held);
+  }
 
   static constexpr int kBarWidth = 30;
 
@@ -35,6 +40,7 @@ class TerminalPauseService final : public IPauseService {
   std::ostream& out_;
   bool terminal_;
   std::function<bool()> stop_requested_;
+  std::function<void(bool)> hold_stops_;
   bool progress_off_ = false;  // a write of progress failed: no more progress is written
   bool line_open_ = false;     // a bar is drawn and its line not yet ended
   std::string last_step_;

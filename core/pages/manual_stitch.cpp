@@ -53,7 +53,7 @@ std::optional<std::array<bool, kStitchBoxCount>> ManualStitch::SetStitch(
     taken[i] = values[i] < StitchLimit(i, resolution);
     if (taken[i]) link::SetBlockWord(Current().Settings(), StitchOffset(i, resolution), values[i]);
   }
-  Send();
+  if (!Send()) return std::nullopt;
   return taken;
 }
 

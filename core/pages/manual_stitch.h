@@ -44,7 +44,7 @@ class ManualStitch : public BlockPage {
 
   // "Set Stitch": stores each value below its limit into the set of the resolution and sends
   // the block. Returns which positions were taken; nullopt when nothing was sent (the page's
-  // read failed, message 137).
+  // read failed, message 137) or the send failed (the scanner may hold either block).
   std::optional<std::array<bool, kStitchBoxCount>> SetStitch(const StitchValues& values,
                                                              StitchResolution resolution);
   // "Set Motor Speed": no limit. False when nothing was sent.

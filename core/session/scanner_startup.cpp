@@ -14,7 +14,9 @@ StartupResult IdentifyScanner(link::ScannerLink& link, ui::IOperatorInterface& u
     result.refusal = message;
     return result;
   };
-  if (!link.Connect()) return refuse(ui::ids::kNoScanner);
+  if (!link.Connect()) {
+    return refuse(link.InUseElsewhere() ? ui::ids::kScannerInUse : ui::ids::kNoScanner);
+  }
   if (!facts::IsSupportedModelCode(link.ModelCode())) return refuse(ui::ids::kScannerNotDetected);
 
   result.settings_read = link.ReadSettingsBlock(result.settings);

@@ -19,6 +19,7 @@ bool CCommandUSB::Open() {
   uint8_t model = 0;
   uint32_t actual = 0;
   const bool answered = Escape(1, &model, 1, &model, 1, &actual);
+  in_use_ = last_result_ == usb::kScannerInUse;
   family_base_ = kUsbFamily.family_base;
   protocol_version_ = kUsbFamily.protocol_version;
   return answered;
@@ -32,6 +33,7 @@ bool CCommandUSB::Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8
   const com::HRESULT hr =
       component_->Escape(static_cast<uint32_t>(WireCode(code)), reinterpret_cast<const char*>(in),
                          in_len, reinterpret_cast<char*>(out), out_len, actual);
+  last_result_ = hr;
   return com::SUCCEEDED(hr) && hr != com::S_FALSE;
 }
 

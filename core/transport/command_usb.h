@@ -32,9 +32,13 @@ class CCommandUSB : public IScannerCommand {
   // False without a component call when no component is held.
   bool Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8_t* out, uint32_t out_len,
               uint32_t* actual) override;
+  // The probe was answered kScannerInUse: another program has the scanner.
+  bool InUse() const override { return in_use_; }
 
  private:
   com::ComPtr<usb::IUSBSimpleComs> component_;
+  com::HRESULT last_result_ = com::S_OK;
+  bool in_use_ = false;
 };
 
 }  // namespace orvik::link

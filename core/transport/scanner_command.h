@@ -43,6 +43,9 @@ class IScannerCommand {
   virtual bool Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8_t* out,
                       uint32_t out_len, uint32_t* actual) = 0;
 
+  // True when the last Open failed because another program has the scanner open.
+  virtual bool InUse() const { return false; }
+
   // Number added to every command code; see the table in scanner_family.h.
   int32_t FamilyBase() const { return family_base_; }
   // 1 or 2 once Open has identified the scanner, 0 before.

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/firmware/cabinet_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvik::cli {
@@ -352,6 +353,96 @@ TEST_F(CliFilesEndToEnd, StopsWhileTheScanIsEncoded) {
           << entry.path();
     }
   }
+}
+
+// Two programs on one scanner: while one has it open, the other is refused at once with a clear
+// message and changes nothing; once the first is done, the second runs.
+TEST_F(CliFilesEndToEnd, ASecondProgramIsRefusedWhileTheScannerIsInUse) {
+  const fs::path state = home_ / "scanner";
+  const std::string simulate = "--simulate=time_scale=0.01,noise=0,state=" + state.string();
+  RunningCli calibration(simulate + " --yes calibrate", home_ / "calibrate-err");
+  ASSERT_TRUE(calibration.started());
+  ASSERT_TRUE(calibration.ReadUntil("Colour black, 600 dpi (")) << calibration.out();
+  EXPECT_EQ(Shell("--simulate=time_scale=0,state=" + state.string() + " power-save 20"), 1);
+  EXPECT_NE(FileText(out_file()).find("the scanner is in use by another program"),
+            std::string::npos)
+      << FileText(out_file());
+  calibration.ReadToEnd();
+  const int status = calibration.Wait();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << calibration.out();
+  EXPECT_EQ(StateWords(state), kSuccessRow);
+  EXPECT_EQ(Shell("--simulate=time_scale=0,state=" + state.string() + " power-save 20"), 0)
+      << FileText(out_file());
+}
+
+// A stop signal (and a second one) while the firmware pair is written: the program says at once
+// that it finishes first, writes both images, then ends with 128 + the signal; the scanner holds
+// the same pair as after a run without signals.
+TEST_F(CliFilesEndToEnd, StopSignalsWaitUntilBothFirmwareImagesAreWritten) {
+  if (!testing::HaveGcab()) GTEST_SKIP() << "gcab is not installed";
+  auto second = testing::PatternBytes(50000, 4);
+  const std::string tag = "ORVIK-VIRTUAL-FW 1.07\n";
+  std::copy(tag.begin(), tag.end(), second.begin());
+  const fs::path cabinet = home_ / "fw.cab";
+  ASSERT_TRUE(testing::MakeFirmwareCabinet(
+      cabinet, testing::MakeFirmwareParts(firmware::ChecksumRoutine::kImageCrc, {61},
+                                          testing::PatternBytes(70001, 3), second)));
+  const auto install = [&](const fs::path& state) {
+    return "--simulate=model=61,firmware=1.03,time_scale=0.05,state=" + state.string() +
+           " --yes firmware install " + cabinet.string();
+  };
+  const fs::path reference = home_ / "reference";
+  ASSERT_EQ(Shell(install(reference)), 0) << Err();
+  const std::string image1 = FileText(reference / "block-1.bin");
+  const std::string image2 = FileText(reference / "block-2.bin");
+  ASSERT_FALSE(image1.empty());
+  ASSERT_FALSE(image2.empty());
+
+  struct Case {
+    int signal;
+    int exit_status;
+  };
+  for (const Case c : {Case{SIGINT, 130}, Case{SIGTERM, 143}}) {
+    SCOPED_TRACE(c.signal);
+    const fs::path state = home_ / ("scanner" + std::to_string(c.signal));
+    RunningCli run(install(state), err_file());
+    ASSERT_TRUE(run.started());
+    // The progress of the wait after the first image.
+    ASSERT_TRUE(run.ReadUntil("Do not power off (")) << run.out();
+    run.Signal(c.signal);
+    run.Signal(c.signal);
+    run.ReadToEnd();
+    const int status = run.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), c.exit_status) << run.out();
+    EXPECT_NE(Err().find("orvik-cli: finishing the firmware installation; it stops afterwards"),
+              std::string::npos)
+        << Err();
+    EXPECT_TRUE(FileText(state / "block-1.bin") == image1) << "image 1";
+    EXPECT_TRUE(FileText(state / "block-2.bin") == image2) << "image 2";
+  }
+}
+
+// The state folder's own files: a FIFO as scanner-state.txt is refused with a message instead of
+// holding the program up, and a temporary file an interrupted save left is removed.
+TEST_F(CliFilesEndToEnd, TheStateFolderReadsOnlyRegularFilesAndDropsLeftovers) {
+  const fs::path state = home_ / "scanner";
+  fs::create_directories(state);
+  ASSERT_EQ(::mkfifo((state / "scanner-state.txt").c_str(), 0600), 0);
+  const fs::path leftover = state / ".block-23.bin.Xk3v9aQe";
+  std::ofstream(leftover) << "half a block";
+  const std::string command = "timeout 60 '" + std::string(ORVIK_CLI_BINARY) +
+                              "' --simulate=state=" + state.string() + " blocks dump </dev/null >" +
+                              Quoted(out_file()) + " 2>" + Quoted(err_file());
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << Err();
+  EXPECT_NE(Err().find("scanner-state.txt: not a regular file, ignored"), std::string::npos)
+      << Err();
+  EXPECT_NE(FileText(out_file()).find("State words 0 to 5"), std::string::npos);
+  EXPECT_FALSE(fs::exists(leftover));
+  EXPECT_TRUE(fs::is_fifo(state / "scanner-state.txt"));
 }
 
 }  // namespace

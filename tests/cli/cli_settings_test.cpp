@@ -103,6 +103,16 @@ TEST_F(CliSettings, StitchSetReportsValuesNotTaken) {
       << cli_.out();
 }
 
+// A settings block write that fails: "Failed", exit status 1, and no values printed as set.
+TEST_F(CliSettings, StitchSetWhoseWriteFailsSaysSo) {
+  scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
+  EXPECT_EQ(cli_.Run({"stitch", "set", "--right-left", "1,2,3,4,5", "--password-stdin"}, kPassword),
+            1);
+  EXPECT_NE(cli_.out().find("Failed\n"), std::string::npos) << cli_.out();
+  EXPECT_EQ(cli_.out().find("600 dpi"), std::string::npos) << cli_.out();
+  EXPECT_NE(Word(7, sb::kRightLeftStitch600), 1);
+}
+
 TEST_F(CliSettings, BadArgumentsAreUsageErrors) {
   const std::vector<std::vector<std::string>> cases = {
       {"power-save", "ten"},

@@ -2,10 +2,12 @@
 // options and their constraints, the parameters before, during and after a scan, cancelling,
 // short sheets, and the statuses of the scanner's faults.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sane/sane.h>
 #include <sane/saneopts.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -105,6 +107,19 @@ TEST_F(SaneEntryPoints, AScannerOfAnotherModelIsNoDevice) {
   const SANE_Device** list = nullptr;
   ASSERT_EQ(sane_get_devices(&list, SANE_FALSE), SANE_STATUS_GOOD);
   EXPECT_EQ(list[0], nullptr);
+}
+
+// A scanner another program has open (here: the lock on the virtual scanner's state folder,
+// taken as that program would take it) is busy, not missing; once let go it opens.
+TEST_F(SaneEntryPoints, AScannerInUseByAnotherProgramIsBusy) {
+  orvik::testing::TempDir state;
+  const std::string profile = "time_scale=0,state=" + state.path().string();
+  const int other = ::open(state.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  EXPECT_EQ(Open(profile.c_str()), SANE_STATUS_DEVICE_BUSY);
+  ::close(other);
+  EXPECT_EQ(Open(profile.c_str()), SANE_STATUS_GOOD);
 }
 
 TEST_F(SaneEntryPoints, IoModeAndSelectFdBelongToAStartedScan) {

@@ -493,6 +493,22 @@
         <source>Error 100 - USB read failure - please attached the scanner to a different USB port</source>
         <translation>错误 100 - USB 读取失败 - 请将扫描仪连接到其他 USB 端口</translation>
     </message>
+    <message>
+        <source>Failed - the write could not be checked: the scanner did not send the block back</source>
+        <translation>失败 - 无法检查写入：扫描仪未返回该数据块</translation>
+    </message>
+    <message>
+        <source>Failed - the scanner&apos;s calibration state is unknown: run the calibration again</source>
+        <translation>失败 - 扫描仪的校准状态未知：请重新运行校准</translation>
+    </message>
+    <message>
+        <source>The scanner holds a mix of old and new firmware images - run the same installation again before the scanner is switched off</source>
+        <translation>扫描仪中混有新旧固件映像 - 请在关闭扫描仪之前再次运行同一安装</translation>
+    </message>
+    <message>
+        <source>the scanner is in use by another program</source>
+        <translation>扫描仪正被另一个程序使用</translation>
+    </message>
 </context>
 <context>
     <name>TargetPrompt</name>

@@ -493,6 +493,22 @@
         <source>Error 100 - USB read failure - please attached the scanner to a different USB port</source>
         <translation>Chyba 100 - Chyba čtení USB - připojte skener k jinému portu USB</translation>
     </message>
+    <message>
+        <source>Failed - the write could not be checked: the scanner did not send the block back</source>
+        <translation>Selhalo - zápis nebylo možné ověřit: skener blok nevrátil</translation>
+    </message>
+    <message>
+        <source>Failed - the scanner&apos;s calibration state is unknown: run the calibration again</source>
+        <translation>Selhalo - stav kalibrace skeneru není znám: spusťte kalibraci znovu</translation>
+    </message>
+    <message>
+        <source>The scanner holds a mix of old and new firmware images - run the same installation again before the scanner is switched off</source>
+        <translation>Skener obsahuje směs starých a nových obrazů firmwaru - před vypnutím skeneru spusťte stejnou instalaci znovu</translation>
+    </message>
+    <message>
+        <source>the scanner is in use by another program</source>
+        <translation>skener používá jiný program</translation>
+    </message>
 </context>
 <context>
     <name>TargetPrompt</name>

@@ -493,6 +493,22 @@
         <source>Error 100 - USB read failure - please attached the scanner to a different USB port</source>
         <translation>Fehler 100 - USB-Lesefehler - bitte den Scanner an einen anderen USB-Anschluss anschließen</translation>
     </message>
+    <message>
+        <source>Failed - the write could not be checked: the scanner did not send the block back</source>
+        <translation>Fehlgeschlagen - der Schreibvorgang konnte nicht geprüft werden: der Scanner hat den Block nicht zurückgesendet</translation>
+    </message>
+    <message>
+        <source>Failed - the scanner&apos;s calibration state is unknown: run the calibration again</source>
+        <translation>Fehlgeschlagen - der Kalibrierungszustand des Scanners ist unbekannt: bitte die Kalibrierung erneut ausführen</translation>
+    </message>
+    <message>
+        <source>The scanner holds a mix of old and new firmware images - run the same installation again before the scanner is switched off</source>
+        <translation>Der Scanner enthält eine Mischung aus alten und neuen Firmware-Abbildern - dieselbe Installation erneut ausführen, bevor der Scanner ausgeschaltet wird</translation>
+    </message>
+    <message>
+        <source>the scanner is in use by another program</source>
+        <translation>der Scanner wird von einem anderen Programm verwendet</translation>
+    </message>
 </context>
 <context>
     <name>TargetPrompt</name>

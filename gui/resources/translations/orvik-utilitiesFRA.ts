@@ -493,6 +493,22 @@
         <source>Error 100 - USB read failure - please attached the scanner to a different USB port</source>
         <translation>Erreur 100 - Échec de lecture USB - branchez le scanner sur un autre port USB</translation>
     </message>
+    <message>
+        <source>Failed - the write could not be checked: the scanner did not send the block back</source>
+        <translation>Échec - l&apos;écriture n&apos;a pas pu être vérifiée : le scanner n&apos;a pas renvoyé le bloc</translation>
+    </message>
+    <message>
+        <source>Failed - the scanner&apos;s calibration state is unknown: run the calibration again</source>
+        <translation>Échec - l&apos;état d&apos;étalonnage du scanner est inconnu : relancez l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>The scanner holds a mix of old and new firmware images - run the same installation again before the scanner is switched off</source>
+        <translation>Le scanner contient un mélange d&apos;anciennes et de nouvelles images du micrologiciel - relancez la même installation avant d&apos;éteindre le scanner</translation>
+    </message>
+    <message>
+        <source>the scanner is in use by another program</source>
+        <translation>le scanner est utilisé par un autre programme</translation>
+    </message>
 </context>
 <context>
     <name>TargetPrompt</name>

@@ -493,6 +493,22 @@
         <source>Error 100 - USB read failure - please attached the scanner to a different USB port</source>
         <translation>エラー 100 - USB 読み取りエラー - スキャナーを別の USB ポートに接続してください</translation>
     </message>
+    <message>
+        <source>Failed - the write could not be checked: the scanner did not send the block back</source>
+        <translation>失敗 - 書き込みを確認できませんでした: スキャナーがブロックを返しませんでした</translation>
+    </message>
+    <message>
+        <source>Failed - the scanner&apos;s calibration state is unknown: run the calibration again</source>
+        <translation>失敗 - スキャナーのキャリブレーション状態が不明です: キャリブレーションをもう一度実行してください</translation>
+    </message>
+    <message>
+        <source>The scanner holds a mix of old and new firmware images - run the same installation again before the scanner is switched off</source>
+        <translation>スキャナーに新旧のファームウェアイメージが混在しています - スキャナーの電源を切る前に同じインストールをもう一度実行してください</translation>
+    </message>
+    <message>
+        <source>the scanner is in use by another program</source>
+        <translation>スキャナーは別のプログラムで使用中です</translation>
+    </message>
 </context>
 <context>
     <name>TargetPrompt</name>

@@ -493,6 +493,22 @@
         <source>Error 100 - USB read failure - please attached the scanner to a different USB port</source>
         <translation>Błąd 100 - Błąd odczytu USB - podłącz skaner do innego portu USB</translation>
     </message>
+    <message>
+        <source>Failed - the write could not be checked: the scanner did not send the block back</source>
+        <translation>Niepowodzenie - nie można sprawdzić zapisu: skaner nie odesłał bloku</translation>
+    </message>
+    <message>
+        <source>Failed - the scanner&apos;s calibration state is unknown: run the calibration again</source>
+        <translation>Niepowodzenie - stan kalibracji skanera jest nieznany: uruchom kalibrację ponownie</translation>
+    </message>
+    <message>
+        <source>The scanner holds a mix of old and new firmware images - run the same installation again before the scanner is switched off</source>
+        <translation>Skaner zawiera mieszankę starych i nowych obrazów oprogramowania układowego - uruchom tę samą instalację ponownie przed wyłączeniem skanera</translation>
+    </message>
+    <message>
+        <source>the scanner is in use by another program</source>
+        <translation>skaner jest używany przez inny program</translation>
+    </message>
 </context>
 <context>
     <name>TargetPrompt</name>

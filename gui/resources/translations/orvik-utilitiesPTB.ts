@@ -493,6 +493,22 @@
         <source>Error 100 - USB read failure - please attached the scanner to a different USB port</source>
         <translation>Erro 100 - Falha de leitura USB - conecte o scanner a outra porta USB</translation>
     </message>
+    <message>
+        <source>Failed - the write could not be checked: the scanner did not send the block back</source>
+        <translation>Falhou - não foi possível verificar a gravação: o scanner não devolveu o bloco</translation>
+    </message>
+    <message>
+        <source>Failed - the scanner&apos;s calibration state is unknown: run the calibration again</source>
+        <translation>Falhou - o estado de calibração do scanner é desconhecido: execute a calibração novamente</translation>
+    </message>
+    <message>
+        <source>The scanner holds a mix of old and new firmware images - run the same installation again before the scanner is switched off</source>
+        <translation>O scanner contém uma mistura de imagens de firmware antigas e novas - execute a mesma instalação novamente antes de desligar o scanner</translation>
+    </message>
+    <message>
+        <source>the scanner is in use by another program</source>
+        <translation>o scanner está sendo usado por outro programa</translation>
+    </message>
 </context>
 <context>
     <name>TargetPrompt</name>

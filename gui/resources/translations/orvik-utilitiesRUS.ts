@@ -493,6 +493,22 @@
         <source>Error 100 - USB read failure - please attached the scanner to a different USB port</source>
         <translation>Ошибка 100 - Ошибка чтения USB - подключите сканер к другому порту USB</translation>
     </message>
+    <message>
+        <source>Failed - the write could not be checked: the scanner did not send the block back</source>
+        <translation>Ошибка - запись не удалось проверить: сканер не вернул блок</translation>
+    </message>
+    <message>
+        <source>Failed - the scanner&apos;s calibration state is unknown: run the calibration again</source>
+        <translation>Ошибка - состояние калибровки сканера неизвестно: выполните калибровку ещё раз</translation>
+    </message>
+    <message>
+        <source>The scanner holds a mix of old and new firmware images - run the same installation again before the scanner is switched off</source>
+        <translation>Сканер содержит смесь старых и новых образов микропрограммы - повторите ту же установку, прежде чем выключать сканер</translation>
+    </message>
+    <message>
+        <source>the scanner is in use by another program</source>
+        <translation>сканер используется другой программой</translation>
+    </message>
 </context>
 <context>
     <name>TargetPrompt</name>

@@ -67,8 +67,30 @@ class FaultSweepTest : public CalibrationTest {
   }
   Blocks Held() const {
     Blocks held;
-    for (uint32_t id : {3u, 4u, 12u, 13u, 23u}) held[id] = StoredBlock(id);
+    for (uint32_t id : {3u, 4u, 10u, 11u, 12u, 13u, 23u}) held[id] = StoredBlock(id);
     return held;
+  }
+  // The tone tables (blocks 10 and 11) as before the run or as a complete run leaves them: never
+  // a table a capture used on its own.
+  void ExpectToneTablesSettled(const Blocks& held, const Blocks& before, const Blocks& reference) {
+    for (uint32_t id : {10u, 11u}) {
+      EXPECT_TRUE(held.at(id) == before.at(id) || held.at(id) == reference.at(id))
+          << "tone table " << id << " left as a capture used it (" << held.at(id).size()
+          << " bytes)";
+    }
+  }
+  // A failed host calibration leaves block 23 untouched (it ended before the first write) or
+  // with its failure row, never with the cleared one; only a row whose read-back did not arrive
+  // may stand as written.
+  void ExpectFailureRecorded(const std::vector<uint8_t>& block23, const Blocks& before,
+                             int message) {
+    if (block23 == before.at(23)) return;
+    if (message == ui::ids::kWriteUnchecked) {
+      EXPECT_TRUE(SaysCalibrated(block23));
+      return;
+    }
+    EXPECT_EQ(link::BlockWord(block23, 4 * 8), 1) << "block 23 not marked as failed";
+    for (size_t w : {0, 1, 2, 3, 9}) EXPECT_EQ(link::BlockWord(block23, 4 * w), 0) << "word " << w;
   }
   bool SaysCalibrated(const std::vector<uint8_t>& block23) const {
     return link::BlockWord(block23, 0) == 1 && link::BlockWord(block23, 4) == 1;
@@ -96,6 +118,7 @@ TEST_F(FaultSweepTest, AFaultAtEveryTransferIsNeverCompleteWithAWrongBlock) {
     for (uint32_t id : kCorrectionBlocks) {
       EXPECT_EQ(reference.at(id) != before.at(id), !self) << "block " << id;
     }
+    const int64_t pauses = ui_.pauses;
 
     std::vector<int64_t> points;
     for (int64_t n = 1; n <= transfers; n += stride) points.push_back(n);
@@ -123,8 +146,12 @@ TEST_F(FaultSweepTest, AFaultAtEveryTransferIsNeverCompleteWithAWrongBlock) {
       } else {
         ++failed;
         ASSERT_EQ(outcome.result, CalibrationResult::kFailed);
-        EXPECT_EQ(ui_.messages[0], ui::ids::kFailed);
+        // A single fault never leaves the state unknown: the failure row gets a second try.
+        EXPECT_TRUE(ui_.messages[0] == ui::ids::kFailed ||
+                    ui_.messages[0] == ui::ids::kWriteUnchecked);
         EXPECT_NE(outcome.failure, CalibrationFailure::kNone);
+        ExpectToneTablesSettled(held, before, reference);
+        if (!self) ExpectFailureRecorded(held.at(23), before, ui_.messages[0]);
         bool all_new = true;
         for (uint32_t id : kCorrectionBlocks) {
           const bool as_before = held.at(id) == before.at(id);
@@ -142,7 +169,41 @@ TEST_F(FaultSweepTest, AFaultAtEveryTransferIsNeverCompleteWithAWrongBlock) {
     std::cout << "[ sweep    ] firmware " << firmware << ": " << transfers << " transfers, every "
               << stride << ": " << complete << " complete, " << failed << " failed\n";
     EXPECT_GT(failed, 0);
+
+    // A stop request after every pause in turn (every stride-th): the tone tables and block 23
+    // are left as after any failure.
+    if (self) continue;
+    for (int64_t k = 0; k < pauses; k += stride) {
+      SCOPED_TRACE("stop after pause " + std::to_string(k) + " of " + std::to_string(pauses));
+      MakeScanner(firmware);
+      ui_.pauses = 0;
+      ui_.stop_after_pauses = k;
+      const CalibrationOutcome outcome = Run();
+      ui_.stop_after_pauses = -1;
+      ASSERT_EQ(ui_.messages.size(), 1u);
+      if (outcome.result == CalibrationResult::kComplete) continue;  // stopped past the end
+      const Blocks held = Held();
+      ExpectToneTablesSettled(held, before, reference);
+      ExpectFailureRecorded(held.at(23), before, ui_.messages[0]);
+    }
   }
+}
+
+// A scanner that stops answering part way: the first capture that does not arrive ends the
+// run, instead of every further capture waiting out its own stall limit.
+TEST_F(FaultSweepTest, ASilentScannerEndsTheRunAtTheFirstLostCapture) {
+  Make("time_scale=0,noise=0,firmware=1.03,hang_after=14");
+  const int64_t start = clock_->NowMs();
+  const CalibrationOutcome outcome = Run();
+  const int64_t elapsed = clock_->NowMs() - start;
+  EXPECT_EQ(outcome.result, CalibrationResult::kFailed);
+  EXPECT_EQ(outcome.failure, CalibrationFailure::kStateUnknown);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0], ui::ids::kCalibrationStateUnknown);
+  int64_t reads = 0;
+  for (const EscapeRecord& e : wire_.escapes) reads += e.code == 1150 && e.output_size > 4096;
+  EXPECT_EQ(reads, 1) << "captures read";
+  EXPECT_LT(elapsed, 2 * usb::kDefaultReadStallLimitMs) << "virtual ms";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kComplete = ui::ids::kComplete;
 constexpr int kFailed = ui::ids::kFailed;
+constexpr int kStateUnknown = ui::ids::kCalibrationStateUnknown;
 
 // Block 23 read and write as they appear on the wire.
 const std::vector<std::string> kRead23 = {"1112 1024 23", "1150 1024 23 ->1024"};
@@ -80,7 +81,8 @@ class SequenceTest : public CalibrationTest {
     for (size_t w : {0, 1, 2, 3, 4, 5, 8, 9}) words.push_back(link::BlockWord(block, 4 * w));
     return words;
   }
-  // Every block 23 write follows a block 23 read that delivered all 1024 bytes in this run.
+  // Every block 23 write follows a block 23 read that delivered all 1024 bytes in this run (the
+  // failure row may be written from the first read when a later one fails).
   void ExpectNoWriteWithoutRead() const {
     bool read = false;
     for (size_t i = 0; i < wire_.escapes.size(); ++i) {
@@ -90,7 +92,6 @@ class SequenceTest : public CalibrationTest {
       if (e.code == 1150 && is23 && e.result && e.actual == 1024) read = true;
       if (e.code == 1111 && is23) {
         EXPECT_TRUE(read) << "block 23 written at escape " << i << " without a read";
-        read = false;
       }
     }
   }
@@ -195,8 +196,10 @@ TEST_F(SequenceTest, Block23ThatCannotBeReadIsNeverWritten) {
     int failing_read;  // which block 23 read fails: 1 first, 2 read-back, 3 after measuring
     size_t writes;
   };
+  // After measuring, the failure row goes out over the block read at the start: a block 23
+  // left cleared would not say that the calibration failed.
   for (const Case& c : {Case{"before measuring", 1, 0}, Case{"clearing read back", 2, 2},
-                        Case{"after measuring", 3, 1}}) {
+                        Case{"after measuring", 3, 2}}) {
     SCOPED_TRACE(c.what);
     Make("noise=0,abort_after_lines=10");  // keeps the measuring short
     ui_.messages.clear();
@@ -408,9 +411,12 @@ INSTANTIATE_TEST_SUITE_P(
     Stages, SequenceFaultTest,
     ::testing::Values(
         FaultCase{"UnplugPreparing", "1.03", Fault::kUnplug, "Preparing the scanner", kFailed},
-        FaultCase{"UnplugColourWhite600", "1.03", Fault::kUnplug, "Colour white, 600 dpi", kFailed},
-        FaultCase{"HangGreyBlack600", "1.03", Fault::kHang, "Grey black, 600 dpi", kFailed},
-        FaultCase{"HangColourWhite1200", "1.03", Fault::kHang, "Colour white, 1200 dpi", kFailed},
+        // Not even the failure row reaches a scanner that went away: its state is unknown.
+        FaultCase{"UnplugColourWhite600", "1.03", Fault::kUnplug, "Colour white, 600 dpi",
+                  kStateUnknown},
+        FaultCase{"HangGreyBlack600", "1.03", Fault::kHang, "Grey black, 600 dpi", kStateUnknown},
+        FaultCase{"HangColourWhite1200", "1.03", Fault::kHang, "Colour white, 1200 dpi",
+                  kStateUnknown},
         FaultCase{"BulkInPreparing", "1.03", Fault::kFailBulkIn, "Preparing the scanner", kFailed},
         FaultCase{"BulkInColourBlack600", "1.03", Fault::kFailBulkIn, "Colour black, 600 dpi",
                   kFailed},

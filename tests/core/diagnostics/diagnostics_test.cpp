@@ -236,13 +236,15 @@ TEST_F(Diagnostics, ANegativeVersionIsLoggedAndWrittenUnchanged) {
                                              std::wstring(app::kLogCalCheckWithRepair)}));
 }
 
-TEST_F(Diagnostics, WithoutALinkTheQuestionLeadsToTheFinalMessage) {
+// Nothing was repaired without a scanner: the question, then "Failed", never "Diagnostics
+// complete".
+TEST_F(Diagnostics, WithoutALinkTheQuestionLeadsToFailed) {
   ui_.Answer(true);
   SettingsDiagnostics diagnostics(nullptr, ui_, options_);
   const DiagnosticsReport report = diagnostics.RunDiagnostics();
   EXPECT_TRUE(report.asked);
   EXPECT_FALSE(report.read_back_matched);
-  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{kCompleteRepair});
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Failed"});
   EXPECT_TRUE(log_.empty());
 }
 
@@ -392,6 +394,81 @@ TEST(DiagnosticsFaultSweep, AutocorrectionNeverReportsAWrongBlock) {
     }
   }
   EXPECT_GT(failed, 0);
+}
+
+constexpr char kUnchecked[] =
+    "Failed - the write could not be checked: the scanner did not send the block back";
+
+// The autocorrection with its message, and the automatic stitch, each with a
+// fault at every transfer in turn: the success message only when the scanner holds the result,
+// and "could not be checked" only when everything went out and only the read-back failed.
+TEST(DiagnosticsFaultSweep, SuccessIsShownOnlyForWhatTheScannerHolds) {
+  const auto clock = std::make_shared<clock::VirtualClock>();
+  Block before = GoodBlock();
+  link::SetBlockWord(before, sb::kLoadDelay, 5001);
+  link::SealBlock(before);
+  struct Run {
+    bool ok = false;
+    std::vector<std::string> messages;
+    Block after{};
+    uint32_t stitch_starts = 0;
+    int64_t transfers = 0;
+  };
+  for (const bool stitch : {false, true}) {
+    SCOPED_TRACE(stitch ? "automatic stitch" : "autocorrection");
+    const auto run = [&](int64_t fail_at) {
+      ScriptedOperator ui(clock);
+      auto scanner = testing::MakeVirtualScanner("time_scale=0,noise=0,stitch_ms=12000", clock);
+      auto link = testing::VirtualScannerLink(ui, scanner, *clock);
+      EXPECT_TRUE(link->Connect());
+      EXPECT_TRUE(link->WriteBlock(before, link::kSettingsBlockId));
+      const int64_t start = scanner->transfers_answered();
+      if (fail_at > 0) scanner->FailAt(start + fail_at);
+      DiagnosticsOptions options;
+      options.log_line = [](std::wstring_view) {};
+      SettingsDiagnostics diagnostics(link.get(), ui, options);
+      Run result;
+      if (stitch) {
+        ui.AnswerTargetPrompt(true);
+        result.ok = diagnostics.AutoStitch();
+      } else {
+        // What RunDiagnostics runs after Yes, and `diagnostics --autocorrect` at once.
+        result.ok = diagnostics.RunAutocorrection() == WriteCheck::kVerified;
+      }
+      result.messages = ui.Messages();
+      result.transfers = scanner->transfers_answered() - start;
+      result.stitch_starts = scanner->RoutineStarts(kAutoStitchRoutine);
+      std::copy_n(scanner->Block(7)->bytes.begin(), result.after.size(), result.after.begin());
+      return result;
+    };
+    const Run clean = run(0);
+    ASSERT_TRUE(clean.ok);
+    const std::string success = stitch ? "Complete" : kCompleteRepair;
+    ASSERT_EQ(clean.messages.back(), success);
+    int unchecked = 0;
+    for (int64_t n = 1; n <= clean.transfers; ++n) {
+      SCOPED_TRACE("fault at transfer " + std::to_string(n));
+      const Run faulty = run(n);
+      ASSERT_FALSE(faulty.messages.empty());
+      const std::string& last = faulty.messages.back();
+      EXPECT_EQ(faulty.ok, last == success);
+      if (last == success) {
+        EXPECT_EQ(faulty.after, clean.after);
+        if (stitch) {
+          EXPECT_EQ(faulty.stitch_starts, 1u);
+        }
+      } else if (last == kUnchecked) {
+        ++unchecked;
+        EXPECT_EQ(faulty.after, clean.after);  // everything arrived
+      } else if (last != kReadFailure) {
+        EXPECT_EQ(last, "Failed");
+      }
+      if (stitch && faulty.stitch_starts == 0) {
+        EXPECT_EQ(last, "Failed");
+      }
+    }
+    EXPECT_GT(unchecked, 0);
+  }
 }
 
 }  // namespace

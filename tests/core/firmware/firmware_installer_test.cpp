@@ -310,9 +310,11 @@ class StoppingOperator final : public ui::IOperatorInterface, public ui::IPauseS
   ui::IPauseService& Pauses() override { return *this; }
   void Pause(int64_t, std::string_view) override { ++pauses; }
   bool StopRequested() const override { return pauses >= stop_after_; }
+  void HoldStops(bool held) override { holds.push_back(held); }
 
   std::vector<int> messages;
   int pauses = 0;
+  std::vector<bool> holds;
 
  protected:
   void BeginWaitCursor() override {}
@@ -325,7 +327,9 @@ class StoppingOperator final : public ui::IOperatorInterface, public ui::IPauseS
   int stop_after_;
 };
 
-TEST_F(Installer, AStopAskedForSendsNothingMoreAndEndsAsAFailure) {
+// A stop before the first image sends nothing; once the first image is on its way the stop
+// waits (held) until both images are written and waited for.
+TEST_F(Installer, AStopBeforeTheFirstImageSendsNothingAndAfterItWaitsForThePair) {
   struct Case {
     int stop_after;  // pauses
     std::vector<int32_t> blocks_sent;
@@ -334,9 +338,9 @@ TEST_F(Installer, AStopAskedForSendsNothingMoreAndEndsAsAFailure) {
   };
   const Case cases[] = {
       {0, {}, InstallOutcome::kImageFailed, 104},       // before block 1
-      {20, {1}, InstallOutcome::kImageFailed, 104},     // in the wait after block 1
-      {40, {1}, InstallOutcome::kImageFailed, 104},     // at its end
-      {50, {1, 2}, InstallOutcome::kImageFailed, 104},  // in the wait after block 2
+      {20, {1, 2}, InstallOutcome::kInstalled, 119},    // in the wait after block 1
+      {40, {1, 2}, InstallOutcome::kInstalled, 119},    // at its end
+      {50, {1, 2}, InstallOutcome::kInstalled, 119},    // in the wait after block 2
       {1000, {1, 2}, InstallOutcome::kInstalled, 119},  // never
   };
   for (const InstallVariant variant : {InstallVariant::kWebVariant, InstallVariant::kFileVariant}) {
@@ -351,9 +355,13 @@ TEST_F(Installer, AStopAskedForSendsNothingMoreAndEndsAsAFailure) {
       EXPECT_EQ(InstallFirmwareCabinet(*link, ui, cabinet, variant), c.outcome);
       EXPECT_EQ(BlocksSent(), c.blocks_sent);
       EXPECT_EQ(ui.messages, std::vector<int>{c.message});
-      // No pause after the stop was seen.
+      // No pause after the stop was seen; the hold covers everything from block 1 on.
       if (c.outcome != InstallOutcome::kInstalled) {
         EXPECT_EQ(ui.pauses, c.stop_after);
+        EXPECT_TRUE(ui.holds.empty());
+      } else {
+        EXPECT_EQ(ui.pauses, 70);
+        EXPECT_EQ(ui.holds, (std::vector<bool>{true, false}));
       }
     }
   }
@@ -402,6 +410,21 @@ TEST_P(InstallerStep, EndsWithItsMessageAndSendsNothingFurther) {
       EXPECT_FALSE(open);
     }
   }
+}
+
+// The second image refused at every try after the first went in: three tries, then the message
+// that the scanner holds a mix of images.
+TEST_F(Installer, ASecondImageRefusedAtEveryTryIsReportedAsAMix) {
+  const FirmwareParts parts = MakeFirmwareParts(RoutineOf(InstallVariant::kFileVariant), {kModel},
+                                                PatternBytes(1001, 1), PatternBytes(999, 2));
+  const auto cabinet = Cabinet(parts);
+  EXPECT_EQ(Install(cabinet, InstallVariant::kFileVariant, true, 2), InstallOutcome::kImagesMixed);
+  EXPECT_EQ(ui_.Messages(),
+            std::vector<std::string>{
+                "The scanner holds a mix of old and new firmware images - run the same "
+                "installation again before the scanner is switched off"});
+  EXPECT_EQ(BlocksSent(), std::vector<int32_t>{1});
+  EXPECT_EQ(PausedMs(), 40000);
 }
 
 std::vector<uint8_t> WithWord(std::vector<uint8_t> bytes, size_t offset, uint32_t value) {
@@ -554,8 +577,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     k104,
                     {},
-                    0},
-        StepFailure{"SecondImageRefused", kFile, nullptr, 2, k104, {1}, 40000}),
+                    0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -199,8 +199,93 @@ TEST(InstallerOnVirtualScanner, AFailedTransferAnywhereIsNeverReportedAsSuccess)
         EXPECT_EQ(faulty.messages, std::vector<std::string>{
                                        "Error 02. Scanner Error.  Firmware image update failed"});
       }
+      // Never one new image beside an old one.
+      EXPECT_EQ(faulty.block1 == clean.block1, faulty.block2 == clean.block2) << "a mix of images";
     }
   }
+}
+
+// The second image's transfers keep failing after the first image went in: the installation
+// gives up after three tries, says that the scanner holds a mix and must be installed again, and
+// the same installation run again completes the pair.
+TEST(InstallerOnVirtualScanner, ASecondImageThatCannotBeWrittenIsTriedAgainThenReported) {
+  if (!testing::HaveGcab()) GTEST_SKIP() << "gcab is not installed";
+  testing::TempDir dir;
+  const auto cabinet = dir / "fw.cab";
+  ASSERT_TRUE(testing::MakeFirmwareCabinet(cabinet, TaggedParts(ChecksumRoutine::kImageCrc)));
+  auto clock = std::make_shared<clock::VirtualClock>();
+  ScriptedOperator ui(clock);
+  auto scanner = testing::MakeVirtualScanner(kProfile, clock);
+  auto link = testing::VirtualScannerLink(ui, scanner, *clock);
+  ASSERT_TRUE(link->Connect());
+
+  // Where the second image's announcement starts, from a clean run on a scanner of its own.
+  int64_t second_image_at = 0;
+  std::vector<uint8_t> new_block1, new_block2;
+  {
+    auto reference = testing::MakeVirtualScanner(kProfile, clock);
+    auto reference_link = testing::VirtualScannerLink(ui, reference, *clock);
+    ASSERT_TRUE(reference_link->Connect());
+    reference->ClearLog();
+    const int64_t start = reference->transfers_answered();
+    ui.Answer(true);
+    ASSERT_EQ(FileVariant(*reference_link, ui, cabinet), InstallOutcome::kInstalled);
+    int announcements = 0;
+    for (size_t i = 0; i < reference->log().size(); ++i) {
+      const auto& record = reference->log()[i];
+      if (record.kind == sim::TransferKind::kControlOut && record.target == 111 &&
+          ++announcements == 2) {
+        second_image_at = start + static_cast<int64_t>(i);
+      }
+    }
+    new_block1 = reference->Block(1)->bytes;
+    new_block2 = reference->Block(2)->bytes;
+  }
+  ASSERT_GT(second_image_at, 0);
+
+  // The scanner stops answering as the second image begins: three tries, then the message.
+  scanner->StopAnsweringAfter(second_image_at - scanner->transfers_answered());
+  ui.Answer(true);
+  EXPECT_EQ(FileVariant(*link, ui, cabinet), InstallOutcome::kImagesMixed);
+  EXPECT_EQ(ui.Messages().back(),
+            "The scanner holds a mix of old and new firmware images - run the same installation "
+            "again before the scanner is switched off");
+  EXPECT_EQ(scanner->Block(1)->bytes, new_block1);
+  EXPECT_EQ(scanner->Block(2), nullptr);
+
+  scanner->SetAnswering(true);
+  ASSERT_TRUE(link->Connect());
+  ui.Answer(true);
+  EXPECT_EQ(FileVariant(*link, ui, cabinet), InstallOutcome::kInstalled);
+  EXPECT_EQ(scanner->Block(1)->bytes, new_block1);
+  ASSERT_NE(scanner->Block(2), nullptr);
+  EXPECT_EQ(scanner->Block(2)->bytes, new_block2);
+}
+
+// A transfer of an image that fails is sent again, announcement and data.
+TEST(InstallerOnVirtualScanner, AFailedImageTransferIsSentAgain) {
+  if (!testing::HaveGcab()) GTEST_SKIP() << "gcab is not installed";
+  testing::TempDir dir;
+  const auto cabinet = dir / "fw.cab";
+  ASSERT_TRUE(testing::MakeFirmwareCabinet(cabinet, TaggedParts(ChecksumRoutine::kBlockCrc)));
+  auto clock = std::make_shared<clock::VirtualClock>();
+  ScriptedOperator ui(clock);
+  auto scanner = testing::MakeVirtualScanner(kProfile, clock);
+  auto link = testing::VirtualScannerLink(ui, scanner, *clock);
+  ASSERT_TRUE(link->Connect());
+  scanner->ClearLog();
+  scanner->FailNext(sim::TransferKind::kBulkOut, 2);  // the first image's data, twice
+  ui.Answer(true);
+  EXPECT_EQ(WebVariant(*link, ui, cabinet), InstallOutcome::kInstalled);
+  EXPECT_EQ(ui.Messages(),
+            std::vector<std::string>{"Please power cycle scanner and restart software"});
+  size_t announcements = 0;
+  for (const auto& record : scanner->log()) {
+    announcements += record.kind == sim::TransferKind::kControlOut && record.target == 111;
+  }
+  EXPECT_EQ(announcements, 4u);  // image 1 three times, image 2 once
+  EXPECT_NE(scanner->Block(1), nullptr);
+  EXPECT_NE(scanner->Block(2), nullptr);
 }
 
 }  // namespace

@@ -31,6 +31,12 @@ TEST(StringTable, HoldsEveryTextExactly) {
       {131, "Error code 101 - Do you want to run autocorrection ?"},
       {133, "Diagnostics complete - please now run normalisation and auto stitch"},
       {137, "Error 100 - USB read failure - please attached the scanner to a different USB port"},
+      {141, "Failed - the write could not be checked: the scanner did not send the block back"},
+      {142, "Failed - the scanner's calibration state is unknown: run the calibration again"},
+      {143,
+       "The scanner holds a mix of old and new firmware images - run the same installation again "
+       "before the scanner is switched off"},
+      {144, "the scanner is in use by another program"},
   };
   ASSERT_EQ(EnglishStringIds().size(), std::size(expected));
   for (const auto& [id, text] : expected) {

@@ -270,6 +270,55 @@ TEST_F(PageLogic, APageSendsOnlyABlockItReadWhole) {
   }
 }
 
+// A fault at every transfer of "Set Stitch" in turn, at both resolutions: the values are
+// reported as set only when the scanner's block 7 holds them.
+TEST(PageLogicFaultSweep, SetStitchReportsSuccessOnlyWithTheValuesStored) {
+  const auto clock = std::make_shared<clock::VirtualClock>();
+  for (const StitchResolution resolution : {k600, k1200}) {
+    SCOPED_TRACE(resolution == k600 ? "600 dpi" : "1200 dpi");
+    struct Run {
+      bool reported = false;
+      StitchValues stored{};
+      int64_t transfers = 0;
+    };
+    StitchValues typed{};
+    const auto run = [&](int64_t fail_at) {
+      ScriptedOperator ui(clock);
+      const auto scanner = testing::MakeVirtualScanner("time_scale=0,noise=0", clock);
+      const auto link = testing::VirtualScannerLink(ui, scanner, *clock);
+      EXPECT_TRUE(link->Connect());
+      ManualStitch page(link.get(), ui);
+      EXPECT_TRUE(page.Open());
+      typed = page.Stitch(resolution);
+      for (size_t i = 0; i < kStitchBoxCount; ++i) typed[i] = typed[i] == 11 ? 12 : 11;
+      const int64_t start = scanner->transfers_answered();
+      if (fail_at > 0) scanner->FailAt(start + fail_at);
+      Run result;
+      result.reported = page.SetStitch(typed, resolution).has_value();
+      result.transfers = scanner->transfers_answered() - start;
+      ManualStitch reader(link.get(), ui);
+      link->Current().ReadSettings();
+      result.stored = reader.Stitch(resolution);
+      return result;
+    };
+    const Run clean = run(0);
+    ASSERT_TRUE(clean.reported);
+    ASSERT_EQ(clean.stored, typed);
+    ASSERT_GE(clean.transfers, 2);
+    int refused = 0;
+    for (int64_t n = 1; n <= clean.transfers; ++n) {
+      SCOPED_TRACE("fault at transfer " + std::to_string(n));
+      const Run faulty = run(n);
+      if (faulty.reported) {
+        EXPECT_EQ(faulty.stored, typed);
+      } else {
+        ++refused;
+      }
+    }
+    EXPECT_EQ(refused, clean.transfers);  // a block write has no transfer to spare
+  }
+}
+
 TEST_F(PageLogic, ABlockNeverReadIsNeverWritten) {
   link::CurrentBlocks& current = link_->Current();
   EXPECT_FALSE(current.SettingsKnown());
