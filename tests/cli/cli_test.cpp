@@ -203,6 +203,17 @@ TEST_F(Cli, UsageErrors) {
       {"--completion", "zsh"},
       {"info", "--json=yes"},
       {"blocks", "read", "3", "64", "--json"},
+      // One sign at most on a number.
+      {"motor-speed", "+-5"},
+      {"motor-speed", "++5"},
+      {"motor-speed", "-+5"},
+      // Words after what takes none.
+      {"help", "info", "extra"},
+      {"--version", "extra"},
+      {"--completion", "bash", "extra"},
+      // A required option.
+      {"scan"},
+      {"scan", "--mode", "gray"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
@@ -237,6 +248,25 @@ TEST_F(Cli, ChecksumOfFiles) {
 
   EXPECT_EQ(cli_.Run({"checksum", path, (home_ / "missing").string()}), 1);
   EXPECT_NE(cli_.err().find("cannot open"), std::string::npos);
+}
+
+// After "--" every word is a file, also one that reads like --help or --yes.
+TEST_F(Cli, DoubleDashEndsTheOptions) {
+  const auto sealed = SealedBlock(512, 7);
+  for (const char* name : {"-y", "--help", "-h", "--yes"}) {
+    std::ofstream(home_ / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(sealed.data()),
+               static_cast<std::streamsize>(sealed.size()));
+  }
+  testing::ScopedCurrentDir here(home_.path());
+  ASSERT_EQ(cli_.Run({"checksum", "--", "-y", "--help", "-h", "--yes"}), 0) << cli_.err();
+  for (const char* name : {"-y", "--help", "-h", "--yes"}) {
+    EXPECT_NE(cli_.out().find(std::string(name) + ": 512 bytes\n"), std::string::npos) << name;
+  }
+  // Before it they are still the options.
+  ASSERT_EQ(cli_.Run({"checksum", "-y", "--", "--help"}), 0) << cli_.err();
+  EXPECT_NE(cli_.out().find("--help: 512 bytes\n"), std::string::npos);
+  EXPECT_EQ(cli_.out().find("-y: 512 bytes"), std::string::npos);
 }
 
 TEST_F(Cli, UsbSetupWritesTheIdsAndPrintsTheRule) {
