@@ -42,6 +42,11 @@ for root in "$stage/root$prefix" "$stage/prefix"; do
     compgen -G "$root/lib/orvik/libPlenvoKelto42Com.so" >/dev/null ||
     { echo "FAIL: no component library below $root" >&2; status=1; }
 done
+# The rule for the placeholder ids is installed inactive (usb-setup prints the live one).
+if grep -Ev '^[[:space:]]*(#|$)' "$stage/root$prefix/lib/udev/rules.d/70-orvik-scanner.rules"; then
+  echo "FAIL: the installed udev rule above is active for the placeholder ids" >&2
+  status=1
+fi
 records=$(grep -rlaF 'orvik-build-tree-record:/' "$stage" || true)
 if [[ -n $records ]]; then
   echo "FAIL: installed files still name the build tree: $records" >&2
