@@ -283,6 +283,13 @@ TEST_F(Cli, UsbSetupWritesTheIdsAndPrintsTheRule) {
   EXPECT_NE(cli_.out().find(file.string()), std::string::npos);
   EXPECT_NE(cli_.out().find(usb::UdevRuleLine(0x04B8, 0x0142)), std::string::npos);
   EXPECT_NE(cli_.out().find("udevadm"), std::string::npos);
+  // The live rule, written beside the settings for the install command it prints.
+  const auto rule = file.parent_path() / "70-orvik-scanner.rules";
+  const auto bytes = testing::ReadFileBytes(rule);
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_TRUE(text.ends_with("\n" + usb::UdevRuleLine(0x04B8, 0x0142) + "\n")) << text;
+  EXPECT_NE(cli_.out().find("sudo install -m 0644 '" + rule.string() + "'"), std::string::npos)
+      << cli_.out();
   EXPECT_TRUE(scanner_.sent.empty());
 }
 
