@@ -152,7 +152,7 @@ ChildRun Streamed(const std::string& profile, double length_mm, int resolution) 
   if (pid < 0) return run;
   if (pid == 0) {
     setenv("ORVIK_VIRTUAL_SCANNER", profile.c_str(), 1);
-    std::freopen("/dev/null", "w", stderr);
+    if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(1);
     SANE_Handle handle = nullptr;
     if (sane_init(nullptr, nullptr) != SANE_STATUS_GOOD ||
         sane_open("orvik:virtual", &handle) != SANE_STATUS_GOOD) {
@@ -195,8 +195,8 @@ ChildRun Scanimage(const std::string& profile, double length_mm, int resolution 
   if (pid == 0) {
     setenv("ORVIK_VIRTUAL_SCANNER", profile.c_str(), 1);
     const std::string length = whole_sheet ? "10000" : std::to_string(length_mm);
-    std::freopen("/dev/null", "w", stdout);
-    std::freopen("/dev/null", "w", stderr);
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(1);
+    if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(1);
     const std::string dpi = std::to_string(resolution);
     execlp("scanimage", "scanimage", "-d", "orvik:virtual", "--mode", "Color", "--resolution",
            dpi.c_str(), "-l", "0", "-t", "0", "-x", "1066", "-y", length.c_str(), "--format=pnm",

@@ -18,16 +18,22 @@ std::string Words(const std::vector<std::string_view>& words) {
   return text;
 }
 
+// Fills COMPREPLY with compgen's lines, one reply a line: no word splitting at spaces and no
+// glob expansion of names such as "[ab]".
+std::string Reply(std::string_view compgen_arguments) {
+  return "mapfile -t COMPREPLY < <(compgen " + std::string(compgen_arguments) + " -- \"$cur\")";
+}
+
 // What to offer after an option that takes a value.
 std::string ValueCompletion(const OptionDeclaration& option) {
   if (!option.choices.empty()) {
-    return "COMPREPLY=($(compgen -W \"" + Words(option.choices) + "\" -- \"$cur\"))";
+    return Reply("-W \"" + Words(option.choices) + "\"");
   }
   switch (option.kind) {
     case ValueKind::kFile:
-      return "compopt -o filenames 2>/dev/null; COMPREPLY=($(compgen -f -- \"$cur\"))";
+      return "compopt -o filenames 2>/dev/null; " + Reply("-f");
     case ValueKind::kFolder:
-      return "compopt -o filenames 2>/dev/null; COMPREPLY=($(compgen -d -- \"$cur\"))";
+      return "compopt -o filenames 2>/dev/null; " + Reply("-d");
     case ValueKind::kText:
     case ValueKind::kInteger:
       break;
@@ -97,7 +103,8 @@ std::string BashCompletionScript(const CommandList& commands) {
             "  done\n"
             "  [[ $prev == = || $cur == = ]] && return\n"
             "  case $prev in\n"
-            "    --completion) COMPREPLY=($(compgen -W \"bash\" -- \"$cur\")); return ;;\n";
+            "    --completion) "
+         << Reply("-W bash") << "; return ;;\n";
   for (const auto& [name, option] : valued) {
     script << "    " << name << ") " << ValueCompletion(*option) << "; return ;;\n";
   }
@@ -131,14 +138,22 @@ std::string BashCompletionScript(const CommandList& commands) {
   }
   script << "  esac\n"
             "  if [[ $cur == -* ]]; then\n"
-            "    COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"
+            "    "
+         << Reply("-W \"$options\"")
+         << "\n"
             "  elif [[ -n $words ]]; then\n"
-            "    COMPREPLY=($(compgen -W \"$words\" -- \"$cur\"))\n"
+            "    "
+         << Reply("-W \"$words\"")
+         << "\n"
             "  elif [[ $arguments == @file ]]; then\n"
             "    compopt -o filenames 2>/dev/null\n"
-            "    COMPREPLY=($(compgen -f -- \"$cur\"))\n"
+            "    "
+         << Reply("-f")
+         << "\n"
             "  elif [[ -n $arguments ]]; then\n"
-            "    COMPREPLY=($(compgen -W \"$arguments\" -- \"$cur\"))\n"
+            "    "
+         << Reply("-W \"$arguments\"")
+         << "\n"
             "  fi\n"
             "}\n"
             "complete -F _orvik_cli orvik-cli\n";

@@ -52,10 +52,14 @@ std::optional<int> ReadGlobalOptions(std::span<const std::string> args, const Co
       PrintProgramUsage(out, commands);
       return kExitOk;
     } else if (arg == "--version") {
+      if (next + 1 < args.size()) {
+        err << "orvik-cli: --version takes nothing after it\n";
+        return kExitUsage;
+      }
       out << "orvik-cli " << app::UtilityVersionText() << '\n';
       return kExitOk;
     } else if (arg == "--completion") {
-      if (next + 1 < args.size() && args[next + 1] == "bash") {
+      if (next + 2 == args.size() && args[next + 1] == "bash") {
         out << BashCompletionScript(commands);
         return kExitOk;
       }
@@ -80,6 +84,10 @@ int ShowHelp(std::span<const std::string> topics, const CommandList& commands, s
     return kExitOk;
   }
   if (const CliCommand* command = FindCommand(commands, topics[0])) {
+    if (topics.size() > 1) {
+      err << "orvik-cli: help takes one command, not '" << topics[1] << "'\n";
+      return kExitUsage;
+    }
     out << command->Help();
     return kExitOk;
   }
@@ -147,9 +155,16 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
     PrintProgramUsage(err, commands);
     return kExitUsage;
   }
-  // --yes and --help may also follow the command ("orvik-cli calibrate --yes").
+  // --yes and --help may also follow the command ("orvik-cli calibrate --yes"), but not "--":
+  // what comes after it are arguments, whatever they look like.
   std::vector<std::string> command_args;
-  for (const auto& arg : rest) {
+  for (size_t i = 0; i < rest.size(); ++i) {
+    const std::string& arg = rest[i];
+    if (arg == "--") {
+      command_args.insert(command_args.end(), rest.begin() + static_cast<std::ptrdiff_t>(i),
+                          rest.end());
+      break;
+    }
     if (IsHelp(arg)) {
       out << command->Help();
       return kExitOk;

@@ -31,6 +31,7 @@ struct OptionDeclaration {
   std::string_view value{};       // what follows the option in the usage ("FILE"); empty: a flag
   ValueKind kind = ValueKind::kText;
   std::vector<std::string_view> choices{};  // the only values taken, when they are a fixed few
+  bool required = false;  // must be given; the usage then shows it without brackets
 };
 
 struct ArgumentDeclaration {

@@ -26,14 +26,14 @@ std::string ArgumentName(const ArgumentDeclaration& argument) {
   return argument.repeated ? name + "..." : name;
 }
 
+// The option as the usage shows it: "-o FILE" for a required one, "[--json]" otherwise.
 std::string OptionUsage(const OptionDeclaration& option) {
-  std::string text = "[";
-  text += option.short_name.empty() ? option.name : option.short_name;
+  std::string text(option.short_name.empty() ? option.name : option.short_name);
   if (!option.value.empty()) {
     text += ' ';
     text += option.value;
   }
-  return text + "]";
+  return option.required ? text : "[" + text + "]";
 }
 
 // Checks a value against its kind and choices; the reason it is refused, or empty.
@@ -154,6 +154,13 @@ std::optional<ParsedCommand> ParseCommandLine(const CommandDeclaration& command,
     values[key] = std::move(value);
   }
 
+  for (const auto& option : options) {
+    if (option.required && !values.contains(option.name)) {
+      *why = OptionUsage(option) + " is missing";
+      return std::nullopt;
+    }
+  }
+
   const auto& declared = form->arguments;
   const bool repeated = !declared.empty() && declared.back().repeated;
   if (arguments.size() < declared.size() || (!repeated && arguments.size() > declared.size())) {
@@ -208,11 +215,13 @@ std::string HelpText(const CommandDeclaration& command) {
     std::string line = first ? "usage: orvik-cli " : "       orvik-cli ";
     if (command.scanner) line += "[--simulate[=PROFILE]] ";
     if (form.asks) line += "[--yes] ";
-    // Long lines break before an option, the rest indented under the program's name.
+    // Long lines break before an option (required or not), the rest indented under the
+    // program's name.
     size_t column = line.size();
     bool first_part = true;
     for (const auto& part : UsageParts(command, form)) {
-      if (!first_part && part.starts_with("[") && column + 1 + part.size() > kUsageWidth) {
+      if (!first_part && (part.starts_with("[") || part.starts_with("-")) &&
+          column + 1 + part.size() > kUsageWidth) {
         line += "\n" + std::string(kUsageIndent, ' ');
         column = kUsageIndent;
       } else if (!first_part) {

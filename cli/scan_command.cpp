@@ -147,7 +147,8 @@ const CommandDeclaration& ScanCommand::Declaration() const {
                         {.name = kOutputOption,
                          .short_name = "-o",
                          .value = "FILE",
-                         .kind = ValueKind::kFile}}}},
+                         .kind = ValueKind::kFile,
+                         .required = true}}}},
       .description =
           "Scans the page in the scanner to FILE, through the same scan path as the SANE\n"
           "backend. FILE ends in .png, .pnm (.ppm, .pgm, .pbm) or .tif/.tiff, which chooses the\n"
@@ -166,8 +167,9 @@ const CommandDeclaration& ScanCommand::Declaration() const {
           "              279.4 mm down)\n"
           "--output, -o  the image file (required)\n"
           "\n"
-          "Exit status 0 for a whole page; 1 for no scanner, no paper, a jam, a failed transfer,\n"
-          "a stop (Ctrl+C) or a file that could not be written; 2 for a wrong command line.\n"};
+          "Exit status 0 for a whole page; 1 for no scanner, no paper, a jam, a failed transfer\n"
+          "or a file that could not be written; 2 for a wrong command line; 130 when stopped by\n"
+          "Ctrl-C (SIGINT), 143 by SIGTERM.\n"};
   return kDeclaration;
 }
 

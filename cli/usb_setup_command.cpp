@@ -12,6 +12,17 @@ namespace {
 
 constexpr char kNewFileHeader[] =
     "# USB settings of the Orvik scanner utilities (written by orvik-cli usb-setup).\n";
+constexpr char kRuleFileName[] = "70-orvik-scanner.rules";
+constexpr char kRuleFileHeader[] =
+    "# The scanner's udev rule, for its own USB ids (written by orvik-cli usb-setup): gives the\n"
+    "# user logged in at the seat access to the device node. Install it in /etc/udev/rules.d.\n";
+
+// `text` in single quotes for a shell command line.
+std::string ShellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
 
 }  // namespace
 
@@ -26,8 +37,10 @@ const CommandDeclaration& UsbSetupCommand::Declaration() const {
           "(hexadecimal, as lsusb shows them: 'Bus 001 Device 005: ID VID:PID ...'). The ids go\n"
           "into your settings file ($XDG_CONFIG_HOME/orvik/usb.conf, ~/.config/orvik/usb.conf by\n"
           "default); its other lines and comments stay as they are. The environment variables\n"
-          "ORVIK_USB_VID and ORVIK_USB_PID still override it. Then prints the udev rule that\n"
-          "lets you open the scanner without root, and the commands that install it.\n"};
+          "ORVIK_USB_VID and ORVIK_USB_PID still override it. Then writes the udev rule that\n"
+          "lets you open the scanner without root beside it (70-orvik-scanner.rules), and\n"
+          "prints the rule and the commands that install it (the rule the package installs\n"
+          "names placeholder ids and is inactive).\n"};
   return kDeclaration;
 }
 
@@ -63,14 +76,24 @@ int UsbSetupCommand::Execute(CliContext& context, const ParsedCommand& command) 
     return kExitFailure;
   }
   const std::string rule = usb::UdevRuleLine(ids->first, ids->second);
+  const auto rule_path = path->parent_path() / kRuleFileName;
+  const std::string rule_text = std::string(kRuleFileHeader) + rule + "\n";
+  // Readable by all: udev reads the installed copy, which keeps this mode.
+  const int rule_error = files::ReplaceFileAtomically(
+      rule_path, std::span(reinterpret_cast<const uint8_t*>(rule_text.data()), rule_text.size()),
+      0644);
+  if (rule_error != 0) {
+    context.err << "orvik-cli: cannot write " << rule_path.string() << ": "
+                << std::strerror(rule_error) << '\n';
+    return kExitFailure;
+  }
   context.out << "Wrote " << path->string() << "\n"
-              << "\n"
-              << "To open the scanner without root, install this udev rule:\n"
+              << "Wrote the udev rule for these ids to " << rule_path.string() << ":\n"
               << "  " << rule << "\n"
               << "\n"
-              << "for example with:\n"
-              << "  echo '" << rule
-              << "' | sudo tee /etc/udev/rules.d/70-orvik-scanner-local.rules\n"
+              << "To open the scanner without root, install it:\n"
+              << "  sudo install -m 0644 " << ShellQuoted(rule_path.string())
+              << " /etc/udev/rules.d/70-orvik-scanner-local.rules\n"
               << "  sudo udevadm control --reload && sudo udevadm trigger\n"
               << "then unplug the scanner and plug it in again.\n";
   return kExitOk;

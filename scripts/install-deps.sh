@@ -47,6 +47,7 @@ packages=(
   dpkg-dev
   fakeroot
   file
+  binutils
   ccache
   nlohmann-json3-dev
   libsane-dev

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package orvik-utilities_<version>_amd64.deb and checks it: lintian finds no
 # error, the package holds what it must (and no registration file or /usr/local path), its
+# programs and libraries carry Debian's hardening (PIE, relro and bind-now, the stack protector,
+# FORTIFY_SOURCE) and no build tree, its udev rule for the placeholder ids is inactive, its
 # desktop entry is valid, and, unpacked into a scratch root and registered there, its
 # `orvik-cli --simulate info` runs. Needs no network. The package is left in build-deb/.
 #
@@ -14,16 +16,19 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 # A tree already configured for the prefix /usr (the test script's normal build) is packed as it
 # is, so its objects are not compiled a second time; any other folder gets a build of its own.
+# Either way with Debian's hardening flags (cmake/Hardening.cmake; on by default).
 prefix=
 if [[ -f $build/CMakeCache.txt ]]; then
   prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
 fi
 if [[ $prefix == /usr ]]; then
   echo "== package: build $build (configured with prefix /usr)"
+  cmake -S . -B "$build" -DORVIK_HARDENING=ON >/dev/null
 else
   echo "== package: configure and build $build (prefix /usr)"
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
-    -DORVIK_BUILD_TESTS=OFF -DORVIK_BUILD_BENCH=OFF -DORVIK_BUILD_FUZZ=OFF >/dev/null
+    -DORVIK_BUILD_TESTS=OFF -DORVIK_BUILD_BENCH=OFF -DORVIK_BUILD_FUZZ=OFF -DORVIK_HARDENING=ON \
+    >/dev/null
 fi
 cmake --build "$build" --parallel "$jobs"
 
@@ -83,6 +88,45 @@ dpkg-deb -x "$deb" "$root"
 dpkg-deb -e "$deb" "$scratch/control"
 for script in postinst prerm postrm; do sh -n "$scratch/control/$script"; done
 desktop-file-validate "$root/usr/share/applications/orvik-utilities.desktop"
+
+echo "== package: hardening"
+# What hardening-check looks for, read with readelf: programs are position independent, every
+# file binds its symbols at start behind read-only relocations and uses the stack protector, and
+# a file that calls fortifiable C library functions calls their checked forms (__*_chk).
+fortifiable='memcpy|memmove|memset|strcpy|strcat|strncpy|stpcpy|sprintf|snprintf|vsprintf|vsnprintf|printf|fprintf|vfprintf|read|pread|fgets|realpath|getcwd|readlink|wcscpy|swprintf|mbstowcs|wcstombs'
+elves=("$root"/usr/bin/* "$root/usr/lib/$multiarch/orvik/libPlenvoKelto42Com.so"
+       "$root/usr/lib/$multiarch/sane/libsane-orvik.so.1.0.0")
+for elf in "${elves[@]}"; do
+  name=${elf#"$root"}
+  symbols=$(readelf --dyn-syms -W "$elf")
+  readelf -d "$elf" | grep -Eq '\((BIND_NOW|FLAGS|FLAGS_1)\).*NOW' ||
+    { echo "package: $name does not bind its symbols at start (-z now)" >&2; status=1; }
+  readelf -lW "$elf" | grep -q GNU_RELRO ||
+    { echo "package: $name has no read-only relocations (-z relro)" >&2; status=1; }
+  grep -q '__stack_chk_fail' <<<"$symbols" ||
+    { echo "package: $name lacks the stack protector" >&2; status=1; }
+  if ! grep -Eq ' __[a-z_]+_chk(@|$)' <<<"$symbols" &&
+    grep -Eq " ($fortifiable)(@|$)" <<<"$symbols"; then
+    echo "package: $name calls unchecked C library functions (no FORTIFY_SOURCE)" >&2
+    status=1
+  fi
+  if [[ $name == /usr/bin/* ]] && ! readelf -h "$elf" | grep -q 'Type: *DYN'; then
+    echo "package: $name is not position independent" >&2
+    status=1
+  fi
+done
+# Installed programs never look for a build tree: the install blanked its path in them.
+if grep -rlaF 'orvik-build-tree-record:/' "$root"; then
+  echo "package: the files above still name the build tree" >&2
+  status=1
+fi
+# The shipped rule names placeholder ids (a shared test id of an open registry): it stays
+# inactive; `orvik-cli usb-setup` prints the live rule for the scanner's own ids.
+if grep -Ev '^[[:space:]]*(#|$)' "$root/usr/lib/udev/rules.d/70-orvik-scanner.rules"; then
+  echo "package: the udev rule above is active for the placeholder ids" >&2
+  status=1
+fi
+[[ $status -eq 0 ]] || exit 1
 
 # The scratch root's own registration, as postinst makes it on a real system.
 export ORVIK_COM_SYSTEM_REGISTRATION=$root/etc/orvik/com-registration.conf

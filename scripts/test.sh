@@ -36,7 +36,9 @@ run_suite() {
   end_stage "test $dir"
 }
 
-# The normal tree is configured for the prefix /usr, so the package is made from its objects.
+# The normal tree is configured for the prefix /usr, so the package is made from its objects; it
+# compiles with Debian's hardening flags (cmake/Hardening.cmake, on by default), as the package
+# must.
 # The package strips its programs, so this tree carries line tables only (-g1), which compiles
 # faster than full debug information and still gives a backtrace its files and lines.
 run_suite build -DCMAKE_INSTALL_PREFIX=/usr "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \

@@ -1,6 +1,7 @@
 #include "core/firmware/web_settings.h"
 
 #include "core/settings/program_settings.h"
+#include "core/settings/settings_problem.h"
 #include "platform/text/wide_text.h"
 
 namespace orvik::firmware {
@@ -17,6 +18,16 @@ int32_t Seconds(settings::IAppSettings& settings, std::wstring_view key, int32_t
 
 WebSettings ReadWebSettings(settings::IAppSettings& settings_xml) {
   WebSettings web;
+  // The values below fall back to their defaults on any failure: a damaged file must be told
+  // apart from one that sets no server.
+  try {
+    settings_xml.GetString(kSection, L"ServerBase");
+  } catch (const settings::CAppSettingsException& error) {
+    if (auto why = settings::SettingsReadProblem(settings_xml, error)) {
+      web.problem = std::move(*why);
+      return web;
+    }
+  }
   web.server_base = settings::WebServerBase(settings_xml);
   if (web.HasServer() && web.server_base.find("://") == std::string::npos) {
     web.server_base = "https://" + web.server_base;

@@ -50,12 +50,16 @@ struct WebSettings {
   int32_t stall_timeout_seconds = kDefaultStallTimeoutSeconds;
   int32_t version_reply_seconds = kVersionReplySeconds;
   int64_t min_download_bytes_per_second = kMinDownloadBytesPerSecond;
+  // Why the settings file could not be read (damaged, unreadable); empty when it could, or when
+  // there is none. The values above are then their defaults.
+  std::string problem;
 
   bool HasServer() const { return !server_base.empty(); }
 };
 
 // Reads the settings above; a time-out below 1 second, or one that cannot be read, takes its
-// default. A ServerBase without "://" gets "https://" in front.
+// default. A ServerBase without "://" gets "https://" in front. A settings file that cannot be
+// read leaves the defaults and says why in `problem`.
 WebSettings ReadWebSettings(settings::IAppSettings& settings_xml);
 
 }  // namespace orvik::firmware

@@ -82,6 +82,10 @@ ScannerVersionNumber LinkVersionNumber(link::ScannerLink& link) {
 PublishedCheck CheckPublishedFirmware(const WebSettings& web,
                                       const ScannerVersionNumber& scanner_number) {
   PublishedCheck check;
+  if (!web.problem.empty()) {
+    check.problem = web.problem;
+    return check;
+  }
   check.server_set = web.HasServer();
   if (!check.server_set) {
     check.problem = "no web server is set";

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/settings/app_settings_exception.h"
-#include "core/settings/xml_app_settings.h"
+#include "core/settings/settings_problem.h"
 #include "platform/text/wide_text.h"
 
 namespace orvik::settings {
@@ -19,16 +19,6 @@ bool SodiumReady() {
   return ready;
 }
 
-constexpr HResult SystemCode(uint32_t error) { return static_cast<HResult>(0x80070000u | error); }
-
-// The name the messages give the store: its file when it has one.
-std::string StoreName(IAppSettings& settings) {
-  if (const auto* xml = dynamic_cast<const CXMLAppSettings*>(&settings)) {
-    return "\"" + xml->path().string() + "\"";
-  }
-  return "in memory";
-}
-
 // The stored hash; an empty text when the store holds none. nullopt, with *problem set, when
 // the store cannot say (no access, a folder in the file's place, text that does not parse).
 std::optional<std::string> StoredHash(IAppSettings& settings, std::string* problem) {
@@ -36,16 +26,9 @@ std::optional<std::string> StoredHash(IAppSettings& settings, std::string* probl
     return text::WideToUtf8(settings.GetString(kSection, kKey));
   } catch (const CAppSettingsException& e) {
     // No file, or a file without the section or the value: nothing was ever set.
-    if (e.code() == SystemCode(kErrorFileNotFound) || e.code() == SystemCode(kErrorNotFound)) {
-      return std::string();
-    }
-    if (problem) {
-      const std::string name = StoreName(settings);
-      const std::string what = e.what();
-      *problem = what.find(name) != std::string::npos
-                     ? what
-                     : "The settings file " + name + " cannot be read: " + what;
-    }
+    auto why = SettingsReadProblem(settings, e);
+    if (!why) return std::string();
+    if (problem) *problem = std::move(*why);
     return std::nullopt;
   }
 }
@@ -78,7 +61,7 @@ bool FactoryPasswordMatches(IAppSettings& settings, std::string_view typed, std:
       crypto_pwhash_str_needs_rehash(stored->c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                      crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
     if (problem) {
-      *problem = "The factory password stored in the settings file " + StoreName(settings) +
+      *problem = "The factory password stored in the settings file " + SettingsStoreName(settings) +
                  " is damaged; set a new one.";
     }
     return false;

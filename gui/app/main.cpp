@@ -3,6 +3,7 @@
 // The program has no options of its own. "--help" and "--version", alone, print a text and end
 // before any window exists (they are what its manual page is made from).
 #include <QApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -47,13 +48,14 @@ constexpr char kHelp[] =
 int main(int argc, char* argv[]) {
   // A closed standard descriptor would otherwise be taken by the first file the program opens.
   if (!orvik::files::EnsureStandardFds()) return 1;
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(kHelp, stdout);
-    return 0;
-  }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::puts("orvik-utilities " ORVIK_VERSION);
-    return 0;
+  const bool help = argc == 2 && std::strcmp(argv[1], "--help") == 0;
+  const bool version = argc == 2 && std::strcmp(argv[1], "--version") == 0;
+  if (help || version) {
+    std::fputs(help ? kHelp : "orvik-utilities " ORVIK_VERSION "\n", stdout);
+    if (orvik::files::FlushStandardOutput()) return 0;
+    std::fprintf(stderr, "orvik-utilities: cannot write standard output: %s\n",
+                 std::strerror(errno != 0 ? errno : EIO));
+    return 1;
   }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("orvik-utilities"));

@@ -1,5 +1,7 @@
 #include "platform/com/registration.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -61,11 +63,15 @@ std::filesystem::path SystemRegistrationPath() {
   const char* override_path = std::getenv(kSystemOverride);
   if (override_path != nullptr && override_path[0] == '/') return override_path;
   // A program of the build tree uses the registration the build wrote, so it reaches the
-  // component it was built with.
+  // component it was built with; only when nobody else could have written or replaced it, since
+  // the file names a library to load.
   if (const auto tree = paths::BuildTreeOfProgram()) {
     auto built = *tree / kFileName;
     std::error_code error;
-    if (std::filesystem::is_regular_file(built, error)) return built;
+    if (paths::IsTrustedPath(built, ::geteuid()) &&
+        std::filesystem::is_regular_file(built, error)) {
+      return built;
+    }
   }
   return ORVIK_COM_SYSTEM_REGISTRATION_FILE;
 }

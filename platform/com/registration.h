@@ -6,7 +6,8 @@
 //   per user     $XDG_CONFIG_HOME/orvik/com-registration.conf  (default ~/.config/...)
 //   system-wide  <sysconfdir of the install prefix>/orvik/com-registration.conf, or the file
 //                named by $ORVIK_COM_SYSTEM_REGISTRATION when that is an absolute path, or
-//                (for a program run from the build tree) the build's com-registration.conf
+//                (for a program run from the build tree) the build's com-registration.conf when
+//                that tree and file belong to the user or root and nobody else can write them
 // The format is described in platform/com/registration_file.h.
 //
 // Entries, as the server functions below write them ({...} are braced GUIDs):

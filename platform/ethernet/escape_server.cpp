@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <optional>
 #include <vector>
 
 #include "platform/ethernet/escape_frame.h"
@@ -91,9 +93,34 @@ void EscapeServer::ServeConnection(int fd, const EscapeHandler& handler) {
   }
 }
 
+bool EscapeServer::AwaitRequest(int fd) {
+  std::optional<SteadyClock::time_point> give_way_at;  // set once another client waits
+  for (;;) {
+    // A waiting client stays pending on the listener, so it is watched only until first seen.
+    pollfd fds[3] = {{fd, POLLIN, 0},
+                     {wake_read_.get(), POLLIN, 0},
+                     {give_way_at ? -1 : listener_.get(), POLLIN, 0}};
+    int timeout_ms = -1;
+    if (give_way_at) {
+      const auto left =
+          std::chrono::ceil<std::chrono::milliseconds>(*give_way_at - SteadyClock::now());
+      if (left.count() <= 0) return false;
+      timeout_ms = static_cast<int>(left.count());
+    }
+    if (poll(fds, 3, timeout_ms) < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (fds[1].revents != 0) return false;
+    if (fds[0].revents != 0) return true;
+    if (fds[2].revents != 0) give_way_at = DeadlineAfter(settings_.idle_limit_ms);
+  }
+}
+
 bool EscapeServer::AnswerOne(int fd, const EscapeHandler& handler) {
   // The first byte of a request may be long in coming (the utility sits idle between
   // commands); once it is here, the rest of the frame must follow within the time-out.
+  if (!AwaitRequest(fd)) return false;
   std::array<uint8_t, kRequestHeaderSize> header_bytes{};
   if (ReceiveAll(fd, std::span(header_bytes).first(1), SteadyClock::time_point::max(),
                  wake_read_.get()) != com::S_OK) {

@@ -5,6 +5,8 @@
 //
 // A frame that breaks the layout, or one whose rest does not arrive within the transfer
 // time-out, closes the connection without a reply; the server then waits for the next one.
+// A connection that sits idle while another client waits to be served is closed after the
+// idle limit, so one silent client cannot hold the server from everyone else.
 
 #include <netinet/in.h>
 
@@ -27,6 +29,10 @@ struct ServerSettings {
   // Longest time, in milliseconds, for the rest of a frame to arrive once its first byte has,
   // and for a reply to be taken by the peer.
   uint32_t transfer_timeout_ms = 30'000;
+  // Longest time, in milliseconds, a connection may wait before its next request once another
+  // client is waiting to connect; it is then closed and the waiting client served. Without a
+  // waiting client an idle connection is kept (the utility sits idle between commands).
+  uint32_t idle_limit_ms = 5'000;
 };
 
 class EscapeServer {
@@ -45,9 +51,10 @@ class EscapeServer {
   uint16_t port() const { return port_; }
 
   // Accepts connections one at a time and answers their frames with `handler` until Stop().
-  // Waiting for a connection or for the next request has no time bound of its own: Stop() ends
-  // every wait at once, and a connection whose peer has vanished is dropped by the system's
-  // keep-alive probes (after about 90 s of silence).
+  // Waiting for a connection has no time bound of its own, nor has waiting for the next request
+  // while nobody else waits (idle_limit_ms otherwise): Stop() ends every wait at once, and a
+  // connection whose peer has vanished is dropped by the system's keep-alive probes (after about
+  // 90 s of silence).
   void Serve(const EscapeHandler& handler);
 
   // Makes Serve() return (now, or as soon as it is called). Safe from another thread and from a
@@ -60,6 +67,10 @@ class EscapeServer {
 
   // Answers the frames of one connection until it closes, breaks the layout, or Stop().
   void ServeConnection(int fd, const EscapeHandler& handler);
+  // Waits for the first byte of the next request on `fd`: true once something arrives there
+  // (data, or the peer's close, which the read then reports); false on Stop() or when the
+  // connection stays idle for the idle limit while another client waits.
+  bool AwaitRequest(int fd);
   // Answers one request; false when the connection is to be closed.
   bool AnswerOne(int fd, const EscapeHandler& handler);
 

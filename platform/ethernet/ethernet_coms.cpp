@@ -1,6 +1,9 @@
 #include "platform/ethernet/ethernet_coms.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <span>
 
 #include "platform/ethernet/socket_io.h"
@@ -25,7 +28,22 @@ std::optional<std::string_view> FieldText(std::span<const uint8_t> field) {
                           static_cast<size_t>(zero - field.begin()));
 }
 
+// "Ethernet: <what> 192.168.1.20:5000: <reason> (0x800704C9).\n"
+std::string FailureLine(std::string_view what, const ProbeTarget& target, com::HRESULT status) {
+  char address[INET_ADDRSTRLEN] = "?";
+  ::inet_ntop(AF_INET, &target.address, address, sizeof address);
+  char line[160];
+  std::snprintf(line, sizeof line, "Ethernet: %.*s %s:%u: %s (0x%08X).\n",
+                static_cast<int>(what.size()), what.data(), address, unsigned{target.command_port},
+                NetworkStatusText(status), static_cast<unsigned>(status));
+  return line;
+}
+
 }  // namespace
+
+DiagnosticLines StderrDiagnosticLines() {
+  return [](std::string_view line) { std::fwrite(line.data(), 1, line.size(), stderr); };
+}
 
 std::optional<ProbeRecord> BuildProbeRecord(std::string_view address, std::string_view command_port,
                                             std::string_view data_port) {
@@ -69,9 +87,22 @@ com::HRESULT CEthernetComs::Escape(uint32_t EscapeFunction, const uint8_t* pInDa
 
   if (EscapeFunction == kConnectCode) {
     const std::optional<ProbeTarget> target = ParseProbeRecord(in);
-    if (!target) return com::E_INVALIDARG;
+    if (!target) {
+      if (diagnostics_)
+        diagnostics_("Ethernet: the connection settings name no scanner address and port.\n");
+      return com::E_INVALIDARG;
+    }
     const com::HRESULT connected = client_.Connect(target->address, target->command_port);
-    if (connected != com::S_OK) return connected;
+    if (connected != com::S_OK) {
+      if (diagnostics_) diagnostics_(FailureLine("cannot connect to", *target, connected));
+      return connected;
+    }
+    const com::HRESULT status = client_.Transfer(EscapeFunction, in, out, *pcbActualData);
+    // The scanner's own refusal keeps the connection; a failure of the network drops it.
+    if (!client_.connected() && diagnostics_) {
+      diagnostics_(FailureLine("no answer from", *target, status));
+    }
+    return status;
   } else if (!client_.connected()) {
     return EscapeFunction == kDisconnectCode ? com::S_OK : kNotConnected;
   }

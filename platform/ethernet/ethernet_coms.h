@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -72,9 +73,16 @@ class IEthernetComs {
   IEthernetComs() = default;
 };
 
+// Receives the component's diagnostic lines (each ending in '\n').
+using DiagnosticLines = std::function<void(std::string_view line)>;
+// Writes each line to standard error, as the USB component writes its own.
+DiagnosticLines StderrDiagnosticLines();
+
 class CEthernetComs : public IEthernetComs {
  public:
-  explicit CEthernetComs(ClientSettings settings = {}) : client_(settings) {}
+  explicit CEthernetComs(ClientSettings settings = {},
+                         DiagnosticLines diagnostics = StderrDiagnosticLines())
+      : client_(settings), diagnostics_(std::move(diagnostics)) {}
   // Disconnects.
   ~CEthernetComs() override = default;
 
@@ -85,11 +93,17 @@ class CEthernetComs : public IEthernetComs {
   // Any other code: kNotConnected before a successful probe; otherwise the scanner's status or a
   // failure of EscapeClient::Transfer (after which the component is disconnected).
   // A null area with a nonzero size, or a null pcbActualData: E_POINTER, nothing sent.
+  // A connect probe that fails on the network writes one diagnostic line, so that the reason is
+  // not lost behind the next transport the caller tries:
+  //   "Ethernet: cannot connect to <address>:<port>: <reason> (0x<status>).\n"
+  //   "Ethernet: no answer from <address>:<port>: <reason> (0x<status>).\n"
+  //   "Ethernet: the connection settings name no scanner address and port.\n" (a refused record)
   com::HRESULT Escape(uint32_t EscapeFunction, const uint8_t* pInData, uint32_t cbInDataSize,
                       uint8_t* pOutData, uint32_t cbOutDataSize, uint32_t* pcbActualData) override;
 
  private:
   EscapeClient client_;
+  DiagnosticLines diagnostics_;
 };
 
 }  // namespace orvik::ethernet

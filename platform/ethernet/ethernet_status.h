@@ -26,4 +26,8 @@ inline constexpr HRESULT kNotConnected = com::MakeHresult(0x800708CA);
 // The status for a failed socket call with `error` (an errno value).
 HRESULT HresultFromErrno(int error);
 
+// A few words for a status of the network ("connection refused", "no answer in time"); "failed"
+// for any other.
+const char* NetworkStatusText(HRESULT status);
+
 }  // namespace orvik::ethernet

@@ -41,6 +41,25 @@ HRESULT WaitFor(int fd, short events, SteadyClock::time_point deadline, int wake
 
 }  // namespace
 
+const char* NetworkStatusText(HRESULT status) {
+  switch (status) {
+    case kTimedOut:
+      return "no answer in time";
+    case kConnectionRefused:
+      return "connection refused";
+    case kConnectionAborted:
+      return "the connection was closed";
+    case kNetworkUnreachable:
+      return "network unreachable";
+    case kHostUnreachable:
+      return "host unreachable";
+    case kInvalidData:
+      return "the answer does not have the frame layout";
+    default:
+      return "failed";
+  }
+}
+
 HRESULT HresultFromErrno(int error) {
   switch (error) {
     case ETIMEDOUT:

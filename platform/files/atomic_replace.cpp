@@ -181,7 +181,7 @@ int RenameInto(const fs::path& target, const struct stat* old, mode_t new_file_m
   if (old != nullptr) {
     // Root saving another user's file keeps it theirs; anyone else cannot, and need not.
     if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
-      (void)::fchown(temp.get(), old->st_uid, old->st_gid);
+      [[maybe_unused]] const int kept = ::fchown(temp.get(), old->st_uid, old->st_gid);
     }
     if (::fchmod(temp.get(), old->st_mode & 07777) != 0) return fail(errno);
   }

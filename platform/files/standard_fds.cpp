@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace orvik::files {
 
@@ -19,6 +20,11 @@ bool EnsureStandardFds() {
     }
   }
   return true;
+}
+
+bool FlushStandardOutput() {
+  errno = 0;
+  return std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
 }
 
 }  // namespace orvik::files

@@ -10,4 +10,9 @@ namespace orvik::files {
 // Returns false when /dev/null cannot be opened (the program should then end).
 bool EnsureStandardFds();
 
+// Flushes standard output (the C stream). False when anything written to it since the start did
+// not arrive (a closed descriptor, a full disk), with errno telling why when it can: a program
+// whose output is its result must then not end with status 0.
+bool FlushStandardOutput();
+
 }  // namespace orvik::files

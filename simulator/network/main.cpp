@@ -2,14 +2,17 @@
 
 #include <signal.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/clock/system_clock.h"
 #include "platform/ethernet/escape_server.h"
 #include "platform/ethernet/socket_io.h"
+#include "platform/files/standard_fds.h"
 #include "simulator/network/network_face.h"
 #include "simulator/scanner_profile.h"
 #include "simulator/virtual_scanner.h"
@@ -27,6 +30,9 @@ extern "C" void OnStopSignal(int) {
 
 int main(int argc, char** argv) {
   using namespace orvik;
+  // Before anything opens a descriptor: the wake pipe must not take the number of a closed
+  // standard output, where the first diagnostic line would stop the server.
+  if (!files::EnsureStandardFds()) return 1;
   const std::vector<std::string> args(argv + 1, argv + argc);
   const char* env_profile = std::getenv(usb::kVirtualScannerVariable);
   std::string error;
@@ -39,7 +45,10 @@ int main(int argc, char** argv) {
   }
   if (options->help) {
     std::fputs(sim::kNetworkFaceUsage, stdout);
-    return 0;
+    if (files::FlushStandardOutput()) return 0;
+    std::fprintf(stderr, "orvik-virtual-scanner-net: cannot write standard output: %s\n",
+                 std::strerror(errno != 0 ? errno : EIO));
+    return 1;
   }
   const auto profile = sim::ParseScannerProfile(options->profile, &error);
   if (!profile) {

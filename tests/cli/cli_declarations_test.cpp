@@ -123,6 +123,25 @@ TEST(CommandLine, EveryCommandsHelpNamesItsFormsAndOptions) {
   }
 }
 
+// A required option shows without brackets, an optional one inside them.
+TEST(CommandLine, UsageTellsRequiredOptionsFromOptionalOnes) {
+  const CommandDeclaration declaration{
+      .name = "make",
+      .forms = {
+          {.options = {{.name = "--output", .short_name = "-o", .value = "FILE", .required = true},
+                       {.name = "--mode", .value = "M"}}}}};
+  EXPECT_EQ(FormUsage(declaration, declaration.forms[0]), "make -o FILE [--mode M]");
+  std::string why;
+  EXPECT_FALSE(ParseCommandLine(declaration, std::vector<std::string>{"--mode", "x"}, &why));
+  EXPECT_EQ(why, "-o FILE is missing");
+  EXPECT_TRUE(ParseCommandLine(declaration, std::vector<std::string>{"-o", "f"}, &why));
+  const CommandList commands = AllCommands();
+  const CliCommand* scan = FindCommand(commands, "scan");
+  ASSERT_NE(scan, nullptr);
+  EXPECT_NE(scan->Help().find(" -o FILE\n"), std::string::npos) << scan->Help();
+  EXPECT_EQ(scan->Help().find("[-o FILE]"), std::string::npos);
+}
+
 class Completion : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -195,6 +214,14 @@ TEST_F(Completion, OffersChoicesFilesAndFolders) {
   EXPECT_EQ(Complete({"blocks", "read", "3", "64", "-o", "fi"}),
             (std::set<std::string>{"firmware.cab"}));
   EXPECT_TRUE(Complete({"info", "x"}).empty());
+}
+
+// A name is one reply as it is: not split at its spaces, not taken as a pattern.
+TEST_F(Completion, OffersFileNamesWhole) {
+  for (const char* name : {"two words.cab", "[ab]", "a"}) testing::WriteFileText(home_ / name, "");
+  EXPECT_EQ(Complete({"firmware", "install", "tw"}), (std::set<std::string>{"two words.cab"}));
+  EXPECT_EQ(Complete({"firmware", "install", "["}), (std::set<std::string>{"[ab]"}));
+  EXPECT_EQ(Complete({"blocks", "read", "3", "64", "-o", "["}), (std::set<std::string>{"[ab]"}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/platform/ethernet/loopback.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/temp_dir.h"
 
@@ -223,23 +224,37 @@ class NetworkScanner {
   std::string port_;
 };
 
-TEST_F(CliEndToEnd, ReachesANetworkScannerNamedInTheConnectionSettings) {
-  NetworkScanner scanner("model=41");
-  ASSERT_FALSE(scanner.port().empty());
-  // UtilityConnect.dat: Ethernet on, the address, the command port, data port 0.
+// UtilityConnect.dat in `home`: Ethernet on, 127.0.0.1, the command port, data port 0.
+void SelectNetworkScanner(const std::filesystem::path& home, int port) {
   std::string file(28, '\0');
   file[0] = 1;
   file.replace(4, 9, "127.0.0.1");
-  const int port = std::stoi(scanner.port());
   for (int i = 0; i < 4; ++i) file[20 + i] = static_cast<char>((port >> (8 * i)) & 0xFF);
-  std::filesystem::create_directories(home_ / "config" / "PlenvoData");
-  std::ofstream(home_ / "config" / "PlenvoData" / "UtilityConnect.dat", std::ios::binary) << file;
+  std::filesystem::create_directories(home / "config" / "PlenvoData");
+  std::ofstream(home / "config" / "PlenvoData" / "UtilityConnect.dat", std::ios::binary) << file;
+}
+
+TEST_F(CliEndToEnd, ReachesANetworkScannerNamedInTheConnectionSettings) {
+  NetworkScanner scanner("model=41");
+  ASSERT_FALSE(scanner.port().empty());
+  SelectNetworkScanner(home_.path(), std::stoi(scanner.port()));
 
   // No USB component at all: only the network can answer.
   ScopedEnv nowhere("ORVIK_COM_SYSTEM_REGISTRATION", (home_ / "none.conf").c_str());
   const Outcome info = Run("info");
   EXPECT_EQ(info.status, 0) << info.out;
   EXPECT_NE(info.out.find("Scanner Model            Kelto42 C\n"), std::string::npos) << info.out;
+}
+
+// The network's own reason is told, not only the USB search that follows it.
+TEST_F(CliEndToEnd, ANetworkScannerThatCannotBeReachedSaysWhy) {
+  const uint16_t port = ethernet::testing::DeadPort();
+  SelectNetworkScanner(home_.path(), port);
+  const Outcome info = Run("info", "</dev/null 2>&1");
+  EXPECT_EQ(info.status, 1) << info.out;
+  const std::string expected = "Ethernet: cannot connect to 127.0.0.1:" + std::to_string(port) +
+                               ": connection refused (0x800704C9).\n";
+  EXPECT_NE(info.out.find(expected), std::string::npos) << info.out;
 }
 
 // Counts the lines of a text file.

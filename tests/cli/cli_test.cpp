@@ -203,6 +203,17 @@ TEST_F(Cli, UsageErrors) {
       {"--completion", "zsh"},
       {"info", "--json=yes"},
       {"blocks", "read", "3", "64", "--json"},
+      // One sign at most on a number.
+      {"motor-speed", "+-5"},
+      {"motor-speed", "++5"},
+      {"motor-speed", "-+5"},
+      // Words after what takes none.
+      {"help", "info", "extra"},
+      {"--version", "extra"},
+      {"--completion", "bash", "extra"},
+      // A required option.
+      {"scan"},
+      {"scan", "--mode", "gray"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
@@ -239,6 +250,25 @@ TEST_F(Cli, ChecksumOfFiles) {
   EXPECT_NE(cli_.err().find("cannot open"), std::string::npos);
 }
 
+// After "--" every word is a file, also one that reads like --help or --yes.
+TEST_F(Cli, DoubleDashEndsTheOptions) {
+  const auto sealed = SealedBlock(512, 7);
+  for (const char* name : {"-y", "--help", "-h", "--yes"}) {
+    std::ofstream(home_ / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(sealed.data()),
+               static_cast<std::streamsize>(sealed.size()));
+  }
+  testing::ScopedCurrentDir here(home_.path());
+  ASSERT_EQ(cli_.Run({"checksum", "--", "-y", "--help", "-h", "--yes"}), 0) << cli_.err();
+  for (const char* name : {"-y", "--help", "-h", "--yes"}) {
+    EXPECT_NE(cli_.out().find(std::string(name) + ": 512 bytes\n"), std::string::npos) << name;
+  }
+  // Before it they are still the options.
+  ASSERT_EQ(cli_.Run({"checksum", "-y", "--", "--help"}), 0) << cli_.err();
+  EXPECT_NE(cli_.out().find("--help: 512 bytes\n"), std::string::npos);
+  EXPECT_EQ(cli_.out().find("-y: 512 bytes"), std::string::npos);
+}
+
 TEST_F(Cli, UsbSetupWritesTheIdsAndPrintsTheRule) {
   ScopedEnv vid("ORVIK_USB_VID", nullptr);
   ScopedEnv pid("ORVIK_USB_PID", nullptr);
@@ -253,6 +283,13 @@ TEST_F(Cli, UsbSetupWritesTheIdsAndPrintsTheRule) {
   EXPECT_NE(cli_.out().find(file.string()), std::string::npos);
   EXPECT_NE(cli_.out().find(usb::UdevRuleLine(0x04B8, 0x0142)), std::string::npos);
   EXPECT_NE(cli_.out().find("udevadm"), std::string::npos);
+  // The live rule, written beside the settings for the install command it prints.
+  const auto rule = file.parent_path() / "70-orvik-scanner.rules";
+  const auto bytes = testing::ReadFileBytes(rule);
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_TRUE(text.ends_with("\n" + usb::UdevRuleLine(0x04B8, 0x0142) + "\n")) << text;
+  EXPECT_NE(cli_.out().find("sudo install -m 0644 '" + rule.string() + "'"), std::string::npos)
+      << cli_.out();
   EXPECT_TRUE(scanner_.sent.empty());
 }
 

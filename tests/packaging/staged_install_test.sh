@@ -2,12 +2,14 @@
 # staged_install_test.sh BUILD_DIR SYSTEM_REGISTRATION_FILE
 #
 # A staged install (DESTDIR) and an install to another prefix put every piece below their own
-# root and leave the configured system-wide registration file alone.
+# root and leave the configured system-wide registration file alone. The installed programs carry
+# no build tree: run from inside it, they still do not take its registration file.
 set -euo pipefail
 build=$1
 registration=$2
 
-stage=$(mktemp -d)
+# Inside the build tree, where a program that still knew the tree would take it for its own.
+stage=$(mktemp -d "$build/staged-install.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
 
 fingerprint() { if [[ -e $1 ]]; then stat -c '%s %Y %i' "$1"; else echo absent; fi; }
@@ -40,6 +42,30 @@ for root in "$stage/root$prefix" "$stage/prefix"; do
     compgen -G "$root/lib/orvik/libPlenvoKelto42Com.so" >/dev/null ||
     { echo "FAIL: no component library below $root" >&2; status=1; }
 done
+# The rule for the placeholder ids is installed inactive (usb-setup prints the live one).
+if grep -Ev '^[[:space:]]*(#|$)' "$stage/root$prefix/lib/udev/rules.d/70-orvik-scanner.rules"; then
+  echo "FAIL: the installed udev rule above is active for the placeholder ids" >&2
+  status=1
+fi
+records=$(grep -rlaF 'orvik-build-tree-record:/' "$stage" || true)
+if [[ -n $records ]]; then
+  echo "FAIL: installed files still name the build tree: $records" >&2
+  status=1
+fi
+# With no system-wide registration, an installed program finds no component, even from inside
+# the build tree whose registration names one.
+if [[ ! -e $registration ]]; then
+  mkdir -p "$stage/config" "$stage/state"
+  set +e
+  out=$(cd "$stage" && env -u ORVIK_COM_SYSTEM_REGISTRATION XDG_CONFIG_HOME="$stage/config" \
+    XDG_STATE_HOME="$stage/state" "$stage/root$prefix/bin/orvik-cli" --simulate info </dev/null 2>&1)
+  result=$?
+  set -e
+  if [[ $result -ne 1 || $out != *"No scanner"* ]]; then
+    echo "FAIL: the installed orvik-cli used the build tree's registration ($result): $out" >&2
+    status=1
+  fi
+fi
 # Nothing of the staged install lies outside the prefix, but for the prefix /usr the SANE
 # backend's entry and configuration file, which belong in /etc/sane.d.
 allowed="^\.$prefix/"

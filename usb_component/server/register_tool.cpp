@@ -9,7 +9,9 @@
 // Exit status: 0 done, 1 the library or the registration failed, 2 usage error.
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +20,7 @@
 
 #include "platform/com/registration.h"
 #include "platform/com/server_exports.h"
+#include "platform/files/standard_fds.h"
 #include "usb_component/server/version_info.h"
 
 namespace {
@@ -88,6 +91,7 @@ int Register(void* handle, orvik::com::RegistrationScope scope, Action action) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!orvik::files::EnsureStandardFds()) return 1;
   auto scope = orvik::com::RegistrationScope::kSystem;
   auto action = Action::kRegister;
   bool version = false;
@@ -122,6 +126,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orvik-com-register: %s: %s\n", library, error.message().c_str());
     return 1;
   }
+  // The loader would wait on a FIFO for ever and read a device without end.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    std::fprintf(stderr, "orvik-com-register: cannot load %s: %s\n", path.c_str(),
+                 std::strerror(errno));
+    return 1;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    std::fprintf(stderr, "orvik-com-register: cannot load %s: not a regular file\n", path.c_str());
+    return 1;
+  }
   void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     std::fprintf(stderr, "orvik-com-register: cannot load %s: %s\n", path.c_str(), ::dlerror());
@@ -129,5 +144,10 @@ int main(int argc, char** argv) {
   }
   const int status = version ? PrintVersion(handle) : Register(handle, scope, action);
   ::dlclose(handle);
+  if (!orvik::files::FlushStandardOutput()) {
+    std::fprintf(stderr, "orvik-com-register: cannot write standard output: %s\n",
+                 std::strerror(errno != 0 ? errno : EIO));
+    return 1;
+  }
   return status;
 }

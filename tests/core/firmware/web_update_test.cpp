@@ -428,6 +428,24 @@ TEST(WebSettingsTest, ReadsTheWebSectionWithDefaults) {
   EXPECT_EQ(web.ca_file, "/etc/company/ca.pem");
   EXPECT_EQ(web.connect_timeout_seconds, 5);
   EXPECT_EQ(web.stall_timeout_seconds, kDefaultStallTimeoutSeconds);
+  EXPECT_EQ(web.problem, "");
+}
+
+// A damaged file is told apart from one that sets no server, as the factory gate tells it.
+TEST(WebSettingsTest, ADamagedFileIsSaidToBeDamaged) {
+  TempDir dir;
+  const auto path = dir / "settings.xml";
+  const auto check = [&path] {
+    settings::CXMLAppSettings xml(path);
+    return CheckPublishedFirmware(ReadWebSettings(xml), [] { return std::optional<int32_t>(); });
+  };
+  EXPECT_EQ(check().problem, "no web server is set");  // no file
+  testing::WriteFileText(path, "<Settings><Web><ServerBase>https://updates.example.net");
+  const std::string problem = check().problem;
+  EXPECT_NE(problem.find("\"" + path.string() + "\" does not parse"), std::string::npos) << problem;
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);  // a folder in the file's place
+  EXPECT_NE(check().problem.find(path.string()), std::string::npos) << check().problem;
 }
 
 }  // namespace

@@ -267,6 +267,21 @@ TEST(EscapeServerTest, FrameThatStopsHalfwayIsDroppedAfterTheTimeOut) {
   EXPECT_EQ(calls, 0);
 }
 
+TEST(EscapeServerTest, IdleClientGivesWayToAWaitingOne) {
+  ScannerDouble scanner;
+  ServerThread server(scanner.Handler(), {/*transfer_timeout_ms=*/2000, /*idle_limit_ms=*/100});
+  EscapeClient idle(kQuick);
+  ASSERT_EQ(idle.Connect(Loopback(), server.port()), com::S_OK);
+  uint32_t count = 0;
+  ASSERT_EQ(idle.Transfer(1120, {}, {}, count), com::S_OK);  // served, then silent
+
+  EscapeClient waiting(kQuick);
+  ASSERT_EQ(waiting.Connect(Loopback(), server.port()), com::S_OK);
+  EXPECT_EQ(waiting.Transfer(1120, {}, {}, count), com::S_OK);
+  EXPECT_NE(idle.Transfer(1120, {}, {}, count), com::S_OK);
+  EXPECT_EQ(scanner.seen.size(), 2u);
+}
+
 TEST(EscapeServerTest, ListenFailsOnAPortInUse) {
   uint16_t port = 0;
   files::UniqueFd taken = testing::ListenOnLoopback(1, port);

@@ -234,14 +234,22 @@ class NetworkFaceProgramTest : public ::testing::Test, protected TraceInTempDir 
   }
 
   // Starts the program and returns the line it printed first (empty after 10 s without one).
-  std::string Start(std::vector<std::string> args) {
+  // With `closed_standard_fds` it starts with descriptors 0 to 2 closed, prints nowhere, and the
+  // result is empty.
+  std::string Start(std::vector<std::string> args, bool closed_standard_fds = false) {
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0) return {};
     files::UniqueFd read_end(pipe_fds[0]);
     files::UniqueFd write_end(pipe_fds[1]);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, write_end.get(), STDOUT_FILENO);
+    if (closed_standard_fds) {
+      for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        posix_spawn_file_actions_addclose(&actions, fd);
+      }
+    } else {
+      posix_spawn_file_actions_adddup2(&actions, write_end.get(), STDOUT_FILENO);
+    }
     posix_spawn_file_actions_addclose(&actions, read_end.get());
     args.insert(args.begin(), ORVIK_NETWORK_FACE_PROGRAM);
     std::vector<char*> argv;
@@ -254,6 +262,7 @@ class NetworkFaceProgramTest : public ::testing::Test, protected TraceInTempDir 
       pid_ = 0;
       return {};
     }
+    if (closed_standard_fds) return {};
     std::string line;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
@@ -282,6 +291,29 @@ TEST_F(NetworkFaceProgramTest, ServesTheTransportOnThePortItPrints) {
   ASSERT_TRUE(transport.Open());
   EXPECT_EQ(transport.FamilyBase(), 800);
   EXPECT_EQ(transport.ProtocolVersion(), 2);
+}
+
+// Started with descriptors 0 to 2 closed, its own pipe must not take their numbers: the
+// component's first diagnostic line would then stop it after its first client.
+TEST_F(NetworkFaceProgramTest, ServesClientAfterClientWithTheStandardDescriptorsClosed) {
+  const std::string port = std::to_string(ethernet::testing::DeadPort());
+  Start({"--port", port, "--profile", "model=33"}, /*closed_standard_fds=*/true);
+  ASSERT_GT(pid_, 0);
+  bool listening = false;
+  for (int i = 0; i < 100 && !listening; ++i) {
+    listening = ethernet::testing::ConnectBlocking(static_cast<uint16_t>(std::stoi(port))).valid();
+    if (!listening) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_TRUE(listening);
+  for (int client = 0; client < 2; ++client) {
+    SCOPED_TRACE(client);
+    link::CCommandTCIP transport([] { return std::make_unique<ethernet::CEthernetComs>(kQuick); });
+    ASSERT_TRUE(transport.SetAddress("127.0.0.1", port.c_str(), "0"));
+    ASSERT_TRUE(transport.Open());
+    EXPECT_EQ(transport.FamilyBase(), 800);
+  }
+  int status = 0;
+  EXPECT_EQ(waitpid(pid_, &status, WNOHANG), 0) << "the program ended";
 }
 
 }  // namespace
