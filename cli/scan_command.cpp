@@ -10,10 +10,10 @@
 
 #include "cli/image_writer.h"
 #include "cli/stop_signals.h"
+#include "core/scan/page_scanner.h"
 #include "core/session/program_link.h"
 #include "core/session/scanner_startup.h"
 #include "core/settings/connection_settings.h"
-#include "sane/scanner_device.h"
 
 namespace orvik::cli {
 namespace {

@@ -1,4 +1,4 @@
-#include "sane/scanner_device.h"
+#include "core/scan/page_scanner.h"
 
 #include <arpa/inet.h>
 

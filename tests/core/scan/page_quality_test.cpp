@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/calibration/calibrator.h"
-#include "sane/scanner_device.h"
+#include "core/scan/page_scanner.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
