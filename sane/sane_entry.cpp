@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/scan/page_scanner.h"
 #include "core/session/main_window_texts.h"
 #include "sane/backend_log.h"
+#include "sane/scanner_device.h"
 
 namespace {
 
