@@ -29,7 +29,7 @@ enum OptionIndex : SANE_Int {
   kOptTotal,
 };
 
-// Scan modes in the order of the mode list.
+// The scan's modes (in the order of the mode list) and window, as core/scan has them.
 using scan::PixelWindow;
 using scan::ScanMode;
 
