@@ -17,6 +17,7 @@
 #include "core/calibration/calibration_tables.h"
 #include "core/calibration/calibrator.h"
 #include "core/link/scanner_link.h"
+#include "core/operator/quiet_operator.h"
 #include "core/transport/scanner_command.h"
 
 namespace {
@@ -137,37 +138,11 @@ class ReadyScanner final : public link::IScannerCommand {
   uint64_t copied_ = 0;
 };
 
-class NoWait final : public ui::IPauseService {
- public:
-  void Pause(int64_t, std::string_view) override {}
-};
-
-class NoOperator final : public ui::IOperatorInterface {
- public:
-  void ShowMessage(int) override {}
-  void ShowText(std::string_view) override {}
-  bool AskYesNo(int) override { return false; }
-  bool AskYesNoText(std::string_view) override { return false; }
-  bool ShowTargetPrompt() override { return true; }
-  std::optional<std::filesystem::path> ChooseFile(const ui::FileChoice&) override { return {}; }
-  ui::IPauseService& Pauses() override { return pauses_; }
-
- protected:
-  void BeginWaitCursor() override {}
-  void RestoreWaitCursor() override {}
-  void EndWaitCursor() override {}
-  void OpenProgressWindow(const ui::ProgressWindowContent&) override {}
-  void CloseProgressWindow() override {}
-
- private:
-  NoWait pauses_;
-};
-
 // Capture bytes of the 1200-dpi procedure: two colour and two grey captures of 600 lines.
 constexpr size_t kCapture1200Bytes = 2 * 92304000 + 2 * 30768000;  // 246,144,000
 
 void BM_Calibrate1200DpiReady(benchmark::State& state) {
-  NoOperator ui;
+  ui::QuietOperator ui;
   ReadyScanner* scanner = nullptr;
   link::LinkEnvironment environment;
   environment.transports = {};
@@ -182,11 +157,10 @@ void BM_Calibrate1200DpiReady(benchmark::State& state) {
     state.SkipWithError("no scanner");
     return;
   }
-  NoWait pauses;
   double run_ns = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    calibration::CalibrationProgress progress(pauses, 0);
+    calibration::CalibrationProgress progress(ui.Pauses(), 0);
     calibration::Calibrator calibrator(&link, progress);
     if (!calibrator.Calibrate1200Dpi()) state.SkipWithError("procedure failed");
     run_ns +=

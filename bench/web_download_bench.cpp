@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/firmware/web_update.h"
-#include "core/operator/operator_interface.h"
+#include "core/operator/quiet_operator.h"
 #include "tests/core/firmware/https_test_server.h"
 
 namespace {
@@ -23,26 +23,12 @@ int64_t StatusKb(const std::string& field) {
   return -1;
 }
 
-class SilentOperator final : public orvik::ui::IOperatorInterface, public orvik::ui::IPauseService {
+// The quiet operator, keeping the last text shown (a failure's reason).
+class SilentOperator final : public orvik::ui::QuietOperator {
  public:
-  void ShowMessage(int) override {}
+  SilentOperator() : QuietOperator(/*target_prompt_answer=*/false) {}
   void ShowText(std::string_view text) override { shown = text; }
-  bool AskYesNo(int) override { return false; }
-  bool AskYesNoText(std::string_view) override { return false; }
-  bool ShowTargetPrompt() override { return false; }
-  std::optional<std::filesystem::path> ChooseFile(const orvik::ui::FileChoice&) override {
-    return std::nullopt;
-  }
-  orvik::ui::IPauseService& Pauses() override { return *this; }
-  void Pause(int64_t, std::string_view) override {}
   std::string shown;
-
- protected:
-  void BeginWaitCursor() override {}
-  void RestoreWaitCursor() override {}
-  void EndWaitCursor() override {}
-  void OpenProgressWindow(const orvik::ui::ProgressWindowContent&) override {}
-  void CloseProgressWindow() override {}
 };
 
 void BM_Download512MiB(benchmark::State& state) {

@@ -1,7 +1,5 @@
 #include "cli/scan_command.h"
 
-#include <sane/saneopts.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -10,10 +8,11 @@
 
 #include "cli/image_writer.h"
 #include "cli/stop_signals.h"
+#include "core/scan/page_scanner.h"
+#include "core/scan/scan_settings.h"
 #include "core/session/program_link.h"
 #include "core/session/scanner_startup.h"
 #include "core/settings/connection_settings.h"
-#include "sane/scanner_device.h"
 
 namespace orvik::cli {
 namespace {
@@ -21,7 +20,7 @@ namespace {
 constexpr std::string_view kProgressStep = "Scanning";
 
 struct ScanRequest {
-  const char* mode = SANE_VALUE_SCAN_MODE_COLOR;
+  scan::ScanMode mode = scan::ScanMode::kColour;
   int32_t resolution = 300;
   std::optional<std::array<double, 4>> area;  // x, y, width, height in mm
   std::filesystem::path output;
@@ -61,9 +60,9 @@ constexpr std::string_view kOutputOption = "--output";
 std::optional<ScanRequest> Request(const ParsedCommand& command, std::string* why) {
   ScanRequest request;
   const std::string mode = command.Value(kModeOption).value_or("color");
-  request.mode = mode == "gray"      ? SANE_VALUE_SCAN_MODE_GRAY
-                 : mode == "lineart" ? SANE_VALUE_SCAN_MODE_LINEART
-                                     : SANE_VALUE_SCAN_MODE_COLOR;
+  request.mode = mode == "gray"      ? scan::ScanMode::kGrey
+                 : mode == "lineart" ? scan::ScanMode::kLineArt
+                                     : scan::ScanMode::kColour;
   if (const auto text = command.Value(kResolutionOption)) {
     const auto value = Number(*text);
     if (!value || *value < 1 || *value > 100000) {
@@ -91,45 +90,37 @@ std::optional<ScanRequest> Request(const ParsedCommand& command, std::string* wh
   return request;
 }
 
-const char* StatusText(SANE_Status status) {
+const char* StatusText(scan::ScanStatus status) {
   switch (status) {
-    case SANE_STATUS_NO_DOCS:
+    case scan::ScanStatus::kNoPaper:
       return "no paper in the scanner";
-    case SANE_STATUS_JAMMED:
+    case scan::ScanStatus::kJammed:
       return "the paper jammed (the scan was aborted)";
-    case SANE_STATUS_CANCELLED:
+    case scan::ScanStatus::kCancelled:
       return "stopped";
-    case SANE_STATUS_INVAL:
+    case scan::ScanStatus::kInvalid:
       return "the scan area or resolution is not valid for this scanner";
-    case SANE_STATUS_NO_MEM:
-      return "out of memory";
     default:
       return "the scanner did not deliver the data (transfer failed)";
   }
 }
 
-SANE_Status SetOptions(sane_backend::ScannerDevice& device, const ScanRequest& request) {
-  using namespace sane_backend;
-  // The backend moves a value outside an option's range to the nearest one allowed, as
-  // scanning programs expect; this command takes only values the scanner offers as given.
-  auto set = [&device](SANE_Int option, void* value) {
-    SANE_Int info = 0;
-    const SANE_Status status = device.Control(option, SANE_ACTION_SET_VALUE, value, &info);
-    return status == SANE_STATUS_GOOD && (info & SANE_INFO_INEXACT) != 0 ? SANE_STATUS_INVAL
-                                                                         : status;
-  };
-  SANE_Status status = set(kOptMode, const_cast<char*>(request.mode));
-  SANE_Word resolution = request.resolution;
-  if (status == SANE_STATUS_GOOD) status = set(kOptResolution, &resolution);
-  if (status != SANE_STATUS_GOOD || !request.area) return status;
-  const auto& [x, y, w, h] = *request.area;
-  for (const auto& [option, mm] : {std::pair{kOptTlX, x}, std::pair{kOptTlY, y},
-                                   std::pair{kOptBrX, x + w}, std::pair{kOptBrY, y + h}}) {
-    SANE_Word fixed = SANE_FIX(mm);
-    status = set(option, &fixed);
-    if (status != SANE_STATUS_GOOD) return status;
+// The scan the request asks for on a scanner of the model: the defaults where it says nothing
+// (the whole width, a letter-length sheet). Only values the scanner offers are taken, as given;
+// nullopt for any other.
+std::optional<scan::ScanSettings> Settings(const ScanRequest& request, int32_t model_code) {
+  scan::ScanSettings settings = scan::DefaultSettings(model_code);
+  settings.mode = request.mode;
+  settings.resolution = request.resolution;
+  if (request.area) {
+    const auto& [x, y, w, h] = *request.area;
+    settings.left_mm = x;
+    settings.top_mm = y;
+    settings.right_mm = x + w;
+    settings.bottom_mm = y + h;
   }
-  return SANE_STATUS_GOOD;
+  if (!scan::SettingsFit(settings, model_code)) return std::nullopt;
+  return settings;
 }
 
 }  // namespace
@@ -184,54 +175,52 @@ int ScanCommand::Execute(CliContext& context, const ParsedCommand& command) {
   if (!request) return UsageError(context.err, why);
 
   settings::LoadConnectionSettings();
-  // The device owns its link, so the scan makes its own rather than the program-wide one.
+  // The scan makes its own link rather than using the program-wide one.
   auto link = context.make_link ? context.make_link(context.ui) : nullptr;
   if (!link) link = std::make_unique<link::ScannerLink>(context.ui, app::ProgramLinkEnvironment());
   if (app::IdentifyScanner(*link, context.ui).Refused()) return kExitFailure;
-  sane_backend::ScannerDevice device(std::move(link), context.ui);
 
-  if (SetOptions(device, *request) != SANE_STATUS_GOOD) {
-    context.err << "orvik-cli: scan: " << StatusText(SANE_STATUS_INVAL) << '\n';
+  const auto settings = Settings(*request, link->ModelCode());
+  if (!settings) {
+    context.err << "orvik-cli: scan: " << StatusText(scan::ScanStatus::kInvalid) << '\n';
     return kExitFailure;
   }
-  SANE_Parameters p{};
-  device.GetParameters(p);
-  const sane_backend::PixelWindow window = device.options().Window();
-  const PixelLayout layout = p.format == SANE_FRAME_RGB ? PixelLayout::kRgb
-                             : p.depth == 1             ? PixelLayout::kBilevel
-                                                        : PixelLayout::kGrey;
-  if (window.pixels <= 0 || window.lines <= 0 || p.pixels_per_line <= 0) {
+  const scan::PixelWindow window = scan::WindowOf(*settings, link->ModelCode());
+  const PixelLayout layout = window.mode == scan::ScanMode::kColour    ? PixelLayout::kRgb
+                             : window.mode == scan::ScanMode::kLineArt ? PixelLayout::kBilevel
+                                                                       : PixelLayout::kGrey;
+  if (window.pixels <= 0 || window.lines <= 0) {
     const std::string area = command.Value(kAreaOption).value_or("");
     context.err << "orvik-cli: scan: --area " << area << " holds no whole pixel "
-                << (window.pixels <= 0 || p.pixels_per_line <= 0 ? "across" : "down") << " at "
-                << request->resolution << " dpi (a pixel is " << 25.4 / request->resolution
-                << " mm); " << request->output.string() << " not written\n";
+                << (window.pixels <= 0 ? "across" : "down") << " at " << request->resolution
+                << " dpi (a pixel is " << 25.4 / request->resolution << " mm); "
+                << request->output.string() << " not written\n";
     return kExitUsage;
   }
   std::string error;
   // The destination is looked at now, before a line is scanned.
   auto writer = ImageWriter::Create(request->output, *FormatForPath(request->output), layout,
-                                    p.pixels_per_line, request->resolution, &error, window.lines);
+                                    window.pixels, request->resolution, &error, window.lines);
   if (!writer) {
     context.err << "orvik-cli: scan: " << error << '\n';
     return kExitFailure;
   }
 
   ui::IPauseService& progress = context.ui.Pauses();
-  SANE_Status status = device.Start();
+  scan::PageScanner scanner(*link);
+  scan::ScanStatus status = scanner.Start(window);
   std::vector<uint8_t> buffer(std::max<size_t>(writer->line_bytes(), 1 << 18));
   size_t filled = 0;
-  while (status == SANE_STATUS_GOOD) {
-    if (StopSignal() != 0) device.Cancel();
-    SANE_Int length = 0;
-    status =
-        device.Read(buffer.data() + filled, static_cast<SANE_Int>(buffer.size() - filled), &length);
-    filled += static_cast<size_t>(length);
+  while (status == scan::ScanStatus::kGood) {
+    if (StopSignal() != 0) scanner.Cancel();
+    size_t length = 0;
+    status = scanner.Read(std::span(buffer).subspan(filled), length);
+    filled += length;
     const size_t whole = filled / writer->line_bytes() * writer->line_bytes();
     if (whole > 0) {
       if (!writer->Append(std::span(buffer).first(whole))) {
-        device.Cancel();
-        status = SANE_STATUS_IO_ERROR;
+        scanner.Cancel();
+        status = scan::ScanStatus::kIoError;
         error = "cannot keep the lines: temporary file failed";
         break;
       }
@@ -241,7 +230,7 @@ int ScanCommand::Execute(CliContext& context, const ParsedCommand& command) {
     }
   }
   progress.EndProgress();
-  if (status != SANE_STATUS_EOF) {
+  if (status != scan::ScanStatus::kEndOfPage) {
     context.err << "orvik-cli: scan: " << (error.empty() ? StatusText(status) : error) << "; "
                 << request->output.string() << " not written\n";
     return kExitFailure;
@@ -253,7 +242,7 @@ int ScanCommand::Execute(CliContext& context, const ParsedCommand& command) {
     context.err << '\n';
     return kExitFailure;
   }
-  context.out << request->output.string() << ": " << p.pixels_per_line << " x " << writer->lines()
+  context.out << request->output.string() << ": " << window.pixels << " x " << writer->lines()
               << " pixels at " << request->resolution << " dpi\n";
   return kExitOk;
 }

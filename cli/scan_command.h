@@ -1,6 +1,6 @@
 #pragma once
-// orvik-cli scan: scans a page to an image file through the SANE backend's scan path
-// (sane/scanner_device.h), with a progress bar of the lines received.
+// orvik-cli scan: scans a page to an image file through the scan path the SANE backend uses
+// too (core/scan/page_scanner.h), with a progress bar of the lines received.
 
 #include <span>
 #include <string>

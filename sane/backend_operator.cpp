@@ -7,7 +7,8 @@
 
 namespace orvik::sane_backend {
 
-BackendOperator::BackendOperator(double time_scale) : time_scale_(std::max(0.0, time_scale)) {}
+BackendOperator::BackendOperator(double time_scale)
+    : QuietOperator(/*target_prompt_answer=*/true), time_scale_(std::max(0.0, time_scale)) {}
 
 void BackendOperator::ShowMessage(int string_id) {
   messages_.push_back(ui::MessageText(string_id));

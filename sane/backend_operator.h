@@ -1,43 +1,28 @@
 #pragma once
-// The operator of a scanning program's session: nobody is there to answer. Pressing the
-// calibrate option is the answer to the target prompt (OK); every other question is No; the
-// messages are kept for the backend to read, never printed (the image may be on standard
+// The operator of a scanning program's session: nobody is there to answer (the quiet operator).
+// Pressing the calibrate option is the answer to the target prompt (OK); every other question is
+// No; the messages are kept for the backend to read, never printed (the image may be on standard
 // output). Pauses run on the system clock, shrunk by the virtual scanner's time_scale when the
 // backend talks to it, never for a real scanner.
 
 #include <string>
 #include <vector>
 
-#include "core/operator/operator_interface.h"
-#include "core/operator/pause_service.h"
+#include "core/operator/quiet_operator.h"
 
 namespace orvik::sane_backend {
 
-class BackendOperator final : public ui::IOperatorInterface, public ui::IPauseService {
+class BackendOperator final : public ui::QuietOperator {
  public:
   // `time_scale`: the factor of every pause (1 for a real scanner).
   explicit BackendOperator(double time_scale);
 
   void ShowMessage(int string_id) override;
   void ShowText(std::string_view text) override { messages_.emplace_back(text); }
-  bool AskYesNo(int) override { return false; }
-  bool AskYesNoText(std::string_view) override { return false; }
-  bool ShowTargetPrompt() override { return true; }
-  std::optional<std::filesystem::path> ChooseFile(const ui::FileChoice&) override {
-    return std::nullopt;
-  }
-  ui::IPauseService& Pauses() override { return *this; }
   void Pause(int64_t ms, std::string_view step = {}) override;
 
   // The messages shown so far, in the English texts.
   const std::vector<std::string>& messages() const { return messages_; }
-
- protected:
-  void BeginWaitCursor() override {}
-  void RestoreWaitCursor() override {}
-  void EndWaitCursor() override {}
-  void OpenProgressWindow(const ui::ProgressWindowContent&) override {}
-  void CloseProgressWindow() override {}
 
  private:
   double time_scale_;

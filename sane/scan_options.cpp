@@ -8,23 +8,11 @@
 #include <cstring>
 #include <string_view>
 
-#include "usb_component/scan_window.h"
-
 namespace orvik::sane_backend {
 namespace {
 
-constexpr double kMmPerInch = 25.4;
-// The longest sheet offered; a sheet-fed scanner ends the page itself before it.
-constexpr double kMaxLengthMm = 10000.0;
-// A letter-length sheet unless the program asks for more.
-constexpr double kDefaultLengthMm = 279.4;
-
 constexpr const char* kModeNames[] = {SANE_VALUE_SCAN_MODE_COLOR, SANE_VALUE_SCAN_MODE_GRAY,
                                       SANE_VALUE_SCAN_MODE_LINEART, nullptr};
-
-int32_t Pixels(SANE_Fixed mm, int32_t resolution) {
-  return static_cast<int32_t>(std::lround(SANE_UNFIX(mm) / kMmPerInch * resolution));
-}
 
 // The nearest value a range allows: within its bounds and on its quantisation steps.
 SANE_Word Constrain(const SANE_Range& range, SANE_Word value) {
@@ -73,40 +61,18 @@ SANE_Option_Descriptor Settable(const char* name, const char* title, const char*
 
 }  // namespace
 
-int32_t PixelWindow::BytesPerLine() const {
-  switch (mode) {
-    case ScanMode::kColour:
-      return 3 * pixels;
-    case ScanMode::kGrey:
-      return pixels;
-    case ScanMode::kLineArt:
-      return (pixels + 7) / 8;
-  }
-  return 0;
-}
-
-std::vector<SANE_Word> OfferedResolutions(int32_t model_code) {
-  // The link refuses windows below 50 dpi on the first three models and below 100 on the rest.
-  std::vector<SANE_Word> list;
-  if (model_code >= 0 && model_code <= 2) list.push_back(50);
-  for (SANE_Word r : {75, 100, 150, 200, 300, 400, 600, 800, 1200, 1600, 2400}) {
-    if (r >= 100 || (model_code >= 0 && model_code <= 2)) list.push_back(r);
-  }
-  return list;
-}
-
-double ScanWidthMm(int32_t model_code) { return 2.0 * usb::CentringLine(model_code) * kMmPerInch; }
-
-ScanOptions::ScanOptions(int32_t model_code) {
-  const std::vector<SANE_Word> offered = OfferedResolutions(model_code);
+ScanOptions::ScanOptions(int32_t model_code) : model_code_(model_code) {
+  const std::vector<int32_t> offered = scan::OfferedResolutions(model_code);
   resolution_list_.push_back(static_cast<SANE_Word>(offered.size()));
   resolution_list_.insert(resolution_list_.end(), offered.begin(), offered.end());
-  resolution_ = std::max<SANE_Word>(100, offered.front());
+  const scan::ScanSettings defaults = scan::DefaultSettings(model_code);
+  resolution_ = defaults.resolution;
 
-  x_range_ = {0, SANE_FIX(ScanWidthMm(model_code)), 0};
-  y_range_ = {0, SANE_FIX(kMaxLengthMm), 0};
+  x_range_ = {0, SANE_FIX(scan::ScanWidthMm(model_code)), 0};
+  // The longest sheet offered; a sheet-fed scanner ends the page itself before it.
+  y_range_ = {0, SANE_FIX(scan::kMaxLengthMm), 0};
   br_x_ = x_range_.max;
-  br_y_ = SANE_FIX(kDefaultLengthMm);
+  br_y_ = SANE_FIX(defaults.bottom_mm);
 
   auto& count = descriptors_[kOptCount];
   count.name = SANE_NAME_NUM_OPTIONS;
@@ -298,29 +264,19 @@ SANE_Status ScanOptions::Set(SANE_Int index, void* value, SANE_Int* info) {
   return SANE_STATUS_GOOD;
 }
 
-PixelWindow ScanOptions::Window() const {
-  PixelWindow w;
-  w.mode = mode_;
+scan::ScanSettings ScanOptions::Settings() const {
+  scan::ScanSettings settings;
+  settings.mode = mode_;
   // A preview is a quick look: the lowest resolution offered.
-  w.resolution = preview_ ? resolution_list_[1] : resolution_;
-  // Corners given the wrong way round still describe the same area.
-  const SANE_Fixed left = std::min(tl_x_, br_x_), right = std::max(tl_x_, br_x_);
-  const SANE_Fixed top = std::min(tl_y_, br_y_), bottom = std::max(tl_y_, br_y_);
-  // The size comes from the area's width and height alone, so moving an area never changes it;
-  // only the scanner's width, which it may not pass, can take a pixel off.
-  w.skip_pixels = Pixels(left, w.resolution);
-  w.pixels = std::min(Pixels(right - left, w.resolution),
-                      Pixels(x_range_.max, w.resolution) - w.skip_pixels);
-  w.skip_lines = Pixels(top, w.resolution);
-  w.lines = Pixels(bottom - top, w.resolution);
-  w.length_known = bottom < y_range_.max;
-  if (centre_ == SANE_TRUE) {
-    // The component centres the padded width; half the padding lies on each side.
-    w.centred = true;
-    w.skip_pixels = 0;
-    w.skip_pixels = (w.ScannerPixels() - w.pixels) / 2;
-  }
-  return w;
+  settings.resolution = preview_ ? resolution_list_[1] : resolution_;
+  settings.left_mm = SANE_UNFIX(tl_x_);
+  settings.top_mm = SANE_UNFIX(tl_y_);
+  settings.right_mm = SANE_UNFIX(br_x_);
+  settings.bottom_mm = SANE_UNFIX(br_y_);
+  settings.centred = centre_ == SANE_TRUE;
+  return settings;
 }
+
+PixelWindow ScanOptions::Window() const { return scan::WindowOf(Settings(), model_code_); }
 
 }  // namespace orvik::sane_backend

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/link/scanner_link.h"
-#include "core/operator/operator_interface.h"
+#include "core/operator/quiet_operator.h"
 #include "core/transport/scanner_command.h"
 #include "platform/clock/virtual_clock.h"
 #include "simulator/virtual_scanner.h"
@@ -72,7 +72,7 @@ class DispatcherTransport final : public link::IScannerCommand {
 
 // An operator for the calibration sequence: answers the target prompt from a script, records
 // messages and the wait cursor, and pauses on the virtual clock into the wire.
-class CalibrationOperator final : public ui::IOperatorInterface, public ui::IPauseService {
+class CalibrationOperator final : public ui::QuietOperator {
  public:
   CalibrationOperator(clock::VirtualClock& clock, Wire& wire) : clock_(clock), wire_(wire) {}
 
@@ -87,16 +87,10 @@ class CalibrationOperator final : public ui::IOperatorInterface, public ui::IPau
 
   void ShowMessage(int string_id) override { messages.push_back(string_id); }
   void ShowText(std::string_view text) override { texts.emplace_back(text); }
-  bool AskYesNo(int) override { return false; }
-  bool AskYesNoText(std::string_view) override { return false; }
   bool ShowTargetPrompt() override {
     ++prompts;
     return prompt_answer;
   }
-  std::optional<std::filesystem::path> ChooseFile(const ui::FileChoice&) override {
-    return std::nullopt;
-  }
-  ui::IPauseService& Pauses() override { return *this; }
   void Pause(int64_t ms, std::string_view step = {}) override;
   void Progress(std::string_view step, int64_t done, int64_t total) override;
   bool StopRequested() const override {
@@ -107,8 +101,6 @@ class CalibrationOperator final : public ui::IOperatorInterface, public ui::IPau
   void BeginWaitCursor() override { cursor.push_back("begin"); }
   void RestoreWaitCursor() override { cursor.push_back("restore"); }
   void EndWaitCursor() override { cursor.push_back("end"); }
-  void OpenProgressWindow(const ui::ProgressWindowContent&) override {}
-  void CloseProgressWindow() override {}
 
  private:
   clock::VirtualClock& clock_;

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/commands/checksum.h"
+#include "core/operator/quiet_operator.h"
 #include "platform/bytes/little_endian.h"
 #include "tests/core/firmware/cabinet_files.h"
 #include "tests/support/block_scanner_transport.h"
@@ -296,18 +297,14 @@ TEST_F(Installer, ADescriptorOfAnyLengthIsSealedByItsLastWord) {
 
 // Answers Yes, keeps the ids of its messages, and asks to stop once it has paused `stop_after`
 // times (each pause is one second of the installer's waits).
-class StoppingOperator final : public ui::IOperatorInterface, public ui::IPauseService {
+class StoppingOperator final : public ui::QuietOperator {
  public:
-  explicit StoppingOperator(int stop_after) : stop_after_(stop_after) {}
+  explicit StoppingOperator(int stop_after)
+      : QuietOperator(/*target_prompt_answer=*/false), stop_after_(stop_after) {}
   void ShowMessage(int string_id) override { messages.push_back(string_id); }
   void ShowText(std::string_view) override { messages.push_back(0); }
   bool AskYesNo(int) override { return true; }
   bool AskYesNoText(std::string_view) override { return true; }
-  bool ShowTargetPrompt() override { return false; }
-  std::optional<std::filesystem::path> ChooseFile(const ui::FileChoice&) override {
-    return std::nullopt;
-  }
-  ui::IPauseService& Pauses() override { return *this; }
   void Pause(int64_t, std::string_view) override { ++pauses; }
   bool StopRequested() const override { return pauses >= stop_after_; }
   void HoldStops(bool held) override { holds.push_back(held); }
@@ -315,13 +312,6 @@ class StoppingOperator final : public ui::IOperatorInterface, public ui::IPauseS
   std::vector<int> messages;
   int pauses = 0;
   std::vector<bool> holds;
-
- protected:
-  void BeginWaitCursor() override {}
-  void RestoreWaitCursor() override {}
-  void EndWaitCursor() override {}
-  void OpenProgressWindow(const ui::ProgressWindowContent&) override {}
-  void CloseProgressWindow() override {}
 
  private:
   int stop_after_;

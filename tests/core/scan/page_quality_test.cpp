@@ -1,12 +1,10 @@
-// What a scanning program gets from the backend's scan path over the virtual scanner scanning a
-// document: the image matches the document resampled here, once the scanner is calibrated; a
-// uniform page turns flat; and every fault ends the scan with its status, without a hang,
-// leaving the next scan whole. The backend's core runs in this process over a link to a
-// virtual scanner the test holds; the calibration is the utility's own procedures.
+// What the scan path gives over the virtual scanner scanning a document: the image matches the
+// document resampled here, once the scanner is calibrated; a uniform page turns flat; and every
+// fault ends the scan with its status, without a hang, leaving the next scan whole. The scan
+// runs in this process over a link to a virtual scanner the test holds; the calibration is the
+// utility's own procedures.
 
 #include <gtest/gtest.h>
-#include <sane/sane.h>
-#include <sane/saneopts.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,13 +15,14 @@
 #include <vector>
 
 #include "core/calibration/calibrator.h"
-#include "sane/scanner_device.h"
+#include "core/scan/page_scanner.h"
+#include "core/scan/scan_settings.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
 #include "usb_component/scan_window.h"
 
-namespace orvik::sane_backend {
+namespace orvik::scan {
 namespace {
 
 using orvik::testing::ScriptedOperator;
@@ -66,10 +65,13 @@ void WriteUniformGrey(const std::filesystem::path& path, uint8_t value) {
 }
 
 struct Scan {
-  SANE_Status status = SANE_STATUS_GOOD;
-  SANE_Parameters parameters{};
+  ScanStatus status = ScanStatus::kGood;
+  PixelWindow window;
   std::vector<uint8_t> image;
 };
+
+// The model of every virtual scanner here.
+constexpr int32_t kModel = 40;
 
 // Sensor defects every scanner here has: dead and hot elements.
 constexpr const char* kDefects = "dead_pixels=60,hot_pixels=60,defect_seed=9";
@@ -98,58 +100,59 @@ class PageQualityTest : public ::testing::Test {
   }
   static std::string State() { return (*dir_ / "state").string(); }
 
-  // A device over a freshly powered scanner of `profile` (the calibrated state when
+  // A page scanner over a freshly powered scanner of `profile` (the calibrated state when
   // `calibrated`), scanning `document`.
   void Open(const std::string& profile, bool calibrated, const std::string& document = "doc.ppm") {
-    device_.reset();
+    page_.reset();
+    link_.reset();
     std::string text = "time_scale=0,document_dpi=50,document=" + (*dir_ / document).string() +
                        "," + kDefects + "," + profile;
     if (calibrated) text += ",state=" + State();
     scanner_ = orvik::testing::MakeVirtualScanner(text, ui_.SharedClock());
-    auto link = orvik::testing::VirtualScannerLink(ui_, scanner_, ui_.Clock());
-    ASSERT_TRUE(link->Connect());
-    device_ = std::make_unique<ScannerDevice>(std::move(link), ui_);
+    link_ = orvik::testing::VirtualScannerLink(ui_, scanner_, ui_.Clock());
+    ASSERT_TRUE(link_->Connect());
+    ASSERT_EQ(link_->ModelCode(), kModel);
+    page_ = std::make_unique<PageScanner>(*link_);
+    settings_ = DefaultSettings(kModel);
   }
 
-  void Set(SANE_Int option, const void* value) {
-    ASSERT_EQ(device_->options().Control(option, SANE_ACTION_SET_VALUE, const_cast<void*>(value),
-                                         nullptr),
-              SANE_STATUS_GOOD);
-  }
-  void Area(const char* mode, SANE_Word resolution, double left, double top, double right,
+  void Area(ScanMode mode, int32_t resolution, double left, double top, double right,
             double bottom) {
-    Set(kOptMode, mode);
-    Set(kOptResolution, &resolution);
-    for (auto [option, mm] : {std::pair{kOptTlX, left}, std::pair{kOptTlY, top},
-                              std::pair{kOptBrX, right}, std::pair{kOptBrY, bottom}}) {
-      const SANE_Word fixed = SANE_FIX(mm);
-      Set(option, &fixed);
-    }
+    settings_.mode = mode;
+    settings_.resolution = resolution;
+    settings_.left_mm = left;
+    settings_.top_mm = top;
+    settings_.right_mm = right;
+    settings_.bottom_mm = bottom;
+    ASSERT_TRUE(SettingsFit(settings_, kModel));
   }
 
-  // Starts and reads until a status other than GOOD. `stop_after` > 0 cancels once that many
+  // Starts and reads until a status other than kGood. `stop_after` > 0 cancels once that many
   // bytes came; `during` runs once after the first read.
   Scan Run(size_t stop_after = 0, const std::function<void()>& during = {}) {
     Scan scan;
-    scan.status = device_->Start();
-    if (scan.status != SANE_STATUS_GOOD) return scan;
-    std::vector<SANE_Byte> buffer(65536);
+    scan.window = WindowOf(settings_, kModel);
+    scan.status = page_->Start(scan.window);
+    if (scan.status != ScanStatus::kGood) return scan;
+    std::vector<uint8_t> buffer(65536);
     for (bool first = true;; first = false) {
-      SANE_Int length = 0;
-      scan.status = device_->Read(buffer.data(), static_cast<SANE_Int>(buffer.size()), &length);
-      if (scan.status != SANE_STATUS_GOOD) break;
-      scan.image.insert(scan.image.end(), buffer.begin(), buffer.begin() + length);
+      size_t length = 0;
+      scan.status = page_->Read(buffer, length);
+      if (scan.status != ScanStatus::kGood) break;
+      scan.image.insert(scan.image.end(), buffer.begin(),
+                        buffer.begin() + static_cast<std::ptrdiff_t>(length));
       if (first && during) during();
-      if (stop_after > 0 && scan.image.size() >= stop_after) device_->Cancel();
+      if (stop_after > 0 && scan.image.size() >= stop_after) page_->Cancel();
     }
-    device_->GetParameters(scan.parameters);
     return scan;
   }
 
   inline static TempDir* dir_ = nullptr;
   ScriptedOperator ui_;
   std::shared_ptr<sim::VirtualScanner> scanner_;
-  std::unique_ptr<ScannerDevice> device_;
+  std::unique_ptr<link::ScannerLink> link_;
+  std::unique_ptr<PageScanner> page_;  // after the link, which it stops the scan on
+  ScanSettings settings_;
 };
 
 // Document pixel under the centre of delivered pixel `i` of an area starting `first` pixels in.
@@ -165,26 +168,25 @@ struct Comparison {
 };
 
 // Compares a scan of the area from (left, top) mm with the document resampled to its pixels.
-Comparison Compare(const Scan& scan, const char* mode, int resolution, double left, double top) {
+Comparison Compare(const Scan& scan, ScanMode mode, int resolution, double left, double top) {
   const auto first_x = static_cast<int32_t>(std::lround(left / 25.4 * resolution));
   const auto first_y = static_cast<int32_t>(std::lround(top / 25.4 * resolution));
-  const SANE_Parameters& p = scan.parameters;
-  const std::string m = mode;
+  const PixelWindow& w = scan.window;
   Comparison result;
   double squared = 0;
   int64_t samples = 0, agree = 0, pixels = 0;
-  for (int y = 0; y < p.lines; ++y) {
+  for (int y = 0; y < w.lines; ++y) {
     const int dy = DocIndex(first_y, y, resolution, kDocHeight);
-    const uint8_t* line = scan.image.data() + static_cast<size_t>(y) * p.bytes_per_line;
-    for (int x = 0; x < p.pixels_per_line; ++x) {
+    const uint8_t* line = scan.image.data() + static_cast<size_t>(y) * w.BytesPerLine();
+    for (int x = 0; x < w.pixels; ++x) {
       const auto doc = DocPixel(DocIndex(first_x, x, resolution, kDocWidth), dy);
-      if (m == SANE_VALUE_SCAN_MODE_COLOR) {
+      if (mode == ScanMode::kColour) {
         for (int c = 0; c < 3; ++c) {
           const double d = line[3 * x + c] - doc[static_cast<size_t>(c)];
           squared += d * d;
           ++samples;
         }
-      } else if (m == SANE_VALUE_SCAN_MODE_GRAY) {
+      } else if (mode == ScanMode::kGrey) {
         const double d = line[x] - GreyOf(doc);
         squared += d * d;
         ++samples;
@@ -208,31 +210,29 @@ constexpr double kLeft = 208, kTop = 3, kRight = 226, kBottom = 15;
 
 TEST_F(PageQualityTest, CalibratedScansMatchTheDocumentInEveryModeAndResolution) {
   Open("noise=6", true);
-  for (const SANE_Word dpi : {300, 600, 800, 1200, 2400}) {
+  for (const int32_t dpi : {300, 600, 800, 1200, 2400}) {
     Scan grey;
-    for (const char* mode :
-         {SANE_VALUE_SCAN_MODE_COLOR, SANE_VALUE_SCAN_MODE_GRAY, SANE_VALUE_SCAN_MODE_LINEART}) {
-      SCOPED_TRACE(std::string(mode) + " at " + std::to_string(dpi) + " dpi");
+    for (const ScanMode mode : {ScanMode::kColour, ScanMode::kGrey, ScanMode::kLineArt}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(mode)) + " at " + std::to_string(dpi) + " dpi");
       Area(mode, dpi, kLeft, kTop, kRight, kBottom);
       const Scan scan = Run();
-      ASSERT_EQ(scan.status, SANE_STATUS_EOF);
+      ASSERT_EQ(scan.status, ScanStatus::kEndOfPage);
       ASSERT_EQ(scan.image.size(),
-                static_cast<size_t>(scan.parameters.bytes_per_line) * scan.parameters.lines);
-      EXPECT_NEAR(scan.parameters.lines, (kBottom - kTop) / 25.4 * dpi, 1);
+                static_cast<size_t>(scan.window.BytesPerLine()) * scan.window.lines);
+      EXPECT_NEAR(scan.window.lines, (kBottom - kTop) / 25.4 * dpi, 1);
       const Comparison c = Compare(scan, mode, dpi, kLeft, kTop);
-      if (std::string(mode) == SANE_VALUE_SCAN_MODE_LINEART) {
+      if (mode == ScanMode::kLineArt) {
         // Against the document: wrong only where its grey lies near the threshold.
         EXPECT_GE(c.lineart_agreement, 0.95);
         EXPECT_EQ(c.clear_mismatches, 0);
         // Against the grey scan of the same area: exactly its threshold at 128.
-        ASSERT_EQ(grey.parameters.lines, scan.parameters.lines);
+        ASSERT_EQ(grey.window.lines, scan.window.lines);
         int64_t differ = 0;
-        for (int y = 0; y < scan.parameters.lines; ++y) {
-          for (int x = 0; x < scan.parameters.pixels_per_line; ++x) {
-            const uint8_t g =
-                grey.image[static_cast<size_t>(y * grey.parameters.bytes_per_line + x)];
+        for (int y = 0; y < scan.window.lines; ++y) {
+          for (int x = 0; x < scan.window.pixels; ++x) {
+            const uint8_t g = grey.image[static_cast<size_t>(y * grey.window.BytesPerLine() + x)];
             const uint8_t byte =
-                scan.image[static_cast<size_t>(y * scan.parameters.bytes_per_line + x / 8)];
+                scan.image[static_cast<size_t>(y * scan.window.BytesPerLine() + x / 8)];
             differ += ((byte >> (7 - x % 8)) & 1) != (g < 128);
           }
         }
@@ -240,32 +240,32 @@ TEST_F(PageQualityTest, CalibratedScansMatchTheDocumentInEveryModeAndResolution)
       } else {
         EXPECT_GE(c.psnr, 30.0);
       }
-      if (std::string(mode) == SANE_VALUE_SCAN_MODE_GRAY) grey = scan;
+      if (mode == ScanMode::kGrey) grey = scan;
     }
   }
 }
 
 TEST_F(PageQualityTest, UncalibratedScansAreFarFromTheDocument) {
   Open("noise=6", false);
-  for (const char* mode : {SANE_VALUE_SCAN_MODE_COLOR, SANE_VALUE_SCAN_MODE_GRAY}) {
+  for (const ScanMode mode : {ScanMode::kColour, ScanMode::kGrey}) {
     Area(mode, 600, kLeft, kTop, kRight, kBottom);
     const Scan scan = Run();
-    ASSERT_EQ(scan.status, SANE_STATUS_EOF);
+    ASSERT_EQ(scan.status, ScanStatus::kEndOfPage);
     // Below the bar that calibrated scans clear.
-    EXPECT_LT(Compare(scan, mode, 600, kLeft, kTop).psnr, 29.0) << mode;
+    EXPECT_LT(Compare(scan, mode, 600, kLeft, kTop).psnr, 29.0) << static_cast<int>(mode);
   }
 }
 
 // Per-column means of a grey scan of the uniform page across the whole sensor at 600 dpi.
 std::vector<double> ColumnMeans(const Scan& scan) {
-  const SANE_Parameters& p = scan.parameters;
-  std::vector<double> means(static_cast<size_t>(p.pixels_per_line), 0.0);
-  for (int y = 0; y < p.lines; ++y) {
-    for (int x = 0; x < p.pixels_per_line; ++x) {
-      means[static_cast<size_t>(x)] += scan.image[static_cast<size_t>(y) * p.bytes_per_line + x];
+  const PixelWindow& w = scan.window;
+  std::vector<double> means(static_cast<size_t>(w.pixels), 0.0);
+  for (int y = 0; y < w.lines; ++y) {
+    for (int x = 0; x < w.pixels; ++x) {
+      means[static_cast<size_t>(x)] += scan.image[static_cast<size_t>(y) * w.BytesPerLine() + x];
     }
   }
-  for (double& m : means) m /= p.lines;
+  for (double& m : means) m /= w.lines;
   return means;
 }
 
@@ -280,9 +280,9 @@ TEST_F(PageQualityTest, UniformGreyPageTurnsFlatOnceCalibrated) {
     std::vector<double> spread;
     for (const bool calibrated : {false, true}) {
       Open(noise, calibrated, "grey.pgm");
-      Area(SANE_VALUE_SCAN_MODE_GRAY, 600, 0, 0, 1066, 8);
+      Area(ScanMode::kGrey, 600, 0, 0, 1066, 8);
       const Scan scan = Run();
-      ASSERT_EQ(scan.status, SANE_STATUS_EOF);
+      ASSERT_EQ(scan.status, ScanStatus::kEndOfPage);
       const auto means = ColumnMeans(scan);
       const auto [lo, hi] = std::minmax_element(means.begin(), means.end());
       spread.push_back(*hi - *lo);
@@ -301,7 +301,7 @@ TEST_F(PageQualityTest, UniformGreyPageTurnsFlatOnceCalibrated) {
 TEST_F(PageQualityTest, FaultsEndTheScanWithTheirStatusAndTheNextScanIsWhole) {
   const size_t whole = [&] {
     Open("noise=0,lines_per_second=1000", true);
-    Area(SANE_VALUE_SCAN_MODE_GRAY, 300, 0, 0, 200, 25);
+    Area(ScanMode::kGrey, 300, 0, 0, 200, 25);
     return Run().image.size();
   }();
   ASSERT_EQ(whole, 2362u * 295);
@@ -311,24 +311,24 @@ TEST_F(PageQualityTest, FaultsEndTheScanWithTheirStatusAndTheNextScanIsWhole) {
     const char* profile;
     std::function<void(sim::VirtualScanner&)> fault;  // during the scan; null: none
     std::function<void(sim::VirtualScanner&)> mend;   // before the next scan
-    SANE_Status status;
+    ScanStatus status;
     size_t cancel_after;
   };
   const Case cases[] = {
-      {"cancel mid-page", "", nullptr, nullptr, SANE_STATUS_CANCELLED, 300000},
+      {"cancel mid-page", "", nullptr, nullptr, ScanStatus::kCancelled, 300000},
       {"jam", "abort_after_lines=100", nullptr, [](auto& s) { s.JamAfterLines(-1); },
-       SANE_STATUS_JAMMED, 0},
-      {"no paper", "paper=0", nullptr, nullptr, SANE_STATUS_NO_DOCS, 0},
+       ScanStatus::kJammed, 0},
+      {"no paper", "paper=0", nullptr, nullptr, ScanStatus::kNoPaper, 0},
       {"unplugged mid-page", "", [](auto& s) { s.SetPlugged(false); },
-       [](auto& s) { s.SetPlugged(true); }, SANE_STATUS_IO_ERROR, 0},
+       [](auto& s) { s.SetPlugged(true); }, ScanStatus::kIoError, 0},
       {"stops answering mid-page", "", [](auto& s) { s.SetAnswering(false); },
-       [](auto& s) { s.SetAnswering(true); }, SANE_STATUS_IO_ERROR, 0},
+       [](auto& s) { s.SetAnswering(true); }, ScanStatus::kIoError, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The page comes slowly (a hundred lines a second), so a fault meets it partly read.
     Open(std::string("noise=0,time_scale=1,lines_per_second=100,") + c.profile, true);
-    Area(SANE_VALUE_SCAN_MODE_GRAY, 300, 0, 0, 200, 25);
+    Area(ScanMode::kGrey, 300, 0, 0, 200, 25);
     const int64_t started = ui_.Clock().NowMs();
     const Scan scan =
         Run(c.cancel_after, c.fault ? [&] { c.fault(*scanner_); } : std::function<void()>());
@@ -339,46 +339,21 @@ TEST_F(PageQualityTest, FaultsEndTheScanWithTheirStatusAndTheNextScanIsWhole) {
     if (c.mend) c.mend(*scanner_);
     if (std::string(c.name) == "no paper") continue;  // nothing to mend on the same scanner
     const Scan next = Run();
-    EXPECT_EQ(next.status, SANE_STATUS_EOF);
+    EXPECT_EQ(next.status, ScanStatus::kEndOfPage);
     EXPECT_EQ(next.image.size(), whole);
   }
 }
 
-TEST_F(PageQualityTest, CalibrateButtonFlattensTheNextScanOfTheSameSession) {
-  Open("noise=0", false, "grey.pgm");
-  Area(SANE_VALUE_SCAN_MODE_GRAY, 600, 0, 0, 1066, 4);
-  auto spread = [&] {
-    const auto means = ColumnMeans(Run());
-    const auto [lo, hi] = std::minmax_element(means.begin(), means.end());
-    return *hi - *lo;
-  };
-  EXPECT_GE(spread(), 40.0);
-  ui_.AnswerTargetPrompt(true);  // the backend's own operator always answers OK
-  EXPECT_EQ(device_->Control(kOptCalibrate, SANE_ACTION_SET_VALUE, nullptr, nullptr),
-            SANE_STATUS_GOOD);
-  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Complete"});
-  // The calibration left its linear tone tables in the scanner; the scan sends its own again.
-  EXPECT_LE(spread(), 3.0);
-  SANE_Word value = 0;
-  EXPECT_EQ(device_->Control(kOptCalibrate, SANE_ACTION_GET_VALUE, &value, nullptr),
-            SANE_STATUS_INVAL);
-  // Not in the middle of a scan.
-  ASSERT_EQ(device_->Start(), SANE_STATUS_GOOD);
-  EXPECT_EQ(device_->Control(kOptCalibrate, SANE_ACTION_SET_VALUE, nullptr, nullptr),
-            SANE_STATUS_DEVICE_BUSY);
-}
-
 TEST_F(PageQualityTest, CentredAreaLiesOnTheCentringLine) {
   Open("noise=0", true);
-  const SANE_Word on = SANE_TRUE;
-  Set(kOptCentre, &on);
-  for (const SANE_Word dpi : {300, 600, 800}) {
+  settings_.centred = true;
+  for (const int32_t dpi : {300, 600, 800}) {
     SCOPED_TRACE(dpi);
-    Area(SANE_VALUE_SCAN_MODE_GRAY, dpi, 0, 0, 100, 10);
+    Area(ScanMode::kGrey, dpi, 0, 0, 100, 10);
     const Scan scan = Run();
-    ASSERT_EQ(scan.status, SANE_STATUS_EOF);
+    ASSERT_EQ(scan.status, ScanStatus::kEndOfPage);
     const int32_t pixels = static_cast<int32_t>(std::lround(100 / 25.4 * dpi));
-    EXPECT_EQ(scan.parameters.pixels_per_line, pixels);
+    EXPECT_EQ(scan.window.pixels, pixels);
     // The scanner was given a window whose middle is the centring line, at 600 dpi for the
     // enlarged resolution.
     const auto& window = scanner_->scan_engine().window();
@@ -389,25 +364,5 @@ TEST_F(PageQualityTest, CentredAreaLiesOnTheCentringLine) {
   }
 }
 
-TEST(DeviceNames, NamesOfTheVirtualUsbAndNetworkScanners) {
-  {
-    orvik::testing::ScopedEnv none("ORVIK_VIRTUAL_SCANNER", nullptr);
-    EXPECT_EQ(ParseDeviceName("orvik:usb")->Name(), "usb");
-    EXPECT_FALSE(ParseDeviceName("orvik:virtual"));
-  }
-  orvik::testing::ScopedEnv virtual_scanner("ORVIK_VIRTUAL_SCANNER", "time_scale=0");
-  EXPECT_FALSE(ParseDeviceName("orvik:usb"));
-  EXPECT_EQ(ParseDeviceName("virtual")->kind, DeviceAddress::Kind::kVirtual);
-  const auto net = ParseDeviceName("orvik:net:192.168.1.20:5000");
-  ASSERT_TRUE(net);
-  EXPECT_EQ(net->host, "192.168.1.20");
-  EXPECT_EQ(net->port, 5000);
-  EXPECT_EQ(net->Name(), "net:192.168.1.20:5000");
-  for (const char* bad : {"orvik:net:scanner.local:5000", "orvik:net:192.168.1.20", "net:1.2.3.4:0",
-                          "net:1.2.3.4:65536", "net:1.2.3.4:5x", "net::5000", "orvik:other", ""}) {
-    EXPECT_FALSE(ParseDeviceName(bad)) << bad;
-  }
-}
-
 }  // namespace
-}  // namespace orvik::sane_backend
+}  // namespace orvik::scan

@@ -1,0 +1,251 @@
+#include "core/scan/page_scanner.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "core/calibration/calibration_tables.h"
+#include "core/commands/tone_table.h"
+#include "core/link/scanner_blocks.h"
+#include "platform/bytes/little_endian.h"
+#include "usb_component/scan_data_reader.h"
+
+namespace orvik::scan {
+namespace {
+
+// Lines are fetched in reads of about this many bytes (at least one line).
+constexpr size_t kReadBytes = 256 * 1024;
+
+// Status word 3 carries the scan state's word 0, whose bit 0 is paper in the paper path.
+constexpr int32_t kPaperPresent = 0x01;
+// Status word 0 after an aborted scan (the scanner's abort flag, a jam among its causes).
+constexpr int32_t kStatusAborted = 16;
+// The data state request: bytes available and the flags of usb_component/scan_data_reader.h.
+constexpr int32_t kDataStateCode = 113;
+// Status word 2 once the scan has ended and all its data is taken.
+constexpr int32_t kStatusEnded = 1;
+// The component's centring switch: one word, 1 on.
+constexpr int32_t kCentringCode = 192;
+
+}  // namespace
+
+PageScanner::PageScanner(link::ScannerLink& link, ScanLog log)
+    : link_(link), log_(std::move(log)) {}
+
+PageScanner::~PageScanner() { FinishScan(); }
+
+bool PageScanner::SendDocumentTones() {
+  const auto table = commands::ComputeToneTable(0, 0, 255, 2.2f);
+  if (!table) return false;
+  std::vector<uint8_t> colour(calibration::kColourToneTableLength);
+  std::vector<uint8_t> grey(calibration::kMonoToneTableLength);
+  for (size_t c = 0; c < 3; ++c) std::copy(table->begin(), table->end(), colour.begin() + c * 4096);
+  std::copy(table->begin(), table->end(), grey.begin());
+  link::SealBlock(colour);
+  link::SealBlock(grey);
+  return link_.WriteBlock(colour, calibration::kColourToneBlockId) &&
+         link_.WriteBlock(grey, calibration::kMonoToneBlockId);
+}
+
+void PageScanner::Cancel() noexcept {
+  cancel_requested_.store(true);
+  started_.store(false);
+}
+
+void PageScanner::FinishScan() {
+  if (scanning_) link_.StopScan();
+  scanning_ = false;
+}
+
+ScanStatus PageScanner::Start(const PixelWindow& window) {
+  FinishScan();
+  started_.store(false);
+  cancel_requested_.store(false);
+  final_status_ = ScanStatus::kGood;
+  sheet_ended_ = false;
+  lines_seen_ = 0;
+  lines_delivered_ = 0;
+  in_fill_ = 0;
+  out_.clear();
+  out_pos_ = 0;
+
+  window_ = window;
+  if (window_.pixels <= 0 || window_.lines <= 0) return ScanStatus::kInvalid;
+
+  int32_t first = 0, second = 0, third = 0, fourth = 0;
+  if (!link_.GetStatus(first, second, third, fourth)) return ScanStatus::kIoError;
+  if ((fourth & kPaperPresent) == 0) return ScanStatus::kNoPaper;
+
+  if (!tones_sent_) {
+    if (!SendDocumentTones()) return ScanStatus::kIoError;
+    tones_sent_ = true;
+  }
+  const uint8_t centring[4] = {static_cast<uint8_t>(window_.centred ? 1 : 0), 0, 0, 0};
+  uint8_t ack = 0;
+  uint32_t acked = 0;
+  if (!link_.Escape(kCentringCode, centring, sizeof centring, &ack, 1, &acked)) {
+    return ScanStatus::kIoError;
+  }
+  if (!link_.SetScanWindow(window_.ScannerPixels(), window_.ScannerLines(), window_.resolution,
+                           static_cast<int32_t>(window_.ScannerMode()))) {
+    return ScanStatus::kIoError;
+  }
+  scanner_line_bytes_ = link_.BytesPerLine();
+  if (scanner_line_bytes_ <= 0) return ScanStatus::kIoError;
+  const size_t line = static_cast<size_t>(scanner_line_bytes_);
+  in_.assign(std::max<size_t>(1, kReadBytes / line) * line, 0);
+
+  if (!link_.StartScan()) return ScanStatus::kIoError;
+  scanning_ = true;
+  started_.store(true);
+  return ScanStatus::kGood;
+}
+
+ScanStatus PageScanner::Read(std::span<uint8_t> out, size_t& length) {
+  length = 0;
+  if (cancel_requested_.load()) {
+    FinishScan();
+    final_status_ = ScanStatus::kCancelled;
+    out_.clear();
+    out_pos_ = 0;
+    return ScanStatus::kCancelled;
+  }
+  while (out_pos_ == out_.size()) {
+    if (final_status_ != ScanStatus::kGood) return final_status_;
+    if (!scanning_ && !sheet_ended_) return ScanStatus::kInvalid;  // no scan started
+    const ScanStatus status = Fill();
+    if (status != ScanStatus::kGood) {
+      final_status_ = status;
+      FinishScan();
+    }
+  }
+  const size_t n = std::min(out_.size() - out_pos_, out.size());
+  std::memcpy(out.data(), out_.data() + out_pos_, n);
+  out_pos_ += n;
+  length = n;
+  return ScanStatus::kGood;
+}
+
+ScanStatus PageScanner::Fill() {
+  out_.clear();
+  out_pos_ = 0;
+  const size_t line = static_cast<size_t>(scanner_line_bytes_);
+  while (out_.empty()) {
+    if (cancel_requested_.load()) return ScanStatus::kCancelled;
+    if (lines_delivered_ >= window_.lines) return ScanStatus::kEndOfPage;
+    if (sheet_ended_) {
+      TakeWhiteLines();
+      continue;
+    }
+    int32_t available = 0;
+    uint32_t flags = 0;
+    if (!DataState(available, flags)) return ScanStatus::kIoError;
+    if (available <= 0 && (flags & usb::kDataFlagAborted) != 0) return ScanStatus::kJammed;
+    ScanStatus ended = ScanStatus::kGood;
+    uint32_t actual = 0;
+    if (available <= 0 && (flags & usb::kDataFlagEnded) != 0) {
+      ended = ScanStatus::kEndOfPage;
+    } else {
+      const bool read =
+          link_.ReadScanData(std::span(in_).subspan(in_fill_), scanner_line_bytes_, actual);
+      // Data was waiting, so a refused read lost it; otherwise the page may have ended while
+      // the read waited. What was read of a line that never ended is dropped.
+      if (!read && available > 0) return ScanStatus::kIoError;
+      if (!read || actual == 0) ended = EndStatus();
+    }
+    if (ended == ScanStatus::kEndOfPage) ended = SheetEnded();
+    if (ended != ScanStatus::kGood) return ended;
+    in_fill_ += actual;
+    const size_t whole = in_fill_ / line;
+    for (size_t i = 0; i < whole; ++i) TakeLine(in_.data() + i * line);
+    std::memmove(in_.data(), in_.data() + whole * line, in_fill_ - whole * line);
+    in_fill_ -= whole * line;
+  }
+  return ScanStatus::kGood;
+}
+
+bool PageScanner::DataState(int32_t& available, uint32_t& flags) {
+  // Request 113 takes one byte and answers two words: bytes available and the data flags.
+  const uint8_t request = 0;
+  std::array<uint8_t, 8> reply{};
+  uint32_t actual = 0;
+  if (!link_.Escape(kDataStateCode, &request, 1, reply.data(), reply.size(), &actual) ||
+      actual != reply.size()) {
+    return false;
+  }
+  available = bytes::LoadLeInt32(reply, 0);
+  flags = bytes::LoadLe32(reply, 4);
+  return true;
+}
+
+ScanStatus PageScanner::SheetEnded() {
+  if (lines_delivered_ == 0) {
+    Note(true, "the area begins " + std::to_string(window_.skip_lines) +
+                   " lines down, below the end of the sheet after " + std::to_string(lines_seen_) +
+                   " lines");
+    return ScanStatus::kInvalid;
+  }
+  if (!window_.length_known) return ScanStatus::kEndOfPage;
+  Note(false, "the sheet ended after " + std::to_string(lines_delivered_) + " of the " +
+                  std::to_string(window_.lines) + " lines asked; the rest are white");
+  FinishScan();
+  sheet_ended_ = true;
+  return ScanStatus::kGood;
+}
+
+void PageScanner::TakeWhiteLines() {
+  // White is all ones in colour and grey; in line art a set bit is dark.
+  const uint8_t white = window_.mode == ScanMode::kLineArt ? 0x00 : 0xFF;
+  const size_t bytes = static_cast<size_t>(window_.BytesPerLine());
+  const size_t lines = std::min<size_t>(std::max<size_t>(1, kReadBytes / bytes),
+                                        static_cast<size_t>(window_.lines - lines_delivered_));
+  out_.resize(out_.size() + lines * bytes, white);
+  lines_delivered_ += static_cast<int32_t>(lines);
+}
+
+ScanStatus PageScanner::EndStatus() {
+  int32_t first = 0, second = 0, third = 0, fourth = 0;
+  if (!link_.GetStatus(first, second, third, fourth)) return ScanStatus::kIoError;
+  if (first == kStatusAborted) return ScanStatus::kJammed;
+  if (third == kStatusEnded) return ScanStatus::kEndOfPage;
+  // Still scanning, yet nothing came for the port's stall limit.
+  return ScanStatus::kIoError;
+}
+
+void PageScanner::TakeLine(const uint8_t* line) {
+  ++lines_seen_;
+  if (lines_seen_ <= window_.skip_lines || lines_delivered_ >= window_.lines) return;
+  ++lines_delivered_;
+  const size_t bytes = static_cast<size_t>(window_.BytesPerLine());
+  const size_t at = out_.size();
+  out_.resize(at + bytes);
+  uint8_t* target = out_.data() + at;
+  const auto skip = static_cast<size_t>(window_.skip_pixels);
+  switch (window_.mode) {
+    case ScanMode::kColour:
+      std::memcpy(target, line + 3 * skip, bytes);
+      break;
+    case ScanMode::kGrey:
+      std::memcpy(target, line + skip, bytes);
+      break;
+    case ScanMode::kLineArt: {
+      if (window_.ScannerMode() == ScanMode::kGrey) {
+        usb::PackBitonal(std::span(line + skip, static_cast<size_t>(window_.pixels)),
+                         std::span(target, bytes));
+        break;
+      }
+      // Bits move left by the skipped pixels; the first pixel is the top bit.
+      std::memset(target, 0, bytes);
+      const auto pixels = static_cast<size_t>(window_.pixels);
+      for (size_t i = 0; i < pixels; ++i) {
+        const size_t from = skip + i;
+        if ((line[from / 8] >> (7 - from % 8)) & 1u) {
+          target[i / 8] = static_cast<uint8_t>(target[i / 8] | (0x80u >> (i % 8)));
+        }
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace orvik::scan
