@@ -2,7 +2,7 @@
 // loopback, answered by the USB component's dispatcher over a virtual scanner, in a thread of
 // this process and as the orvik-virtual-scanner-net program.
 
-#include "simulator/network/network_face.h"
+#include "virtual_scanner_net/network_face.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
