@@ -16,6 +16,7 @@
 #include "gui/app/plenvo4utility_app.h"
 #include "gui/app/plenvo4utility_dlg.h"
 #include "gui/widgets/qt_operator.h"
+#include "tests/support/no_pauses.h"
 #include "tests/support/qt_controls.h"
 #include "tests/support/qt_message_box.h"
 #include "tests/support/scripted_operator.h"
@@ -26,6 +27,7 @@ namespace orvik::app {
 namespace {
 
 using testing::CaptureMessage;
+using testing::NoPauses;
 using testing::ScopedEnv;
 
 struct Language {
@@ -67,11 +69,6 @@ QString Caption(const QWidget& window, const char* name) {
   if (const auto* group = qobject_cast<const QGroupBox*>(child)) return group->title();
   return QStringLiteral("(no control %1)").arg(name);
 }
-
-class NoPauses : public ui::IPauseService {
- public:
-  void Pause(int64_t, std::string_view) override {}
-};
 
 class TranslatedMainWindow : public ::testing::TestWithParam<Language> {};
 

@@ -18,6 +18,7 @@
 #include "gui/pages/tab_sheet_class.h"
 #include "gui/pages/utilities_dlg.h"
 #include "gui/widgets/qt_operator.h"
+#include "tests/support/no_pauses.h"
 #include "tests/support/qt_controls.h"
 #include "tests/support/qt_message_box.h"
 #include "tests/support/scripted_operator.h"
@@ -29,6 +30,7 @@ namespace {
 
 using testing::CaptureMessage;
 using testing::Control;
+using testing::NoPauses;
 using testing::ScopedEnv;
 
 // The locale of a test: only LANG set.
@@ -44,11 +46,6 @@ struct Locale {
 QString LabelText(const QWidget& window, const char* name) {
   return window.findChild<QLabel*>(name)->text();
 }
-
-class NoPauses : public ui::IPauseService {
- public:
-  void Pause(int64_t, std::string_view) override {}
-};
 
 TEST(Translation, GermanLocaleTranslatesTheMainWindowSheetsAndMessages) {
   Locale locale("de_AT.UTF-8");
