@@ -48,7 +48,9 @@ class ScopedCurrentDir {
   std::filesystem::path old_;
 };
 
+// The whole content of `path` (empty when it cannot be read).
 std::vector<unsigned char> ReadFileBytes(const std::filesystem::path& path);
+std::string ReadFileText(const std::filesystem::path& path);
 // Writes `text` as the whole content of `path` (the folder must exist).
 void WriteFileText(const std::filesystem::path& path, std::string_view text);
 
