@@ -6,6 +6,7 @@
 #include <cstring>
 #include <span>
 
+#include "core/calibration/plot_layout.h"
 #include "core/operator/translatable.h"
 #include "platform/files/atomic_replace.h"
 
@@ -184,12 +185,15 @@ ReportPlot MakeReportPlot(const ReportTable& table, int buckets) {
 }
 
 std::string PlotSvg(const ReportPlot& plot, int width, int height) {
-  constexpr double kLeft = 70, kRight = 20, kTop = 40, kGap = 40, kLegend = 24;
-  const double notes_height = 16.0 * static_cast<double>(plot.notes.size()) + 10;
-  const double plot_width = width - kLeft - kRight;
-  const size_t panels = std::max<size_t>(plot.panels.size(), 1);
-  const double panel_height = (height - kTop - notes_height - kGap * static_cast<double>(panels)) /
-                              static_cast<double>(panels);
+  static constexpr PlotMargins kMargins{.left = 70,
+                                        .right = 20,
+                                        .top = 40,
+                                        .gap = 40,
+                                        .legend = 24,
+                                        .notes_padding = 10,
+                                        .legend_start = 200,
+                                        .legend_step = 100};
+  const PlotLayout layout(plot, width, height, kMargins);
 
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
@@ -201,52 +205,50 @@ std::string PlotSvg(const ReportPlot& plot, int width, int height) {
 
   for (size_t i = 0; i < plot.panels.size(); ++i) {
     const PlotPanel& panel = plot.panels[i];
-    const double top = kTop + static_cast<double>(i) * (panel_height + kGap) + kLegend;
-    const double h = panel_height - kLegend;
-    auto x_of = [&](double x) { return kLeft + x / plot.x_max * plot_width; };
-    auto y_of = [&](double y) { return top + h - std::clamp(y / panel.y_max, 0.0, 1.0) * h; };
+    const PlotFrame frame = layout.Frame(i);
+    const double top = frame.top;
+    const double h = frame.height;
 
-    svg += "<text x=\"" + Number(kLeft) + "\" y=\"" + Number(top - 8) + "\" font-weight=\"bold\">" +
-           Escape(panel.title) + "</text>\n";
-    double legend_x = kLeft + 200;
-    for (const PlotSeries& s : panel.series) {
+    svg += "<text x=\"" + Number(frame.left) + "\" y=\"" + Number(top - 8) +
+           "\" font-weight=\"bold\">" + Escape(panel.title) + "</text>\n";
+    for (size_t k = 0; k < panel.series.size(); ++k) {
+      const PlotSeries& s = panel.series[k];
+      const double legend_x = layout.LegendX(k);
       svg += "<rect x=\"" + Number(legend_x) + "\" y=\"" + Number(top - 17) +
              "\" width=\"12\" height=\"10\" fill=\"" + Colour(s.rgb) + "\"/>";
       svg += "<text x=\"" + Number(legend_x + 16) + "\" y=\"" + Number(top - 8) + "\">" +
              Escape(s.name) + "</text>\n";
-      legend_x += 100;
     }
-    svg += "<rect x=\"" + Number(kLeft) + "\" y=\"" + Number(top) + "\" width=\"" +
-           Number(plot_width) + "\" height=\"" + Number(h) +
+    svg += "<rect x=\"" + Number(frame.left) + "\" y=\"" + Number(top) + "\" width=\"" +
+           Number(frame.width) + "\" height=\"" + Number(h) +
            "\" fill=\"none\" stroke=\"#888888\"/>\n";
     for (double y : {0.0, panel.y_max / 2, panel.y_max}) {
-      svg += "<text x=\"" + Number(kLeft - 6) + "\" y=\"" + Number(y_of(y) + 4) +
+      svg += "<text x=\"" + Number(frame.left - 6) + "\" y=\"" + Number(layout.Y(i, y) + 4) +
              "\" text-anchor=\"end\">" + std::to_string(std::lround(y)) + "</text>\n";
     }
     for (size_t m = 0; m < plot.camera_starts.size(); ++m) {
-      const double x = x_of(plot.camera_starts[m]);
+      const double x = layout.CameraLeft(m);
       if (m > 0) {
         svg += "<line x1=\"" + Number(x) + "\" y1=\"" + Number(top) + "\" x2=\"" + Number(x) +
                "\" y2=\"" + Number(top + h) + "\" stroke=\"#AAAAAA\" stroke-dasharray=\"4 3\"/>\n";
       }
-      const double next =
-          m + 1 < plot.camera_starts.size() ? plot.camera_starts[m + 1] : plot.x_max;
-      svg += "<text x=\"" + Number((x + x_of(next)) / 2) + "\" y=\"" + Number(top + h + 15) +
-             "\" text-anchor=\"middle\" fill=\"#555555\">camera " + std::to_string(m) + "</text>\n";
+      svg += "<text x=\"" + Number((x + layout.CameraRight(m)) / 2) + "\" y=\"" +
+             Number(top + h + 15) + "\" text-anchor=\"middle\" fill=\"#555555\">camera " +
+             std::to_string(m) + "</text>\n";
     }
     for (const PlotSeries& s : panel.series) {
       if (s.points.empty()) continue;
       svg += "<polyline fill=\"none\" stroke-width=\"1\" stroke-opacity=\"0.8\" stroke=\"" +
              Colour(s.rgb) + "\" points=\"";
-      for (const auto& [x, y] : s.points) svg += Number(x_of(x)) + "," + Number(y_of(y)) + " ";
+      for (const auto& [x, y] : s.points) {
+        svg += Number(layout.X(x)) + "," + Number(layout.Y(i, y)) + " ";
+      }
       svg += "\"/>\n";
     }
   }
-  double note_y = height - notes_height + 12;
-  for (const std::string& note : plot.notes) {
-    svg += "<text x=\"" + Number(kLeft) + "\" y=\"" + Number(note_y) + "\">" + Escape(note) +
-           "</text>\n";
-    note_y += 16;
+  for (size_t n = 0; n < plot.notes.size(); ++n) {
+    svg += "<text x=\"" + Number(kMargins.left) + "\" y=\"" + Number(layout.NoteY(n)) + "\">" +
+           Escape(plot.notes[n]) + "</text>\n";
   }
   svg += "</svg>\n";
   return svg;

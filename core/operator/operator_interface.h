@@ -2,9 +2,9 @@
 // The operator interface: everything the core asks of a person, and nothing else.
 //
 // Scanner procedures run on the one user-interface thread and call these operations directly;
-// each returns only when the person has answered (or at once where nothing is asked). Three
-// implementations exist: the dialog application's windows, orvik-cli's terminal
-// (TerminalOperator) and a scripted one for tests. None of them throws.
+// each returns only when the person has answered (or at once where nothing is asked). Each
+// program has its own: QtOperator (windows), TerminalOperator (orvik-cli), BackendOperator (SANE);
+// tests script one (ScriptedOperator), and some tests and benchmarks make their own. None throws.
 
 #include <array>
 #include <filesystem>

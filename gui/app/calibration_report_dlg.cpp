@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/calibration/plot_layout.h"
+
 namespace orvik::app {
 namespace {
 
@@ -60,58 +62,59 @@ CReportPlotView::CReportPlotView(calibration::ReportPlot plot, QWidget* parent)
 }
 
 void CReportPlotView::paintEvent(QPaintEvent* /*event*/) {
+  static constexpr calibration::PlotMargins kMargins{.left = 60,
+                                                     .right = 16,
+                                                     .top = 12,
+                                                     .gap = 34,
+                                                     .legend = 22,
+                                                     .notes_padding = 6,
+                                                     .legend_start = 190,
+                                                     .legend_step = 90,
+                                                     .min_height = 10};
+  const calibration::PlotLayout layout(plot_, width(), height(), kMargins);
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const double left = 60, right = 16, top = 12, gap = 34, legend = 22;
-  const double notes_height = 16.0 * static_cast<double>(plot_.notes.size()) + 6;
-  const double plot_width = width() - left - right;
-  const size_t panels = std::max<size_t>(plot_.panels.size(), 1);
-  const double panel_height = (height() - top - notes_height - gap * static_cast<double>(panels)) /
-                              static_cast<double>(panels);
   const QColor text = palette().color(QPalette::Text);
 
   for (size_t i = 0; i < plot_.panels.size(); ++i) {
     const calibration::PlotPanel& panel = plot_.panels[i];
-    const double panel_top = top + static_cast<double>(i) * (panel_height + gap) + legend;
-    const double h = std::max(10.0, panel_height - legend);
-    auto x_of = [&](double x) { return left + x / plot_.x_max * plot_width; };
-    auto y_of = [&](double y) { return panel_top + h - std::clamp(y / panel.y_max, 0.0, 1.0) * h; };
+    const calibration::PlotFrame frame = layout.Frame(i);
+    const double panel_top = frame.top;
+    const double h = frame.height;
     painter.setPen(text);
     QFont bold = font();
     bold.setBold(true);
     painter.setFont(bold);
-    painter.drawText(QPointF(left, panel_top - 7), QString::fromStdString(panel.title));
+    painter.drawText(QPointF(frame.left, panel_top - 7), QString::fromStdString(panel.title));
     painter.setFont(font());
-    double legend_x = left + 190;
-    for (const auto& s : panel.series) {
+    for (size_t k = 0; k < panel.series.size(); ++k) {
+      const calibration::PlotSeries& s = panel.series[k];
+      const double legend_x = layout.LegendX(k);
       painter.fillRect(QRectF(legend_x, panel_top - 16, 12, 10), ColourOf(s.rgb));
       painter.setPen(text);
       painter.drawText(QPointF(legend_x + 16, panel_top - 7), QString::fromStdString(s.name));
-      legend_x += 90;
     }
     painter.setPen(QColor(0x88, 0x88, 0x88));
-    painter.drawRect(QRectF(left, panel_top, plot_width, h));
+    painter.drawRect(QRectF(frame.left, panel_top, frame.width, h));
     for (double y : {0.0, panel.y_max / 2, panel.y_max}) {
       painter.setPen(text);
-      painter.drawText(QRectF(0, y_of(y) - 8, left - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
-                       QString::number(qRound(y)));
+      painter.drawText(QRectF(0, layout.Y(i, y) - 8, frame.left - 6, 16),
+                       Qt::AlignRight | Qt::AlignVCenter, QString::number(qRound(y)));
     }
     for (size_t m = 0; m < plot_.camera_starts.size(); ++m) {
-      const double x = x_of(plot_.camera_starts[m]);
-      const double next =
-          m + 1 < plot_.camera_starts.size() ? plot_.camera_starts[m + 1] : plot_.x_max;
+      const double x = layout.CameraLeft(m);
       if (m > 0) {
         painter.setPen(QPen(QColor(0xAA, 0xAA, 0xAA), 1, Qt::DashLine));
         painter.drawLine(QPointF(x, panel_top), QPointF(x, panel_top + h));
       }
       painter.setPen(text);
-      painter.drawText(QRectF(x, panel_top + h + 2, x_of(next) - x, 16), Qt::AlignCenter,
+      painter.drawText(QRectF(x, panel_top + h + 2, layout.CameraRight(m) - x, 16), Qt::AlignCenter,
                        QCoreApplication::translate("CCalibrationReportDlg", "camera %1").arg(m));
     }
     for (const auto& s : panel.series) {
       if (s.points.empty()) continue;
-      QPainterPath path(QPointF(x_of(s.points[0][0]), y_of(s.points[0][1])));
-      for (const auto& [x, y] : s.points) path.lineTo(x_of(x), y_of(y));
+      QPainterPath path(QPointF(layout.X(s.points[0][0]), layout.Y(i, s.points[0][1])));
+      for (const auto& [x, y] : s.points) path.lineTo(layout.X(x), layout.Y(i, y));
       QColor colour = ColourOf(s.rgb);
       colour.setAlphaF(0.8f);
       painter.setPen(QPen(colour, 1));
@@ -119,10 +122,9 @@ void CReportPlotView::paintEvent(QPaintEvent* /*event*/) {
     }
   }
   painter.setPen(text);
-  double note_y = height() - notes_height + 12;
-  for (const std::string& note : plot_.notes) {
-    painter.drawText(QPointF(left, note_y), QString::fromStdString(note));
-    note_y += 16;
+  for (size_t n = 0; n < plot_.notes.size(); ++n) {
+    painter.drawText(QPointF(kMargins.left, layout.NoteY(n)),
+                     QString::fromStdString(plot_.notes[n]));
   }
 }
 

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/platform/ethernet/loopback.h"
@@ -265,11 +264,6 @@ size_t LineCount(const std::filesystem::path& path) {
   return lines;
 }
 
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 TEST_F(CliEndToEnd, CalibrateOnHostFirmwareWritesTablesStateAndReport) {
   const auto state = home_ / "scanner";
   const auto report = home_ / "report";
@@ -289,8 +283,8 @@ TEST_F(CliEndToEnd, CalibrateOnHostFirmwareWritesTablesStateAndReport) {
   // The report: a row per pixel and a header, a plot, the counts.
   EXPECT_EQ(LineCount(report / "calibration-600dpi.csv"), 25641u);
   EXPECT_EQ(LineCount(report / "calibration-1200dpi.csv"), 51281u);
-  EXPECT_TRUE(FileText(report / "calibration-1200dpi.svg").starts_with("<?xml"));
-  const std::string summary = FileText(report / "summary.txt");
+  EXPECT_TRUE(testing::ReadFileText(report / "calibration-1200dpi.svg").starts_with("<?xml"));
+  const std::string summary = testing::ReadFileText(report / "summary.txt");
   size_t at_limit_1200 = 0;
   const size_t from = summary.find("1200 dpi");
   ASSERT_NE(from, std::string::npos) << summary;
@@ -307,12 +301,12 @@ TEST_F(CliEndToEnd, CalibrateOnHostFirmwareWritesTablesStateAndReport) {
   const auto block_3 = home_ / "block3.bin";
   const Outcome read = Run(next + " blocks read 3 233284 -o " + block_3.string());
   EXPECT_EQ(read.status, 0) << read.out;
-  EXPECT_EQ(FileText(block_3), FileText(state / "block-3.bin"));
-  EXPECT_EQ(FileText(block_3).size(), 233284u);
+  EXPECT_EQ(testing::ReadFileText(block_3), testing::ReadFileText(state / "block-3.bin"));
+  EXPECT_EQ(testing::ReadFileText(block_3).size(), 233284u);
   // Raw to standard output, and a length past the block's end gives the whole block.
   const Outcome raw = Run(next + " blocks read 13 200000");
   EXPECT_EQ(raw.status, 0);
-  EXPECT_EQ(raw.out, FileText(state / "block-13.bin"));
+  EXPECT_EQ(raw.out, testing::ReadFileText(state / "block-13.bin"));
   EXPECT_EQ(raw.out.size(), 155524u);
 }
 

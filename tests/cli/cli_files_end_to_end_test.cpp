@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,11 +29,6 @@ using testing::TempDir;
 
 constexpr char kFailureRow[] = "  State words 0 to 5    0 0 0 0 1 1\n  State words 8 and 9   1 0\n";
 constexpr char kSuccessRow[] = "  State words 0 to 5    1 1 1 1 1 1\n  State words 8 and 9   1 1\n";
-
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
@@ -58,12 +52,12 @@ class CliFilesEndToEnd : public ::testing::Test {
 
   fs::path out_file() const { return home_ / "out"; }
   fs::path err_file() const { return home_ / "err"; }
-  std::string Err() const { return FileText(err_file()); }
+  std::string Err() const { return testing::ReadFileText(err_file()); }
 
   // What `blocks dump` says of block 23's state words after a run on `state`.
   std::string StateWords(const fs::path& state) {
     Shell("--simulate=state=" + state.string() + " blocks dump");
-    const std::string dump = FileText(out_file());
+    const std::string dump = testing::ReadFileText(out_file());
     const size_t at = dump.find("  State words 0 to 5");
     return at == std::string::npos ? dump : dump.substr(at, std::size(kFailureRow) - 1);
   }
@@ -145,7 +139,7 @@ TEST_F(CliFilesEndToEnd, AnotherUsersLinkInAStickyFolderIsRefused) {
 
   EXPECT_EQ(Shell("--simulate blocks read 7 512 -o " + Quoted(shared / "planted")), 1);
   EXPECT_NE(Err().find("Permission denied"), std::string::npos) << Err();
-  EXPECT_EQ(FileText(home_ / "victim"), "root's own");
+  EXPECT_EQ(testing::ReadFileText(home_ / "victim"), "root's own");
   EXPECT_TRUE(fs::is_symlink(shared / "planted"));
 }
 
@@ -346,7 +340,7 @@ TEST_F(CliFilesEndToEnd, StopsWhileTheScanIsEncoded) {
                 std::string::npos)
           << Err();
     }
-    EXPECT_EQ(FileText(image), "old");
+    EXPECT_EQ(testing::ReadFileText(image), "old");
     for (const auto& entry : fs::directory_iterator(home_.path())) {
       EXPECT_FALSE(entry.path().filename().string().find("page.png") != std::string::npos &&
                    entry.path() != image)
@@ -364,16 +358,16 @@ TEST_F(CliFilesEndToEnd, ASecondProgramIsRefusedWhileTheScannerIsInUse) {
   ASSERT_TRUE(calibration.started());
   ASSERT_TRUE(calibration.ReadUntil("Colour black, 600 dpi (")) << calibration.out();
   EXPECT_EQ(Shell("--simulate=time_scale=0,state=" + state.string() + " power-save 20"), 1);
-  EXPECT_NE(FileText(out_file()).find("the scanner is in use by another program"),
+  EXPECT_NE(testing::ReadFileText(out_file()).find("the scanner is in use by another program"),
             std::string::npos)
-      << FileText(out_file());
+      << testing::ReadFileText(out_file());
   calibration.ReadToEnd();
   const int status = calibration.Wait();
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << calibration.out();
   EXPECT_EQ(StateWords(state), kSuccessRow);
   EXPECT_EQ(Shell("--simulate=time_scale=0,state=" + state.string() + " power-save 20"), 0)
-      << FileText(out_file());
+      << testing::ReadFileText(out_file());
 }
 
 // A stop signal (and a second one) while the firmware pair is written: the program says at once
@@ -394,8 +388,8 @@ TEST_F(CliFilesEndToEnd, StopSignalsWaitUntilBothFirmwareImagesAreWritten) {
   };
   const fs::path reference = home_ / "reference";
   ASSERT_EQ(Shell(install(reference)), 0) << Err();
-  const std::string image1 = FileText(reference / "block-1.bin");
-  const std::string image2 = FileText(reference / "block-2.bin");
+  const std::string image1 = testing::ReadFileText(reference / "block-1.bin");
+  const std::string image2 = testing::ReadFileText(reference / "block-2.bin");
   ASSERT_FALSE(image1.empty());
   ASSERT_FALSE(image2.empty());
 
@@ -419,8 +413,8 @@ TEST_F(CliFilesEndToEnd, StopSignalsWaitUntilBothFirmwareImagesAreWritten) {
     EXPECT_NE(Err().find("orvik-cli: finishing the firmware installation; it stops afterwards"),
               std::string::npos)
         << Err();
-    EXPECT_TRUE(FileText(state / "block-1.bin") == image1) << "image 1";
-    EXPECT_TRUE(FileText(state / "block-2.bin") == image2) << "image 2";
+    EXPECT_TRUE(testing::ReadFileText(state / "block-1.bin") == image1) << "image 1";
+    EXPECT_TRUE(testing::ReadFileText(state / "block-2.bin") == image2) << "image 2";
   }
 }
 
@@ -440,7 +434,7 @@ TEST_F(CliFilesEndToEnd, TheStateFolderReadsOnlyRegularFilesAndDropsLeftovers) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << Err();
   EXPECT_NE(Err().find("scanner-state.txt: not a regular file, ignored"), std::string::npos)
       << Err();
-  EXPECT_NE(FileText(out_file()).find("State words 0 to 5"), std::string::npos);
+  EXPECT_NE(testing::ReadFileText(out_file()).find("State words 0 to 5"), std::string::npos);
   EXPECT_FALSE(fs::exists(leftover));
   EXPECT_TRUE(fs::is_fifo(state / "scanner-state.txt"));
 }

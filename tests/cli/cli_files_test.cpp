@@ -24,11 +24,6 @@ namespace fs = std::filesystem;
 using testing::ScopedEnv;
 using testing::TempDir;
 
-std::string FileText(const fs::path& path) {
-  const auto bytes = testing::ReadFileBytes(path);
-  return {bytes.begin(), bytes.end()};
-}
-
 class CliFiles : public ::testing::Test {
  protected:
   TempDir home_;
@@ -119,13 +114,13 @@ TEST_F(CliFiles, UsbSetupKeepsEveryOtherLineOfTheUsersFile) {
     SCOPED_TRACE(c.before);
     testing::WriteFileText(file, c.before);
     ASSERT_EQ(cli_.Run({"usb-setup", "04B8:0142"}), 0) << cli_.err();
-    EXPECT_EQ(FileText(file), c.after);
+    EXPECT_EQ(testing::ReadFileText(file), c.after);
   }
 
   // No file yet: a new one with the ids alone, private to the user.
   fs::remove(file);
   ASSERT_EQ(cli_.Run({"usb-setup", "04B8:0142"}), 0) << cli_.err();
-  const std::string made = FileText(file);
+  const std::string made = testing::ReadFileText(file);
   EXPECT_TRUE(made.ends_with("\nvendor_id = 04b8\nproduct_id = 0142\n")) << made;
   EXPECT_EQ(made.find("bulk_timeout_ms"), std::string::npos) << made;
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);

@@ -19,6 +19,7 @@
 #include "tests/core/firmware/https_test_server.h"
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/cli_runner.h"
+#include "tests/support/no_pauses.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvik::cli {
@@ -212,9 +213,7 @@ TEST_F(FirmwareWebCommand, UpdateDoesNothingWithoutAYesOrANewerVersion) {
 
 TEST(DownloadProgressBar, PrintsALineAtEachFurtherStep) {
   std::ostringstream out;
-  struct NoPauses final : ui::IPauseService {
-    void Pause(int64_t, std::string_view) override {}
-  } pauses;
+  testing::NoPauses pauses;
   DownloadProgress bar(out, pauses);
   bar.Progress("Downloading firmware", 0, 2'000'000);
   bar.Progress("Downloading firmware", 50'000, 2'000'000);  // still below 5 %

@@ -48,8 +48,18 @@ class ScopedCurrentDir {
   std::filesystem::path old_;
 };
 
+// The whole content of `path` (empty when it cannot be read).
 std::vector<unsigned char> ReadFileBytes(const std::filesystem::path& path);
+std::string ReadFileText(const std::filesystem::path& path);
 // Writes `text` as the whole content of `path` (the folder must exist).
 void WriteFileText(const std::filesystem::path& path, std::string_view text);
+
+// A base of test fixtures whose code writes a trace or a log: XDG_STATE_HOME is a folder of the
+// test's own for the fixture's life, so nothing lands in the user's folders.
+class TraceInTempDir {
+ protected:
+  TempDir dir_;
+  ScopedEnv state_{"XDG_STATE_HOME", dir_.path().c_str()};
+};
 
 }  // namespace orvik::testing

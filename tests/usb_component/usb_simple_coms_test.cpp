@@ -30,15 +30,8 @@ using com::HRESULT;
 using com::S_OK;
 using sim::TransferKind;
 
-// Keeps the trace of the component out of the user's folders.
-class TraceInTempDir {
- protected:
-  orvik::testing::TempDir dir_;
-  orvik::testing::ScopedEnv state_{"XDG_STATE_HOME", dir_.path().c_str()};
-};
-
 // The component over the virtual scanner on a virtual clock.
-class EscapeTest : public ::testing::Test, protected TraceInTempDir {
+class EscapeTest : public ::testing::Test, protected orvik::testing::TraceInTempDir {
  protected:
   void Make(const std::string& profile_text) {
     std::string error;
@@ -593,7 +586,7 @@ class ScriptedBackend final : public UsbBackend {
   std::shared_ptr<Script> script_;
 };
 
-class ScriptedEscapeTest : public ::testing::Test, protected TraceInTempDir {
+class ScriptedEscapeTest : public ::testing::Test, protected orvik::testing::TraceInTempDir {
  protected:
   void SetUp() override {
     coms_ = std::make_unique<CUSBSimpleComs>(

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/firmware/firmware_descriptor.h"
+#include "core/firmware/firmware_installer.h"
 
 namespace orvik::testing {
 
@@ -37,6 +38,12 @@ FirmwareParts MakeFirmwareParts(firmware::ChecksumRoutine routine, std::vector<i
                                 std::vector<uint8_t> first_image,
                                 std::vector<uint8_t> second_image);
 bool MakeFirmwareCabinet(const std::filesystem::path& cabinet, const FirmwareParts& parts);
+
+// The checksum routine the installer expects of the images of a variant's cabinet.
+inline firmware::ChecksumRoutine RoutineOf(firmware::InstallVariant variant) {
+  return variant == firmware::InstallVariant::kWebVariant ? firmware::ChecksumRoutine::kBlockCrc
+                                                          : firmware::ChecksumRoutine::kImageCrc;
+}
 
 // The folder of the shared MS-CAB fixtures (ORVIK_CAB_FIXTURES in the environment, else the
 // build's setting), or nullopt when it does not exist.

@@ -27,6 +27,7 @@ using testing::MakeCabinet;
 using testing::MakeFirmwareCabinet;
 using testing::MakeFirmwareParts;
 using testing::PatternBytes;
+using testing::RoutineOf;
 using testing::ScriptedOperator;
 using testing::TempDir;
 using testing::UiEvent;
@@ -53,11 +54,6 @@ class FailingAnnouncement : public BlockScannerTransport {
  private:
   int32_t failing_block_;
 };
-
-ChecksumRoutine RoutineOf(InstallVariant variant) {
-  return variant == InstallVariant::kWebVariant ? ChecksumRoutine::kBlockCrc
-                                                : ChecksumRoutine::kImageCrc;
-}
 
 std::vector<uint8_t> Appended(std::vector<uint8_t> bytes, uint32_t checksum) {
   bytes.resize(bytes.size() + 4);

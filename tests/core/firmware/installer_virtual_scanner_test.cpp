@@ -17,6 +17,7 @@ namespace {
 
 using testing::CabMember;
 using testing::FirmwareParts;
+using testing::RoutineOf;
 using testing::ScriptedOperator;
 
 constexpr char kProfile[] = "model=61,firmware=1.03,time_scale=0";
@@ -28,11 +29,6 @@ FirmwareParts TaggedParts(ChecksumRoutine routine) {
   std::copy(tag.begin(), tag.end(), second.begin());
   return testing::MakeFirmwareParts(routine, {61}, testing::PatternBytes(70001, 3),
                                     std::move(second));
-}
-
-ChecksumRoutine RoutineOf(InstallVariant variant) {
-  return variant == InstallVariant::kWebVariant ? ChecksumRoutine::kBlockCrc
-                                                : ChecksumRoutine::kImageCrc;
 }
 
 // The transfers that wrote to the scanner: block announcements and bulk data.

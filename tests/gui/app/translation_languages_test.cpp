@@ -3,23 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
-#include <QTimer>
 
 #include "core/operator/string_table.h"
 #include "core/settings/xml_app_settings.h"
 #include "gui/app/plenvo4utility_app.h"
 #include "gui/app/plenvo4utility_dlg.h"
 #include "gui/widgets/qt_operator.h"
+#include "tests/support/no_pauses.h"
 #include "tests/support/qt_controls.h"
+#include "tests/support/qt_message_box.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_link.h"
@@ -27,6 +26,8 @@
 namespace orvik::app {
 namespace {
 
+using testing::CaptureMessage;
+using testing::NoPauses;
 using testing::ScopedEnv;
 
 struct Language {
@@ -68,24 +69,6 @@ QString Caption(const QWidget& window, const char* name) {
   if (const auto* group = qobject_cast<const QGroupBox*>(child)) return group->title();
   return QStringLiteral("(no control %1)").arg(name);
 }
-
-// The text of the next message box, which is closed with OK.
-QString CaptureMessage(const std::function<void()>& show) {
-  QString text;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    text = box->windowTitle() + "|" + box->text();
-    box->accept();
-  });
-  show();
-  return text;
-}
-
-class NoPauses : public ui::IPauseService {
- public:
-  void Pause(int64_t, std::string_view) override {}
-};
 
 class TranslatedMainWindow : public ::testing::TestWithParam<Language> {};
 

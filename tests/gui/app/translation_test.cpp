@@ -18,7 +18,9 @@
 #include "gui/pages/tab_sheet_class.h"
 #include "gui/pages/utilities_dlg.h"
 #include "gui/widgets/qt_operator.h"
+#include "tests/support/no_pauses.h"
 #include "tests/support/qt_controls.h"
+#include "tests/support/qt_message_box.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_link.h"
@@ -26,7 +28,9 @@
 namespace orvik::app {
 namespace {
 
+using testing::CaptureMessage;
 using testing::Control;
+using testing::NoPauses;
 using testing::ScopedEnv;
 
 // The locale of a test: only LANG set.
@@ -42,24 +46,6 @@ struct Locale {
 QString LabelText(const QWidget& window, const char* name) {
   return window.findChild<QLabel*>(name)->text();
 }
-
-// The text of the next message box, which is closed with OK.
-QString CaptureMessage(const std::function<void()>& show) {
-  QString text;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
-    text = box->windowTitle() + "|" + box->text();
-    box->accept();
-  });
-  show();
-  return text;
-}
-
-class NoPauses : public ui::IPauseService {
- public:
-  void Pause(int64_t, std::string_view) override {}
-};
 
 TEST(Translation, GermanLocaleTranslatesTheMainWindowSheetsAndMessages) {
   Locale locale("de_AT.UTF-8");

@@ -13,10 +13,10 @@
 #include "platform/ethernet/escape_server.h"
 #include "platform/ethernet/socket_io.h"
 #include "platform/files/standard_fds.h"
-#include "simulator/network/network_face.h"
 #include "simulator/scanner_profile.h"
 #include "simulator/virtual_scanner.h"
 #include "usb_component/usb_backend_factory.h"
+#include "virtual_scanner_net/network_face.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // loopback, answered by the USB component's dispatcher over a virtual scanner, in a thread of
 // this process and as the orvik-virtual-scanner-net program.
 
-#include "simulator/network/network_face.h"
+#include "virtual_scanner_net/network_face.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -36,13 +36,6 @@ using com::HRESULT;
 constexpr ethernet::ClientSettings kQuick{/*connect_timeout_ms=*/2000,
                                           /*transfer_timeout_ms=*/5000};
 
-// The dispatcher connects its trace log on the first probe: keep it in a folder of the test's.
-class TraceInTempDir {
- protected:
-  orvik::testing::TempDir dir_;
-  orvik::testing::ScopedEnv state_{"XDG_STATE_HOME", dir_.path().c_str()};
-};
-
 // A virtual scanner with the component's dispatcher over it, on its own virtual clock.
 struct ScannerWithDispatcher {
   explicit ScannerWithDispatcher(const std::string& profile_text)
@@ -71,7 +64,7 @@ struct NetworkScanner : ScannerWithDispatcher {
   ethernet::testing::ServerThread server;
 };
 
-class NetworkFaceTest : public ::testing::Test, protected TraceInTempDir {};
+class NetworkFaceTest : public ::testing::Test, protected orvik::testing::TraceInTempDir {};
 
 TEST_F(NetworkFaceTest, ProbeOverLoopbackChoosesTheFamilyFromTheScannersModel) {
   for (const auto& [model, base] :
@@ -215,7 +208,7 @@ TEST(NetworkFaceOptionsTest, ParsesOptionsAndRefusesBadOnes) {
 }
 
 // The program in a child process: started with --port 0, it prints the port it got.
-class NetworkFaceProgramTest : public ::testing::Test, protected TraceInTempDir {
+class NetworkFaceProgramTest : public ::testing::Test, protected orvik::testing::TraceInTempDir {
  protected:
   void TearDown() override {
     if (pid_ <= 0) return;

@@ -1,4 +1,4 @@
-#include "simulator/network/network_face.h"
+#include "virtual_scanner_net/network_face.h"
 
 #include "platform/ethernet/socket_io.h"
 
