@@ -92,6 +92,8 @@ fi
 # An exception the table allows passes; the same include in another file does not.
 make_tree "$work/tree"
 mkdir -p "$work/tree/sane"
+printf 'allow cli/scan_command.cpp sane/scanner_device.h a reason given here\n' \
+  >>"$work/tree/docs/layers.txt"
 printf '#include "sane/scanner_device.h"\n' >"$work/tree/cli/scan_command.cpp"
 if ! out=$("$check" "$work/tree" 2>&1); then
   echo "FAIL: an allowed exception fails:" >&2
