@@ -76,7 +76,7 @@ uint32_t SystemErrorFromErrno(int error) {
 
 CAppSettingsException CAppSettingsException::FromSystemError(uint32_t error) {
   if (error == 0) error = SystemErrorFromErrno(errno);
-  return CAppSettingsException(static_cast<HResult>(0x80070000u | error), true, {});
+  return CAppSettingsException(SystemErrorCode(error), true, {});
 }
 
 CAppSettingsException CAppSettingsException::FromHResult(HResult code, std::wstring description) {

@@ -27,6 +27,11 @@ inline constexpr uint32_t kErrorCannotMake = 82;  // something not a folder is i
 inline constexpr uint32_t kErrorFilenameTooLong = 206;
 inline constexpr uint32_t kErrorNotFound = 1168;  // root, section or value missing
 
+// The code that carries system error number `error`.
+constexpr HResult SystemErrorCode(uint32_t error) {
+  return static_cast<HResult>(0x80070000u | error);
+}
+
 // The system error number that stands for a C library errno value (kErrorGenFailure for one
 // without a counterpart).
 uint32_t SystemErrorFromErrno(int error);

@@ -20,6 +20,7 @@
 namespace orvik::cli {
 namespace {
 
+using orvik::testing::ModeOf;
 using orvik::testing::TempDir;
 
 std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
@@ -168,11 +169,6 @@ TEST(ImageWriterTest, NothingIsLeftWhenThereIsNoImage) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
-mode_t ModeOf(const std::filesystem::path& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
 // A destination that cannot take the image is refused when the writer is made, before a line
 // is scanned, with the reason; nothing is left.
 TEST(ImageWriterTest, DestinationsThatCannotTakeTheImageAreRefusedAtTheStart) {
@@ -233,7 +229,7 @@ TEST(ImageWriterTest, AReplacedFileKeepsItsModeAndOwner) {
   ASSERT_TRUE(writer) << error;
   ASSERT_TRUE(writer->Append(std::vector<uint8_t>(4, 7)));
   ASSERT_TRUE(writer->Finish(&error)) << error;
-  EXPECT_EQ(ModeOf(path), 0600u);
+  EXPECT_EQ(ModeOf(path) & 07777, 0600u);
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   if (root) {

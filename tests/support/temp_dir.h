@@ -1,6 +1,8 @@
 #pragma once
 // A fresh folder under $TMPDIR (or /tmp) for one test, removed with everything in it afterwards.
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -53,6 +55,8 @@ std::vector<unsigned char> ReadFileBytes(const std::filesystem::path& path);
 std::string ReadFileText(const std::filesystem::path& path);
 // Writes `text` as the whole content of `path` (the folder must exist).
 void WriteFileText(const std::filesystem::path& path, std::string_view text);
+// The type and permission bits of `path` itself (a link is not followed); 0 when it is missing.
+mode_t ModeOf(const std::filesystem::path& path);
 
 // A base of test fixtures whose code writes a trace or a log: XDG_STATE_HOME is a folder of the
 // test's own for the fixture's life, so nothing lands in the user's folders.

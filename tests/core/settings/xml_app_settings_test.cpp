@@ -18,8 +18,6 @@ using orvik::testing::TempDir;
 
 constexpr char kDeclaration[] = "<?xml version=\"1.0\"?>";
 
-HResult SystemCode(uint32_t error) { return static_cast<HResult>(0x80070000u | error); }
-
 class XmlAppSettingsTest : public ::testing::Test {
  protected:
   fs::path File() const { return dir_ / "settings.xml"; }
@@ -84,20 +82,20 @@ TEST_F(XmlAppSettingsTest, EveryKindOfValueIsSavedAtOnceAndReadsBack) {
 TEST_F(XmlAppSettingsTest, MissingThingsThrowAndTheWrappersTakeTheDefault) {
   CXMLAppSettings missing_file(File());
   EXPECT_EQ(CodeOf([&] { missing_file.GetString(L"Auto_Update", L"day"); }),
-            SystemCode(kErrorFileNotFound));
+            SystemErrorCode(kErrorFileNotFound));
   EXPECT_EQ(missing_file.GetStringOrDefault(L"Auto_Update", L"day", L"dflt"), L"dflt");
   EXPECT_EQ(missing_file.GetIntOrDefault(L"Auto_Update", L"day", -1), -1);
   EXPECT_FALSE(fs::exists(File()));
 
   SetFileText("<xml><S><k>5</k><empty/></S><T/></xml>");
   CXMLAppSettings store(File());
-  EXPECT_EQ(CodeOf([&] { store.GetString(L"X", L"k"); }), SystemCode(kErrorNotFound));
-  EXPECT_EQ(CodeOf([&] { store.GetString(L"S", L"x"); }), SystemCode(kErrorNotFound));
+  EXPECT_EQ(CodeOf([&] { store.GetString(L"X", L"k"); }), SystemErrorCode(kErrorNotFound));
+  EXPECT_EQ(CodeOf([&] { store.GetString(L"S", L"x"); }), SystemErrorCode(kErrorNotFound));
   EXPECT_EQ(CodeOf([&] {
               StringList l;
               store.ListKeys(L"X", l, false);
             }),
-            SystemCode(kErrorNotFound));
+            SystemErrorCode(kErrorNotFound));
   EXPECT_EQ(store.GetIntOrDefault(L"S", L"k", 0), 5);
   EXPECT_EQ(store.GetIntOrDefault(L"S", L"x", 7), 7);
   EXPECT_EQ(store.GetString(L"S", L"empty"), L"");
@@ -146,15 +144,15 @@ TEST_F(XmlAppSettingsTest, DeletingValuesAndSections) {
   EXPECT_EQ(FileText(), std::string(kDeclaration) + "<xml><A><b>2</b></A></xml>");
 
   EXPECT_EQ(CodeOf([&] { store.WriteString(L"A", L"a", std::nullopt); }),
-            SystemCode(kErrorNotFound));
+            SystemErrorCode(kErrorNotFound));
   EXPECT_EQ(CodeOf([&] { store.WriteString(L"B", std::nullopt, std::nullopt); }),
-            SystemCode(kErrorNotFound));
+            SystemErrorCode(kErrorNotFound));
   EXPECT_EQ(CodeOf([&] { store.WriteString(L"C", L"a", std::nullopt); }),
-            SystemCode(kErrorNotFound));
+            SystemErrorCode(kErrorNotFound));
 
   CXMLAppSettings no_file(dir_ / "none.xml");
   EXPECT_EQ(CodeOf([&] { no_file.WriteString(L"A", std::nullopt, std::nullopt); }),
-            SystemCode(kErrorFileNotFound));
+            SystemErrorCode(kErrorFileNotFound));
   EXPECT_FALSE(fs::exists(dir_ / "none.xml"));
 }
 
@@ -167,7 +165,7 @@ TEST_F(XmlAppSettingsTest, WriteSectionReplacesTheWholeSection) {
 
   // A missing section, or a bad name in the entries, changes nothing.
   const std::string before = FileText();
-  EXPECT_EQ(CodeOf([&] { store.WriteSection(L"C", {L"k=v"}); }), SystemCode(kErrorNotFound));
+  EXPECT_EQ(CodeOf([&] { store.WriteSection(L"C", {L"k=v"}); }), SystemErrorCode(kErrorNotFound));
   EXPECT_EQ(CodeOf([&] { store.WriteSection(L"A", {L"k=v", L"bad key=v"}); }), kEInvalidArg);
   EXPECT_EQ(FileText(), before);
   StringList keys;
@@ -175,7 +173,8 @@ TEST_F(XmlAppSettingsTest, WriteSectionReplacesTheWholeSection) {
   EXPECT_EQ(keys, (StringList{L"x=3", L"flag=", L"y="}));
 
   CXMLAppSettings no_file(dir_ / "none.xml");
-  EXPECT_EQ(CodeOf([&] { no_file.WriteSection(L"A", {L"k=v"}); }), SystemCode(kErrorFileNotFound));
+  EXPECT_EQ(CodeOf([&] { no_file.WriteSection(L"A", {L"k=v"}); }),
+            SystemErrorCode(kErrorFileNotFound));
   EXPECT_FALSE(fs::exists(dir_ / "none.xml"));
 }
 
@@ -224,7 +223,7 @@ TEST_F(XmlAppSettingsTest, InterruptedSaveKeepsTheOldContent) {
       FAIL() << "no exception";
     } catch (const CAppSettingsException& e) {
       EXPECT_TRUE(e.system_error());
-      EXPECT_EQ(e.code(), SystemCode(112));
+      EXPECT_EQ(e.code(), SystemErrorCode(112));
     }
   }
   EXPECT_EQ(FileText(), before);
@@ -270,7 +269,8 @@ TEST_F(XmlAppSettingsTest, HugeBinaryIsRefusedBeforeAnythingIsWritten) {
       ::mmap(nullptr, kSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   ASSERT_NE(area, MAP_FAILED);
   const std::span<const uint8_t> huge(static_cast<const uint8_t*>(area), kSize);
-  EXPECT_EQ(CodeOf([&] { store.WriteBinary(L"S", L"k", huge); }), SystemCode(kErrorOutOfMemory));
+  EXPECT_EQ(CodeOf([&] { store.WriteBinary(L"S", L"k", huge); }),
+            SystemErrorCode(kErrorOutOfMemory));
   ::munmap(area, kSize);
   EXPECT_FALSE(fs::exists(File()));
 }

@@ -22,6 +22,7 @@ namespace orvik::files {
 namespace {
 
 namespace fs = std::filesystem;
+using orvik::testing::ModeOf;
 using orvik::testing::ReadFileBytes;
 using orvik::testing::TempDir;
 
@@ -44,11 +45,6 @@ std::string ReadFd(int fd) {
 
 size_t EntriesIn(const fs::path& folder) {
   return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
-}
-
-mode_t ModeOf(const fs::path& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0 ? info.st_mode : 0;
 }
 
 class ScopedUmask {
