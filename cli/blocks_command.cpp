@@ -4,6 +4,8 @@
 #include <iomanip>
 #include <limits>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/json_output.h"
@@ -14,34 +16,25 @@
 namespace orvik::cli {
 namespace {
 
-namespace sb = link::settings_block;
 namespace cb = link::calibration_block;
 
 constexpr std::string_view kOutputOption = "--output";
 // With command 150 this id selects the image data of a scan instead of a block.
 constexpr int32_t kImageDataSelector = 1;
 
-// A named field of a block: one word, or the five words of a stitch set.
-struct BlockField {
-  std::string_view name;      // as the dump prints it
-  std::string_view json_key;  // as --json names it
-  size_t offset;
-  size_t words = 1;
-};
-
-constexpr BlockField kSettingsFields[] = {
-    {"PowerSaveOn", "power_save_on", sb::kPowerSaveOn},
-    {"PowerSaveSeconds", "power_save_seconds", sb::kPowerSaveSeconds},
-    {"FrontBackStitch600", "front_back_stitch_600", sb::kFrontBackStitch600, 5},
-    {"FrontBackStitch1200", "front_back_stitch_1200", sb::kFrontBackStitch1200, 5},
-    {"RightLeftStitch600", "right_left_stitch_600", sb::kRightLeftStitch600, 5},
-    {"RightLeftStitch1200", "right_left_stitch_1200", sb::kRightLeftStitch1200, 5},
-    {"MotorSpeed", "motor_speed", sb::kMotorSpeed},
-    {"PaperEnd", "paper_end", sb::kPaperEnd},
-    {"PaperStage", "paper_stage", sb::kPaperStage},
-    {"LoadDelay", "load_delay", sb::kLoadDelay},
-    {"SettingsVersion", "settings_version", sb::kSettingsVersion},
-};
+// "FrontBackStitch600" as --json names it: "front_back_stitch_600".
+std::string JsonKey(std::string_view name) {
+  std::string key;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    const bool upper = c >= 'A' && c <= 'Z';
+    const bool digit_starts =
+        c >= '0' && c <= '9' && i > 0 && !(name[i - 1] >= '0' && name[i - 1] <= '9');
+    if (i > 0 && (upper || digit_starts)) key += '_';
+    key += upper ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return key;
+}
 
 std::vector<int32_t> Words(std::span<const uint8_t> block, std::span<const size_t> offsets) {
   std::vector<int32_t> words;
@@ -49,9 +42,9 @@ std::vector<int32_t> Words(std::span<const uint8_t> block, std::span<const size_
   return words;
 }
 
-std::vector<size_t> Offsets(const BlockField& field) {
+std::vector<size_t> Offsets(const link::SettingsField& field) {
   std::vector<size_t> offsets;
-  for (size_t i = 0; i < field.words; ++i) offsets.push_back(field.offset + 4 * i);
+  for (size_t i = 0; i < field.words; ++i) offsets.push_back(field.WordOffset(i));
   return offsets;
 }
 
@@ -76,7 +69,7 @@ void DumpText(std::ostream& out, const app::StartupResult& startup) {
   } else {
     const std::span<const uint8_t> block = startup.settings;
     out << Verdict(block) << '\n';
-    for (const auto& field : kSettingsFields) {
+    for (const auto& field : link::settings_fields::kValues) {
       PrintField(out, field.name, Words(block, Offsets(field)));
     }
   }
@@ -100,8 +93,8 @@ void DumpJson(std::ostream& out, const app::StartupResult& startup) {
   if (startup.settings_read) {
     const std::span<const uint8_t> block = startup.settings;
     settings["checksum_valid"] = commands::BlockCrcValid(block);
-    for (const auto& field : kSettingsFields) {
-      settings[std::string(field.json_key)] = Dumped(Offsets(field), block);
+    for (const auto& field : link::settings_fields::kValues) {
+      settings[JsonKey(field.name)] = Dumped(Offsets(field), block);
     }
   }
   const std::span<const uint8_t> block = startup.calibration;

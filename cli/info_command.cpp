@@ -1,8 +1,8 @@
 #include "cli/info_command.h"
 
 #include "cli/json_output.h"
-#include "core/link/scanner_blocks.h"
 #include "core/session/main_window_texts.h"
+#include "core/session/power_save.h"
 
 namespace orvik::cli {
 namespace {
@@ -36,9 +36,7 @@ int InfoCommand::Run(CliContext& context, const ParsedCommand& command,
   const auto& info = session.startup.device_info;
   const bool have_info = session.startup.device_info_read;
   const bool have_settings = session.startup.settings_read;
-  const int32_t seconds = have_settings ? link::BlockWord(session.startup.settings,
-                                                          link::settings_block::kPowerSaveSeconds)
-                                        : 0;
+  const int32_t minutes = have_settings ? app::PowerSaveMinutes(session.startup.settings) : 0;
   if (command.Has(kJsonOption)) {
     nlohmann::json object;
     object["scanner_model"] = have_info ? app::ModelName(info.model_code) : app::ModelName(0);
@@ -48,7 +46,7 @@ int InfoCommand::Run(CliContext& context, const ParsedCommand& command,
     object["firmware_version_number"] =
         have_info ? nlohmann::json(info.firmware_version) : nlohmann::json();
     object["utility_version"] = BareVersion(app::UtilityVersionText());
-    object["power_save_minutes"] = have_settings ? nlohmann::json(seconds / 60) : nlohmann::json();
+    object["power_save_minutes"] = have_settings ? nlohmann::json(minutes) : nlohmann::json();
     PrintJson(context.out, object);
     return kExitOk;
   }
@@ -57,7 +55,7 @@ int InfoCommand::Run(CliContext& context, const ParsedCommand& command,
               << "Scanner Firmware         "
               << (have_info ? app::FirmwareText(info.firmware_version) : std::string()) << '\n'
               << "Utilities                " << app::UtilityVersionText() << '\n';
-  if (have_settings) context.out << "Power save timer (mins)  " << seconds / 60 << '\n';
+  if (have_settings) context.out << "Power save timer (mins)  " << minutes << '\n';
   return kExitOk;
 }
 

@@ -1,8 +1,9 @@
 #include "cli/setting_commands.h"
 
 #include <optional>
+#include <string>
 
-#include "core/link/scanner_blocks.h"
+#include "core/link/settings_fields.h"
 #include "core/operator/range_message.h"
 #include "core/pages/manual_stitch.h"
 #include "core/pages/paper_staging.h"
@@ -79,32 +80,61 @@ int ApplyPowerSaveTime(CliContext& context, const ScannerSession& session,
                        const ParsedCommand& command) {
   link::CurrentBlocks& current = session.link->Current();
   if (!app::ApplyPowerSave(current, context.ui, Value(command))) return kExitFailure;
-  context.out << "Power save timer (mins)  "
-              << link::BlockWord(current.Settings(), link::settings_block::kPowerSaveSeconds) / 60
-              << '\n';
+  context.out << "Power save timer (mins)  " << app::PowerSaveMinutes(current.Settings()) << '\n';
   return kExitOk;
 }
 
 const ArgumentDeclaration kInteger{.name = "N", .kind = ValueKind::kInteger};
 
+namespace fields = link::settings_fields;
+
+// The help's figures come from the settings field table.
+std::string Figure(int32_t value) { return std::to_string(value); }
+
+const std::string kMotorSpeedHelp =
+    "Stores N as the motor speed and sends the settings block, as \"Set Motor Speed\" of\n"
+    "the \"Manual Stitch\" page does. No limit is applied (the diagnostics accept " +
+    Figure(fields::kMotorSpeed.accepted->min) + " to\n" +
+    Figure(fields::kMotorSpeed.accepted->max) + "). Belongs to the factory interface.\n";
+
+const std::string kLoadDelayHelp =
+    "Stores MS (" + Figure(fields::kLoadDelay.entry->min) + " to " +
+    Figure(fields::kLoadDelay.entry->max) +
+    " milliseconds) as the load delay and sends the settings block,\n"
+    "as \"Set Load Delay\" of the \"Manual Stitch\" page does. A value outside the range is\n"
+    "refused with nothing sent (exit status 1). Belongs to the factory interface.\n";
+
+const std::string kPaperHelp =
+    "Stores N as the paper stage or the paper end value and sends the settings block, as\n"
+    "\"Set paper stage\" and \"Set paper end\" of the \"Paper Staging\" page do. No limit is\n"
+    "applied (the diagnostics accept a paper stage of " +
+    Figure(fields::kPaperStage.accepted->min) + " to " + Figure(fields::kPaperStage.accepted->max) +
+    " and a paper end of " + Figure(fields::kPaperEnd.accepted->min) + "\nto " +
+    Figure(fields::kPaperEnd.accepted->max) + "). Belongs to the factory interface.\n";
+
+const std::string kPowerSaveHelp =
+    "Writes the power save time as the main window's Apply does: the accepted range is " +
+    Figure(app::kMinPowerSaveMinutes) + " to\n" + Figure(app::kMaxPowerSaveMinutes) +
+    " minutes; a number outside it is reported and written as Apply writes it (above " +
+    Figure(app::kMaxPowerSaveMinutes) + "\nbecomes " + Figure(app::kMaxPowerSaveMinutes) +
+    ", below " + Figure(app::kMinPowerSaveMinutes) +
+    " keeps the stored time), and power save is switched on in every\n"
+    "case. The whole settings block is sent, with the other values as the scanner holds\n"
+    "them. When the settings block did not arrive whole (a failed, short or corrupted\n"
+    "read), nothing is written and the exit status is 1.\n";
+
 const SettingRow kRows[] = {
     {{.name = "motor-speed",
       .summary = "set the scanner's motor speed",
       .forms = {{.arguments = {kInteger}, .factory = true}},
-      .description =
-          "Stores N as the motor speed and sends the settings block, as \"Set Motor Speed\" of\n"
-          "the \"Manual Stitch\" page does. No limit is applied (the diagnostics accept 70000 to\n"
-          "85000). Belongs to the factory interface.\n"},
+      .description = kMotorSpeedHelp},
      true,
      std::nullopt,
      SetMotorSpeed},
     {{.name = "load-delay",
       .summary = "set the scanner's load delay in milliseconds",
       .forms = {{.arguments = {{.name = "MS", .kind = ValueKind::kInteger}}, .factory = true}},
-      .description =
-          "Stores MS (0 to 5000 milliseconds) as the load delay and sends the settings block,\n"
-          "as \"Set Load Delay\" of the \"Manual Stitch\" page does. A value outside the range is\n"
-          "refused with nothing sent (exit status 1). Belongs to the factory interface.\n"},
+      .description = kLoadDelayHelp},
      true,
      AcceptedRange{pages::kMinLoadDelay, pages::kMaxLoadDelay, OutOfRange::kRefused},
      SetLoadDelay},
@@ -112,12 +142,7 @@ const SettingRow kRows[] = {
       .summary = "set the paper stage or the paper end value",
       .forms = {{.word = "stage", .arguments = {kInteger}, .factory = true},
                 {.word = "end", .arguments = {kInteger}, .factory = true}},
-      .description =
-          "Stores N as the paper stage or the paper end value and sends the settings block, as\n"
-          "\"Set paper stage\" and \"Set paper end\" of the \"Paper Staging\" page do. No limit "
-          "is\n"
-          "applied (the diagnostics accept a paper stage of 500 to 1500 and a paper end of 1000\n"
-          "to 2500). Belongs to the factory interface.\n"},
+      .description = kPaperHelp},
      true,
      std::nullopt,
      SetPaper},
@@ -135,13 +160,7 @@ const SettingRow kRows[] = {
     {{.name = "power-save",
       .summary = "set the scanner's power save time in minutes (the main window's Apply)",
       .forms = {{.arguments = {{.name = "MINUTES", .kind = ValueKind::kInteger}}}},
-      .description =
-          "Writes the power save time as the main window's Apply does: the accepted range is 2 to\n"
-          "240 minutes; a number outside it is reported and written as Apply writes it (above 240\n"
-          "becomes 240, below 2 keeps the stored time), and power save is switched on in every\n"
-          "case. The whole settings block is sent, with the other values as the scanner holds\n"
-          "them. When the settings block did not arrive whole (a failed, short or corrupted\n"
-          "read), nothing is written and the exit status is 1.\n"},
+      .description = kPowerSaveHelp},
      true,
      AcceptedRange{app::kMinPowerSaveMinutes, app::kMaxPowerSaveMinutes, OutOfRange::kReported},
      ApplyPowerSaveTime},

@@ -5,6 +5,7 @@
 #include "cli/command_arguments.h"
 #include "cli/json_output.h"
 #include "core/diagnostics/diagnostics.h"
+#include "core/link/settings_fields.h"
 #include "core/operator/string_table.h"
 #include "core/pages/manual_stitch.h"
 #include "core/settings/program_settings.h"
@@ -13,13 +14,17 @@
 namespace orvik::cli {
 namespace {
 
+namespace fields = link::settings_fields;
+
 constexpr const char* kGroupNames[] = {"Right/Left", "Front/Back"};
+// The values of one group: the words of one stitch set.
+constexpr size_t kGroup = link::settings_block::kStitchValueCount;
 
 void PrintSet(std::ostream& out, std::string_view title, const pages::StitchValues& values) {
   out << title;
   for (size_t group = 0; group < 2; ++group) {
     out << "  " << kGroupNames[group];
-    for (size_t i = 0; i < 5; ++i) out << ' ' << values[5 * group + i];
+    for (size_t i = 0; i < kGroup; ++i) out << ' ' << values[kGroup * group + i];
   }
   out << '\n';
 }
@@ -29,8 +34,8 @@ constexpr std::string_view kRightLeftOption = "--right-left";
 constexpr std::string_view kFrontBackOption = "--front-back";
 
 nlohmann::json JsonSet(const pages::StitchValues& values) {
-  std::vector<int32_t> right_left(values.begin(), values.begin() + 5);
-  std::vector<int32_t> front_back(values.begin() + 5, values.begin() + 10);
+  std::vector<int32_t> right_left(values.begin(), values.begin() + kGroup);
+  std::vector<int32_t> front_back(values.begin() + kGroup, values.end());
   return {{"right_left", right_left}, {"front_back", front_back}};
 }
 
@@ -62,11 +67,11 @@ std::optional<SetRequest> ParseSet(const ParsedCommand& command) {
   SetRequest request;
   request.dpi1200 = command.Value(kDpiOption) == "1200";
   if (const auto list = command.Value(kRightLeftOption)) {
-    request.right_left = ParseIntegerList(*list, 5);
+    request.right_left = ParseIntegerList(*list, kGroup);
     if (!request.right_left) return std::nullopt;
   }
   if (const auto list = command.Value(kFrontBackOption)) {
-    request.front_back = ParseIntegerList(*list, 5);
+    request.front_back = ParseIntegerList(*list, kGroup);
     if (!request.front_back) return std::nullopt;
   }
   if (!request.right_left && !request.front_back) return std::nullopt;
@@ -78,9 +83,9 @@ int Set(CliContext& context, pages::ManualStitch& stitch, const SetRequest& requ
       request.dpi1200 ? pages::StitchResolution::k1200Dpi : pages::StitchResolution::k600Dpi;
   // Groups not given keep the values the scanner holds.
   pages::StitchValues values = stitch.Stitch(resolution);
-  for (size_t i = 0; i < 5; ++i) {
+  for (size_t i = 0; i < kGroup; ++i) {
     if (request.right_left) values[i] = (*request.right_left)[i];
-    if (request.front_back) values[5 + i] = (*request.front_back)[i];
+    if (request.front_back) values[kGroup + i] = (*request.front_back)[i];
   }
   const auto taken = stitch.SetStitch(values, resolution);
   if (!taken) {
@@ -90,11 +95,12 @@ int Set(CliContext& context, pages::ManualStitch& stitch, const SetRequest& requ
   }
   bool all_taken = true;
   for (size_t i = 0; i < pages::kStitchBoxCount; ++i) {
-    const bool given = i < 5 ? request.right_left.has_value() : request.front_back.has_value();
+    const bool given = i < kGroup ? request.right_left.has_value() : request.front_back.has_value();
     if (!given || (*taken)[i]) continue;
     all_taken = false;
-    context.out << "Not taken: " << kGroupNames[i / 5] << ' ' << i % 5 + 1 << " = " << values[i]
-                << " (values must be below " << pages::StitchLimit(i, resolution) << ")\n";
+    context.out << "Not taken: " << kGroupNames[i / kGroup] << ' ' << i % kGroup + 1 << " = "
+                << values[i] << " (values must be below " << pages::StitchLimit(i, resolution)
+                << ")\n";
   }
   PrintSet(context.out, request.dpi1200 ? "1200 dpi" : "600 dpi ", stitch.Stitch(resolution));
   return all_taken ? kExitOk : kExitFailure;
@@ -111,6 +117,28 @@ int Auto(CliContext& context, link::ScannerLink* link) {
 }  // namespace
 
 const CommandDeclaration& StitchCommand::Declaration() const {
+  const auto limit = [](const link::SettingsField& set) {
+    return std::to_string(link::LimitOf(*set.entry));
+  };
+  static const std::string kDescription =
+      "show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back\n"
+      "       values each), the motor speed and the load delay.\n"
+      "set    stores the five values of each group given into the set of the resolution\n"
+      "       (600 dpi when --dpi is left out) and sends the settings block, as \"Set Stitch\"\n"
+      "       does. A value is taken only when below the limit of its set: Right/Left " +
+      limit(fields::kRightLeftStitch600) + " at\n       600 dpi and " +
+      limit(fields::kRightLeftStitch1200) + " at 1200 dpi, Front/Back " +
+      limit(fields::kFrontBackStitch600) + " and " + limit(fields::kFrontBackStitch1200) +
+      "; values at or above it are\n"
+      "       reported as not taken and the exit status is 1, the others are still sent.\n"
+      "auto   asks for the calibration target (Enter; --yes answers it) and runs the\n"
+      "       scanner's automatic stitch routine, waiting while the scanner is busy, at most\n"
+      "       the time set under Scanner/RoutineTimeLimitSeconds in settings.xml, then\n"
+      "       reads back the settings block with the new stitch values. Prints \"Complete\"\n"
+      "       (status 0), or \"Failed\" (status 1) when the scanner stopped answering,\n"
+      "       stayed busy too long or the block could not be read back.\n"
+      "\n"
+      "show and set belong to the factory interface.\n";
   static const CommandDeclaration kDeclaration{
       .name = "stitch",
       .summary = "show or set the stitch values, or run the automatic stitch",
@@ -125,23 +153,7 @@ const CommandDeclaration& StitchCommand::Declaration() const {
                              {.name = kFrontBackOption, .value = "A,B,C,D,E"}},
                  .factory = true},
                 {.word = "auto", .summary = "run the scanner's automatic stitch", .asks = true}},
-      .description =
-          "show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back\n"
-          "       values each), the motor speed and the load delay.\n"
-          "set    stores the five values of each group given into the set of the resolution\n"
-          "       (600 dpi when --dpi is left out) and sends the settings block, as \"Set "
-          "Stitch\"\n"
-          "       does. A value is taken only when below the limit of its set: Right/Left 100 at\n"
-          "       600 dpi and 200 at 1200 dpi, Front/Back 32 and 64; values at or above it are\n"
-          "       reported as not taken and the exit status is 1, the others are still sent.\n"
-          "auto   asks for the calibration target (Enter; --yes answers it) and runs the\n"
-          "       scanner's automatic stitch routine, waiting while the scanner is busy, at most\n"
-          "       the time set under Scanner/RoutineTimeLimitSeconds in settings.xml, then\n"
-          "       reads back the settings block with the new stitch values. Prints \"Complete\"\n"
-          "       (status 0), or \"Failed\" (status 1) when the scanner stopped answering,\n"
-          "       stayed busy too long or the block could not be read back.\n"
-          "\n"
-          "show and set belong to the factory interface.\n"};
+      .description = kDescription};
   return kDeclaration;
 }
 

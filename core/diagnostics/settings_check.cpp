@@ -5,71 +5,49 @@
 namespace orvik::calibration {
 namespace {
 
-namespace sb = link::settings_block;
+namespace fields = link::settings_fields;
 
-struct Range {
-  const char* name;
-  size_t offset;
-  size_t count;
-  int32_t min;
-  int32_t max;
-};
-
-constexpr Range kRanges[] = {
-    {"PowerSaveOn", sb::kPowerSaveOn, 1, 1, 1},
-    {"PowerSaveSeconds", sb::kPowerSaveSeconds, 1, 60, 3600},
-    {"FrontBackStitch600", sb::kFrontBackStitch600, sb::kStitchValueCount, 0, 64},
-    {"FrontBackStitch1200", sb::kFrontBackStitch1200, sb::kStitchValueCount, 0, 128},
-    {"RightLeftStitch600", sb::kRightLeftStitch600, sb::kStitchValueCount, 0, 88},
-    {"RightLeftStitch1200", sb::kRightLeftStitch1200, sb::kStitchValueCount, 0, 176},
-    {"MotorSpeed", sb::kMotorSpeed, 1, 70000, 85000},
-    {"PaperEnd", sb::kPaperEnd, 1, 1000, 2500},
-    {"PaperStage", sb::kPaperStage, 1, 500, 1500},
-    {"LoadDelay", sb::kLoadDelay, 1, 500, 5000},
-    {"SettingsVersion", sb::kSettingsVersion, 1, 2, 2},
-};
-
-bool Outside(int32_t value, int32_t min, int32_t max) { return value < min || value > max; }
+static_assert(fields::kChecksum.End() == link::kSettingsBlockLength,
+              "the settings block ends in its checksum");
 
 }  // namespace
 
 std::vector<RangeFault> SettingsRangeFaults(
     std::span<const uint8_t, link::kSettingsBlockLength> block) {
   std::vector<RangeFault> faults;
-  for (const Range& range : kRanges) {
-    for (size_t i = 0; i < range.count; ++i) {
-      const int32_t value = link::BlockWord(block, range.offset + 4 * i);
-      if (!Outside(value, range.min, range.max)) continue;
-      std::string name = range.name;
-      if (range.count > 1) name += "[" + std::to_string(i) + "]";
+  for (const link::SettingsField& field : fields::kValues) {
+    const link::WordRange range = *field.accepted;
+    for (size_t i = 0; i < field.words; ++i) {
+      const int32_t value = link::BlockWord(block, field.WordOffset(i));
+      if (range.Contains(value)) continue;
+      std::string name(field.name);
+      if (field.words > 1) name += "[" + std::to_string(i) + "]";
       faults.push_back({std::move(name), value, range.min, range.max});
     }
   }
   return faults;
 }
 
-bool SettingsVersionUsable(int32_t version) { return version < 0 || version == 2; }
+bool SettingsVersionUsable(int32_t version) {
+  return version < 0 || fields::kSettingsVersion.accepted->Contains(version);
+}
 
 void RepairSettings(std::span<uint8_t, link::kSettingsBlockLength> block) {
-  if (!SettingsVersionUsable(link::BlockWord(block, sb::kSettingsVersion))) {
-    link::SetBlockWord(block, sb::kSettingsVersion, 2);
+  const size_t version_offset = fields::kSettingsVersion.offset;
+  if (!SettingsVersionUsable(link::BlockWord(block, version_offset))) {
+    link::SetBlockWord(block, version_offset, fields::kSettingsVersion.repaired);
   }
-  if (link::BlockWord(block, sb::kSettingsVersion) != 2) return;  // negative: left alone
-  link::SetBlockWord(block, sb::kPowerSaveOn, 1);
-  link::SetBlockWord(block, sb::kPowerSaveSeconds, 900);
-  for (const size_t set : {sb::kFrontBackStitch600, sb::kFrontBackStitch1200,
-                           sb::kRightLeftStitch600, sb::kRightLeftStitch1200}) {
-    for (size_t i = 0; i < sb::kStitchValueCount; ++i) link::SetBlockWord(block, set + 4 * i, 0);
-  }
-  link::SetBlockWord(block, sb::kLoadDelay, 1000);
-  const auto keep_or = [&](size_t offset, int32_t min, int32_t max, int32_t repaired) {
-    if (Outside(link::BlockWord(block, offset), min, max)) {
-      link::SetBlockWord(block, offset, repaired);
+  // A negative version is left alone, and so is every value with it.
+  if (!fields::kSettingsVersion.accepted->Contains(link::BlockWord(block, version_offset))) return;
+  for (const link::SettingsField& field : fields::kValues) {
+    for (size_t i = 0; i < field.words; ++i) {
+      const size_t offset = field.WordOffset(i);
+      const bool write = field.repair == link::Repair::kAlways ||
+                         (field.repair == link::Repair::kWhenOutside &&
+                          !field.accepted->Contains(link::BlockWord(block, offset)));
+      if (write) link::SetBlockWord(block, offset, field.repaired);
     }
-  };
-  keep_or(sb::kMotorSpeed, 70000, 85000, 78500);
-  keep_or(sb::kPaperEnd, 1000, 2500, 1500);
-  keep_or(sb::kPaperStage, 500, 1500, 1000);
+  }
 }
 
 }  // namespace orvik::calibration

@@ -1,19 +1,9 @@
 #pragma once
 // The range check of the settings block (block 7) and its repair, as the diagnostics run them.
 //
-// Accepted ranges (inclusive) and what the repair writes:
-//   PowerSaveOn          exactly 1       1
-//   PowerSaveSeconds     60 to 3600      900, always
-//   FrontBackStitch600   each 0 to 64    0, always
-//   FrontBackStitch1200  each 0 to 128   0, always
-//   RightLeftStitch600   each 0 to 88    0, always
-//   RightLeftStitch1200  each 0 to 176   0, always
-//   MotorSpeed           70000 to 85000  78500, only when out of range
-//   PaperEnd             1000 to 2500    1500, only when out of range
-//   PaperStage           500 to 1500     1000, only when out of range
-//   LoadDelay            500 to 5000     1000, always
-//   SettingsVersion      exactly 2       2 when it was 0, 1 or above 2; a negative one stays
-// With a negative version the repair changes no value.
+// Each field's accepted range and repair are those of the settings field table
+// (core/link/settings_fields.h). The repair first makes a version of 0, 1 or above 2 into 2; a
+// negative version stays, and then no value is changed.
 
 #include <cstdint>
 #include <span>
@@ -32,7 +22,7 @@ struct RangeFault {
   int32_t max;
 };
 
-// Every value of the table above that lies outside its range, in block order.
+// Every value of the table that lies outside its range, in block order.
 std::vector<RangeFault> SettingsRangeFaults(
     std::span<const uint8_t, link::kSettingsBlockLength> block);
 

@@ -1,12 +1,7 @@
 #pragma once
 // The two settings blocks the utility reads from the scanner, described once.
 //
-// SettingsBlock, block 7, 512 bytes; 32-bit signed little-endian words at byte offsets:
-//     0 PowerSaveOn            4 PowerSaveSeconds
-//    60 FrontBackStitch600  (five words, to 79)    84 FrontBackStitch1200 (five words, to 103)
-//   132 RightLeftStitch600  (five words, to 151)  156 RightLeftStitch1200 (five words, to 175)
-//   204 MotorSpeed           208 PaperEnd          212 PaperStage          216 LoadDelay
-//   224 SettingsVersion      508 BlockCrc of bytes 0 to 507
+// SettingsBlock, block 7, 512 bytes: its fields are the table of settings_fields.h.
 // CalibrationBlock, block 23, 1024 bytes:
 //   calibration state words 0 to 5, 8 and 9 (byte offset = 4 x word number)
 //   300 RewindSpeed (1 slow, otherwise fast)   1020 BlockCrc of bytes 0 to 1019
@@ -16,25 +11,10 @@
 #include <span>
 
 #include "core/commands/checksum.h"
+#include "core/link/settings_fields.h"
 #include "platform/bytes/little_endian.h"
 
 namespace orvik::link {
-
-namespace settings_block {
-inline constexpr size_t kPowerSaveOn = 0;
-inline constexpr size_t kPowerSaveSeconds = 4;
-inline constexpr size_t kFrontBackStitch600 = 60;
-inline constexpr size_t kFrontBackStitch1200 = 84;
-inline constexpr size_t kRightLeftStitch600 = 132;
-inline constexpr size_t kRightLeftStitch1200 = 156;
-inline constexpr size_t kStitchValueCount = 5;
-inline constexpr size_t kMotorSpeed = 204;
-inline constexpr size_t kPaperEnd = 208;
-inline constexpr size_t kPaperStage = 212;
-inline constexpr size_t kLoadDelay = 216;
-inline constexpr size_t kSettingsVersion = 224;
-inline constexpr size_t kChecksum = 508;
-}  // namespace settings_block
 
 namespace calibration_block {
 // The words the calibration sequence sets and clears.

@@ -6,28 +6,26 @@ namespace orvik::pages {
 namespace {
 
 namespace sb = link::settings_block;
+namespace fields = link::settings_fields;
 
-size_t RightLeftSet(StitchResolution resolution) {
-  return resolution == StitchResolution::k1200Dpi ? sb::kRightLeftStitch1200
-                                                  : sb::kRightLeftStitch600;
+// The Right/Left set of the boxes 0 to 4 and the Front/Back set of the boxes 5 to 9.
+const link::SettingsField& StitchSet(size_t index, StitchResolution resolution) {
+  const bool dpi1200 = resolution == StitchResolution::k1200Dpi;
+  if (index < sb::kStitchValueCount) {
+    return dpi1200 ? fields::kRightLeftStitch1200 : fields::kRightLeftStitch600;
+  }
+  return dpi1200 ? fields::kFrontBackStitch1200 : fields::kFrontBackStitch600;
 }
-size_t FrontBackSet(StitchResolution resolution) {
-  return resolution == StitchResolution::k1200Dpi ? sb::kFrontBackStitch1200
-                                                  : sb::kFrontBackStitch600;
-}
+
 // Byte offset of stitch box `index` in block 7.
 size_t StitchOffset(size_t index, StitchResolution resolution) {
-  return index < sb::kStitchValueCount
-             ? RightLeftSet(resolution) + 4 * index
-             : FrontBackSet(resolution) + 4 * (index - sb::kStitchValueCount);
+  return StitchSet(index, resolution).WordOffset(index % sb::kStitchValueCount);
 }
 
 }  // namespace
 
 int32_t StitchLimit(size_t index, StitchResolution resolution) {
-  const bool dpi1200 = resolution == StitchResolution::k1200Dpi;
-  if (index < sb::kStitchValueCount) return dpi1200 ? 200 : 100;
-  return dpi1200 ? 64 : 32;
+  return link::LimitOf(*StitchSet(index, resolution).entry);
 }
 
 StitchValues ManualStitch::Stitch(StitchResolution resolution) const {
@@ -65,7 +63,7 @@ bool ManualStitch::SetMotorSpeed(int32_t speed) {
 }
 
 bool ManualStitch::SetLoadDelay(int32_t delay) {
-  if (delay < kMinLoadDelay || delay > kMaxLoadDelay) return false;
+  if (!fields::kLoadDelay.entry->Contains(delay)) return false;
   if (!SettingsReady()) return false;
   ui::WaitCursor wait(Ui());
   link::SetBlockWord(Current().Settings(), sb::kLoadDelay, delay);

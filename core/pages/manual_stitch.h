@@ -5,27 +5,26 @@
 //
 // Stitch values, in the order of the page's boxes: 0 to 4 Right/Left (RightLeftStitch600 or
 // RightLeftStitch1200), 5 to 9 Front/Back (FrontBackStitch600 or FrontBackStitch1200). A value
-// is taken only when below the limit of its set (signed: negative values are taken):
-//            Right/Left  Front/Back
-//   600 dpi     100          32
-//  1200 dpi     200          64
+// is taken only when below the limit of its set (signed: negative values are taken), as the
+// settings field table gives it (core/link/settings_fields.h).
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
+#include "core/link/settings_fields.h"
 #include "core/pages/block_page.h"
 
 namespace orvik::pages {
 
-inline constexpr size_t kStitchBoxCount = 10;
+inline constexpr size_t kStitchBoxCount = 2 * link::settings_block::kStitchValueCount;
 using StitchValues = std::array<int32_t, kStitchBoxCount>;
 
 // The set of stitch values a page shows and writes.
 enum class StitchResolution { k600Dpi, k1200Dpi };
 
-inline constexpr int32_t kMinLoadDelay = 0;
-inline constexpr int32_t kMaxLoadDelay = 5000;
+inline constexpr int32_t kMinLoadDelay = link::settings_fields::kLoadDelay.entry->min;
+inline constexpr int32_t kMaxLoadDelay = link::settings_fields::kLoadDelay.entry->max;
 
 // The limit of stitch box `index` (0 to 9) at the given resolution.
 int32_t StitchLimit(size_t index, StitchResolution resolution);
@@ -49,8 +48,8 @@ class ManualStitch : public BlockPage {
                                                              StitchResolution resolution);
   // "Set Motor Speed": no limit. False when nothing was sent.
   bool SetMotorSpeed(int32_t speed);
-  // "Set Load Delay": false with nothing sent when `delay` is outside 0 to 5000 (the caller
-  // tells the range) or the page's read failed.
+  // "Set Load Delay": false with nothing sent when `delay` is outside kMinLoadDelay to
+  // kMaxLoadDelay (the caller tells the range) or the page's read failed.
   bool SetLoadDelay(int32_t delay);
 
  private:

@@ -1,5 +1,5 @@
 #pragma once
-// The "Paper Staging" page without its window: PaperStage (byte 212) and PaperEnd (byte 208) of
+// The "Paper Staging" page without its window: PaperStage and PaperEnd of
 // the settings block (block 7). CPaperControl and orvik-cli use it alike. No limits apply; each
 // button sends the whole block.
 

@@ -7,14 +7,18 @@
 
 namespace orvik::app {
 
+namespace {
+constexpr const link::SettingsField& kSeconds = link::settings_fields::kPowerSaveSeconds;
+}  // namespace
+
 int32_t PowerSaveMinutes(std::span<const uint8_t, link::kSettingsBlockLength> block) {
-  return link::BlockWord(block, link::settings_block::kPowerSaveSeconds) / 60;
+  return link::BlockWord(block, kSeconds.offset) / kSeconds.entry_unit;
 }
 
 void SetPowerSave(std::span<uint8_t, link::kSettingsBlockLength> block, int32_t minutes) {
   minutes = std::min(minutes, kMaxPowerSaveMinutes);
-  if (minutes > 1) link::SetBlockWord(block, link::settings_block::kPowerSaveSeconds, minutes * 60);
-  link::SetBlockWord(block, link::settings_block::kPowerSaveOn, 1);
+  if (minutes > 1) link::SetBlockWord(block, kSeconds.offset, minutes * kSeconds.entry_unit);
+  link::SetBlockWord(block, link::settings_fields::kPowerSaveOn.offset, 1);
   link::SealBlock(block);
 }
 

@@ -6,20 +6,22 @@
 
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_link.h"
+#include "core/link/settings_fields.h"
 #include "core/operator/operator_interface.h"
 
 namespace orvik::app {
 
 // The accepted range of the power-save minutes box.
-inline constexpr int32_t kMinPowerSaveMinutes = 2;
-inline constexpr int32_t kMaxPowerSaveMinutes = 240;
+inline constexpr int32_t kMinPowerSaveMinutes = link::settings_fields::kPowerSaveSeconds.entry->min;
+inline constexpr int32_t kMaxPowerSaveMinutes = link::settings_fields::kPowerSaveSeconds.entry->max;
 
-// PowerSaveSeconds / 60, truncating toward zero (119 seconds show as 1 minute).
+// PowerSaveSeconds in whole minutes, truncating toward zero (119 seconds show as 1 minute).
 int32_t PowerSaveMinutes(std::span<const uint8_t, link::kSettingsBlockLength> block);
 
-// Writes `minutes` into the block as Apply does: above 240 it becomes 240; above 1 it sets
-// PowerSaveSeconds = minutes x 60, otherwise the stored seconds stay. PowerSaveOn becomes 1 in
-// every case, and the block checksum (bytes 508 to 511) is brought up to date.
+// Writes `minutes` into the block as Apply does: above kMaxPowerSaveMinutes it becomes that
+// maximum; above 1 it sets PowerSaveSeconds = minutes x 60, otherwise the stored seconds stay.
+// PowerSaveOn becomes 1 in every case, and the block checksum (its last word) is brought up to
+// date.
 void SetPowerSave(std::span<uint8_t, link::kSettingsBlockLength> block, int32_t minutes);
 
 // The main window's Apply of the power-save time, for the dialog application and orvik-cli alike:

@@ -79,7 +79,8 @@ class CPlenvo4utilityDlg : public QDialog {
   // What the sheets' pages act through.
   pages::PageServices SheetServices() const;
   // Takes the power-save box into the field as the view checks it; tells the person when the
-  // text is not an integer from 2 to 240 (an unreadable text leaves the field as it was).
+  // text is not an integer within kMinPowerSaveMinutes to kMaxPowerSaveMinutes (an unreadable text
+  // leaves the field as it was).
   void TakePowerSaveField();
   void ShowFields();
   // Timer 1: the firmware-update question.

@@ -3,7 +3,7 @@
 // stitch boxes (Right/Left 1014, 1005, 1006, 1007, 1008; Front/Back 1009 to 1013), the "1200dpi"
 // check box (1072) that chooses which set they show, "Set Stitch" (1015), the hidden "UnStitch"
 // (1016), the motor speed (box 1029, button 1030) and the load delay in milliseconds (box 1036,
-// button 1035, 0 to 5000). The work is ManualStitch's (manual_stitch.h).
+// button 1035, kMinLoadDelay to kMaxLoadDelay). The work is ManualStitch's (manual_stitch.h).
 
 #include <QWidget>
 #include <array>
@@ -32,7 +32,7 @@ class CNormStitchDlg : public QWidget {
   // Whether TakeValues holds the load delay to its range.
   enum class DelayRange { kAny, kChecked };
   // Reads every box into the page state; false when a box holds no integer (the operator was
-  // told) or, with DelayRange::kChecked, the load delay is outside 0 to 5000 (told as well).
+  // told) or, with DelayRange::kChecked, the load delay is outside its range (told as well).
   bool TakeValues(DelayRange delay);
   StitchResolution Resolution() const;
   void ShowValues();
