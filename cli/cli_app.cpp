@@ -184,16 +184,12 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
   const bool data = command->WritesData(*parsed);
   std::ostream& display = data ? err : out;
   TerminalFace face(services, in, display, !data && services.out_is_terminal, global.assume_yes);
-  auto make_link = services.make_link;
-  if (!make_link) {
-    make_link = [](ui::IOperatorInterface& ui) { return std::make_unique<link::ScannerLink>(ui); };
-  }
   CliContext context{in,
                      out,
                      err,
                      display,
                      face.ui(),
-                     std::move(make_link),
+                     services.make_link,
                      services.out_is_terminal,
                      app::VirtualTimeScale()};
   const int status = command->Start(context, *parsed);

@@ -19,7 +19,8 @@ namespace orvik::cli {
 
 // What the program takes from its surroundings; tests replace them.
 struct CliServices {
-  // Makes the scanner link; empty: a link over the platform's transports.
+  // Makes the scanner link; empty: the program's link (core/session/program_link.h), over the
+  // platform's transports with the activity log.
   std::function<std::unique_ptr<link::ScannerLink>(ui::IOperatorInterface&)> make_link;
   // Times the pauses; empty: the system clock.
   std::shared_ptr<clock::Clock> clock;

@@ -35,8 +35,8 @@ struct CliContext {
   // Where `ui` writes: `out`, or `err` when `out` carries data.
   std::ostream& display;
   ui::IOperatorInterface& ui;
-  // Makes the scanner link the program publishes (the real transports unless a test injects
-  // others).
+  // Makes the scanner link (empty: the program's link, core/session/program_link.h; a test
+  // injects others).
   std::function<std::unique_ptr<link::ScannerLink>(ui::IOperatorInterface&)> make_link;
   // Whether `out` is a terminal (a person watching) rather than a pipe or a file.
   bool out_is_terminal = false;

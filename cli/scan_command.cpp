@@ -12,7 +12,6 @@
 #include "core/scan/scan_settings.h"
 #include "core/session/program_link.h"
 #include "core/session/scanner_startup.h"
-#include "core/settings/connection_settings.h"
 
 namespace orvik::cli {
 namespace {
@@ -174,10 +173,9 @@ int ScanCommand::Execute(CliContext& context, const ParsedCommand& command) {
   const auto request = Request(command, &why);
   if (!request) return UsageError(context.err, why);
 
-  settings::LoadConnectionSettings();
-  // The scan makes its own link rather than using the program-wide one.
-  auto link = context.make_link ? context.make_link(context.ui) : nullptr;
-  if (!link) link = std::make_unique<link::ScannerLink>(context.ui, app::ProgramLinkEnvironment());
+  // The scan keeps its link to itself rather than publishing it program-wide.
+  const auto link =
+      app::OpenOwnLink(context.ui, context.make_link ? context.make_link(context.ui) : nullptr);
   if (app::IdentifyScanner(*link, context.ui).Refused()) return kExitFailure;
 
   const auto settings = Settings(*request, link->ModelCode());

@@ -155,7 +155,8 @@ std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address,
     s.DataPort = address.data_port;
     return s;
   };
-  auto link = std::make_unique<link::ScannerLink>(*ui, std::move(environment));
+  // The device's own link, not the program-wide one: several devices may be open at once.
+  auto link = app::MakeProgramLink(*ui, std::move(environment));
   const std::string name = std::string(DeviceAddress::kPrefix) + address.Name();
   auto fail = [&](SANE_Status why, const std::string& text) {
     Log(LogLevel::kError, name + ": " + text);

@@ -2,9 +2,7 @@
 // Read-back of a block just written: the calibration reports success only for blocks the
 // scanner gives back exactly as they were sent.
 //
-// A block is read as the link reads blocks 7 and 23: control request 112 with the block
-// transfer header {byte count, block id} (scanner_link.h), then command 150 with the same
-// header, whose output receives the block.
+// A block is read as the link reads blocks 7 and 23 (ScannerLink::TransferBlockIn).
 
 #include <cstdint>
 #include <span>

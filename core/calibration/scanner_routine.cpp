@@ -7,7 +7,6 @@
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "core/operator/string_table.h"
-#include "platform/bytes/little_endian.h"
 
 namespace orvik::calibration {
 namespace {
@@ -16,14 +15,8 @@ constexpr int32_t kBusyBit = 4;
 
 bool SendControlRequest(link::ScannerLink& link, ui::IPauseService& pauses, int32_t first,
                         int32_t second) {
-  std::array<uint8_t, 12> words{};
-  bytes::StoreLeInt32(words, 0, first);
-  bytes::StoreLeInt32(words, 4, second);
-  std::array<uint8_t, 1> reply{};
-  uint32_t actual = 0;
   pauses.Pause(kControlRequestPauseMs);
-  const bool sent = link.Escape(kControlRequestCode, words.data(), words.size(), reply.data(),
-                                reply.size(), &actual);
+  const bool sent = link.ControlRequest(first, second);
   pauses.Pause(kControlRequestPauseMs);
   return sent;
 }

@@ -9,7 +9,6 @@
 #include "core/commands/plenvo_functions_v1.h"
 #include "core/commands/plenvo_functions_v2.h"
 #include "core/link/current_blocks.h"
-#include "core/link/scanner_blocks.h"
 #include "core/transport/command_sti.h"
 #include "core/transport/command_tcip.h"
 #include "core/transport/command_usb.h"
@@ -17,16 +16,27 @@
 #include "platform/bytes/little_endian.h"
 #include "platform/scanner_facts/escape_codes.h"
 #include "platform/scanner_facts/model_table.h"
+#include "usb_component/scan_data_reader.h"
 
 namespace orvik::link {
 namespace {
 
 using facts::escape::kAnnounceFromScanner;
 using facts::escape::kAnnounceToScanner;
+using facts::escape::kControlRequest;
+using facts::escape::kGetDataState;
 using facts::escape::kReadData;
 using facts::escape::kWriteData;
 
 constexpr int32_t kMaxResolution = 2400;
+
+using usb::kDataFlagAborted;
+using usb::kDataFlagEnded;
+
+// Status word 0 after an aborted scan (the scanner's abort flag, a jam among its causes).
+constexpr int32_t kStatusAborted = 16;
+// Status word 2 once the scan has ended and all its data is taken.
+constexpr int32_t kStatusEnded = 1;
 
 // The 8-byte block transfer header: byte count, then block id.
 std::array<uint8_t, 8> BlockHeader(uint32_t length, int32_t block_id) {
@@ -136,20 +146,11 @@ bool ScannerLink::Attempt(const std::function<std::unique_ptr<IScannerCommand>()
 template <size_t N>
 bool ScannerLink::ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool silent_when_short,
                             std::string_view failure_text) {
-  const auto header = BlockHeader(static_cast<uint32_t>(N), block_id);
-  uint8_t reply = 0;
-  uint32_t actual = 0;
-  if (!Escape(kAnnounceFromScanner, header.data(), header.size(), &reply, 1, &actual)) {
-    return false;
-  }
   // The block is read aside: the caller's buffer receives it only when it arrived whole and
   // its checksum holds, so nothing half-read or stale can pass for the scanner's block.
   std::array<uint8_t, N> block{};
-  actual = 0;
-  if (!Escape(kReadData, header.data(), header.size(), block.data(), static_cast<uint32_t>(N),
-              &actual)) {
-    return false;
-  }
+  uint32_t actual = 0;
+  if (!TransferBlockIn(block_id, block, actual)) return false;
   const bool whole = actual == N;
   if (whole && commands::BlockCrcValid(block.data(), static_cast<int32_t>(N))) {
     std::ranges::copy(block, buffer.begin());
@@ -240,22 +241,77 @@ bool ScannerLink::Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8
   return transport_->Escape(code, in, in_len, out, out_len, actual != nullptr ? actual : &ignored);
 }
 
-bool ScannerLink::ReadRawBlock(int32_t block_id, std::span<uint8_t> bytes, uint32_t& actual) {
-  // Commands of a raw block read: announce {length, id} to the scanner, then read the data.
-  constexpr int32_t kAnnounceFromScanner = 112;
-  constexpr int32_t kReadData = 150;
-  uint8_t header[8];
-  SetBlockWord(header, 0, static_cast<int32_t>(bytes.size()));
-  SetBlockWord(header, 4, block_id);
+bool ScannerLink::TransferBlockIn(int32_t block_id, std::span<uint8_t> bytes, uint32_t& actual) {
+  actual = 0;
+  const auto length = static_cast<uint32_t>(bytes.size());
+  const auto header = BlockHeader(length, block_id);
   uint8_t reply = 0;
+  if (!Escape(kAnnounceFromScanner, header.data(), header.size(), &reply, 1, &actual)) {
+    actual = 0;
+    return false;
+  }
   actual = 0;
-  if (!Escape(kAnnounceFromScanner, header, sizeof header, &reply, 1, &actual)) return false;
-  actual = 0;
+  return Escape(kReadData, header.data(), header.size(), bytes.data(), length, &actual);
+}
+
+bool ScannerLink::ReadRawBlock(int32_t block_id, std::span<uint8_t> bytes, uint32_t& actual) {
   // A short block reports failure with the bytes it did deliver: what came counts.
-  Escape(kReadData, header, sizeof header, bytes.data(), static_cast<uint32_t>(bytes.size()),
-         &actual);
+  TransferBlockIn(block_id, bytes, actual);
   actual = std::min<uint32_t>(actual, static_cast<uint32_t>(bytes.size()));
   return actual > 0;
+}
+
+bool ScannerLink::DataState(int32_t& available, uint32_t& flags) {
+  const uint8_t request = 0;
+  std::array<uint8_t, 8> reply{};  // 0 bytes available, 4 flags
+  uint32_t actual = 0;
+  if (!Escape(kGetDataState, &request, 1, reply.data(), reply.size(), &actual) ||
+      actual != reply.size()) {
+    return false;
+  }
+  available = orvik::bytes::LoadLeInt32(reply, 0);
+  flags = orvik::bytes::LoadLe32(reply, 4);
+  return true;
+}
+
+bool ScannerLink::SetCentring(bool on) {
+  return connected_ && commands_ && commands_->SetCentring(on);
+}
+
+bool ScannerLink::ControlRequest(int32_t first, int32_t second) {
+  std::array<uint8_t, 12> words{};
+  orvik::bytes::StoreLeInt32(words, 0, first);
+  orvik::bytes::StoreLeInt32(words, 4, second);
+  uint8_t reply = 0;
+  uint32_t actual = 0;
+  return Escape(kControlRequest, words.data(), words.size(), &reply, 1, &actual);
+}
+
+ScannerLink::PageData ScannerLink::ReadPageData(std::span<uint8_t> buffer, int32_t bytes_per_line,
+                                                uint32_t& actual) {
+  actual = 0;
+  int32_t available = 0;
+  uint32_t flags = 0;
+  if (!DataState(available, flags)) return PageData::kFailed;
+  if (available <= 0 && (flags & kDataFlagAborted) != 0) return PageData::kAborted;
+  if (available <= 0 && (flags & kDataFlagEnded) != 0) return PageData::kEnded;
+
+  uint32_t came = 0;
+  const bool read = ReadScanData(buffer, bytes_per_line, came);
+  if (read && came > 0) {
+    actual = came;
+    return PageData::kData;
+  }
+  // Data was waiting, so a refused read lost it: the page has not ended.
+  if (!read && available > 0) return PageData::kFailed;
+  // Nothing came: the page may have ended, or the scan aborted, while the read waited. What was
+  // read of a line that never ended is dropped.
+  int32_t first = 0, second = 0, third = 0, fourth = 0;
+  if (!GetStatus(first, second, third, fourth)) return PageData::kFailed;
+  if (first == kStatusAborted) return PageData::kAborted;
+  if (third == kStatusEnded) return PageData::kEnded;
+  // Still scanning, yet nothing came for the port's stall limit.
+  return PageData::kFailed;
 }
 
 ScannerLink* ProgramScannerLink() { return ProgramLinkSlot().get(); }

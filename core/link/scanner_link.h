@@ -5,7 +5,7 @@
 // it, then the image-acquisition interface, the still-image interface and the USB component),
 // keeps the first that opens and has a command set for its protocol version, and reads the
 // scanner's model code. The link then offers the block reads and writes, the scan window, the
-// scan operations, status, device information and a raw escape.
+// scan operations, the data state, centring, the control request, status and device information.
 //
 // Every operation blocks the caller, returns a boolean and never throws; a failed command leaves
 // the link connected. The only messages are the two block reads' failure texts. One link is
@@ -119,14 +119,46 @@ class ScannerLink {
   bool SetScanLevel(int32_t level);
   bool SetScanOption(int32_t value);
 
-  // Reads up to bytes.size() bytes of any block as the scanner keeps it: announces {length, id}
-  // (command 112), then reads the data (command 150). `actual` receives how many bytes came; a
-  // block shorter than asked for comes back whole. False when no byte came (also without a
-  // transport). Block id 1 is not a block for command 150 (it selects a scan's image data).
+  // What a read of page data found, in the order ReadPageData looks.
+  enum class PageData {
+    kData,     // `actual` bytes came
+    kEnded,    // the page has ended and all its data has been taken
+    kAborted,  // the scanner aborted the scan (a jam among its causes)
+    kFailed,   // the scanner did not answer, or a transfer failed (data waiting was lost)
+  };
+  // One read of a scan's data with what the component found. The data state (command 113) is
+  // asked once, before the read: no answer is kFailed at once (a silent scanner is not waited
+  // for); nothing available with the abort or end flag is kAborted or kEnded without a read.
+  // Otherwise ReadScanData runs: bytes are kData; a failed read while data was waiting is
+  // kFailed (the data is lost, the page did not end); a read that brought nothing is settled by
+  // the status (aborted, ended, or still scanning yet silent for the port's stall limit:
+  // kFailed). `actual` is 0 unless kData.
+  PageData ReadPageData(std::span<uint8_t> buffer, int32_t bytes_per_line, uint32_t& actual);
+  // The data state (command 113, one byte in, two words out): bytes available and the flags of
+  // the component's reader (usb_component/scan_data_reader.h). False when the request failed or
+  // the reply is short. Does not check connected.
+  bool DataState(int32_t& available, uint32_t& flags);
+  // The component's centring switch (the command set's SetCentring).
+  bool SetCentring(bool on);
+  // The scanner's control request (command 135): {first, second, 0}, one reply byte that is
+  // not examined. True when the request went through. Does not check connected.
+  bool ControlRequest(int32_t first, int32_t second);
+
+  // The block read on the wire, the one place it is written: announces {bytes.size(), block_id}
+  // (command 112), then reads the block (command 150, the same header) into `bytes`. True when
+  // both commands went through; `actual` receives the count the transport reported, also for a
+  // read that failed part way (0 when the announcement failed): a caller that wants the block
+  // whole compares it with bytes.size(). Block id 1 is not a block for command 150 (it selects a
+  // scan's image data).
+  bool TransferBlockIn(int32_t block_id, std::span<uint8_t> bytes, uint32_t& actual);
+  // Reads up to bytes.size() bytes of any block as the scanner keeps it (TransferBlockIn). A
+  // block shorter than asked for comes back whole: what came counts. False when no byte came
+  // (also without a transport).
   bool ReadRawBlock(int32_t block_id, std::span<uint8_t> bytes, uint32_t& actual);
 
-  // The transport's Escape as it is, for direct commands; false without a transport. Does not
-  // check connected.
+  // The transport's Escape as it is; false without a transport. Does not check connected. The
+  // program reaches the scanner through the operations above; this stays for tests that send a
+  // command set's payload by hand.
   bool Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8_t* out, uint32_t out_len,
               uint32_t* actual);
 

@@ -1,13 +1,11 @@
 #include "core/scan/page_scanner.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "core/calibration/calibration_tables.h"
 #include "core/commands/tone_table.h"
 #include "core/link/scanner_blocks.h"
-#include "platform/bytes/little_endian.h"
 #include "usb_component/scan_data_reader.h"
 
 namespace orvik::scan {
@@ -18,14 +16,6 @@ constexpr size_t kReadBytes = 256 * 1024;
 
 // Status word 3 carries the scan state's word 0, whose bit 0 is paper in the paper path.
 constexpr int32_t kPaperPresent = 0x01;
-// Status word 0 after an aborted scan (the scanner's abort flag, a jam among its causes).
-constexpr int32_t kStatusAborted = 16;
-// The data state request: bytes available and the flags of usb_component/scan_data_reader.h.
-constexpr int32_t kDataStateCode = 113;
-// Status word 2 once the scan has ended and all its data is taken.
-constexpr int32_t kStatusEnded = 1;
-// The component's centring switch: one word, 1 on.
-constexpr int32_t kCentringCode = 192;
 
 }  // namespace
 
@@ -80,12 +70,7 @@ ScanStatus PageScanner::Start(const PixelWindow& window) {
     if (!SendDocumentTones()) return ScanStatus::kIoError;
     tones_sent_ = true;
   }
-  const uint8_t centring[4] = {static_cast<uint8_t>(window_.centred ? 1 : 0), 0, 0, 0};
-  uint8_t ack = 0;
-  uint32_t acked = 0;
-  if (!link_.Escape(kCentringCode, centring, sizeof centring, &ack, 1, &acked)) {
-    return ScanStatus::kIoError;
-  }
+  if (!link_.SetCentring(window_.centred)) return ScanStatus::kIoError;
   if (!link_.SetScanWindow(window_.ScannerPixels(), window_.ScannerLines(), window_.resolution,
                            static_cast<int32_t>(window_.ScannerMode()))) {
     return ScanStatus::kIoError;
@@ -137,23 +122,20 @@ ScanStatus PageScanner::Fill() {
       TakeWhiteLines();
       continue;
     }
-    int32_t available = 0;
-    uint32_t flags = 0;
-    if (!DataState(available, flags)) return ScanStatus::kIoError;
-    if (available <= 0 && (flags & usb::kDataFlagAborted) != 0) return ScanStatus::kJammed;
-    ScanStatus ended = ScanStatus::kGood;
+    // The link says what the read found; the scan decides from that alone.
     uint32_t actual = 0;
-    if (available <= 0 && (flags & usb::kDataFlagEnded) != 0) {
-      ended = ScanStatus::kEndOfPage;
-    } else {
-      const bool read =
-          link_.ReadScanData(std::span(in_).subspan(in_fill_), scanner_line_bytes_, actual);
-      // Data was waiting, so a refused read lost it; otherwise the page may have ended while
-      // the read waited. What was read of a line that never ended is dropped.
-      if (!read && available > 0) return ScanStatus::kIoError;
-      if (!read || actual == 0) ended = EndStatus();
+    ScanStatus ended = ScanStatus::kGood;
+    switch (link_.ReadPageData(std::span(in_).subspan(in_fill_), scanner_line_bytes_, actual)) {
+      case link::ScannerLink::PageData::kData:
+        break;
+      case link::ScannerLink::PageData::kEnded:
+        ended = SheetEnded();
+        break;
+      case link::ScannerLink::PageData::kAborted:
+        return ScanStatus::kJammed;
+      case link::ScannerLink::PageData::kFailed:
+        return ScanStatus::kIoError;
     }
-    if (ended == ScanStatus::kEndOfPage) ended = SheetEnded();
     if (ended != ScanStatus::kGood) return ended;
     in_fill_ += actual;
     const size_t whole = in_fill_ / line;
@@ -162,20 +144,6 @@ ScanStatus PageScanner::Fill() {
     in_fill_ -= whole * line;
   }
   return ScanStatus::kGood;
-}
-
-bool PageScanner::DataState(int32_t& available, uint32_t& flags) {
-  // Request 113 takes one byte and answers two words: bytes available and the data flags.
-  const uint8_t request = 0;
-  std::array<uint8_t, 8> reply{};
-  uint32_t actual = 0;
-  if (!link_.Escape(kDataStateCode, &request, 1, reply.data(), reply.size(), &actual) ||
-      actual != reply.size()) {
-    return false;
-  }
-  available = bytes::LoadLeInt32(reply, 0);
-  flags = bytes::LoadLe32(reply, 4);
-  return true;
 }
 
 ScanStatus PageScanner::SheetEnded() {
@@ -201,15 +169,6 @@ void PageScanner::TakeWhiteLines() {
                                         static_cast<size_t>(window_.lines - lines_delivered_));
   out_.resize(out_.size() + lines * bytes, white);
   lines_delivered_ += static_cast<int32_t>(lines);
-}
-
-ScanStatus PageScanner::EndStatus() {
-  int32_t first = 0, second = 0, third = 0, fourth = 0;
-  if (!link_.GetStatus(first, second, third, fourth)) return ScanStatus::kIoError;
-  if (first == kStatusAborted) return ScanStatus::kJammed;
-  if (third == kStatusEnded) return ScanStatus::kEndOfPage;
-  // Still scanning, yet nothing came for the port's stall limit.
-  return ScanStatus::kIoError;
 }
 
 void PageScanner::TakeLine(const uint8_t* line) {

@@ -74,10 +74,6 @@ class PageScanner {
   bool SendDocumentTones();
   // Reads from the scanner until whole lines are ready, the page ends or a failure.
   ScanStatus Fill();
-  // The scanner's data state through the link's escape; false when the request failed.
-  bool DataState(int32_t& available, uint32_t& flags);
-  // Why the scanner stopped giving data: the end of the page, an abort or a failed transfer.
-  ScanStatus EndStatus();
   // The sheet has ended: kEndOfPage for an area of unknown length, kGood when white lines are
   // to follow, kInvalid when the area begins below the sheet's end.
   ScanStatus SheetEnded();

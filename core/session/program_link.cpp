@@ -11,16 +11,26 @@ link::LinkEnvironment ProgramLinkEnvironment() {
   return environment;
 }
 
-link::ScannerLink& OpenProgramLink(ui::IOperatorInterface& ui,
-                                   std::unique_ptr<link::ScannerLink> made,
-                                   const std::function<void()>& load_settings) {
+std::unique_ptr<link::ScannerLink> MakeProgramLink(ui::IOperatorInterface& ui,
+                                                   link::LinkEnvironment environment) {
+  return std::make_unique<link::ScannerLink>(ui, std::move(environment));
+}
+
+std::unique_ptr<link::ScannerLink> OpenOwnLink(ui::IOperatorInterface& ui,
+                                               std::unique_ptr<link::ScannerLink> made,
+                                               const std::function<void()>& load_settings) {
   if (load_settings) {
     load_settings();
   } else {
     settings::LoadConnectionSettings();
   }
-  if (!made) made = std::make_unique<link::ScannerLink>(ui, ProgramLinkEnvironment());
-  return *link::PublishScannerLink(std::move(made));
+  return made ? std::move(made) : MakeProgramLink(ui);
+}
+
+link::ScannerLink& OpenProgramLink(ui::IOperatorInterface& ui,
+                                   std::unique_ptr<link::ScannerLink> made,
+                                   const std::function<void()>& load_settings) {
+  return *link::PublishScannerLink(OpenOwnLink(ui, std::move(made), load_settings));
 }
 
 }  // namespace orvik::app

@@ -1,6 +1,9 @@
 #pragma once
-// Opening the program's scanner link, the one way the dialog application, orvik-cli and the SANE
-// backend do it: the link's failure texts go to the activity log.
+// Opening a scanner link, the one way the dialog application, orvik-cli and the SANE backend do
+// it: the link is made over the program's operator with the program's environment, so its
+// failure texts go to the activity log. One link is published program-wide; a scan that keeps
+// its link to itself and a program with several scanners open at once make theirs the same way
+// without publishing them.
 
 #include <functional>
 #include <memory>
@@ -14,9 +17,20 @@ namespace orvik::app {
 // settings and the activity log.
 link::LinkEnvironment ProgramLinkEnvironment();
 
-// Loads the connection settings (`load_settings`, by default from the user's file), makes the
-// program's link over `ui` unless `made` is given, publishes it as the program-wide link and
-// returns it. `ui` must outlive the link.
+// A link over `ui` with `environment` (by default the program's), neither published nor
+// connected. A program with several scanners open at once (the SANE backend's devices) starts
+// from ProgramLinkEnvironment and narrows the transports and connection settings to one device.
+// `ui` must outlive the link.
+std::unique_ptr<link::ScannerLink> MakeProgramLink(
+    ui::IOperatorInterface& ui, link::LinkEnvironment environment = ProgramLinkEnvironment());
+
+// Loads the connection settings (`load_settings`, by default from the user's file) and returns
+// `made`, or else MakeProgramLink(ui): a link the caller keeps to itself (not published).
+std::unique_ptr<link::ScannerLink> OpenOwnLink(
+    ui::IOperatorInterface& ui, std::unique_ptr<link::ScannerLink> made = nullptr,
+    const std::function<void()>& load_settings = nullptr);
+
+// As OpenOwnLink, then publishes the link as the program-wide link and returns it.
 link::ScannerLink& OpenProgramLink(ui::IOperatorInterface& ui,
                                    std::unique_ptr<link::ScannerLink> made = nullptr,
                                    const std::function<void()>& load_settings = nullptr);

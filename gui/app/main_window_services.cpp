@@ -16,9 +16,7 @@ MainWindowServices ProgramWindowServices(ui::IOperatorInterface& ui,
   services.ui = &ui;
   services.settings_xml = &settings_xml;
   services.scanner_xml = &scanner_xml;
-  services.make_link = [](ui::IOperatorInterface& link_ui) {
-    return std::make_unique<link::ScannerLink>(link_ui, ProgramLinkEnvironment());
-  };
+  services.make_link = [](ui::IOperatorInterface& link_ui) { return MakeProgramLink(link_ui); };
   services.load_connection_settings = [] { settings::LoadConnectionSettings(); };
   services.today = [] { return Today(); };
   services.open_url = [](const QUrl& address) { QDesktopServices::openUrl(address); };

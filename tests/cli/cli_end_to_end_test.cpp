@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/platform/ethernet/loopback.h"
 #include "tests/support/cli_runner.h"
@@ -131,6 +133,14 @@ TEST_F(CliEndToEnd, BlocksDumpReadsTheFactoryBlocks) {
   const Outcome corrupt = Run("--simulate=corrupt_block=23 blocks dump");
   EXPECT_EQ(corrupt.status, 1) << corrupt.out;
   EXPECT_EQ(corrupt.out, std::string("Error 102 - Scanner Coms failure\n") + kUsbReadFailure);
+  // The program's link keeps the failure in the activity log (UTF-16LE lines), as the dialog
+  // application's does; the whole dump before it left no line.
+  std::vector<unsigned char> line;
+  for (const char c : std::string_view("Error 102 - Scanner Coms failure \r\n")) {
+    line.insert(line.end(), {static_cast<unsigned char>(c), 0});
+  }
+  EXPECT_EQ(testing::ReadFileBytes(home_ / "state" / "Plenvo Utils" / "Plenvo Kelto utils.log"),
+            line);
 }
 
 // Every settings command as its own process; the factory commands read the password from a file

@@ -311,6 +311,73 @@ TEST(ScannerLinkBlocks, BlockOperationsWithoutATransportFail) {
   EXPECT_FALSE(link.Escape(135, buffer.data(), 12, buffer.data(), 1, &actual));
 }
 
+// What ReadPageData reports from the data state it asks first, the read and, when nothing came,
+// the status: each finding with the exchanges that lead to it and nothing after them.
+TEST(ScannerLinkPageData, EachFindingFromItsExchanges) {
+  using PageData = ScannerLink::PageData;
+  const auto state = [](int64_t available, int64_t flags, bool answered = true) {
+    return Exchange{1113, kZeroByte, 8, Words({available, flags}), answered};
+  };
+  const std::vector<uint8_t> request = Words({100, 1});
+  const Exchange read_fails{1150, request, 100, {}, false, 0};
+  const Exchange read_nothing{1150, request, 100, {}, true, 0};
+  const Exchange read_all{1150, request, 100, std::vector<uint8_t>(100, 7)};
+  const Exchange scan_state{1126, kZeroByte, 12, Words({0, 0, 0})};
+  struct Case {
+    const char* name;
+    std::vector<Exchange> chat;
+    PageData found;
+    uint32_t actual;
+  };
+  const Case cases[] = {
+      // A silent scanner is not waited for: no read goes out.
+      {"no answer", {state(0, 0, false)}, PageData::kFailed, 0},
+      {"aborted", {state(0, 0x10)}, PageData::kAborted, 0},
+      {"ended", {state(0, 0x01)}, PageData::kEnded, 0},
+      // The command set asks the data state once more before its read.
+      {"data", {state(100, 2), state(100, 2), read_all}, PageData::kData, 100},
+      // Lost data is a failure, whatever the page did meanwhile: no status is asked.
+      {"waiting data lost", {state(100, 2), state(100, 2), read_fails}, PageData::kFailed, 0},
+      {"nothing came, then ended",
+       {state(0, 2), state(0, 2), read_nothing, scan_state, state(0, 1)},
+       PageData::kEnded,
+       0},
+      {"nothing came, then aborted",
+       {state(0, 2), state(0, 2), read_fails, scan_state, state(0, 0x10)},
+       PageData::kAborted,
+       0},
+      {"nothing came, still scanning",
+       {state(0, 2), state(0, 2), read_nothing, scan_state, state(0, 2)},
+       PageData::kFailed,
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkFixture f;
+    auto link = f.Connected(40);
+    for (const Exchange& e : c.chat) f.usb->Expect(e);
+    std::vector<uint8_t> buffer(100, 0);
+    uint32_t actual = 0xDEAD;
+    EXPECT_EQ(link->ReadPageData(buffer, 10, actual), c.found);
+    EXPECT_EQ(actual, c.actual);
+    EXPECT_TRUE(f.usb->ChatDone());
+  }
+}
+
+// Centring and the control request as the wire carries them.
+TEST(ScannerLinkScanWindow, CentringAndControlRequestWords) {
+  LinkFixture f;
+  auto link = f.Connected(40);
+  f.usb->Expect({1192, Words({1}), 1, kAck});
+  f.usb->Expect({1192, Words({0}), 1, kAck});
+  f.usb->Expect({1135, Words({1, 16, 0}), 1, kAck});
+  f.usb->Expect({1135, Words({5, 0, 0}), 1, kAck, false});
+  EXPECT_TRUE(link->SetCentring(true));
+  EXPECT_TRUE(link->SetCentring(false));
+  EXPECT_TRUE(link->ControlRequest(1, 16));
+  EXPECT_FALSE(link->ControlRequest(5, 0));
+}
+
 TEST(ScannerLinkScanWindow, ResolutionLimitsByModel) {
   struct Case {
     uint8_t model;

@@ -334,14 +334,29 @@ TEST_F(PageQualityTest, FaultsEndTheScanWithTheirStatusAndTheNextScanIsWhole) {
         Run(c.cancel_after, c.fault ? [&] { c.fault(*scanner_); } : std::function<void()>());
     EXPECT_EQ(scan.status, c.status);
     EXPECT_LT(scan.image.size(), whole);
-    // No hang: the scan ends within the page's own time and the port's stall limit.
-    EXPECT_LT(ui_.Clock().NowMs() - started, 12000 + 60000);
+    // No hang: the scan ends within the page's own time. A scanner that stops answering is
+    // found at the next read, not after the port's stall limit (60 s) of unanswered polls.
+    EXPECT_LT(ui_.Clock().NowMs() - started, 12000);
     if (c.mend) c.mend(*scanner_);
     if (std::string(c.name) == "no paper") continue;  // nothing to mend on the same scanner
     const Scan next = Run();
     EXPECT_EQ(next.status, ScanStatus::kEndOfPage);
     EXPECT_EQ(next.image.size(), whole);
   }
+}
+
+// The page has ended and all its lines wait when their one transfer fails: the lines are lost,
+// so the scan is an I/O error, not a page that ends before its first line.
+TEST_F(PageQualityTest, AFailedTransferOfTheLastLinesIsAnIoError) {
+  Open("noise=0", true);
+  Area(ScanMode::kGrey, 300, 0, 0, 200, 1);  // 12 lines: one read takes the whole page
+  scanner_->FailNext(sim::TransferKind::kBulkIn, 1);
+  const Scan scan = Run();
+  EXPECT_EQ(scan.status, ScanStatus::kIoError);
+  EXPECT_TRUE(scan.image.empty());
+  const Scan next = Run();
+  EXPECT_EQ(next.status, ScanStatus::kEndOfPage);
+  EXPECT_EQ(next.image.size(), 2362u * 12);
 }
 
 TEST_F(PageQualityTest, CentredAreaLiesOnTheCentringLine) {
