@@ -12,7 +12,7 @@
 #include "core/session/program_link.h"
 #include "core/session/virtual_time_scale.h"
 #include "core/settings/connection_settings.h"
-#include "platform/scanner_facts/model_table.h"
+#include "protocol/model_table.h"
 #include "sane/backend_log.h"
 #include "sane/net_probe.h"
 #include "usb_component/usb_backend_factory.h"

@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/scanner_facts/block_ids.h"
+#include "protocol/block_ids.h"
 #include "simulator/firmware_checksum.h"
 
 namespace orvik::sim {

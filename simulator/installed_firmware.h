@@ -12,7 +12,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/scanner_facts/block_ids.h"
+#include "protocol/block_ids.h"
 #include "simulator/block_store.h"
 
 namespace orvik::sim {

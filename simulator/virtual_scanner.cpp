@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/bytes/little_endian.h"
-#include "platform/scanner_facts/escape_codes.h"
+#include "protocol/escape_codes.h"
 
 namespace orvik::sim {
 namespace {

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "platform/bytes/little_endian.h"
-#include "platform/scanner_facts/escape_codes.h"
+#include "protocol/escape_codes.h"
 
 namespace orvik::usb {
 namespace {

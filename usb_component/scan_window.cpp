@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "platform/bytes/little_endian.h"
-#include "platform/scanner_facts/model_table.h"
+#include "protocol/model_table.h"
 
 namespace orvik::usb {
 namespace {

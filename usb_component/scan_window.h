@@ -50,7 +50,7 @@ enum class DataPath {
 int64_t BytesPerScannerLine(DataPath path, int32_t sent_width);
 
 // Inches from the scanner's origin to the line on which a centred window is centred: the model
-// table's (platform/scanner_facts/model_table.h).
+// table's (protocol/model_table.h).
 float CentringLine(int32_t model_code);
 
 // Whether a window with a zero x offset is centred on the model's centring line (code 192).

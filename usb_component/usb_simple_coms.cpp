@@ -5,8 +5,8 @@
 #include <new>
 
 #include "platform/bytes/little_endian.h"
-#include "platform/scanner_facts/block_ids.h"
-#include "platform/scanner_facts/escape_codes.h"
+#include "protocol/block_ids.h"
+#include "protocol/escape_codes.h"
 #include "usb_component/trace_maker.h"
 #include "usb_component/usb_simple_coms_ids.h"
 

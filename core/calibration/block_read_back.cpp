@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/bytes/little_endian.h"
-#include "platform/scanner_facts/escape_codes.h"
+#include "protocol/escape_codes.h"
 
 namespace orvik::calibration {
 bool BlockReadsBackAs(link::ScannerLink& link, int32_t block_id,

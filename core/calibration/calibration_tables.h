@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "core/calibration/pixel_correction_table.h"
-#include "platform/scanner_facts/block_ids.h"
+#include "protocol/block_ids.h"
 
 namespace orvik::calibration {
 

@@ -11,7 +11,7 @@
 
 #include "core/link/scanner_link.h"
 #include "core/operator/pause_service.h"
-#include "platform/scanner_facts/escape_codes.h"
+#include "protocol/escape_codes.h"
 
 namespace orvik::calibration {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/commands/payload.h"
-#include "platform/scanner_facts/escape_codes.h"
+#include "protocol/escape_codes.h"
 
 namespace orvik::commands {
 

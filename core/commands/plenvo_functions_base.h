@@ -12,7 +12,7 @@
 
 #include "core/commands/plenvo_functions.h"
 #include "core/transport/scanner_command.h"
-#include "platform/scanner_facts/model_table.h"
+#include "protocol/model_table.h"
 
 namespace orvik::commands {
 

@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "core/commands/payload.h"
-#include "platform/scanner_facts/escape_codes.h"
+#include "protocol/escape_codes.h"
 
 namespace orvik::commands {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/commands/checksum.h"
 #include "core/commands/payload.h"
 #include "core/commands/tone_table.h"
-#include "platform/scanner_facts/escape_codes.h"
+#include "protocol/escape_codes.h"
 
 namespace orvik::commands {
 namespace {

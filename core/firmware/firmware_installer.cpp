@@ -11,7 +11,7 @@
 #include "core/firmware/firmware_descriptor.h"
 #include "core/operator/string_table.h"
 #include "platform/bytes/little_endian.h"
-#include "platform/scanner_facts/block_ids.h"
+#include "protocol/block_ids.h"
 
 namespace orvik::firmware {
 namespace {

@@ -15,8 +15,8 @@
 #include "core/transport/command_usb.h"
 #include "core/transport/wia_command.h"
 #include "platform/bytes/little_endian.h"
-#include "platform/scanner_facts/escape_codes.h"
-#include "platform/scanner_facts/model_table.h"
+#include "protocol/escape_codes.h"
+#include "protocol/model_table.h"
 
 namespace orvik::link {
 namespace {

@@ -27,7 +27,7 @@
 #include "core/operator/translatable.h"
 #include "core/settings/connection_settings.h"
 #include "core/transport/scanner_command.h"
-#include "platform/scanner_facts/block_ids.h"
+#include "protocol/block_ids.h"
 
 namespace orvik::link {
 

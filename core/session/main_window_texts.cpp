@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/operator/translatable.h"
-#include "platform/scanner_facts/model_table.h"
+#include "protocol/model_table.h"
 
 namespace orvik::app {
 

@@ -3,7 +3,7 @@
 #include "core/commands/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/operator/string_table.h"
-#include "platform/scanner_facts/model_table.h"
+#include "protocol/model_table.h"
 
 namespace orvik::app {
 

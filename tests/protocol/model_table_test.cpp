@@ -1,4 +1,4 @@
-#include "platform/scanner_facts/model_table.h"
+#include "protocol/model_table.h"
 
 #include <gtest/gtest.h>
 
