@@ -17,12 +17,12 @@ bool BlockReadsBackAs(link::ScannerLink& link, int32_t block_id,
   bytes::StoreLeInt32(header, 4, block_id);
   uint8_t reply = 0;
   uint32_t actual = 0;
-  if (!link.Escape(facts::escape::kAnnounceFromScanner, header.data(), header.size(), &reply, 1,
+  if (!link.Escape(protocol::escape::kAnnounceFromScanner, header.data(), header.size(), &reply, 1,
                    &actual))
     return false;
   std::vector<uint8_t> read(expected.size());
   actual = 0;
-  if (!link.Escape(facts::escape::kReadData, header.data(), header.size(), read.data(), length,
+  if (!link.Escape(protocol::escape::kReadData, header.data(), header.size(), read.data(), length,
                    &actual)) {
     return false;
   }

@@ -18,9 +18,9 @@ namespace orvik::commands {
 
 // What a command set's shared operations differ in.
 struct ProtocolFacts {
-  int32_t set_centring;                      // command code of SetCentring
-  int32_t facts::ModelRow::*max_resolution;  // GetMaxResolution by model code
-  int32_t max_resolution_unread;             // when the device information fails
+  int32_t set_centring;                         // command code of SetCentring
+  int32_t protocol::ModelRow::*max_resolution;  // GetMaxResolution by model code
+  int32_t max_resolution_unread;                // when the device information fails
 };
 
 class PlenvoFunctionsBase : public IPlenvoFunctions {

@@ -7,9 +7,7 @@
 //   132 RightLeftStitch600  (five words, to 151)  156 RightLeftStitch1200 (five words, to 175)
 //   204 MotorSpeed           208 PaperEnd          212 PaperStage          216 LoadDelay
 //   224 SettingsVersion      508 BlockCrc of bytes 0 to 507
-// CalibrationBlock, block 23, 1024 bytes:
-//   calibration state words 0 to 5, 8 and 9 (byte offset = 4 x word number)
-//   300 RewindSpeed (1 slow, otherwise fast)   1020 BlockCrc of bytes 0 to 1019
+// CalibrationBlock, block 23: protocol/block_layouts.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +15,7 @@
 
 #include "core/commands/checksum.h"
 #include "platform/bytes/little_endian.h"
+#include "protocol/block_layouts.h"
 
 namespace orvik::link {
 
@@ -36,12 +35,7 @@ inline constexpr size_t kSettingsVersion = 224;
 inline constexpr size_t kChecksum = 508;
 }  // namespace settings_block
 
-namespace calibration_block {
-// The words the calibration sequence sets and clears.
-inline constexpr size_t kStateWords[] = {0, 1, 2, 3, 4, 5, 8, 9};
-inline constexpr size_t kRewindSpeed = 300;
-inline constexpr size_t kChecksum = 1020;
-}  // namespace calibration_block
+namespace calibration_block = protocol::calibration_block;
 
 // The signed little-endian word at byte `offset`; offset + 4 must lie within the block.
 inline int32_t BlockWord(std::span<const uint8_t> block, size_t offset) {

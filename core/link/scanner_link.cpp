@@ -21,10 +21,10 @@
 namespace orvik::link {
 namespace {
 
-using facts::escape::kAnnounceFromScanner;
-using facts::escape::kAnnounceToScanner;
-using facts::escape::kReadData;
-using facts::escape::kWriteData;
+using protocol::escape::kAnnounceFromScanner;
+using protocol::escape::kAnnounceToScanner;
+using protocol::escape::kReadData;
+using protocol::escape::kWriteData;
 
 constexpr int32_t kMaxResolution = 2400;
 
@@ -184,7 +184,7 @@ bool ScannerLink::SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t 
                                 int32_t mode) {
   if (!connected_ || !commands_) return false;
   if (resolution > kMaxResolution) return false;
-  if (resolution < facts::FindModel(model_code_).min_resolution) return false;
+  if (resolution < protocol::FindModel(model_code_).min_resolution) return false;
 
   // Computed in 64 bits so that an absurd pixel count cannot overflow; the recorded value wraps
   // as a 32-bit word would.
@@ -208,8 +208,10 @@ bool ScannerLink::SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t 
   return commands_->SetScanWindow(pixels_per_line, lines, resolution, mode);
 }
 
-bool ScannerLink::GetStatus(int32_t& first, int32_t& second, int32_t& third, int32_t& fourth) {
-  return connected_ && commands_ && commands_->GetStatus(first, second, third, fourth);
+bool ScannerLink::GetStatus(protocol::ScannerStatus& status) {
+  return connected_ && commands_ &&
+         commands_->GetStatus(status.abort_flags, status.conditions, status.scan_progress,
+                              status.state_flags);
 }
 
 bool ScannerLink::GetDeviceInfo(commands::DeviceInfoRecord& record) {
@@ -241,9 +243,7 @@ bool ScannerLink::Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8
 }
 
 bool ScannerLink::ReadRawBlock(int32_t block_id, std::span<uint8_t> bytes, uint32_t& actual) {
-  // Commands of a raw block read: announce {length, id} to the scanner, then read the data.
-  constexpr int32_t kAnnounceFromScanner = 112;
-  constexpr int32_t kReadData = 150;
+  // A raw block read: announce {length, id} to the scanner, then read the data.
   uint8_t header[8];
   SetBlockWord(header, 0, static_cast<int32_t>(bytes.size()));
   SetBlockWord(header, 4, block_id);

@@ -8,6 +8,9 @@
 #include "core/commands/tone_table.h"
 #include "core/link/scanner_blocks.h"
 #include "platform/bytes/little_endian.h"
+#include "protocol/block_layouts.h"
+#include "protocol/escape_codes.h"
+#include "protocol/scanner_status.h"
 #include "usb_component/scan_data_reader.h"
 
 namespace orvik::scan {
@@ -16,16 +19,10 @@ namespace {
 // Lines are fetched in reads of about this many bytes (at least one line).
 constexpr size_t kReadBytes = 256 * 1024;
 
-// Status word 3 carries the scan state's word 0, whose bit 0 is paper in the paper path.
-constexpr int32_t kPaperPresent = 0x01;
-// Status word 0 after an aborted scan (the scanner's abort flag, a jam among its causes).
-constexpr int32_t kStatusAborted = 16;
-// The data state request: bytes available and the flags of usb_component/scan_data_reader.h.
-constexpr int32_t kDataStateCode = 113;
-// Status word 2 once the scan has ended and all its data is taken.
-constexpr int32_t kStatusEnded = 1;
+// The data state request: bytes available and the flags of protocol/scanner_status.h.
+constexpr int32_t kDataStateCode = protocol::escape::kGetDataState;
 // The component's centring switch: one word, 1 on.
-constexpr int32_t kCentringCode = 192;
+constexpr int32_t kCentringCode = protocol::escape::kSetCentring;
 
 }  // namespace
 
@@ -39,7 +36,8 @@ bool PageScanner::SendDocumentTones() {
   if (!table) return false;
   std::vector<uint8_t> colour(calibration::kColourToneTableLength);
   std::vector<uint8_t> grey(calibration::kMonoToneTableLength);
-  for (size_t c = 0; c < 3; ++c) std::copy(table->begin(), table->end(), colour.begin() + c * 4096);
+  for (size_t c = 0; c < 3; ++c)
+    std::copy(table->begin(), table->end(), colour.begin() + c * protocol::block::kToneEntries);
   std::copy(table->begin(), table->end(), grey.begin());
   link::SealBlock(colour);
   link::SealBlock(grey);
@@ -72,9 +70,9 @@ ScanStatus PageScanner::Start(const PixelWindow& window) {
   window_ = window;
   if (window_.pixels <= 0 || window_.lines <= 0) return ScanStatus::kInvalid;
 
-  int32_t first = 0, second = 0, third = 0, fourth = 0;
-  if (!link_.GetStatus(first, second, third, fourth)) return ScanStatus::kIoError;
-  if ((fourth & kPaperPresent) == 0) return ScanStatus::kNoPaper;
+  protocol::ScannerStatus status;
+  if (!link_.GetStatus(status)) return ScanStatus::kIoError;
+  if (!status.PaperPresent()) return ScanStatus::kNoPaper;
 
   if (!tones_sent_) {
     if (!SendDocumentTones()) return ScanStatus::kIoError;
@@ -140,10 +138,10 @@ ScanStatus PageScanner::Fill() {
     int32_t available = 0;
     uint32_t flags = 0;
     if (!DataState(available, flags)) return ScanStatus::kIoError;
-    if (available <= 0 && (flags & usb::kDataFlagAborted) != 0) return ScanStatus::kJammed;
+    if (available <= 0 && (flags & protocol::data_state::kAborted) != 0) return ScanStatus::kJammed;
     ScanStatus ended = ScanStatus::kGood;
     uint32_t actual = 0;
-    if (available <= 0 && (flags & usb::kDataFlagEnded) != 0) {
+    if (available <= 0 && (flags & protocol::data_state::kEnded) != 0) {
       ended = ScanStatus::kEndOfPage;
     } else {
       const bool read =
@@ -204,10 +202,12 @@ void PageScanner::TakeWhiteLines() {
 }
 
 ScanStatus PageScanner::EndStatus() {
-  int32_t first = 0, second = 0, third = 0, fourth = 0;
-  if (!link_.GetStatus(first, second, third, fourth)) return ScanStatus::kIoError;
-  if (first == kStatusAborted) return ScanStatus::kJammed;
-  if (third == kStatusEnded) return ScanStatus::kEndOfPage;
+  protocol::ScannerStatus status;
+  if (!link_.GetStatus(status)) return ScanStatus::kIoError;
+  // An abort has a jam among its causes.
+  if (status.Aborted()) return ScanStatus::kJammed;
+  // Ended, and all its data is taken.
+  if (status.Ended()) return ScanStatus::kEndOfPage;
   // Still scanning, yet nothing came for the port's stall limit.
   return ScanStatus::kIoError;
 }

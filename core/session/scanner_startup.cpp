@@ -17,7 +17,8 @@ StartupResult IdentifyScanner(link::ScannerLink& link, ui::IOperatorInterface& u
   if (!link.Connect()) {
     return refuse(link.InUseElsewhere() ? ui::ids::kScannerInUse : ui::ids::kNoScanner);
   }
-  if (!facts::IsSupportedModelCode(link.ModelCode())) return refuse(ui::ids::kScannerNotDetected);
+  if (!protocol::IsSupportedModelCode(link.ModelCode()))
+    return refuse(ui::ids::kScannerNotDetected);
 
   result.settings_read = link.ReadSettingsBlock(result.settings);
   if (!result.settings_read) result.settings.fill(0);

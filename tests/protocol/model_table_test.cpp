@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-namespace orvik::facts {
+namespace orvik::protocol {
 namespace {
 
 TEST(ModelTable, RowsAreOrderedAndEachNamedRowNamesEveryCode) {
@@ -83,4 +83,4 @@ TEST(ModelTable, NamesByCode) {
 }
 
 }  // namespace
-}  // namespace orvik::facts
+}  // namespace orvik::protocol
