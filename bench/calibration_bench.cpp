@@ -19,6 +19,8 @@
 #include "core/link/scanner_link.h"
 #include "core/operator/quiet_operator.h"
 #include "core/transport/scanner_command.h"
+#include "protocol/block_layouts.h"
+#include "protocol/escape_codes.h"
 
 namespace {
 
@@ -83,7 +85,7 @@ class ReadyScanner final : public link::IScannerCommand {
     for (size_t i = 0; i < pattern_.size(); ++i) pattern_[i] = static_cast<uint8_t>(i * 131 + 7);
   }
   bool Open() override {
-    family_base_ = 1000;
+    family_base_ = protocol::escape::kComponentBase;
     protocol_version_ = 2;
     return true;
   }
@@ -92,7 +94,7 @@ class ReadyScanner final : public link::IScannerCommand {
               uint32_t* actual) override {
     *actual = 0;
     switch (code) {
-      case 120:  // identity: model 40, firmware 1.03
+      case protocol::escape::kGetDeviceIdentity:  // model 40, firmware 1.03
         if (out_len >= 48) {
           std::fill(out, out + out_len, 0);
           out[4] = 40;
@@ -101,7 +103,7 @@ class ReadyScanner final : public link::IScannerCommand {
         }
         *actual = out_len;
         return true;
-      case 113:  // data state: plenty available, scan running
+      case protocol::escape::kGetDataState:  // plenty available, scan running
         if (out_len >= 8) {
           std::fill(out, out + 8, 0xFF);
           std::fill(out + 4, out + 8, 0);
@@ -109,8 +111,8 @@ class ReadyScanner final : public link::IScannerCommand {
         }
         *actual = out_len;
         return true;
-      case 150:
-        if (in_len >= 8 && in[4] == 1) {
+      case protocol::escape::kReadData:
+        if (in_len >= 8 && in[4] == protocol::block::kImageDataSelector) {
           const auto start = std::chrono::steady_clock::now();
           for (uint32_t done = 0; done < out_len;) {
             const uint32_t n = std::min<uint32_t>(out_len - done, pattern_.size());

@@ -25,6 +25,7 @@
 
 #include "bench/allocation_counter.h"
 #include "platform/clock/clock.h"
+#include "protocol/escape_codes.h"
 #include "simulator/scanner_profile.h"
 #include "simulator/virtual_scanner.h"
 #include "tests/support/words.h"
@@ -35,6 +36,10 @@
 namespace {
 
 using orvik::testing::Words;
+namespace escape = orvik::protocol::escape;
+
+// A code as the USB transport sends it.
+constexpr uint32_t Sent(int32_t code) { return escape::kComponentBase + code; }
 
 using orvik::com::S_OK;
 
@@ -77,7 +82,8 @@ class ReadyBackend final : public orvik::usb::UsbBackend {
   UsbStatus ControlIn(const orvik::usb::ControlSetup& setup, std::span<uint8_t> data, uint32_t,
                       size_t& moved) override {
     std::memset(data.data(), 0, data.size());
-    if (setup.request == 113 && data.size() >= 4) data[3] = 0x40;  // 1 GiB available
+    if (setup.request == escape::kGetDataState && data.size() >= 4)
+      data[3] = 0x40;  // 1 GiB available
     moved = data.size();
     return UsbStatus::kOk;
   }
@@ -170,10 +176,11 @@ void EscapeRead(benchmark::State& state, Case c, bool ready_backend) {
   bool connected = false;
   {
     QuietStdout quiet;
-    connected = coms.Escape(1001, nullptr, 0, &model, 1, &count) == S_OK;
+    connected = coms.Escape(Sent(escape::kConnect), nullptr, 0, &model, 1, &count) == S_OK;
   }
-  if (!connected || coms.Escape(1100, window.data(), 28, nullptr, 0, &count) != S_OK ||
-      coms.Escape(1104, &start, 1, nullptr, 0, &count) != S_OK) {
+  if (!connected ||
+      coms.Escape(Sent(escape::kSetScanWindow), window.data(), 28, nullptr, 0, &count) != S_OK ||
+      coms.Escape(Sent(escape::kStartScan), &start, 1, nullptr, 0, &count) != S_OK) {
     state.SkipWithError("the window was not taken");
     return;
   }
@@ -192,8 +199,8 @@ void EscapeRead(benchmark::State& state, Case c, bool ready_backend) {
   };
   const auto read = [&] {
     count = 0;
-    const auto result =
-        coms.Escape(1150, request.data(), 8, out.data(), static_cast<uint32_t>(out.size()), &count);
+    const auto result = coms.Escape(Sent(escape::kReadData), request.data(), 8, out.data(),
+                                    static_cast<uint32_t>(out.size()), &count);
     return result == S_OK && count == read_size;
   };
 

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "core/link/scanner_link.h"
+#include "protocol/virtual_scanner.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ ChildRun Streamed(const std::string& profile, double length_mm, int resolution) 
   const pid_t pid = fork();
   if (pid < 0) return run;
   if (pid == 0) {
-    setenv("ORVIK_VIRTUAL_SCANNER", profile.c_str(), 1);
+    setenv(orvik::protocol::kVirtualScannerVariable, profile.c_str(), 1);
     if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(1);
     SANE_Handle handle = nullptr;
     if (sane_init(nullptr, nullptr) != SANE_STATUS_GOOD ||
@@ -193,7 +194,7 @@ ChildRun Scanimage(const std::string& profile, double length_mm, int resolution 
   const pid_t pid = fork();
   if (pid < 0) return run;
   if (pid == 0) {
-    setenv("ORVIK_VIRTUAL_SCANNER", profile.c_str(), 1);
+    setenv(orvik::protocol::kVirtualScannerVariable, profile.c_str(), 1);
     const std::string length = whole_sheet ? "10000" : std::to_string(length_mm);
     if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(1);
     if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(1);
@@ -262,7 +263,7 @@ int main(int argc, char** argv) {
 
   const double page_mm = lines * 25.4 / kResolution;
   const std::string profile = "time_scale=0,chart_length_mm=" + std::to_string(page_mm);
-  setenv("ORVIK_VIRTUAL_SCANNER", profile.c_str(), 1);
+  setenv(orvik::protocol::kVirtualScannerVariable, profile.c_str(), 1);
 
   uint64_t raw_bytes = 0;
   double raw_seconds = 0;
@@ -288,7 +289,7 @@ int main(int argc, char** argv) {
   // the area reaches its end, so both windows take the same scanner lines.
   const double sheet_mm = rate_lines * 25.4 / kResolution;
   const std::string paced = "time_scale=1,chart_length_mm=" + std::to_string(sheet_mm);
-  setenv("ORVIK_VIRTUAL_SCANNER", paced.c_str(), 1);
+  setenv(orvik::protocol::kVirtualScannerVariable, paced.c_str(), 1);
   std::printf("\nline rate at the scanner's pace (time_scale=1), colour, %.1f mm sheet:\n",
               sheet_mm);
   for (const int resolution : {600, 1200, 2400}) {

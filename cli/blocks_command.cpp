@@ -11,7 +11,9 @@
 #include "cli/json_output.h"
 #include "core/commands/checksum.h"
 #include "core/link/scanner_blocks.h"
+#include "core/link/scanner_link.h"
 #include "platform/files/atomic_replace.h"
+#include "protocol/block_layouts.h"
 
 namespace orvik::cli {
 namespace {
@@ -19,8 +21,6 @@ namespace {
 namespace cb = link::calibration_block;
 
 constexpr std::string_view kOutputOption = "--output";
-// With command 150 this id selects the image data of a scan instead of a block.
-constexpr int32_t kImageDataSelector = 1;
 
 // "FrontBackStitch600" as --json names it: "front_back_stitch_600".
 std::string JsonKey(std::string_view name) {
@@ -87,8 +87,8 @@ nlohmann::json Dumped(std::span<const size_t> offsets, std::span<const uint8_t> 
 
 void DumpJson(std::ostream& out, const app::StartupResult& startup) {
   nlohmann::json settings;
-  settings["block"] = 7;
-  settings["length"] = 512;
+  settings["block"] = link::kSettingsBlockId;
+  settings["length"] = link::kSettingsBlockLength;
   settings["read"] = startup.settings_read;
   if (startup.settings_read) {
     const std::span<const uint8_t> block = startup.settings;
@@ -99,8 +99,8 @@ void DumpJson(std::ostream& out, const app::StartupResult& startup) {
   }
   const std::span<const uint8_t> block = startup.calibration;
   nlohmann::json calibration;
-  calibration["block"] = 23;
-  calibration["length"] = 1024;
+  calibration["block"] = link::kCalibrationBlockId;
+  calibration["length"] = link::kCalibrationBlockLength;
   calibration["checksum_valid"] = commands::BlockCrcValid(block);
   nlohmann::json state_words;
   for (const size_t word : cb::kStateWords) {
@@ -183,7 +183,7 @@ std::string BlocksCommand::CheckArguments(const ParsedCommand& command) const {
   if (command.Integer(1) < 1 || command.Integer(1) > static_cast<int64_t>(link::kMaxBlockLength)) {
     return "the length must be a number of bytes from 1 to 10485760";
   }
-  if (command.Integer(0) == kImageDataSelector) {
+  if (command.Integer(0) == protocol::block::kImageDataSelector) {
     return "block id 1 cannot be read: for the read command (150) id 1 selects the image data "
            "of a scan, not a stored block";
   }

@@ -10,6 +10,7 @@
 
 #include "core/commands/checksum.h"
 #include "platform/files/unique_fd.h"
+#include "protocol/block_layouts.h"
 
 namespace orvik::cli {
 namespace {
@@ -23,7 +24,7 @@ std::string StoredBytes(uint32_t value) {
 }
 
 // The largest block or firmware image: nothing longer is a payload.
-constexpr size_t kMaxPayloadBytes = 10485760;
+constexpr size_t kMaxPayloadBytes = protocol::block::kMaxLength;
 
 int ChecksumFile(CliContext& context, const std::string& path) {
   // A regular file only, opened without waiting: a FIFO or a device in the list cannot block

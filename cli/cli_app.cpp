@@ -14,13 +14,13 @@
 #include "core/session/main_window_texts.h"
 #include "core/session/virtual_time_scale.h"
 #include "platform/clock/system_clock.h"
+#include "protocol/virtual_scanner.h"
 #include "simulator/scanner_profile.h"
 
 namespace orvik::cli {
 namespace {
 
 constexpr std::string_view kSimulateOption = "--simulate";
-constexpr const char* kVirtualScannerVariable = "ORVIK_VIRTUAL_SCANNER";
 // The USB component writes its device lines to standard error as well when this is set.
 constexpr const char* kComponentVerboseVariable = "ORVIK_USB_VERBOSE";
 
@@ -102,7 +102,7 @@ bool UseVirtualScanner(const std::string& profile, std::ostream& err) {
     err << "orvik-cli: --simulate: " << error << '\n';
     return false;
   }
-  ::setenv(kVirtualScannerVariable, profile.c_str(), 1);
+  ::setenv(protocol::kVirtualScannerVariable, profile.c_str(), 1);
   return true;
 }
 

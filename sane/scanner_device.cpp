@@ -12,10 +12,10 @@
 #include "core/session/program_link.h"
 #include "core/session/virtual_time_scale.h"
 #include "core/settings/connection_settings.h"
-#include "platform/scanner_facts/model_table.h"
+#include "protocol/model_table.h"
+#include "protocol/virtual_scanner.h"
 #include "sane/backend_log.h"
 #include "sane/net_probe.h"
-#include "usb_component/usb_backend_factory.h"
 
 namespace orvik::sane_backend {
 namespace {
@@ -26,7 +26,7 @@ constexpr std::string_view kNetPrefix = "net:";
 // How long the second connection attempt that finds out why a network scanner is silent waits.
 constexpr int kWhyProbeMs = 1000;
 
-bool VirtualScannerSelected() { return std::getenv(usb::kVirtualScannerVariable) != nullptr; }
+bool VirtualScannerSelected() { return std::getenv(protocol::kVirtualScannerVariable) != nullptr; }
 
 std::optional<int32_t> Port(std::string_view text) {
   int32_t port = 0;
@@ -175,7 +175,7 @@ std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address,
                                                 WhyNoAnswer(address.host, address.port, kWhyProbeMs)
                                           : "no scanner connected");
   }
-  if (!facts::IsSupportedModelCode(link->ModelCode())) {
+  if (!protocol::IsSupportedModelCode(link->ModelCode())) {
     if (net && link->ModelCode() == 0) {
       return fail(SANE_STATUS_IO_ERROR, "the scanner at " + address.host + ":" +
                                             std::to_string(address.port) +

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/bytes/little_endian.h"
+#include "protocol/block_layouts.h"
 
 namespace orvik::sim {
 namespace {
@@ -20,7 +21,7 @@ void PutWord(std::vector<uint8_t>& block, size_t offset, int32_t value) {
 //   204 MotorSpeed 78500      208 PaperEnd 1500     212 PaperStage 1000
 //   216 LoadDelay 1000        224 SettingsVersion 2
 std::vector<uint8_t> FactorySettingsBlock() {
-  std::vector<uint8_t> block(512, 0);
+  std::vector<uint8_t> block(protocol::block::kSettingsLength, 0);
   PutWord(block, 0, 1);
   PutWord(block, 4, 900);
   constexpr int32_t kFrontBack600[5] = {12, 20, 8, 31, 16};
@@ -40,12 +41,13 @@ std::vector<uint8_t> FactorySettingsBlock() {
   return block;
 }
 
-// Calibration block, 1024 bytes, checksum in bytes 1020-1023: calibration state words 0-5, 8
-// and 9 at 1 (a calibrated scanner), RewindSpeed (byte 300) 1 = slow.
+// Calibration block: every calibration state word at 1 (a calibrated scanner), RewindSpeed
+// 1 = slow.
 std::vector<uint8_t> FactoryCalibrationBlock() {
-  std::vector<uint8_t> block(1024, 0);
-  for (int word : {0, 1, 2, 3, 4, 5, 8, 9}) PutWord(block, 4 * word, 1);
-  PutWord(block, 300, 1);
+  namespace layout = protocol::calibration_block;
+  std::vector<uint8_t> block(protocol::block::kCalibrationLength, 0);
+  for (size_t word : layout::kStateWords) PutWord(block, 4 * word, 1);
+  PutWord(block, layout::kRewindSpeed, 1);
   SealBlock(block);
   return block;
 }
@@ -66,7 +68,8 @@ BlockStore::BlockStore() {
 
 bool BlockStore::StoreMeasuredStitch() {
   auto it = blocks_.find(kSettingsBlock);
-  if (it == blocks_.end() || it->second.bytes.size() != 512) return false;
+  if (it == blocks_.end() || it->second.bytes.size() != protocol::block::kSettingsLength)
+    return false;
   std::vector<uint8_t>& block = it->second.bytes;
   for (int camera = 0; camera < 5; ++camera) {
     PutWord(block, 60 + 4 * camera, kMeasuredFrontBack600[camera]);

@@ -12,7 +12,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/scanner_facts/block_ids.h"
+#include "protocol/block_ids.h"
+#include "protocol/block_layouts.h"
 #include "simulator/firmware_checksum.h"
 
 namespace orvik::sim {
@@ -25,9 +26,9 @@ struct StoredBlock {
 
 class BlockStore {
  public:
-  static constexpr uint32_t kMaxBlockBytes = 10485760;
-  static constexpr uint32_t kSettingsBlock = facts::block::kSettings;
-  static constexpr uint32_t kCalibrationBlock = facts::block::kCalibration;
+  static constexpr uint32_t kMaxBlockBytes = protocol::block::kMaxLength;
+  static constexpr uint32_t kSettingsBlock = protocol::block::kSettings;
+  static constexpr uint32_t kCalibrationBlock = protocol::block::kCalibration;
 
   BlockStore();
 

@@ -1,5 +1,7 @@
 #include "simulator/firmware_checksum.h"
 
+#include "protocol/checksums.h"
+
 namespace orvik::sim {
 namespace {
 
@@ -20,11 +22,11 @@ constexpr CrcTable MakeTable(uint32_t polynomial) {
   return table;
 }
 
-constexpr CrcTable kBlockTable = MakeTable(kBlockPolynomial);
-constexpr CrcTable kImageTable = MakeTable(kImagePolynomial);
+constexpr CrcTable kBlockTable = MakeTable(protocol::kBlockCrcPolynomial);
+constexpr CrcTable kImageTable = MakeTable(protocol::kImageCrcPolynomial);
 
 uint32_t Crc32MsbFirst(const CrcTable& table, std::span<const uint8_t> data) {
-  uint32_t reg = 0xFFFFFFFF;
+  uint32_t reg = protocol::kCrcInitial;
   for (uint8_t byte : data) reg = (reg << 8) ^ table.entry[(reg >> 24) ^ byte];
   return ~reg;
 }

@@ -1,17 +1,12 @@
 #pragma once
-// The scanner's own checksum code, as its firmware verifies stored blocks: 32-bit CRCs processed
-// most significant bit first (no reflection), register preset to 0xFFFFFFFF, result inverted.
-//   block checksum  polynomial 0x04C11DB7
-//   image checksum  polynomial 0x1EDC6F41
-// A block carries its checksum in its last four bytes, most significant byte first.
+// The scanner's own checksum code, as its firmware verifies stored blocks: the two CRCs of
+// protocol/checksums.h, computed bit by bit apart from the host's code. A block carries its
+// checksum in its last four bytes, most significant byte first.
 
 #include <cstdint>
 #include <span>
 
 namespace orvik::sim {
-
-inline constexpr uint32_t kBlockPolynomial = 0x04C11DB7;
-inline constexpr uint32_t kImagePolynomial = 0x1EDC6F41;
 
 // The plain checksum value (not byte-swapped) of `data`.
 uint32_t BlockChecksum(std::span<const uint8_t> data);

@@ -12,14 +12,14 @@
 #include <span>
 #include <string_view>
 
-#include "platform/scanner_facts/block_ids.h"
+#include "protocol/block_ids.h"
 #include "simulator/block_store.h"
 
 namespace orvik::sim {
 
 inline constexpr std::string_view kVirtualFirmwareTag = "ORVIK-VIRTUAL-FW ";
-inline constexpr uint32_t kFirstImageBlock = facts::block::kFirmwareImage1;
-inline constexpr uint32_t kSecondImageBlock = facts::block::kFirmwareImage2;
+inline constexpr uint32_t kFirstImageBlock = protocol::block::kFirmwareImage1;
+inline constexpr uint32_t kSecondImageBlock = protocol::block::kFirmwareImage2;
 
 struct FirmwareVersion {
   uint8_t major;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/bytes/little_endian.h"
+#include "protocol/scan_window.h"
 
 namespace orvik::sim {
 namespace {
@@ -42,9 +43,12 @@ uint8_t PowerUpToneTable(int i) {
 }
 
 std::optional<ScanWindow> DecodeScanWindow(std::span<const uint8_t> b) {
-  if (b.size() != 28) return std::nullopt;
-  ScanWindow w{GetWord(b, 0),  GetWord(b, 4),  GetWord(b, 8), GetWord(b, 12),
-               GetWord(b, 16), GetWord(b, 20), GetWord(b, 24)};
+  namespace at = protocol::scan_window;
+  if (b.size() != at::kBytes) return std::nullopt;
+  ScanWindow w{GetWord(b, at::kWidth),      GetWord(b, at::kLength),
+               GetWord(b, at::kXOffset),    GetWord(b, at::kYOffset),
+               GetWord(b, at::kResolution), GetWord(b, at::kSecondResolution),
+               GetWord(b, at::kMode)};
   const bool resolution_ok = (w.resolution >= 1 && w.resolution <= 600) || w.resolution == 1200;
   if (w.width < 1 || w.width > 131072 || w.length < 1 || w.length > 10000000 || w.x < 0 ||
       !resolution_ok || !ModeOf(w.mode)) {
@@ -205,16 +209,16 @@ ScanEngine::DataState ScanEngine::GetDataState() {
   switch (phase_) {
     case Phase::kIdle:
       state.available = 0;
-      state.flags = kDataEnded;
+      state.flags = protocol::data_state::kEnded;
       break;
     case Phase::kRunning:
       state.flags = 0;
       break;
     case Phase::kEnded:
-      state.flags = kDataEnded;
+      state.flags = protocol::data_state::kEnded;
       break;
     case Phase::kAborted:
-      state.flags = kDataAborted;
+      state.flags = protocol::data_state::kAborted;
       break;
   }
   return state;

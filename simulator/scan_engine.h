@@ -10,8 +10,8 @@
 //   24 mode: low 4 bits 0, 3, 4 colour (3 bytes per pixel, channel order 0 1 2), 1, 5 grey (1
 //      byte per pixel), 2 line art (1 bit per pixel, first pixel in bit 7, set = dark, lines
 //      padded to whole bytes); upper bits ignored. Anything else refuses the window.
-// Data state (control read 113), 8 bytes: word 0 bytes available, word 1 flags: 0x01 the scan
-// has ended (or none has been started), 0x10 the scan was aborted.
+// Data state (control read 113): protocol/scanner_status.h; the ended flag also stands when no
+// scan has been started.
 //
 // A scan looks either at an area of the calibration target (Start) or at the page in the paper
 // path (StartPage). A page scan ends with the page: after its length at the window's
@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/clock/clock.h"
+#include "protocol/scanner_status.h"
 #include "simulator/correction_tables.h"
 #include "simulator/page.h"
 #include "simulator/sensor_model.h"
@@ -53,9 +54,6 @@ enum class ScanMode : uint8_t { kColour, kGrey, kLineArt };
 // 2.2, entry i = round(255 * (i / 4095)^(1 / 2.2)). Not the linear table i / 16, so a capture
 // made without uploading tables shows it.
 uint8_t PowerUpToneTable(int i);
-
-inline constexpr uint32_t kDataEnded = 0x01;
-inline constexpr uint32_t kDataAborted = 0x10;
 
 class ScanEngine {
  public:
@@ -84,7 +82,7 @@ class ScanEngine {
 
   struct DataState {
     uint32_t available = 0;
-    uint32_t flags = kDataEnded;
+    uint32_t flags = protocol::data_state::kEnded;
   };
   DataState GetDataState();
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "protocol/model_table.h"
 #include "simulator/sensor_model.h"
 
 namespace orvik::sim {
@@ -57,23 +58,6 @@ const Glyph* GlyphOf(char c) {
   return nullptr;  // a blank
 }
 
-// The names by model code, as the scanners are labelled.
-struct NameRange {
-  int32_t first;
-  std::array<std::string_view, 9> names;
-};
-constexpr NameRange kNames[] = {
-    {40,
-     {"Kelto42 M", "Kelto42 C", "Kelto42 E", "Kelto36 M", "Kelto36 C", "Kelto36 E", "Kelto25 M",
-      "Kelto25 C", "Kelto25 E"}},
-    {49, {"Kelto40 M", "Kelto40 C", "Kelto40 E"}},
-    {61,
-     {"Kelto Brisko 42 M", "Kelto Brisko 42 C", "Kelto Brisko 42 E", "Kelto Brisko 36 M",
-      "Kelto Brisko 36 C", "Kelto Brisko 36 E", "Kelto Brisko 25 M", "Kelto Brisko 25 C",
-      "Kelto Brisko 25 E"}},
-    {90, {"Kelto42 MFP", "Kelto36 MFP", "Kelto25 MFP", "Orvik25", "Orvik36"}},
-};
-
 constexpr std::array<std::array<uint8_t, 3>, 12> kPatches = {{
     {{200, 30, 30}},
     {{30, 160, 40}},
@@ -105,13 +89,8 @@ void Put(uint8_t* out, uint8_t v) { Put(out, v, v, v); }
 }  // namespace
 
 std::string ModelNameOnChart(int32_t model_code) {
-  for (const auto& range : kNames) {
-    const int64_t i = int64_t{model_code} - range.first;
-    if (i >= 0 && i < static_cast<int64_t>(range.names.size()) &&
-        !range.names[static_cast<size_t>(i)].empty()) {
-      return std::string(range.names[static_cast<size_t>(i)]);
-    }
-  }
+  const std::string_view name = protocol::ModelNameOf(model_code);
+  if (!name.empty()) return std::string(name);
   return "MODEL " + std::to_string(model_code);
 }
 

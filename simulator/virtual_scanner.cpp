@@ -6,18 +6,24 @@
 #include <cstring>
 
 #include "platform/bytes/little_endian.h"
-#include "platform/scanner_facts/escape_codes.h"
+#include "protocol/block_ids.h"
+#include "protocol/block_layouts.h"
+#include "protocol/escape_codes.h"
+#include "protocol/scanner_routines.h"
+#include "protocol/scanner_status.h"
 
 namespace orvik::sim {
 namespace {
 
-namespace escape = facts::escape;
+namespace escape = protocol::escape;
 
 constexpr size_t kIdentityBytes = 48;
-constexpr size_t kDataStateBytes = 8;
-constexpr size_t kScanStateBytes = 12;
-constexpr int32_t kSelfCalibration = 16;
-constexpr int32_t kAutomaticStitch = 17;
+// The block transfer announcement: byte count, then block id.
+constexpr size_t kAnnouncementBytes = 8;
+constexpr size_t kDataStateBytes = protocol::data_state::kReplyBytes;
+constexpr size_t kScanStateBytes = protocol::scan_state::kReplyBytes;
+constexpr int32_t kSelfCalibration = protocol::routine::kSelfCalibration;
+constexpr int32_t kAutomaticStitch = protocol::routine::kAutoStitch;
 constexpr int32_t kWhiteAreaFrom = 2000;  // control values from here on select the white area
 
 // A reply word at `out`, which the caller has sized for it.
@@ -28,15 +34,15 @@ uint32_t GetWord(std::span<const uint8_t> b, size_t offset) { return bytes::Load
 bool StoresValue(uint8_t request) {
   switch (request) {
     case escape::kSetScanLevel:
-    case 106:
-    case 121:
+    case escape::kPassWord:
+    case escape::kPassRecord:
     case escape::kSetScanOption:
-    case 143:
-    case 144:
+    case escape::kPassWrite24:
+    case escape::kPassExact24:
     case escape::kProcessingBlock:
-    case 195:
-    case 197:
-    case 199:
+    case escape::kPassPair:
+    case escape::kPassAnyLength:
+    case escape::kPassSecondRecord:
       return true;
     default:
       return false;
@@ -234,18 +240,19 @@ TransferResult VirtualScanner::ControlIn(uint8_t request, std::span<uint8_t> dat
       case escape::kGetScanState: {
         const bool busy = Busy();
         const bool paper = PaperPage() != nullptr;
-        PutWord(reply, (paper ? 0x01u : 0u) | (busy ? 0x04u : 0u));
-        PutWord(reply + 8, busy ? 2u : 0u);
+        namespace scan_state = protocol::scan_state;
+        PutWord(reply, (paper ? scan_state::kPaperPresent : 0u) | (busy ? scan_state::kBusy : 0u));
+        PutWord(reply + 8, busy ? static_cast<uint32_t>(scan_state::kValueBusy) : 0u);
         reply_size = kScanStateBytes;
         break;
       }
       case escape::kReadyReply:
         reply_size = 12;
         break;
-      case 142:
+      case escape::kPassRead24:
         reply_size = 24;
         break;
-      case 198:
+      case escape::kPassRead64:
         reply_size = 64;
         break;
       default:
@@ -289,13 +296,13 @@ TransferResult VirtualScanner::HandleControlOut(uint8_t request, std::span<const
       scan_.Stop();
       return kOk;
     case escape::kAnnounceToScanner:
-      if (data.size() != 8) return kFailed;
+      if (data.size() != kAnnouncementBytes) return kFailed;
       return blocks_.AnnounceWrite(GetWord(data, 0), GetWord(data, 4)) ? kOk : kFailed;
     case escape::kAnnounceFromScanner: {
-      if (data.size() != 8) return kFailed;
+      if (data.size() != kAnnouncementBytes) return kFailed;
       const uint32_t count = GetWord(data, 0);
       const uint32_t id = GetWord(data, 4);
-      if (id == 1) {
+      if (id == protocol::block::kImageDataSelector) {
         scan_.AnnounceImage(count);
         return kOk;
       }
@@ -303,10 +310,10 @@ TransferResult VirtualScanner::HandleControlOut(uint8_t request, std::span<const
       return blocks_.AnnounceRead(count, id, corrupt) ? kOk : kFailed;
     }
     case escape::kControlRequest: {
-      if (data.size() != 12) return kFailed;
+      if (data.size() != protocol::routine::kRequestBytes) return kFailed;
       const auto w0 = static_cast<int32_t>(GetWord(data, 0));
       const auto w1 = static_cast<int32_t>(GetWord(data, 4));
-      if (w0 == 1 && (w1 == kSelfCalibration || w1 == kAutomaticStitch)) {
+      if (w0 == protocol::routine::kStart && (w1 == kSelfCalibration || w1 == kAutomaticStitch)) {
         const int64_t busy = w1 == kSelfCalibration ? profile_.selfcal_ms : profile_.stitch_ms;
         busy_until_ms_ = clock_->NowMs() + Scaled(busy);
         ++lasting_.routines[w1];
@@ -395,8 +402,13 @@ void VirtualScanner::BlockStored(uint32_t id) {
   }
   if (block->checksum != ChecksumKind::kBlock) return;
   correction_.Take(id, block->bytes);
-  if (id == 10 && block->bytes.size() == 3 * 4096 + 4) scan_.SetColourTables(block->bytes);
-  if (id == 11 && block->bytes.size() == 4096 + 4) scan_.SetGreyTable(block->bytes);
+  namespace ids = protocol::block;
+  if (id == ids::kColourToneTable && block->bytes.size() == ids::kColourToneTableLength) {
+    scan_.SetColourTables(block->bytes);
+  }
+  if (id == ids::kGreyToneTable && block->bytes.size() == ids::kGreyToneTableLength) {
+    scan_.SetGreyTable(block->bytes);
+  }
 }
 
 }  // namespace orvik::sim

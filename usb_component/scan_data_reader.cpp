@@ -5,7 +5,8 @@
 #include <new>
 
 #include "platform/bytes/little_endian.h"
-#include "platform/scanner_facts/escape_codes.h"
+#include "protocol/block_layouts.h"
+#include "protocol/escape_codes.h"
 
 namespace orvik::usb {
 namespace {
@@ -16,9 +17,11 @@ using com::E_UNEXPECTED;
 using com::HRESULT;
 using com::S_OK;
 
-constexpr uint8_t kAnnounceFromScanner = facts::escape::kAnnounceFromScanner;
-constexpr uint8_t kDataStateRequest = facts::escape::kGetDataState;
-constexpr uint32_t kKindScanData = 1;
+constexpr uint8_t kAnnounceFromScanner = protocol::escape::kAnnounceFromScanner;
+constexpr uint8_t kDataStateRequest = protocol::escape::kGetDataState;
+namespace data_state = protocol::data_state;
+
+constexpr uint32_t kKindScanData = protocol::block::kImageDataSelector;
 constexpr int kPollPauseMs = 10;
 
 bool IsScaled(DataPath path) {
@@ -83,7 +86,7 @@ HRESULT ScanDataReader::Read(CUSBDevice* device, const ReadWindow& window, uint3
   // Wait for the data. A scanner may take minutes to deliver (it can be waiting for the sheet),
   // so the wait goes on while the polls are answered; when none has been answered for the
   // stall limit, the scanner is gone and the read ends as failed.
-  std::array<uint8_t, 8> status{};
+  std::array<uint8_t, data_state::kReplyBytes> status{};
   int32_t available = 0;
   uint32_t flags = 0;
   int64_t last_answer = clock_.NowMs();
@@ -92,24 +95,24 @@ HRESULT ScanDataReader::Read(CUSBDevice* device, const ReadWindow& window, uint3
     available = bytes::LoadLeInt32(status, 0);
     flags = bytes::LoadLe32(status, 4);
     // Data already there is taken at once; only a poll that found too little waits for the next.
-    if (available >= needed || (flags & (kDataFlagEnded | kDataFlagAborted)) != 0) break;
+    if (available >= needed || (flags & (data_state::kEnded | data_state::kAborted)) != 0) break;
     clock_.SleepMs(kPollPauseMs);
     if (answered) {
       last_answer = clock_.NowMs();
     } else if (clock_.NowMs() - last_answer >= stall_limit_ms_) {
-      scan_state = kScanStateEnded;
+      scan_state = data_state::kScanEnded;
       *count = 0;
       return E_FAIL;
     }
   }
 
-  if (flags & kDataFlagAborted) {
-    scan_state = kScanStateEnded;
+  if (flags & data_state::kAborted) {
+    scan_state = data_state::kScanEnded;
     *count = 0;
     return S_OK;
   }
-  if ((flags & kDataFlagEnded) && available <= needed) {
-    scan_state = kScanStateEnded;
+  if ((flags & data_state::kEnded) && available <= needed) {
+    scan_state = data_state::kScanEnded;
     needed = std::max(available, 0);
     const int64_t line_bytes = BytesPerScannerLine(window.path, window.sent_width);
     if (needed % 4 != 0 && line_bytes > 0) {
@@ -172,7 +175,7 @@ uint32_t ScanDataReader::InterpolatedRead(std::span<uint8_t> out, int32_t scan_s
     }
     total += static_cast<uint32_t>(
         interpolator.Interpolate(out.subspan(total), pending_lines_, lines_left));
-    if (scan_state == kScanStateEnded) break;
+    if (scan_state == data_state::kScanEnded) break;
   }
   return total;
 }

@@ -4,9 +4,9 @@
 // comes on the direct paths, packed eight pixels to a byte on the DirectBitonal path, and
 // enlarged by the window's interpolator on the scaled colour and grey paths.
 //
-// Data state block (the scanner's reply to request 113): 8 bytes, two little-endian words:
-//   0 bytes available   4 flags (below)
-// Scan data is announced with request 112 and the announcement {byte count, kind 1}.
+// The data state (the scanner's reply to request 113) and the scan states the component reports
+// are in protocol/scanner_status.h. Scan data is announced with request 112 and the announcement
+// {byte count, kind 1}.
 
 #include <cstdint>
 #include <memory>
@@ -15,22 +15,12 @@
 
 #include "platform/clock/clock.h"
 #include "platform/com/hresult.h"
+#include "protocol/scanner_status.h"
 #include "usb_component/interpolate_data.h"
 #include "usb_component/scan_window.h"
 #include "usb_component/usb_device.h"
 
 namespace orvik::usb {
-
-// Flag bits of the data state's word 1: bit 0, the scan has ended and no data will come beyond
-// what is available; bit 4, the scan was aborted; bit 3, passed on to the caller with bit 4.
-inline constexpr uint32_t kDataFlagEnded = 0x01;
-inline constexpr uint32_t kDataFlagBit3 = 0x08;
-inline constexpr uint32_t kDataFlagAborted = 0x10;
-
-// Scan states reported by code 113's word 1.
-inline constexpr int32_t kScanStateNone = 0;
-inline constexpr int32_t kScanStateEnded = 1;
-inline constexpr int32_t kScanStateStarted = 2;
 
 // The window as code 100 left it, in the terms a read needs.
 struct ReadWindow {
@@ -60,9 +50,9 @@ class ScanDataReader {
 
   // Reads `requested` bytes (the caller's count) into `out` on the window's path; `device`
   // may be null (no scanner: every transfer fails). Sets `count` where a count results and
-  // `scan_state` to kScanStateEnded at end of page or abort. Returns S_OK; E_FAIL when the
-  // scanner stopped answering for the stall limit (count 0), or when a transfer of the data
-  // failed and no whole line was delivered (`out` and `count` untouched); E_UNEXPECTED for a
+  // `scan_state` to protocol::data_state::kScanEnded at end of page or abort. Returns S_OK; E_FAIL
+  // when the scanner stopped answering for the stall limit (count 0), or when a transfer of the
+  // data failed and no whole line was delivered (`out` and `count` untouched); E_UNEXPECTED for a
   // count that cannot be read into `out`; E_OUTOFMEMORY when the staging buffer cannot be had.
   com::HRESULT Read(CUSBDevice* device, const ReadWindow& window, uint32_t requested,
                     std::span<uint8_t> out, uint32_t* count, int32_t& scan_state);

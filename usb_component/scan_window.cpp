@@ -4,7 +4,8 @@
 #include <limits>
 
 #include "platform/bytes/little_endian.h"
-#include "platform/scanner_facts/model_table.h"
+#include "protocol/model_table.h"
+#include "protocol/scan_window.h"
 
 namespace orvik::usb {
 namespace {
@@ -15,14 +16,24 @@ bool IsScaled(int32_t resolution) { return resolution > 600 && resolution != 120
 
 ScanWindow ScanWindow::FromBytes(std::span<const uint8_t, kScanWindowBytes> b) {
   using bytes::LoadLeInt32;
-  return {LoadLeInt32(b, 0),  LoadLeInt32(b, 4),  LoadLeInt32(b, 8), LoadLeInt32(b, 12),
-          LoadLeInt32(b, 16), LoadLeInt32(b, 20), LoadLeInt32(b, 24)};
+  namespace at = protocol::scan_window;
+  return {LoadLeInt32(b, at::kWidth),      LoadLeInt32(b, at::kLength),
+          LoadLeInt32(b, at::kXOffset),    LoadLeInt32(b, at::kYOffset),
+          LoadLeInt32(b, at::kResolution), LoadLeInt32(b, at::kSecondResolution),
+          LoadLeInt32(b, at::kMode)};
 }
 
 std::array<uint8_t, kScanWindowBytes> ScanWindow::ToBytes() const {
+  using bytes::StoreLeInt32;
+  namespace at = protocol::scan_window;
   std::array<uint8_t, kScanWindowBytes> block{};
-  const int32_t fields[] = {width, length, x_offset, y_offset, resolution, resolution2, mode};
-  for (size_t i = 0; i < 7; ++i) bytes::StoreLeInt32(block, 4 * i, fields[i]);
+  StoreLeInt32(block, at::kWidth, width);
+  StoreLeInt32(block, at::kLength, length);
+  StoreLeInt32(block, at::kXOffset, x_offset);
+  StoreLeInt32(block, at::kYOffset, y_offset);
+  StoreLeInt32(block, at::kResolution, resolution);
+  StoreLeInt32(block, at::kSecondResolution, resolution2);
+  StoreLeInt32(block, at::kMode, mode);
   return block;
 }
 
@@ -47,7 +58,7 @@ int64_t BytesPerScannerLine(DataPath path, int32_t sent_width) {
   }
 }
 
-float CentringLine(int32_t model_code) { return facts::FindModel(model_code).centring_line; }
+float CentringLine(int32_t model_code) { return protocol::FindModel(model_code).centring_line; }
 
 std::optional<ConvertedWindow> ConvertScanWindow(const ScanWindow& window, int32_t model_code,
                                                  Centring centring) {

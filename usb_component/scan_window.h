@@ -2,11 +2,9 @@
 // The scan window as the component receives it and as it sends it to the scanner, and the
 // conversion between the two (code 100).
 //
-// ScanWindow: 28 bytes, seven little-endian signed 32-bit fields:
-//   0 width in pixels        4 length in lines       8 x offset in pixels
-//  12 y offset (passed on)  16 resolution in dpi    20 second resolution (sent = field 16)
-//  24 mode: the low 4 bits select the data path; the upper bits pass through unless a fixed
-//     scanner mode replaces the field.
+// ScanWindow: the 28 bytes of protocol/scan_window.h. The y offset is passed on, the second
+// resolution is sent as the first; the mode's low 4 bits select the data path, and its upper
+// bits pass through unless a fixed scanner mode replaces the field.
 //
 // The scanner scans natively up to 600 dpi and at 1200 dpi. Any other resolution above 600 is
 // "scaled": the scanner scans the window at 600 dpi and the component enlarges the data.
@@ -16,9 +14,11 @@
 #include <optional>
 #include <span>
 
+#include "protocol/scan_window.h"
+
 namespace orvik::usb {
 
-inline constexpr size_t kScanWindowBytes = 28;
+inline constexpr size_t kScanWindowBytes = protocol::scan_window::kBytes;
 
 struct ScanWindow {
   int32_t width = 0;
@@ -50,7 +50,7 @@ enum class DataPath {
 int64_t BytesPerScannerLine(DataPath path, int32_t sent_width);
 
 // Inches from the scanner's origin to the line on which a centred window is centred: the model
-// table's (platform/scanner_facts/model_table.h).
+// table's (protocol/model_table.h).
 float CentringLine(int32_t model_code);
 
 // Whether a window with a zero x offset is centred on the model's centring line (code 192).

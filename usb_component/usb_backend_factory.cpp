@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/clock/system_clock.h"
+#include "protocol/virtual_scanner.h"
 #include "usb_component/libusb_backend.h"
 #include "usb_component/usb_port_settings.h"
 #include "usb_component/virtual_scanner_backend.h"
@@ -17,7 +18,7 @@ std::shared_ptr<sim::VirtualScanner> ProcessVirtualScanner(const std::string& pr
   std::string error;
   auto profile = sim::ParseScannerProfile(profile_text, &error);
   if (!profile) {
-    std::fprintf(stderr, "%s: %s\n", kVirtualScannerVariable, error.c_str());
+    std::fprintf(stderr, "%s: %s\n", protocol::kVirtualScannerVariable, error.c_str());
     return nullptr;
   }
   current = std::make_shared<sim::VirtualScanner>(*profile, clock::SharedSystemClock());
@@ -30,7 +31,7 @@ std::shared_ptr<sim::VirtualScanner> ProcessVirtualScanner(const std::string& pr
 
 UsbBackendFactory DefaultUsbBackendFactory() {
   return []() -> std::unique_ptr<UsbBackend> {
-    if (const char* profile = std::getenv(kVirtualScannerVariable)) {
+    if (const char* profile = std::getenv(protocol::kVirtualScannerVariable)) {
       return std::make_unique<VirtualScannerBackend>(ProcessVirtualScanner(profile));
     }
     const UsbPortSettings settings = LoadUsbPortSettings();

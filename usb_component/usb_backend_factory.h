@@ -15,10 +15,6 @@ namespace orvik::usb {
 
 using UsbBackendFactory = std::function<std::unique_ptr<UsbBackend>()>;
 
-// The environment variable that selects the virtual scanner; its value is the profile text
-// (empty: the default profile).
-inline constexpr const char* kVirtualScannerVariable = "ORVIK_VIRTUAL_SCANNER";
-
 // Chooses at each call: the process's virtual scanner (ProcessVirtualScanner) when
 // ORVIK_VIRTUAL_SCANNER is set, otherwise libusb with the port's vendor and product id.
 UsbBackendFactory DefaultUsbBackendFactory();

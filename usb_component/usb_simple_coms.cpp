@@ -5,8 +5,10 @@
 #include <new>
 
 #include "platform/bytes/little_endian.h"
-#include "platform/scanner_facts/block_ids.h"
-#include "platform/scanner_facts/escape_codes.h"
+#include "protocol/block_ids.h"
+#include "protocol/block_layouts.h"
+#include "protocol/escape_codes.h"
+#include "protocol/scanner_status.h"
 #include "usb_component/trace_maker.h"
 #include "usb_component/usb_simple_coms_ids.h"
 
@@ -24,13 +26,16 @@ using com::E_UNEXPECTED;
 using com::HRESULT;
 using com::S_OK;
 
-namespace escape = facts::escape;
+namespace escape = protocol::escape;
 
 // Kind words of the transfer announcement (byte count, kind).
-constexpr uint32_t kKindToneTable3 = facts::block::kColourToneTable;
-constexpr uint32_t kKindToneTable1 = facts::block::kGreyToneTable;
-constexpr uint32_t kToneTable3Bytes = 12292;
-constexpr uint32_t kToneTable1Bytes = 4100;
+constexpr uint32_t kKindToneTable3 = protocol::block::kColourToneTable;
+constexpr uint32_t kKindToneTable1 = protocol::block::kGreyToneTable;
+constexpr uint32_t kToneTable3Bytes = protocol::block::kColourToneTableLength;
+constexpr uint32_t kToneTable1Bytes = protocol::block::kGreyToneTableLength;
+
+// The transfer announcement: byte count, then kind (a block id, or the image data selector).
+constexpr uint32_t kAnnouncementBytes = 8;
 
 constexpr int kStartScanPauseMs = 100;
 constexpr uint32_t kMaxControlBytes = 65535;
@@ -72,18 +77,18 @@ const CUSBSimpleComs::EscapeRow* CUSBSimpleComs::FindEscape(uint32_t code) {
                 s.Disconnect();
                 return S_OK;
               }),
-      handled(99, [](Self&, const Call&) { return E_NOTIMPL; }),
+      handled(escape::kNotImplemented, [](Self&, const Call&) { return E_NOTIMPL; }),
       handled(escape::kSetScanWindow, [](Self& s, const Call& c) { return s.SetScanWindow(c.in); }),
       handled(escape::kStopScan, [](Self& s, const Call& c) { return s.StopScan(c.in); }),
       write(escape::kSetScanLevel, 4),
       handled(escape::kStartScan, [](Self& s, const Call& c) { return s.StartScan(c.in); }),
-      write(106, 4),
-      write(escape::kAnnounceToScanner, 8),
-      write(escape::kAnnounceFromScanner, 8),
+      write(escape::kPassWord, 4),
+      write(escape::kAnnounceToScanner, kAnnouncementBytes),
+      write(escape::kAnnounceFromScanner, kAnnouncementBytes),
       handled(escape::kGetDataState,
               [](Self& s, const Call& c) { return s.DataState(c.out, c.count); }),
       read(escape::kGetDeviceIdentity, 48),
-      write(121, 124),
+      write(escape::kPassRecord, 124),
       handled(escape::kGetScanState,
               [](Self& s, const Call& c) { return s.ScanState(c.out, c.count); }),
       handled(escape::kSetProcessingValues,
@@ -92,17 +97,17 @@ const CUSBSimpleComs::EscapeRow* CUSBSimpleComs::FindEscape(uint32_t code) {
       write(escape::kSetScanOption, 4),
       handled(escape::kQueryValuePair,
               [](Self& s, const Call& c) { return s.ValuePair(c.out, c.count); }),
-      handled(142,
+      handled(escape::kPassRead24,
               [](Self& s, const Call& c) {
                 if (c.out.size() < 24) return E_UNEXPECTED;
-                return s.ControlRead(142, c.out.first(24)) ? S_OK : E_FAIL;
+                return s.ControlRead(escape::kPassRead24, c.out.first(24)) ? S_OK : E_FAIL;
               }),
-      handled(143,
+      handled(escape::kPassWrite24,
               [](Self& s, const Call& c) {
                 if (c.in.size() < 24) return E_UNEXPECTED;
-                return s.ControlWrite(143, c.in.first(24)) ? S_OK : E_FAIL;
+                return s.ControlWrite(escape::kPassWrite24, c.in.first(24)) ? S_OK : E_FAIL;
               }),
-      write(144, 24),
+      write(escape::kPassExact24, 24),
       handled(escape::kReadData,
               [](Self& s, const Call& c) { return s.ReadData(c.in, c.out, c.count); }),
       handled(escape::kWriteData,
@@ -118,16 +123,16 @@ const CUSBSimpleComs::EscapeRow* CUSBSimpleComs::FindEscape(uint32_t code) {
                 return s.UploadTable(c.in, kToneTable1Bytes, kKindToneTable1);
               }),
       handled(escape::kSetCentring, [](Self& s, const Call& c) { return s.SetCentring(c.in); }),
-      handled(193, [](Self&, const Call&) { return E_UNEXPECTED; }),
-      read(194, 12, escape::kReadyReply),
-      write(195, 8),
-      handled(197,
+      handled(escape::kRefused, [](Self&, const Call&) { return E_UNEXPECTED; }),
+      read(escape::kReadReadyReply, 12, escape::kReadyReply),
+      write(escape::kPassPair, 8),
+      handled(escape::kPassAnyLength,
               [](Self& s, const Call& c) {
                 if (c.in.size() > kMaxControlBytes) return E_UNEXPECTED;
-                return s.ControlWrite(197, c.in) ? S_OK : E_FAIL;
+                return s.ControlWrite(escape::kPassAnyLength, c.in) ? S_OK : E_FAIL;
               }),
-      read(198, 64),
-      write(199, 124),
+      read(escape::kPassRead64, 64),
+      write(escape::kPassSecondRecord, 124),
   };
   for (const EscapeRow& row : kRows) {
     if (row.code == code) return &row;
@@ -159,7 +164,7 @@ HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
                                uint32_t cbInDataSize, uint8_t* pOutData, uint32_t cbOutDataSize,
                                uint32_t* pcbActualData) {
   uint32_t code = EscapeFunction;
-  if (static_cast<int32_t>(code) > 2) code -= 1000;
+  if (static_cast<int32_t>(code) > escape::kDisconnect) code -= escape::kComponentBase;
   const EscapeRow* row = FindEscape(code);
   if (row == nullptr) return E_NOTIMPL;
   if ((pInData == nullptr && cbInDataSize != 0) || (pOutData == nullptr && cbOutDataSize != 0) ||
@@ -194,7 +199,7 @@ HRESULT CUSBSimpleComs::StartScan(In in) {
   // A start the scanner did not take leaves the scan state as it was.
   if (!ControlWrite(escape::kStartScan, in.first(1))) return E_FAIL;
   reader_.NeedPrime();
-  scan_state_ = kScanStateStarted;
+  scan_state_ = protocol::data_state::kScanStarted;
   clock_.SleepMs(kStartScanPauseMs);
   return S_OK;
 }
@@ -308,12 +313,12 @@ HRESULT CUSBSimpleComs::SetScanWindow(In in) {
 }
 
 HRESULT CUSBSimpleComs::DataState(Out out, uint32_t* count) {
-  if (out.size() != 8) return E_UNEXPECTED;
+  if (out.size() != protocol::data_state::kReplyBytes) return E_UNEXPECTED;
   // A failed read is reported as it is: no conversion is applied to what the output held.
   if (!ControlRead(escape::kGetDataState, out)) return E_FAIL;
   const uint32_t flags = LoadLe32(out, 4);
-  const uint32_t state =
-      static_cast<uint32_t>(scan_state_) | (flags & (kDataFlagBit3 | kDataFlagAborted));
+  const uint32_t state = static_cast<uint32_t>(scan_state_) |
+                         (flags & (protocol::data_state::kBit3 | protocol::data_state::kAborted));
   StoreLe32(out, 4, state);
 
   const int32_t available = LoadLeInt32(out, 0);
@@ -333,7 +338,7 @@ HRESULT CUSBSimpleComs::DataState(Out out, uint32_t* count) {
       break;
   }
   StoreLeInt32(out, 0, converted);
-  *count = 8;
+  *count = protocol::data_state::kReplyBytes;
   return S_OK;
 }
 
@@ -344,7 +349,7 @@ HRESULT CUSBSimpleComs::ScanState(Out out, uint32_t* count) {
     *count = static_cast<uint32_t>(out.size());
     return S_OK;
   }
-  if (out.size() != 12) return E_UNEXPECTED;
+  if (out.size() != protocol::scan_state::kReplyBytes) return E_UNEXPECTED;
   if (!ControlRead(escape::kGetScanState, out)) return E_FAIL;
   std::memcpy(cached_scan_state_.data(), out.data(), cached_scan_state_.size());
   *count = static_cast<uint32_t>(out.size());
@@ -357,7 +362,7 @@ HRESULT CUSBSimpleComs::ReadData(In in, Out out, uint32_t* count) {
   if (!device_ || !device_->is_open()) return E_FAIL;
   read_in_progress_ = true;
   HRESULT result = S_OK;
-  if (LoadLe32(in, 4) != 1) {
+  if (LoadLe32(in, 4) != protocol::block::kImageDataSelector) {
     // A block the caller announced itself with code 112; the caller's area takes its bytes
     // only when the whole read succeeded.
     result = ReadBlockData(out, count);
@@ -406,7 +411,7 @@ bool CUSBSimpleComs::ControlWrite(uint8_t request, In buffer) {
 }
 
 bool CUSBSimpleComs::Announce(uint8_t request, uint32_t bytes, uint32_t kind) {
-  std::array<uint8_t, 8> announcement{};
+  std::array<uint8_t, kAnnouncementBytes> announcement{};
   StoreLe32(announcement, 0, bytes);
   StoreLe32(announcement, 4, kind);
   return ControlWrite(request, announcement);

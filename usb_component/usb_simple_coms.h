@@ -109,7 +109,7 @@ class CUSBSimpleComs {
   int32_t length600_ = 0;
   Centring centring_ = Centring::kOff;
   DataPath data_path_ = DataPath::kNone;
-  int32_t scan_state_ = kScanStateNone;
+  int32_t scan_state_ = protocol::data_state::kScanNone;
   std::atomic<bool> read_in_progress_{false};
   std::array<uint8_t, 12> cached_scan_state_{};
   ScanDataReader reader_;         // the interpolator and the rest of the read state

@@ -13,6 +13,7 @@
 #include "platform/ethernet/escape_server.h"
 #include "platform/ethernet/socket_io.h"
 #include "platform/files/standard_fds.h"
+#include "protocol/virtual_scanner.h"
 #include "simulator/scanner_profile.h"
 #include "simulator/virtual_scanner.h"
 #include "usb_component/usb_backend_factory.h"
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
   // standard output, where the first diagnostic line would stop the server.
   if (!files::EnsureStandardFds()) return 1;
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const char* env_profile = std::getenv(usb::kVirtualScannerVariable);
+  const char* env_profile = std::getenv(protocol::kVirtualScannerVariable);
   std::string error;
   const auto options =
       sim::ParseNetworkFaceOptions(args, env_profile != nullptr ? env_profile : "", &error);

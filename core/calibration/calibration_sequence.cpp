@@ -1,7 +1,7 @@
 #include "core/calibration/calibration_sequence.h"
 
 #include <array>
-#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "core/calibration/calibrator.h"
@@ -9,6 +9,8 @@
 #include "core/commands/checksum.h"
 #include "core/link/scanner_blocks.h"
 #include "core/operator/string_table.h"
+#include "protocol/block_layouts.h"
+#include "protocol/scanner_routines.h"
 
 namespace orvik::calibration {
 namespace {
@@ -22,18 +24,21 @@ constexpr int64_t kSelfCalibrationWaitMs = 5000;
 
 // Fixed waits of the host path outside the procedures: the first block 23 write (2000 ms) and
 // the 500 ms after it, and the final write (2000 ms).
-constexpr int64_t kHostPathWaitsMs = kAfterBlockWriteMs + kAfterClearingMs + kAfterBlockWriteMs;
+constexpr int64_t kHostPathWaitsMs =
+    protocol::block::kAfterWriteMs + kAfterClearingMs + protocol::block::kAfterWriteMs;
 
-void SetWords(CalibrationBuffer& block, std::initializer_list<size_t> words, int32_t value) {
+namespace layout = protocol::calibration_block;
+
+void SetWords(CalibrationBuffer& block, std::span<const size_t> words, int32_t value) {
   for (size_t word : words) link::SetBlockWord(block, 4 * word, value);
 }
 
-// Host calibration complete: 0, 1, 2, 3, 8, 9 set (4 and 5 as the scanner had them).
-void MarkHostComplete(CalibrationBuffer& block) { SetWords(block, {0, 1, 2, 3, 8, 9}, 1); }
-// Host calibration failed: 0, 1, 2, 3, 9 cleared, 8 set.
+// Host calibration complete: its state words set (4 and 5 as the scanner had them).
+void MarkHostComplete(CalibrationBuffer& block) { SetWords(block, layout::kHostStateWords, 1); }
+// Host calibration failed: its state words cleared but the run word, which is set.
 void MarkHostFailed(CalibrationBuffer& block) {
-  SetWords(block, {0, 1, 2, 3, 9}, 0);
-  SetWords(block, {8}, 1);
+  SetWords(block, layout::kHostStateWords, 0);
+  link::SetBlockWord(block, 4 * layout::kCalibrationRunWord, 1);
 }
 
 CalibrationOutcome Finish(ui::IOperatorInterface& ui, ui::WaitCursor& cursor,
@@ -75,7 +80,7 @@ CalibrationOutcome HostCalibration(link::ScannerLink& link, ui::IOperatorInterfa
   if (!ReadBlock23(link, block)) {
     return Finish(ui, cursor, progress, kPath, CalibrationFailure::kCalibrationBlockRead);
   }
-  SetWords(block, {0, 1, 2, 3, 8, 9}, 0);
+  SetWords(block, layout::kHostStateWords, 0);
   const bool cleared = WriteCalibrationBlock(link, progress, block);
   progress.Pause(kAfterClearingMs);
 
@@ -158,7 +163,7 @@ CalibrationOutcome SelfCalibration(link::ScannerLink& link, ui::IOperatorInterfa
   if (progress.StopRequested()) {
     return Finish(ui, cursor, progress, kPath, CalibrationFailure::kStopped);
   }
-  if (!StartScannerRoutine(link, progress, kSelfCalibrationRoutine)) {
+  if (!StartScannerRoutine(link, progress, protocol::routine::kSelfCalibration)) {
     return Finish(ui, cursor, progress, kPath, CalibrationFailure::kRoutineNotStarted);
   }
   progress.Pause(kSelfCalibrationWaitMs);
@@ -176,7 +181,7 @@ CalibrationOutcome SelfCalibration(link::ScannerLink& link, ui::IOperatorInterfa
   if (!ReadBlock23(link, block)) {
     return Finish(ui, cursor, progress, kPath, CalibrationFailure::kCalibrationBlockRead);
   }
-  SetWords(block, {0, 1, 2, 3, 4, 5, 8, 9}, 1);
+  SetWords(block, layout::kStateWords, 1);
   switch (WriteCalibrationBlockChecked(link, progress, block)) {
     case WriteCheck::kVerified:
       return Finish(ui, cursor, progress, kPath, CalibrationFailure::kNone);

@@ -29,17 +29,18 @@
 #include <vector>
 
 #include "core/calibration/pixel_correction_table.h"
-#include "platform/scanner_facts/block_ids.h"
+#include "protocol/block_ids.h"
+#include "protocol/block_layouts.h"
 
 namespace orvik::calibration {
 
 // ---- Tone tables -------------------------------------------------------------------------------
 
-inline constexpr int32_t kColourToneBlockId = facts::block::kColourToneTable;
-inline constexpr int32_t kMonoToneBlockId = facts::block::kGreyToneTable;
-inline constexpr size_t kToneEntries = 4096;
-inline constexpr size_t kColourToneTableLength = 3 * kToneEntries + 4;  // 12292
-inline constexpr size_t kMonoToneTableLength = kToneEntries + 4;        // 4100
+inline constexpr int32_t kColourToneBlockId = protocol::block::kColourToneTable;
+inline constexpr int32_t kMonoToneBlockId = protocol::block::kGreyToneTable;
+inline constexpr size_t kToneEntries = protocol::block::kToneEntries;
+inline constexpr size_t kColourToneTableLength = protocol::block::kColourToneTableLength;
+inline constexpr size_t kMonoToneTableLength = protocol::block::kGreyToneTableLength;
 
 enum class ToneContent { kFineBlack, kLinear };
 
@@ -138,10 +139,10 @@ struct PlaneSource {
 PlaneSource PlaneEntrySource(size_t k);
 
 // Block ids and sizes.
-inline constexpr int32_t kColour600BlockId = facts::block::kColourCorrection600;
-inline constexpr int32_t kGrey600BlockId = facts::block::kGreyCorrection600;
-inline constexpr int32_t kColour1200BlockId = facts::block::kColourCorrection1200;
-inline constexpr int32_t kGrey1200BlockId = facts::block::kGreyCorrection1200;
+inline constexpr int32_t kColour600BlockId = protocol::block::kColourCorrection600;
+inline constexpr int32_t kGrey600BlockId = protocol::block::kGreyCorrection600;
+inline constexpr int32_t kColour1200BlockId = protocol::block::kColourCorrection1200;
+inline constexpr int32_t kGrey1200BlockId = protocol::block::kGreyCorrection1200;
 size_t ColourBlockLength(int32_t resolution);  // 233284 or 466564
 size_t GreyBlockLength(int32_t resolution);    // 77764 or 155524
 

@@ -419,8 +419,8 @@ class Procedure {
   // has stopped answering, and every further capture would only wait out its stall limit. The
   // procedure ends as after a stop.
   void EndIfSilent() {
-    int32_t first = 0, second = 0, third = 0, fourth = 0;
-    if (link_.GetStatus(first, second, third, fourth)) return;
+    protocol::ScannerStatus status;
+    if (link_.GetStatus(status)) return;
     silent_ = true;
     stopped_ = true;
     failure_ = CalibrationFailure::kScannerNoAnswer;

@@ -7,11 +7,11 @@
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "core/operator/string_table.h"
+#include "protocol/block_layouts.h"
+#include "protocol/scanner_status.h"
 
 namespace orvik::calibration {
 namespace {
-
-constexpr int32_t kBusyBit = 4;
 
 bool SendControlRequest(link::ScannerLink& link, ui::IPauseService& pauses, int32_t first,
                         int32_t second) {
@@ -28,7 +28,7 @@ bool SendControlValue(link::ScannerLink& link, ui::IPauseService& pauses, int32_
 }
 
 bool StartScannerRoutine(link::ScannerLink& link, ui::IPauseService& pauses, int32_t routine) {
-  return SendControlRequest(link, pauses, 1, routine);
+  return SendControlRequest(link, pauses, protocol::routine::kStart, routine);
 }
 
 int WriteCheckMessage(WriteCheck check) {
@@ -39,7 +39,7 @@ WriteCheck WriteCalibrationBlockChecked(link::ScannerLink& link, ui::IPauseServi
                                         std::span<uint8_t, link::kCalibrationBlockLength> buffer) {
   link::SealBlock(buffer);
   const bool written = link.WriteBlock(buffer, link::kCalibrationBlockId);
-  pauses.Pause(kAfterBlockWriteMs);
+  pauses.Pause(protocol::block::kAfterWriteMs);
   // The current copy becomes what the scanner gives back, not what was meant to arrive.
   std::array<uint8_t, link::kCalibrationBlockLength> read{};
   if (!link.ReadCalibrationBlock(read) || !commands::BlockCrcValid(read)) {
@@ -58,10 +58,10 @@ BusyWaitResult WaitWhileScannerBusy(link::ScannerLink& link, ui::IPauseService& 
   int64_t waited_ms = 0;
   for (;;) {
     if (pauses.StopRequested()) return BusyWaitResult::kStopped;
-    int32_t first = 0, second = 0, third = 0, fourth = 0;
-    if (link.GetStatus(first, second, third, fourth)) {
+    protocol::ScannerStatus status;
+    if (link.GetStatus(status)) {
       failed_in_a_row = 0;
-      if ((fourth & kBusyBit) == 0) return BusyWaitResult::kReady;
+      if (!status.Busy()) return BusyWaitResult::kReady;
     } else if (++failed_in_a_row >= limits.max_failed_reads) {
       return BusyWaitResult::kNoAnswer;
     }

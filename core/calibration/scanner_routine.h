@@ -1,9 +1,7 @@
 #pragma once
-// The scanner's 12-byte control request (code 135), the routines it starts, the bounded wait
-// while a routine keeps the scanner busy, and the rewrite of the calibration block. Used by the
-// calibration sequence and by the diagnostics page's automatic stitch.
-//
-// Control request 135: input three little-endian words, output one byte whose value is ignored.
+// The scanner's control request (protocol/scanner_routines.h), the routines it starts, the
+// bounded wait while a routine keeps the scanner busy, and the rewrite of the calibration block.
+// Used by the calibration sequence and by the diagnostics page's automatic stitch.
 
 #include <cstdint>
 #include <span>
@@ -11,23 +9,19 @@
 
 #include "core/link/scanner_link.h"
 #include "core/operator/pause_service.h"
-#include "platform/scanner_facts/escape_codes.h"
+#include "protocol/scanner_routines.h"
 
 namespace orvik::calibration {
 
-inline constexpr int32_t kControlRequestCode = facts::escape::kControlRequest;
-inline constexpr int32_t kSelfCalibrationRoutine = 16;
-inline constexpr int32_t kAutoStitchRoutine = 17;
 // Pause before and after every control request.
 inline constexpr int64_t kControlRequestPauseMs = 500;
-// Pause after a calibration block write.
-inline constexpr int64_t kAfterBlockWriteMs = 2000;
 
 // Sends {value, 0, 0}, pausing 500 ms before and after. True when the request went through
 // (the one byte of the scanner's answer is not examined).
 bool SendControlValue(link::ScannerLink& link, ui::IPauseService& pauses, int32_t value);
 
-// Sends {1, routine, 0}, pausing 500 ms before and after. True when the request went through.
+// Sends {1, routine, 0} (a protocol::routine code), pausing 500 ms before and after. True when the
+// request went through.
 bool StartScannerRoutine(link::ScannerLink& link, ui::IPauseService& pauses, int32_t routine);
 
 // How a block write that is checked by reading the block back ended.
@@ -43,8 +37,9 @@ enum class WriteCheck {
 int WriteCheckMessage(WriteCheck check);
 
 // Stores the BlockCrc of bytes 0 to 1019 at offset 1020, writes the buffer as block 23, pauses
-// 2000 ms and reads block 23 back. What was read back (when the read succeeded) becomes the
-// link's current copy of block 23, so later writes of it start from what the scanner holds.
+// protocol::block::kAfterWriteMs and reads block 23 back. What was read back (when the read
+// succeeded) becomes the link's current copy of block 23, so later writes of it start from what the
+// scanner holds.
 WriteCheck WriteCalibrationBlockChecked(link::ScannerLink& link, ui::IPauseService& pauses,
                                         std::span<uint8_t, link::kCalibrationBlockLength> buffer);
 // The same; true only when the block read back exactly as sent.

@@ -3,6 +3,8 @@
 #include <array>
 #include <limits>
 
+#include "protocol/checksums.h"
+
 namespace orvik::commands {
 namespace {
 
@@ -29,8 +31,8 @@ constexpr CrcTables MakeTables(uint32_t polynomial) {
   return tables;
 }
 
-constexpr CrcTables kBlockTables = MakeTables(0x04C11DB7);
-constexpr CrcTables kImageTables = MakeTables(0x1EDC6F41);
+constexpr CrcTables kBlockTables = MakeTables(protocol::kBlockCrcPolynomial);
+constexpr CrcTables kImageTables = MakeTables(protocol::kImageCrcPolynomial);
 
 inline uint32_t LoadBigEndian(const uint8_t* p) {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
@@ -53,8 +55,8 @@ uint32_t Update(const CrcTables& t, uint32_t reg, const uint8_t* p, size_t n) {
 
 uint32_t Checksum(const CrcTables& tables, const void* data, int32_t length) {
   if (length <= 0 || data == nullptr) return 0;
-  const uint32_t reg =
-      Update(tables, 0xFFFFFFFFu, static_cast<const uint8_t*>(data), static_cast<size_t>(length));
+  const uint32_t reg = Update(tables, protocol::kCrcInitial, static_cast<const uint8_t*>(data),
+                              static_cast<size_t>(length));
   return __builtin_bswap32(~reg);
 }
 
@@ -75,8 +77,8 @@ uint32_t BlockCrc(std::span<const uint8_t> data) {
 
 bool BlockCrcValid(const void* data, int32_t length) {
   if (length <= 0 || data == nullptr) return false;
-  return Update(kBlockTables, 0xFFFFFFFFu, static_cast<const uint8_t*>(data),
-                static_cast<size_t>(length)) == kBlockCrcResidue;
+  return Update(kBlockTables, protocol::kCrcInitial, static_cast<const uint8_t*>(data),
+                static_cast<size_t>(length)) == protocol::kBlockCrcResidue;
 }
 
 bool BlockCrcValid(std::span<const uint8_t> data) {

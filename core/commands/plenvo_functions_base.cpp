@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "core/commands/payload.h"
-#include "platform/scanner_facts/escape_codes.h"
+#include "protocol/escape_codes.h"
 
 namespace orvik::commands {
 
-namespace escape = facts::escape;
+namespace escape = protocol::escape;
 
 bool PlenvoFunctionsBase::SetScanOption(int32_t value) {
   return SendAcknowledged(transport_, escape::kSetScanOption, WordPayload(value));
@@ -27,7 +27,7 @@ bool PlenvoFunctionsBase::SetCentring(bool flag) {
 int32_t PlenvoFunctionsBase::GetMaxResolution() {
   DeviceInfoRecord record;
   if (!GetDeviceInfo(record)) return facts_.max_resolution_unread;
-  return facts::FindModel(record.model_code).*facts_.max_resolution;
+  return protocol::FindModel(record.model_code).*facts_.max_resolution;
 }
 
 bool PlenvoFunctionsBase::ReservedOperationA(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,

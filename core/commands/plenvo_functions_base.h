@@ -12,15 +12,15 @@
 
 #include "core/commands/plenvo_functions.h"
 #include "core/transport/scanner_command.h"
-#include "platform/scanner_facts/model_table.h"
+#include "protocol/model_table.h"
 
 namespace orvik::commands {
 
 // What a command set's shared operations differ in.
 struct ProtocolFacts {
-  int32_t set_centring;                      // command code of SetCentring
-  int32_t facts::ModelRow::*max_resolution;  // GetMaxResolution by model code
-  int32_t max_resolution_unread;             // when the device information fails
+  int32_t set_centring;                         // command code of SetCentring
+  int32_t protocol::ModelRow::*max_resolution;  // GetMaxResolution by model code
+  int32_t max_resolution_unread;                // when the device information fails
 };
 
 class PlenvoFunctionsBase : public IPlenvoFunctions {

@@ -3,19 +3,20 @@
 #include <bit>
 
 #include "core/commands/payload.h"
-#include "platform/scanner_facts/escape_codes.h"
+#include "protocol/escape_codes.h"
+#include "protocol/scanner_status.h"
 
 namespace orvik::commands {
 namespace {
 
-namespace escape = facts::escape;
+namespace escape = protocol::escape;
 
 // Resolution GetMaxResolution reports when the device information cannot be read.
 constexpr int32_t kMaxResolutionUnread = 400;
 
 constexpr ProtocolFacts kVersion1{
     .set_centring = escape::kV1SetCentring,
-    .max_resolution = &facts::ModelRow::max_resolution_v1,
+    .max_resolution = &protocol::ModelRow::max_resolution_v1,
     .max_resolution_unread = kMaxResolutionUnread,
 };
 
@@ -39,9 +40,12 @@ bool CPlenvoFunctionsV1::GetPaperState(bool& first, bool& second) {
   second = false;
   int32_t status0 = 0, status1 = 0, status2 = 0, status3 = 0;
   if (!GetStatus(status0, status1, status2, status3)) return false;
-  if ((status3 & 0x3) == 0x3) {
+  namespace scan_state = protocol::scan_state;
+  constexpr auto kPaperBits =
+      static_cast<int32_t>(scan_state::kPaperPresent | scan_state::kPaperBit1);
+  if ((status3 & kPaperBits) == kPaperBits) {
     first = true;
-    if ((status3 & 0x4) == 0) second = true;
+    if ((status3 & static_cast<int32_t>(scan_state::kBusy)) == 0) second = true;
   }
   return true;
 }

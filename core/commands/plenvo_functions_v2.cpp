@@ -7,19 +7,22 @@
 #include "core/commands/checksum.h"
 #include "core/commands/payload.h"
 #include "core/commands/tone_table.h"
-#include "platform/scanner_facts/escape_codes.h"
+#include "protocol/escape_codes.h"
+#include "protocol/scanner_status.h"
 
 namespace orvik::commands {
 namespace {
 
-namespace escape = facts::escape;
+namespace escape = protocol::escape;
+namespace data_state = protocol::data_state;
+namespace scan_state = protocol::scan_state;
 
 // Resolution GetMaxResolution reports when the device information cannot be read.
 constexpr int32_t kMaxResolutionUnread = 600;
 
 constexpr ProtocolFacts kVersion2{
     .set_centring = escape::kSetCentring,
-    .max_resolution = &facts::ModelRow::max_resolution_v2,
+    .max_resolution = &protocol::ModelRow::max_resolution_v2,
     .max_resolution_unread = kMaxResolutionUnread,
 };
 
@@ -52,8 +55,8 @@ bool CPlenvoFunctionsV2::GetPaperState(bool& first, bool& second) {
   second = false;
   int32_t p = 0, q = 0, r = 0;
   if (!GetScanState(p, q, r)) return false;
-  first = (p & 0x1) != 0;
-  second = (p & 0x2) == 0 && r == 3;
+  first = (p & scan_state::kPaperPresent) != 0;
+  second = (p & scan_state::kPaperBit1) == 0 && r == scan_state::kValuePaperStaged;
   return true;
 }
 
@@ -71,7 +74,10 @@ bool CPlenvoFunctionsV2::ReadScanData(std::span<uint8_t> buffer, int32_t /*bytes
   if (transport_ == nullptr) return false;
   if (buffer.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return false;
   int32_t data_left = 0, data_flags = 0;
-  if (GetDataState(data_left, data_flags) && data_left == 0 && data_flags == 1) return false;
+  if (GetDataState(data_left, data_flags) && data_left == 0 &&
+      data_flags == data_state::kScanEnded) {
+    return false;
+  }
   if (buffer.empty()) return true;
   return ReadData(buffer, actual);
 }
@@ -88,14 +94,15 @@ bool CPlenvoFunctionsV2::GetStatus(int32_t& first, int32_t& second, int32_t& thi
   first = 0;
   int32_t p = 0, q = 0, r = 0;
   if (!GetScanState(p, q, r)) return false;
-  fourth = r == 2 ? (p | 0x4) : p;
+  fourth = r == scan_state::kValueBusy ? (p | static_cast<int32_t>(scan_state::kBusy)) : p;
   second = q;
   int32_t a = 0, b = 0;
   if (!GetDataState(a, b)) return false;
-  if (b & 0x2) third = 2;
-  if (b & 0x1) third = 1;
-  if (b & 0x8) first = 8;
-  if (b & 0x10) first = 16;
+  // Word 1 of the component's data state: its scan state with the scanner's abort bits.
+  if (b & data_state::kScanStarted) third = data_state::kScanStarted;
+  if (b & data_state::kScanEnded) third = data_state::kScanEnded;
+  if (b & data_state::kBit3) first = static_cast<int32_t>(data_state::kBit3);
+  if (b & data_state::kAborted) first = static_cast<int32_t>(data_state::kAborted);
   return true;
 }
 
@@ -155,13 +162,13 @@ bool CPlenvoFunctionsV2::WaitUntilReady() { return true; }
 
 bool CPlenvoFunctionsV2::GetScanState(int32_t& p, int32_t& q, int32_t& r) {
   const uint8_t request = 0;
-  std::array<uint8_t, 12> reply{};  // 0 state flags, 4 condition bits, 8 value r
+  std::array<uint8_t, scan_state::kReplyBytes> reply{};  // 0 state flags, 4 conditions, 8 value
   if (!SendEscape(transport_, escape::kGetScanState, std::span(&request, 1), reply)) return false;
   const uint32_t conditions = orvik::bytes::LoadLe32(reply, 4);
   int32_t derived = 0;
-  if (conditions & 0x10) derived = 1;
-  if (conditions & 0x40) derived += 4;
-  if (conditions & 0x04) derived += 8;
+  if (conditions & scan_state::kCondition1) derived = 1;
+  if (conditions & scan_state::kCondition4) derived += 4;
+  if (conditions & scan_state::kCondition8) derived += 8;
   p = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 0));
   q = derived;
   r = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 8));
@@ -170,7 +177,7 @@ bool CPlenvoFunctionsV2::GetScanState(int32_t& p, int32_t& q, int32_t& r) {
 
 bool CPlenvoFunctionsV2::GetDataState(int32_t& first, int32_t& second) {
   const uint8_t request = 0;
-  auto reply = WordPayload(0, 2);  // word 1 preset to 2: a short reply leaves 2
+  auto reply = WordPayload(0, data_state::kPresetFlags);  // a short reply leaves the preset
   if (!SendEscape(transport_, escape::kGetDataState, std::span(&request, 1), reply)) return false;
   first = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 0));
   second = static_cast<int32_t>(orvik::bytes::LoadLe32(reply, 4));

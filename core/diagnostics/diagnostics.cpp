@@ -8,6 +8,7 @@
 #include "core/operator/string_table.h"
 #include "core/operator/translatable.h"
 #include "core/session/activity_log.h"
+#include "protocol/scanner_routines.h"
 
 namespace orvik::calibration {
 namespace {
@@ -134,7 +135,7 @@ bool SettingsDiagnostics::AutoStitch() {
     const BusyWaitLimits& limits = options_.stitch_wait;
     ProgressPauses pauses(ui_.Pauses(), kStitchStep,
                           2 * kControlRequestPauseMs + kAfterRoutineStartMs + limits.time_bound_ms);
-    if (StartScannerRoutine(*link_, pauses, kAutoStitchRoutine)) {
+    if (StartScannerRoutine(*link_, pauses, protocol::routine::kAutoStitch)) {
       pauses.Pause(kAfterRoutineStartMs, kStitchStep);
       const bool ready =
           WaitWhileScannerBusy(*link_, pauses, limits, kStitchStep) == BusyWaitResult::kReady;

@@ -11,7 +11,7 @@
 #include "core/firmware/firmware_descriptor.h"
 #include "core/operator/string_table.h"
 #include "platform/bytes/little_endian.h"
-#include "platform/scanner_facts/block_ids.h"
+#include "protocol/block_ids.h"
 
 namespace orvik::firmware {
 namespace {
@@ -21,8 +21,8 @@ constexpr size_t kModelCount = descriptor::kModelCount;
 constexpr size_t kFirstImageChecksum = descriptor::kFirstImageChecksum;
 constexpr size_t kSecondImageChecksum = descriptor::kSecondImageChecksum;
 
-constexpr int32_t kFirstImageBlock = facts::block::kFirmwareImage1;
-constexpr int32_t kSecondImageBlock = facts::block::kFirmwareImage2;
+constexpr int32_t kFirstImageBlock = protocol::block::kFirmwareImage1;
+constexpr int32_t kSecondImageBlock = protocol::block::kFirmwareImage2;
 // The waits are shown in slices of this length, so the progress display moves.
 constexpr int64_t kProgressSliceMs = 1000;
 // Transfers of one image before the installation gives up on it.

@@ -54,21 +54,16 @@ enum class InstallVariant {
   kFileVariant,  // a cabinet the person chose on disk
 };
 
-// How an installation ended; each outcome but kDeclined was told to the person in a message.
+// How an installation ended; each outcome but kDeclined was told to the person in a message
+// (the ids of core/operator/string_table.h).
 enum class InstallOutcome {
-  kDeclined,     // No to message 105: nothing extracted, nothing sent
-  kNoCabinet,    // empty path: message 119, nothing extracted or sent
-  kDataCorrupt,  // message 103, nothing sent
-  kImageFailed,  // message 104 (nothing sent when an image failed its checksum)
-  kImagesMixed,  // message 143: the first image was written, the second could not be
-  kInstalled,    // both blocks sent and waited for; message 119
+  kDeclined,     // No to kFirmwareWarning: nothing extracted, nothing sent
+  kNoCabinet,    // empty path: kPowerCycle, nothing extracted or sent
+  kDataCorrupt,  // kDataCorrupt, nothing sent
+  kImageFailed,  // kFirmwareUpdateFailed (nothing sent when an image failed its checksum)
+  kImagesMixed,  // kFirmwareImagesMixed: the first image was written, the second could not be
+  kInstalled,    // both blocks sent and waited for; kPowerCycle
 };
-
-// The message ids the installer shows.
-inline constexpr int kDataCorruptMessage = 103;     // "Error 13. Data corrupt"
-inline constexpr int kImageFailedMessage = 104;     // "Error 02. Scanner Error.  Firmware ..."
-inline constexpr int kConfirmInstallMessage = 105;  // "Do not power off, ... continue ?"
-inline constexpr int kPowerCycleMessage = 119;      // "Please power cycle scanner and restart ..."
 
 // The waits after each block, in milliseconds, and the step name of their progress display
 // (done and total count the milliseconds of both waits).

@@ -40,7 +40,8 @@ bool CurrentBlocks::SendSettings(ui::IPauseService& pauses) {
     settings_known_ = false;
     return false;
   }
-  pauses.Pause(kAfterBlockWriteMs, ORVIK_TRANSLATE_NOOP("FixedText", "Storing the settings block"));
+  pauses.Pause(protocol::block::kAfterWriteMs,
+               ORVIK_TRANSLATE_NOOP("FixedText", "Storing the settings block"));
   return true;
 }
 
@@ -51,7 +52,7 @@ bool CurrentBlocks::SendCalibration(ui::IPauseService& pauses) {
     calibration_known_ = false;
     return false;
   }
-  pauses.Pause(kAfterBlockWriteMs,
+  pauses.Pause(protocol::block::kAfterWriteMs,
                ORVIK_TRANSLATE_NOOP("FixedText", "Storing the calibration block"));
   return true;
 }

@@ -21,11 +21,9 @@
 
 #include "core/link/scanner_link.h"
 #include "core/operator/pause_service.h"
+#include "protocol/block_layouts.h"
 
 namespace orvik::link {
-
-// The pause after a block write, while the scanner stores it.
-inline constexpr int64_t kAfterBlockWriteMs = 2000;
 
 class CurrentBlocks {
  public:
@@ -59,10 +57,10 @@ class CurrentBlocks {
   std::span<const uint8_t, kCalibrationBlockLength> Calibration() const { return calibration_; }
 
   // Stores the checksum of the copy in its last four bytes, writes it whole (WriteBlock with
-  // block id 7 or 23) and, when the write succeeded, pauses kAfterBlockWriteMs on `pauses`.
-  // Returns the write's result; after a failed write the copy is unknown again (the scanner
-  // may hold either block), so the next user reads it first. False with nothing sent and no
-  // pause when the block was never read whole.
+  // block id 7 or 23) and, when the write succeeded, pauses protocol::block::kAfterWriteMs on
+  // `pauses`. Returns the write's result; after a failed write the copy is unknown again (the
+  // scanner may hold either block), so the next user reads it first. False with nothing sent
+  // and no pause when the block was never read whole.
   bool SendSettings(ui::IPauseService& pauses);
   bool SendCalibration(ui::IPauseService& pauses);
 

@@ -2,9 +2,7 @@
 // The two settings blocks the utility reads from the scanner, described once.
 //
 // SettingsBlock, block 7, 512 bytes: its fields are the table of settings_fields.h.
-// CalibrationBlock, block 23, 1024 bytes:
-//   calibration state words 0 to 5, 8 and 9 (byte offset = 4 x word number)
-//   300 RewindSpeed (1 slow, otherwise fast)   1020 BlockCrc of bytes 0 to 1019
+// CalibrationBlock, block 23: protocol/block_layouts.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,15 +11,11 @@
 #include "core/commands/checksum.h"
 #include "core/link/settings_fields.h"
 #include "platform/bytes/little_endian.h"
+#include "protocol/block_layouts.h"
 
 namespace orvik::link {
 
-namespace calibration_block {
-// The words the calibration sequence sets and clears.
-inline constexpr size_t kStateWords[] = {0, 1, 2, 3, 4, 5, 8, 9};
-inline constexpr size_t kRewindSpeed = 300;
-inline constexpr size_t kChecksum = 1020;
-}  // namespace calibration_block
+namespace calibration_block = protocol::calibration_block;
 
 // The signed little-endian word at byte `offset`; offset + 4 must lie within the block.
 inline int32_t BlockWord(std::span<const uint8_t> block, size_t offset) {

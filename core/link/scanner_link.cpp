@@ -14,29 +14,24 @@
 #include "core/transport/command_usb.h"
 #include "core/transport/wia_command.h"
 #include "platform/bytes/little_endian.h"
-#include "platform/scanner_facts/escape_codes.h"
-#include "platform/scanner_facts/model_table.h"
-#include "usb_component/scan_data_reader.h"
+#include "protocol/escape_codes.h"
+#include "protocol/model_table.h"
+#include "protocol/scanner_status.h"
 
 namespace orvik::link {
 namespace {
 
-using facts::escape::kAnnounceFromScanner;
-using facts::escape::kAnnounceToScanner;
-using facts::escape::kControlRequest;
-using facts::escape::kGetDataState;
-using facts::escape::kReadData;
-using facts::escape::kWriteData;
+using protocol::escape::kAnnounceFromScanner;
+using protocol::escape::kAnnounceToScanner;
+using protocol::escape::kControlRequest;
+using protocol::escape::kGetDataState;
+using protocol::escape::kReadData;
+using protocol::escape::kWriteData;
 
 constexpr int32_t kMaxResolution = 2400;
 
-using usb::kDataFlagAborted;
-using usb::kDataFlagEnded;
-
-// Status word 0 after an aborted scan (the scanner's abort flag, a jam among its causes).
-constexpr int32_t kStatusAborted = 16;
-// Status word 2 once the scan has ended and all its data is taken.
-constexpr int32_t kStatusEnded = 1;
+using protocol::data_state::kAborted;
+using protocol::data_state::kEnded;
 
 // The 8-byte block transfer header: byte count, then block id.
 std::array<uint8_t, 8> BlockHeader(uint32_t length, int32_t block_id) {
@@ -185,7 +180,7 @@ bool ScannerLink::SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t 
                                 int32_t mode) {
   if (!connected_ || !commands_) return false;
   if (resolution > kMaxResolution) return false;
-  if (resolution < facts::FindModel(model_code_).min_resolution) return false;
+  if (resolution < protocol::FindModel(model_code_).min_resolution) return false;
 
   // Computed in 64 bits so that an absurd pixel count cannot overflow; the recorded value wraps
   // as a 32-bit word would.
@@ -209,8 +204,10 @@ bool ScannerLink::SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t 
   return commands_->SetScanWindow(pixels_per_line, lines, resolution, mode);
 }
 
-bool ScannerLink::GetStatus(int32_t& first, int32_t& second, int32_t& third, int32_t& fourth) {
-  return connected_ && commands_ && commands_->GetStatus(first, second, third, fourth);
+bool ScannerLink::GetStatus(protocol::ScannerStatus& status) {
+  return connected_ && commands_ &&
+         commands_->GetStatus(status.abort_flags, status.conditions, status.scan_progress,
+                              status.state_flags);
 }
 
 bool ScannerLink::GetDeviceInfo(commands::DeviceInfoRecord& record) {
@@ -293,8 +290,8 @@ ScannerLink::PageData ScannerLink::ReadPageData(std::span<uint8_t> buffer, int32
   int32_t available = 0;
   uint32_t flags = 0;
   if (!DataState(available, flags)) return PageData::kFailed;
-  if (available <= 0 && (flags & kDataFlagAborted) != 0) return PageData::kAborted;
-  if (available <= 0 && (flags & kDataFlagEnded) != 0) return PageData::kEnded;
+  if (available <= 0 && (flags & kAborted) != 0) return PageData::kAborted;
+  if (available <= 0 && (flags & kEnded) != 0) return PageData::kEnded;
 
   uint32_t came = 0;
   const bool read = ReadScanData(buffer, bytes_per_line, came);
@@ -306,10 +303,10 @@ ScannerLink::PageData ScannerLink::ReadPageData(std::span<uint8_t> buffer, int32
   if (!read && available > 0) return PageData::kFailed;
   // Nothing came: the page may have ended, or the scan aborted, while the read waited. What was
   // read of a line that never ended is dropped.
-  int32_t first = 0, second = 0, third = 0, fourth = 0;
-  if (!GetStatus(first, second, third, fourth)) return PageData::kFailed;
-  if (first == kStatusAborted) return PageData::kAborted;
-  if (third == kStatusEnded) return PageData::kEnded;
+  protocol::ScannerStatus status;
+  if (!GetStatus(status)) return PageData::kFailed;
+  if (status.Aborted()) return PageData::kAborted;
+  if (status.Ended()) return PageData::kEnded;
   // Still scanning, yet nothing came for the port's stall limit.
   return PageData::kFailed;
 }

@@ -27,18 +27,20 @@
 #include "core/operator/translatable.h"
 #include "core/settings/connection_settings.h"
 #include "core/transport/scanner_command.h"
-#include "platform/scanner_facts/block_ids.h"
+#include "protocol/block_ids.h"
+#include "protocol/block_layouts.h"
+#include "protocol/scanner_status.h"
 
 namespace orvik::link {
 
 class CurrentBlocks;
 
-inline constexpr int32_t kSettingsBlockId = facts::block::kSettings;
-inline constexpr uint32_t kSettingsBlockLength = 512;
-inline constexpr int32_t kCalibrationBlockId = facts::block::kCalibration;
-inline constexpr uint32_t kCalibrationBlockLength = 1024;
+inline constexpr int32_t kSettingsBlockId = protocol::block::kSettings;
+inline constexpr uint32_t kSettingsBlockLength = protocol::block::kSettingsLength;
+inline constexpr int32_t kCalibrationBlockId = protocol::block::kCalibration;
+inline constexpr uint32_t kCalibrationBlockLength = protocol::block::kCalibrationLength;
 // The longest block WriteBlock sends (the size of the scanner's staging buffer).
-inline constexpr uint32_t kMaxBlockLength = 10'485'760;
+inline constexpr uint32_t kMaxBlockLength = protocol::block::kMaxLength;
 
 // The message of a block read whose checksum fails; the activity log records the same text.
 inline constexpr std::string_view kSettingsBlockFailureText =
@@ -110,8 +112,11 @@ class ScannerLink {
   // bytes; others: kept), then returns the command set's SetScanWindow.
   bool SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t resolution, int32_t mode);
 
+  // Not connected: false with no command. Otherwise the command set's operation of that name,
+  // its four words into the named fields of `status` (scan_progress is kept when the scanner
+  // reports no progress).
+  bool GetStatus(protocol::ScannerStatus& status);
   // Not connected: false with no command. Otherwise the command set's operation of that name.
-  bool GetStatus(int32_t& first, int32_t& second, int32_t& third, int32_t& fourth);
   bool GetDeviceInfo(commands::DeviceInfoRecord& record);
   bool StartScan();
   bool StopScan();

@@ -6,6 +6,7 @@
 #include "core/calibration/calibration_tables.h"
 #include "core/commands/tone_table.h"
 #include "core/link/scanner_blocks.h"
+#include "protocol/scanner_status.h"
 #include "usb_component/scan_data_reader.h"
 
 namespace orvik::scan {
@@ -13,9 +14,6 @@ namespace {
 
 // Lines are fetched in reads of about this many bytes (at least one line).
 constexpr size_t kReadBytes = 256 * 1024;
-
-// Status word 3 carries the scan state's word 0, whose bit 0 is paper in the paper path.
-constexpr int32_t kPaperPresent = 0x01;
 
 }  // namespace
 
@@ -29,7 +27,8 @@ bool PageScanner::SendDocumentTones() {
   if (!table) return false;
   std::vector<uint8_t> colour(calibration::kColourToneTableLength);
   std::vector<uint8_t> grey(calibration::kMonoToneTableLength);
-  for (size_t c = 0; c < 3; ++c) std::copy(table->begin(), table->end(), colour.begin() + c * 4096);
+  for (size_t c = 0; c < 3; ++c)
+    std::copy(table->begin(), table->end(), colour.begin() + c * protocol::block::kToneEntries);
   std::copy(table->begin(), table->end(), grey.begin());
   link::SealBlock(colour);
   link::SealBlock(grey);
@@ -62,9 +61,9 @@ ScanStatus PageScanner::Start(const PixelWindow& window) {
   window_ = window;
   if (window_.pixels <= 0 || window_.lines <= 0) return ScanStatus::kInvalid;
 
-  int32_t first = 0, second = 0, third = 0, fourth = 0;
-  if (!link_.GetStatus(first, second, third, fourth)) return ScanStatus::kIoError;
-  if ((fourth & kPaperPresent) == 0) return ScanStatus::kNoPaper;
+  protocol::ScannerStatus status;
+  if (!link_.GetStatus(status)) return ScanStatus::kIoError;
+  if (!status.PaperPresent()) return ScanStatus::kNoPaper;
 
   if (!tones_sent_) {
     if (!SendDocumentTones()) return ScanStatus::kIoError;

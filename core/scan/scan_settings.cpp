@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "usb_component/scan_window.h"
+#include "protocol/model_table.h"
 
 namespace orvik::scan {
 namespace {
@@ -32,16 +32,18 @@ int32_t PixelWindow::BytesPerLine() const {
 }
 
 std::vector<int32_t> OfferedResolutions(int32_t model_code) {
-  // The link refuses windows below 50 dpi on the first three models and below 100 on the rest.
+  // The link refuses windows below the model's minimum resolution.
+  const int32_t minimum = protocol::FindModel(model_code).min_resolution;
   std::vector<int32_t> list;
-  if (model_code >= 0 && model_code <= 2) list.push_back(50);
-  for (int32_t r : {75, 100, 150, 200, 300, 400, 600, 800, 1200, 1600, 2400}) {
-    if (r >= 100 || (model_code >= 0 && model_code <= 2)) list.push_back(r);
+  for (int32_t r : {50, 75, 100, 150, 200, 300, 400, 600, 800, 1200, 1600, 2400}) {
+    if (r >= minimum) list.push_back(r);
   }
   return list;
 }
 
-double ScanWidthMm(int32_t model_code) { return 2.0 * usb::CentringLine(model_code) * kMmPerInch; }
+double ScanWidthMm(int32_t model_code) {
+  return 2.0 * protocol::FindModel(model_code).centring_line * kMmPerInch;
+}
 
 ScanSettings DefaultSettings(int32_t model_code) {
   ScanSettings settings;

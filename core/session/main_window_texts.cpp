@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "core/operator/translatable.h"
-#include "platform/scanner_facts/model_table.h"
+#include "protocol/model_table.h"
 
 namespace orvik::app {
 
 std::string ModelName(int32_t model_code) {
-  const std::string_view name = facts::ModelNameOf(model_code);
+  const std::string_view name = protocol::ModelNameOf(model_code);
   if (name.empty()) return ORVIK_TRANSLATE_NOOP("FixedText", "no scanner");
   return std::string(name);
 }

@@ -3,7 +3,7 @@
 #include "core/commands/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/operator/string_table.h"
-#include "platform/scanner_facts/model_table.h"
+#include "protocol/model_table.h"
 
 namespace orvik::app {
 
@@ -17,7 +17,8 @@ StartupResult IdentifyScanner(link::ScannerLink& link, ui::IOperatorInterface& u
   if (!link.Connect()) {
     return refuse(link.InUseElsewhere() ? ui::ids::kScannerInUse : ui::ids::kNoScanner);
   }
-  if (!facts::IsSupportedModelCode(link.ModelCode())) return refuse(ui::ids::kScannerNotDetected);
+  if (!protocol::IsSupportedModelCode(link.ModelCode()))
+    return refuse(ui::ids::kScannerNotDetected);
 
   result.settings_read = link.ReadSettingsBlock(result.settings);
   if (!result.settings_read) result.settings.fill(0);

@@ -16,6 +16,7 @@
 
 #include "core/transport/scanner_command.h"
 #include "platform/ethernet/ethernet_coms.h"
+#include "protocol/escape_codes.h"
 
 namespace orvik::link {
 
@@ -25,7 +26,7 @@ class CCommandTCIP : public IScannerCommand {
   using ComponentFactory = std::function<std::unique_ptr<ethernet::IEthernetComs>()>;
 
   // The function code of the connect probe, sent without a family base.
-  static constexpr int32_t kProbeCode = 1;
+  static constexpr int32_t kProbeCode = protocol::escape::kConnect;
 
   // Uses the platform's Ethernet component with the default time-outs.
   CCommandTCIP();

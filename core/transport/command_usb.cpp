@@ -2,6 +2,7 @@
 
 #include "core/transport/scanner_family.h"
 #include "platform/com/com_runtime.h"
+#include "protocol/escape_codes.h"
 
 namespace orvik::link {
 
@@ -18,7 +19,7 @@ bool CCommandUSB::Open() {
   family_base_ = 0;
   uint8_t model = 0;
   uint32_t actual = 0;
-  const bool answered = Escape(1, &model, 1, &model, 1, &actual);
+  const bool answered = Escape(protocol::escape::kConnect, &model, 1, &model, 1, &actual);
   in_use_ = last_result_ == usb::kScannerInUse;
   family_base_ = kUsbFamily.family_base;
   protocol_version_ = kUsbFamily.protocol_version;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "protocol/escape_codes.h"
+
 namespace orvik::link {
 
 // An inclusive range of model codes answered to the Ethernet probe; {0, -1} is empty.
@@ -33,7 +35,7 @@ inline constexpr std::array<ScannerFamily, 7> kScannerFamilies{{
     {"Lumetra Vy Scanner", 400, 1, {kNoCodes, kNoCodes}},
     {"PlenvoVyz Scanner", 600, 2, {{{23, 31}, kNoCodes}}},
     {"PlenvoQo Scanner", 800, 2, {{{20, 22}, {32, 34}}}},
-    {"PlenvoKelto42 Scanner", 1000, 2, {{{40, 42}, kNoCodes}}},
+    {"PlenvoKelto42 Scanner", protocol::escape::kComponentBase, 2, {{{40, 42}, kNoCodes}}},
 }};
 
 // The family the USB transport always uses.

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/virtual_scanner.h"
 #include "tests/platform/ethernet/loopback.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/temp_dir.h"
@@ -42,7 +43,7 @@ class CliEndToEnd : public ::testing::Test {
       : registration_("ORVIK_COM_SYSTEM_REGISTRATION", ORVIK_COM_BUILD_REGISTRATION),
         config_("XDG_CONFIG_HOME", (home_ / "config").c_str()),
         state_("XDG_STATE_HOME", (home_ / "state").c_str()),
-        profile_("ORVIK_VIRTUAL_SCANNER", nullptr) {}
+        profile_(orvik::protocol::kVirtualScannerVariable, nullptr) {}
 
   // Runs orvik-cli with `args` (shell words, already quoted) and collects its standard output;
   // `input` is the redirection of its standard input.

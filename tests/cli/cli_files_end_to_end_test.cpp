@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/virtual_scanner.h"
 #include "tests/core/firmware/cabinet_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -38,7 +39,7 @@ class CliFilesEndToEnd : public ::testing::Test {
       : registration_("ORVIK_COM_SYSTEM_REGISTRATION", ORVIK_COM_BUILD_REGISTRATION),
         config_("XDG_CONFIG_HOME", (home_ / "config").c_str()),
         state_("XDG_STATE_HOME", (home_ / "state").c_str()),
-        profile_("ORVIK_VIRTUAL_SCANNER", nullptr) {}
+        profile_(orvik::protocol::kVirtualScannerVariable, nullptr) {}
 
   // Runs orvik-cli through the shell with `args` and `redirections` (shell words); standard
   // output goes to out_file() unless redirected, standard error to err_file().

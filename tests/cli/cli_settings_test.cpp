@@ -9,6 +9,7 @@
 #include "cli/cli_app.h"
 #include "core/link/scanner_blocks.h"
 #include "platform/clock/virtual_clock.h"
+#include "protocol/escape_codes.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
@@ -16,6 +17,8 @@
 
 namespace orvik::cli {
 namespace {
+
+namespace sim_escape = protocol::escape;
 
 using testing::ScopedEnv;
 using testing::TempDir;
@@ -35,7 +38,8 @@ class CliSettings : public ::testing::Test {
     auto block = scanner_->Block(7)->bytes;
     link::SetBlockWord(block, offset, value);
     link::SealBlock(block);
-    ASSERT_EQ(scanner_->ControlOut(111, testing::Words({512, 7}), 1000), sim::TransferResult::kOk);
+    ASSERT_EQ(scanner_->ControlOut(sim_escape::kAnnounceToScanner, testing::Words({512, 7}), 1000),
+              sim::TransferResult::kOk);
     size_t moved = 0;
     ASSERT_EQ(scanner_->BulkOut(sim::kBulkOutEndpoint, block, moved, 1000),
               sim::TransferResult::kOk);

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "protocol/virtual_scanner.h"
 #include "tests/core/firmware/cabinet_files.h"
 #include "tests/core/firmware/https_test_server.h"
 #include "tests/support/cli_runner.h"
@@ -45,7 +46,7 @@ TEST(FirmwareUpdateEndToEnd, PublishedFirmwareRunsFromTheNextStartAndCalibratesI
   ScopedEnv config("XDG_CONFIG_HOME", (home / "config").c_str());
   ScopedEnv state_home("XDG_STATE_HOME", (home / "state").c_str());
   ScopedEnv tmpdir("TMPDIR", tmp.path().c_str());
-  ScopedEnv profile_env("ORVIK_VIRTUAL_SCANNER", nullptr);
+  ScopedEnv profile_env(orvik::protocol::kVirtualScannerVariable, nullptr);
   ScopedEnv no_proxy("no_proxy", "127.0.0.1,localhost");
   ScopedEnv no_proxy_upper("NO_PROXY", "127.0.0.1,localhost");
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/virtual_scanner.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -38,7 +39,8 @@ class SaneEntryPoints : public ::testing::Test {
   }
 
   SANE_Status Open(const char* profile) {
-    profile_.emplace_back(std::make_unique<ScopedEnv>("ORVIK_VIRTUAL_SCANNER", profile));
+    profile_.emplace_back(
+        std::make_unique<ScopedEnv>(orvik::protocol::kVirtualScannerVariable, profile));
     if (handle_ != nullptr) sane_close(handle_);
     handle_ = nullptr;
     const SANE_Status status = sane_open("orvik:virtual", &handle_);
@@ -87,7 +89,7 @@ class SaneEntryPoints : public ::testing::Test {
 };
 
 TEST_F(SaneEntryPoints, OpenRefusesOtherNamesAndOffersOneDevice) {
-  ScopedEnv profile("ORVIK_VIRTUAL_SCANNER", "time_scale=0");
+  ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, "time_scale=0");
   SANE_Handle handle = nullptr;
   EXPECT_EQ(sane_open("orvik:usb", &handle), SANE_STATUS_INVAL);
   EXPECT_EQ(handle, nullptr);
@@ -101,7 +103,7 @@ TEST_F(SaneEntryPoints, OpenRefusesOtherNamesAndOffersOneDevice) {
 }
 
 TEST_F(SaneEntryPoints, AScannerOfAnotherModelIsNoDevice) {
-  ScopedEnv profile("ORVIK_VIRTUAL_SCANNER", "time_scale=0,model=7");
+  ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, "time_scale=0,model=7");
   SANE_Handle handle = nullptr;
   EXPECT_EQ(sane_open("orvik:virtual", &handle), SANE_STATUS_INVAL);
   const SANE_Device** list = nullptr;

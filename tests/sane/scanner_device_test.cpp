@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/virtual_scanner.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
@@ -117,11 +118,12 @@ TEST_F(ScannerDeviceTest, CalibrateButtonFlattensTheNextScanOfTheSameSession) {
 
 TEST(DeviceNames, NamesOfTheVirtualUsbAndNetworkScanners) {
   {
-    orvik::testing::ScopedEnv none("ORVIK_VIRTUAL_SCANNER", nullptr);
+    orvik::testing::ScopedEnv none(orvik::protocol::kVirtualScannerVariable, nullptr);
     EXPECT_EQ(ParseDeviceName("orvik:usb")->Name(), "usb");
     EXPECT_FALSE(ParseDeviceName("orvik:virtual"));
   }
-  orvik::testing::ScopedEnv virtual_scanner("ORVIK_VIRTUAL_SCANNER", "time_scale=0");
+  orvik::testing::ScopedEnv virtual_scanner(orvik::protocol::kVirtualScannerVariable,
+                                            "time_scale=0");
   EXPECT_FALSE(ParseDeviceName("orvik:usb"));
   EXPECT_EQ(ParseDeviceName("virtual")->kind, DeviceAddress::Kind::kVirtual);
   const auto net = ParseDeviceName("orvik:net:192.168.1.20:5000");

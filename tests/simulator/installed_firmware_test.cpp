@@ -7,10 +7,13 @@
 
 #include <string>
 
+#include "protocol/escape_codes.h"
 #include "tests/simulator/scanner_fixture.h"
 
 namespace orvik::sim {
 namespace {
+
+namespace escape = protocol::escape;
 
 std::vector<uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
 
@@ -25,14 +28,15 @@ std::vector<uint8_t> Sealed(std::vector<uint8_t> body, ChecksumKind kind) {
 class InstalledFirmware : public ScannerTest {
  protected:
   void Write(uint32_t id, const std::vector<uint8_t>& bytes) {
-    ASSERT_EQ(Out(111, Words({static_cast<int32_t>(bytes.size()), static_cast<int32_t>(id)})),
+    ASSERT_EQ(Out(escape::kAnnounceToScanner,
+                  Words({static_cast<int32_t>(bytes.size()), static_cast<int32_t>(id)})),
               TransferResult::kOk);
     size_t moved = 0;
     ASSERT_EQ(scanner_->BulkOut(kBulkOutEndpoint, bytes, moved, 2000), TransferResult::kOk);
     ASSERT_EQ(moved, bytes.size());
   }
   std::pair<int, int> Identity() {
-    const auto reply = In(120, 48);
+    const auto reply = In(escape::kGetDeviceIdentity, 48);
     return {reply[13], reply[12]};
   }
   void PowerCycle() {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <numeric>
 
+#include "protocol/escape_codes.h"
 #include "simulator/document_image.h"
 #include "simulator/firmware_checksum.h"
 #include "simulator/test_chart.h"
@@ -18,6 +19,8 @@
 
 namespace orvik::sim {
 namespace {
+
+namespace escape = protocol::escape;
 
 constexpr int32_t kColour = 0, kGrey = 1, kLineArt = 2;
 
@@ -38,20 +41,23 @@ class PageScanTest : public ScannerTest {
  protected:
   // Sets a window and starts a scan without a control value: a scan of the page.
   void StartPage(int32_t width, int32_t length, int32_t x, int32_t resolution, int32_t mode) {
-    ASSERT_EQ(Out(100, Words({width, length, x, 0, resolution, resolution, mode})),
-              TransferResult::kOk);
-    ASSERT_EQ(Out(104, {1}), TransferResult::kOk);
+    ASSERT_EQ(
+        Out(escape::kSetScanWindow, Words({width, length, x, 0, resolution, resolution, mode})),
+        TransferResult::kOk);
+    ASSERT_EQ(Out(escape::kStartScan, {1}), TransferResult::kOk);
   }
   // Everything the scan gives, read once it has ended.
   std::vector<uint8_t> ReadAll(uint32_t at_most) {
     clock_->Advance(10000000);
-    EXPECT_EQ(Out(112, Words({static_cast<int32_t>(at_most), 1})), TransferResult::kOk);
+    EXPECT_EQ(Out(escape::kAnnounceFromScanner, Words({static_cast<int32_t>(at_most), 1})),
+              TransferResult::kOk);
     return Bulk(kImageInEndpoint, at_most);
   }
-  uint32_t DataFlags() { return WordAt(In(113, 8), 4); }
+  uint32_t DataFlags() { return WordAt(In(escape::kGetDataState, 8), 4); }
   void StoreBlock(uint32_t id, std::vector<uint8_t> bytes) {
     SealBlock(bytes);
-    ASSERT_EQ(Out(111, Words({static_cast<int32_t>(bytes.size()), static_cast<int32_t>(id)})),
+    ASSERT_EQ(Out(escape::kAnnounceToScanner,
+                  Words({static_cast<int32_t>(bytes.size()), static_cast<int32_t>(id)})),
               TransferResult::kOk);
     size_t moved = 0;
     ASSERT_EQ(scanner_->BulkOut(kBulkOutEndpoint, bytes, moved, 2000), TransferResult::kOk);
@@ -141,7 +147,7 @@ TEST_F(PageScanTest, DamagedOrMissingDocumentsAreRefusedWithTheirName) {
   // The scanner warns once a scan needs the page, and has no paper to offer.
   Make("document=" + (dir_ / "missing.pgm").string());
   EXPECT_TRUE(scanner_->state_warnings().empty());
-  EXPECT_EQ(WordAt(In(126, 12), 0) & 1u, 0u);
+  EXPECT_EQ(WordAt(In(escape::kGetScanState, 12), 0) & 1u, 0u);
   ASSERT_EQ(scanner_->state_warnings().size(), 1u);
   EXPECT_NE(scanner_->state_warnings()[0].find("missing.pgm"), std::string::npos);
 }
@@ -168,10 +174,10 @@ TEST_F(PageScanTest, ADocumentThatIsNoRegularFileOrTooLargeIsRefusedAtOnce) {
     SCOPED_TRACE(c.path);
     Make("time_scale=0,document=" + c.path);
     EXPECT_TRUE(scanner_->state_warnings().empty());  // not read when the scanner is made
-    EXPECT_EQ(WordAt(In(126, 12), 0) & 1u, 0u);
+    EXPECT_EQ(WordAt(In(escape::kGetScanState, 12), 0) & 1u, 0u);
     StartPage(32, 100, 0, 300, kGrey);
-    EXPECT_EQ(WordAt(In(113, 8), 0), 0u);
-    EXPECT_EQ(DataFlags(), kDataEnded);
+    EXPECT_EQ(WordAt(In(escape::kGetDataState, 8), 0), 0u);
+    EXPECT_EQ(DataFlags(), protocol::data_state::kEnded);
     // Said once, in the documented words.
     ASSERT_EQ(scanner_->state_warnings().size(), 1u);
     EXPECT_EQ(scanner_->state_warnings()[0].rfind(
@@ -200,18 +206,18 @@ TEST_F(PageScanTest, AStackOfSheetsFeedsOneAScanThenHasNoPaper) {
   EXPECT_EQ(ReadImage(320).size(), 320u);
   for (int sheet = 0; sheet < 2; ++sheet) {
     SCOPED_TRACE(sheet);
-    EXPECT_EQ(WordAt(In(126, 12), 0) & 1u, 1u);
+    EXPECT_EQ(WordAt(In(escape::kGetScanState, 12), 0) & 1u, 1u);
     StartPage(32, 10, 0, 300, kGrey);
     EXPECT_EQ(ReadAll(320).size(), 320u);
   }
   EXPECT_EQ(scanner_->sheets_left(), 0);
-  EXPECT_EQ(WordAt(In(126, 12), 0) & 1u, 0u);
+  EXPECT_EQ(WordAt(In(escape::kGetScanState, 12), 0) & 1u, 0u);
   StartPage(32, 10, 0, 300, kGrey);
-  EXPECT_EQ(WordAt(In(113, 8), 0), 0u);
-  EXPECT_EQ(DataFlags(), kDataEnded);
+  EXPECT_EQ(WordAt(In(escape::kGetDataState, 8), 0), 0u);
+  EXPECT_EQ(DataFlags(), protocol::data_state::kEnded);
 
   Make("pages=0");
-  EXPECT_EQ(WordAt(In(126, 12), 0) & 1u, 0u);
+  EXPECT_EQ(WordAt(In(escape::kGetScanState, 12), 0) & 1u, 0u);
   Make("");
   EXPECT_EQ(scanner_->sheets_left(), -1);
   std::string error;
@@ -226,7 +232,7 @@ TEST_F(PageScanTest, PageEndsAfterTheDocumentsLengthWithTheEndFlag) {
   Make("noise=0,document_dpi=100,document=" + (dir_ / "doc.pgm").string());
   StartPage(32, 1000, 0, 300, kGrey);
   EXPECT_EQ(ReadAll(32 * 1000).size(), 32u * 150);
-  EXPECT_EQ(DataFlags(), kDataEnded);
+  EXPECT_EQ(DataFlags(), protocol::data_state::kEnded);
   // The window ends first when it is shorter.
   StartPage(32, 100, 0, 300, kGrey);
   EXPECT_EQ(ReadAll(32 * 1000).size(), 32u * 100);
@@ -234,10 +240,10 @@ TEST_F(PageScanTest, PageEndsAfterTheDocumentsLengthWithTheEndFlag) {
 
 TEST_F(PageScanTest, NoPaperGivesNoPageAndAJamAborts) {
   Make("paper=0");
-  EXPECT_EQ(WordAt(In(126, 12), 0) & 1u, 0u);
+  EXPECT_EQ(WordAt(In(escape::kGetScanState, 12), 0) & 1u, 0u);
   StartPage(32, 100, 0, 300, kGrey);
-  EXPECT_EQ(WordAt(In(113, 8), 0), 0u);
-  EXPECT_EQ(DataFlags(), kDataEnded);
+  EXPECT_EQ(WordAt(In(escape::kGetDataState, 8), 0), 0u);
+  EXPECT_EQ(DataFlags(), protocol::data_state::kEnded);
   // Captures of the target still work without paper, as before.
   StartScan(32, 10, 0, 300, kGrey, 3000);
   EXPECT_EQ(ReadImage(320).size(), 320u);
@@ -245,7 +251,7 @@ TEST_F(PageScanTest, NoPaperGivesNoPageAndAJamAborts) {
   Make("abort_after_lines=20,time_scale=0");
   StartPage(32, 100, 0, 300, kGrey);
   EXPECT_EQ(ReadAll(3200).size(), 32u * 20);
-  EXPECT_EQ(DataFlags(), kDataAborted);
+  EXPECT_EQ(DataFlags(), protocol::data_state::kAborted);
 }
 
 TEST_F(PageScanTest, ChartHasItsBandsAndTheModelNameInBlockLetters) {
@@ -341,7 +347,7 @@ TEST_F(PageScanTest, AControlValueMakesOnlyTheNextScanACapture) {
   StartScan(32, 10, 0, 300, kGrey, 1200);
   EXPECT_EQ(ReadImage(320).size(), 320u);
   StartPage(32, 10, 0, 300, kGrey);  // no paper: the page scan gives nothing
-  EXPECT_EQ(WordAt(In(113, 8), 0), 0u);
+  EXPECT_EQ(WordAt(In(escape::kGetDataState, 8), 0), 0u);
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/commands/checksum.h"
+#include "protocol/escape_codes.h"
 #include "tests/simulator/scanner_fixture.h"
 
 namespace orvik::sim {
 namespace {
+
+namespace escape = protocol::escape;
 
 using ScanEngineTest = ScannerTest;
 
@@ -87,7 +90,7 @@ TEST_F(ScanEngineTest, UploadedToneTableMapsTheSamples) {
   for (int i = 0; i < 4096; ++i) table[i] = static_cast<uint8_t>(255 - i / 16);
   const uint32_t crc = commands::BlockCrc(std::span(table).first(4096));
   for (int i = 0; i < 4; ++i) table[4096 + i] = static_cast<uint8_t>(crc >> (8 * i));
-  ASSERT_EQ(Out(111, Words({4100, 11})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kAnnounceToScanner, Words({4100, 11})), TransferResult::kOk);
   size_t moved = 0;
   ASSERT_EQ(scanner_->BulkOut(kBulkOutEndpoint, table, moved, 1000), TransferResult::kOk);
 
@@ -100,7 +103,7 @@ TEST_F(ScanEngineTest, UploadedToneTableMapsTheSamples) {
 
   // A table whose checksum does not verify is stored but not used.
   table.assign(4100, 0);
-  ASSERT_EQ(Out(111, Words({4100, 11})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kAnnounceToScanner, Words({4100, 11})), TransferResult::kOk);
   ASSERT_EQ(scanner_->BulkOut(kBulkOutEndpoint, table, moved, 1000), TransferResult::kOk);
   EXPECT_EQ(scanner_->Block(11)->checksum, ChecksumKind::kNone);
   StartScan(16, 1, 0, 600, 1, kWhite);
@@ -116,49 +119,50 @@ TEST_F(ScanEngineTest, LineArtPacksDarkPixelsAsSetBits) {
 
 TEST_F(ScanEngineTest, DataBecomesAvailableAtTheScanRate) {
   Make("lines_per_second=100");
-  EXPECT_EQ(In(113, 8), Words({0, 1}));  // no scan yet: nothing, ended
+  EXPECT_EQ(In(escape::kGetDataState, 8), Words({0, 1}));  // no scan yet: nothing, ended
   StartScan(50, 300, 0, 600, 1, kWhite);
-  EXPECT_EQ(In(113, 8), Words({0, 0}));
+  EXPECT_EQ(In(escape::kGetDataState, 8), Words({0, 0}));
   clock_->Advance(1000);
-  EXPECT_EQ(In(113, 8), Words({100 * 50, 0}));
+  EXPECT_EQ(In(escape::kGetDataState, 8), Words({100 * 50, 0}));
   // A read waits on the clock for lines still to come.
-  ASSERT_EQ(Out(112, Words({150 * 50, 1})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kAnnounceFromScanner, Words({150 * 50, 1})), TransferResult::kOk);
   TransferResult result;
   EXPECT_EQ(Bulk(kImageInEndpoint, 150 * 50, &result).size(), 150u * 50);
   EXPECT_EQ(result, TransferResult::kOk);
   EXPECT_EQ(clock_->NowMs(), 1500);
   clock_->Advance(5000);
-  EXPECT_EQ(In(113, 8), Words({150 * 50, 1}));  // all 300 lines made
+  EXPECT_EQ(In(escape::kGetDataState, 8), Words({150 * 50, 1}));  // all 300 lines made
 }
 
 TEST_F(ScanEngineTest, StopEndsTheScanAndAbortIsFlagged) {
   Make("lines_per_second=100,abort_after_lines=40");
   StartScan(50, 300, 0, 600, 1, kWhite);
   clock_->Advance(200);
-  ASSERT_EQ(Out(101, {1}), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kStopScan, {1}), TransferResult::kOk);
   clock_->Advance(5000);
-  EXPECT_EQ(In(113, 8), Words({20 * 50, 1}));
+  EXPECT_EQ(In(escape::kGetDataState, 8), Words({20 * 50, 1}));
 
   StartScan(50, 300, 0, 600, 1, kWhite);
   clock_->Advance(5000);
-  EXPECT_EQ(In(113, 8), Words({40 * 50, 0x10}));
+  EXPECT_EQ(In(escape::kGetDataState, 8), Words({40 * 50, 0x10}));
   // Reading past what was made ends at what there is.
-  ASSERT_EQ(Out(112, Words({100 * 50, 1})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kAnnounceFromScanner, Words({100 * 50, 1})), TransferResult::kOk);
   TransferResult result;
   EXPECT_EQ(Bulk(kImageInEndpoint, 100 * 50, &result).size(), 40u * 50);
   EXPECT_EQ(result, TransferResult::kShort);
 }
 
 TEST_F(ScanEngineTest, RefusesWindowsItCannotScan) {
-  EXPECT_EQ(Out(104, {1}), TransferResult::kFailed);  // no window yet
+  EXPECT_EQ(Out(escape::kStartScan, {1}), TransferResult::kFailed);  // no window yet
   for (const auto& window :
        {Words({0, 10, 0, 0, 600, 600, 0}), Words({10, 0, 0, 0, 600, 600, 0}),
         Words({10, 10, -1, 0, 600, 600, 0}), Words({10, 10, 0, 0, 900, 900, 0}),
         Words({10, 10, 0, 0, 2400, 2400, 0}), Words({10, 10, 0, 0, 600, 600, 9}),
         Words({131073, 10, 0, 0, 600, 600, 0}), Words({10, 10, 0, 0, 600, 600})}) {
-    EXPECT_EQ(Out(100, window), TransferResult::kFailed);
+    EXPECT_EQ(Out(escape::kSetScanWindow, window), TransferResult::kFailed);
   }
-  EXPECT_EQ(Out(100, Words({10, 10, 0, 0, 1200, 1200, 0x103})), TransferResult::kOk);
+  EXPECT_EQ(Out(escape::kSetScanWindow, Words({10, 10, 0, 0, 1200, 1200, 0x103})),
+            TransferResult::kOk);
 }
 
 TEST_F(ScanEngineTest, FullWidthScanStreamsLineByLine) {
@@ -167,7 +171,8 @@ TEST_F(ScanEngineTest, FullWidthScanStreamsLineByLine) {
   StartScan(51280, 1240, 0, 1200, 1, kWhite);
   clock_->Advance(1000000);
   const uint64_t total = 51280ull * 1240;
-  ASSERT_EQ(Out(112, Words({static_cast<int32_t>(total), 1})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kAnnounceFromScanner, Words({static_cast<int32_t>(total), 1})),
+            TransferResult::kOk);
   std::vector<uint8_t> piece(1000003);
   uint64_t read = 0;
   size_t moved = 0;
@@ -182,7 +187,7 @@ TEST_F(ScanEngineTest, FullWidthScanStreamsLineByLine) {
   EXPECT_EQ(read, total);
   EXPECT_TRUE(ThroughPowerUpTable(
       last_pixel, scanner_->sensor().GreyResponse(TargetArea::kWhiteArea, 51279), 2));
-  EXPECT_EQ(In(113, 8), Words({0, 1}));
+  EXPECT_EQ(In(escape::kGetDataState, 8), Words({0, 1}));
 }
 
 }  // namespace

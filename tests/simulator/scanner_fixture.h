@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/clock/virtual_clock.h"
+#include "protocol/escape_codes.h"
 #include "simulator/virtual_scanner.h"
 #include "tests/support/words.h"
 
@@ -47,15 +48,18 @@ class ScannerTest : public ::testing::Test {
   // Sets a window, selects the target area and starts the scan.
   void StartScan(int32_t width, int32_t length, int32_t x, int32_t resolution, int32_t mode,
                  int32_t control_value) {
-    ASSERT_EQ(Out(135, Words({control_value, 0, 0})), TransferResult::kOk);
-    ASSERT_EQ(Out(100, Words({width, length, x, 0, resolution, resolution, mode})),
+    ASSERT_EQ(Out(protocol::escape::kControlRequest, Words({control_value, 0, 0})),
               TransferResult::kOk);
-    ASSERT_EQ(Out(104, {1}), TransferResult::kOk);
+    ASSERT_EQ(Out(protocol::escape::kSetScanWindow,
+                  Words({width, length, x, 0, resolution, resolution, mode})),
+              TransferResult::kOk);
+    ASSERT_EQ(Out(protocol::escape::kStartScan, {1}), TransferResult::kOk);
   }
   // Reads `bytes` of image data after the whole scan time has passed.
   std::vector<uint8_t> ReadImage(uint32_t bytes) {
     clock_->Advance(1000000);
-    EXPECT_EQ(Out(112, Words({static_cast<int32_t>(bytes), 1})), TransferResult::kOk);
+    EXPECT_EQ(Out(protocol::escape::kAnnounceFromScanner, Words({static_cast<int32_t>(bytes), 1})),
+              TransferResult::kOk);
     TransferResult result;
     auto data = Bulk(kImageInEndpoint, bytes, &result);
     EXPECT_EQ(result, TransferResult::kOk);

@@ -5,11 +5,14 @@
 #include <fstream>
 
 #include "core/commands/checksum.h"
+#include "protocol/escape_codes.h"
 #include "tests/simulator/scanner_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvik::sim {
 namespace {
+
+namespace escape = protocol::escape;
 
 using ScannerKeysTest = ScannerTest;
 
@@ -48,8 +51,8 @@ TEST_F(ScannerKeysTest, StateFolderCarriesBlocksAndLastingStateToTheNextScanner)
   WriteBlock(*scanner_, 1, firmware_1);
   WriteBlock(*scanner_, 2, firmware_2);
   WriteBlock(*scanner_, 3, correction);
-  ASSERT_EQ(Out(103, Words({7})), TransferResult::kOk);
-  ASSERT_EQ(Out(135, Words({1, 16, 0})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kSetScanLevel, Words({7})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kControlRequest, Words({1, 16, 0})), TransferResult::kOk);
 
   // Each block is there as its raw bytes.
   EXPECT_EQ(testing::ReadFileBytes(folder / "block-23.bin"), calibration);
@@ -73,7 +76,8 @@ TEST_F(ScannerKeysTest, StateFolderCarriesBlocksAndLastingStateToTheNextScanner)
   EXPECT_TRUE(second->state_warnings().empty());
   // The routine's busy time did not survive the power cycle; reads answer the stored block.
   EXPECT_FALSE(second->Busy());
-  ASSERT_EQ(second->ControlOut(112, Words({1024, 23}), 1000), TransferResult::kOk);
+  ASSERT_EQ(second->ControlOut(escape::kAnnounceFromScanner, Words({1024, 23}), 1000),
+            TransferResult::kOk);
   std::vector<uint8_t> read(1024);
   size_t moved = 0;
   ASSERT_EQ(second->BulkIn(kBlockInEndpoint, read, moved, 1000), TransferResult::kOk);
@@ -163,15 +167,16 @@ TEST_F(ScannerKeysTest, DefectCountsBeyondTheSensorAreRefused) {
 
 TEST_F(ScannerKeysTest, TimeScaleZeroMakesNoWaits) {
   Make("time_scale=0,selfcal_ms=30000,lines_per_second=10");
-  ASSERT_EQ(Out(135, Words({1, 16, 0})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kControlRequest, Words({1, 16, 0})), TransferResult::kOk);
   EXPECT_FALSE(scanner_->Busy());
   // 1240 lines at 10 lines a second would take two minutes; here they are there at once and
   // the read costs no clock time.
-  ASSERT_EQ(Out(135, Words({1200, 0, 0})), TransferResult::kOk);
-  ASSERT_EQ(Out(100, Words({100, 1240, 0, 0, 600, 600, 1})), TransferResult::kOk);
-  ASSERT_EQ(Out(104, {1}), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kControlRequest, Words({1200, 0, 0})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kSetScanWindow, Words({100, 1240, 0, 0, 600, 600, 1})),
+            TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kStartScan, {1}), TransferResult::kOk);
   const int64_t before = clock_->NowMs();
-  ASSERT_EQ(Out(112, Words({124000, 1})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kAnnounceFromScanner, Words({124000, 1})), TransferResult::kOk);
   TransferResult result;
   EXPECT_EQ(Bulk(kImageInEndpoint, 124000, &result).size(), 124000u);
   EXPECT_EQ(result, TransferResult::kOk);
@@ -180,7 +185,7 @@ TEST_F(ScannerKeysTest, TimeScaleZeroMakesNoWaits) {
 
 TEST_F(ScannerKeysTest, TimeScaleStretchesBusyTimeAndScanTime) {
   Make("time_scale=0.5,selfcal_ms=30000,lines_per_second=100");
-  ASSERT_EQ(Out(135, Words({1, 16, 0})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kControlRequest, Words({1, 16, 0})), TransferResult::kOk);
   clock_->Advance(14999);
   EXPECT_TRUE(scanner_->Busy());
   clock_->Advance(1);
@@ -188,7 +193,7 @@ TEST_F(ScannerKeysTest, TimeScaleStretchesBusyTimeAndScanTime) {
   // 100 lines at 100 lines a second, halved: half a second.
   StartScan(10, 100, 0, 600, 1, 1200);
   const int64_t before = clock_->NowMs();
-  ASSERT_EQ(Out(112, Words({1000, 1})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kAnnounceFromScanner, Words({1000, 1})), TransferResult::kOk);
   EXPECT_EQ(Bulk(kImageInEndpoint, 1000).size(), 1000u);
   EXPECT_EQ(clock_->NowMs() - before, 500);
 }

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "core/commands/checksum.h"
+#include "protocol/escape_codes.h"
 #include "tests/simulator/scanner_fixture.h"
 
 namespace orvik::sim {
 namespace {
 
+namespace escape = protocol::escape;
+
 using VirtualScannerTest = ScannerTest;
 
 TEST_F(VirtualScannerTest, IdentityCarriesModelAndFirmware) {
   Make("model=52,firmware=1.07");
-  const auto identity = In(120, 48);
+  const auto identity = In(escape::kGetDeviceIdentity, 48);
   EXPECT_EQ(WordAt(identity, 0), 0u);
   EXPECT_EQ(WordAt(identity, 4), 52u);
   EXPECT_EQ(identity[12], 7);
@@ -20,7 +23,7 @@ TEST_F(VirtualScannerTest, IdentityCarriesModelAndFirmware) {
 }
 
 TEST_F(VirtualScannerTest, FactoryBlocksAreValidAndInRange) {
-  ASSERT_EQ(Out(112, Words({512, 7})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kAnnounceFromScanner, Words({512, 7})), TransferResult::kOk);
   const auto settings = Bulk(kBlockInEndpoint, 512);
   ASSERT_EQ(settings.size(), 512u);
   EXPECT_TRUE(commands::BlockCrcValid(settings));
@@ -41,7 +44,7 @@ TEST_F(VirtualScannerTest, FactoryBlocksAreValidAndInRange) {
     }
   }
 
-  ASSERT_EQ(Out(112, Words({1024, 23})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kAnnounceFromScanner, Words({1024, 23})), TransferResult::kOk);
   const auto calibration = Bulk(kBlockInEndpoint, 1024);
   ASSERT_EQ(calibration.size(), 1024u);
   EXPECT_TRUE(commands::BlockCrcValid(calibration));
@@ -63,7 +66,8 @@ TEST_F(VirtualScannerTest, KeepsEveryWrittenBlockWithItsChecksumKind) {
                                                           : 0x12345678;
     for (int i = 0; i < 4; ++i) block[996 + i] = static_cast<uint8_t>(crc >> (8 * i));
 
-    ASSERT_EQ(Out(111, Words({1000, static_cast<int32_t>(c.id)})), TransferResult::kOk);
+    ASSERT_EQ(Out(escape::kAnnounceToScanner, Words({1000, static_cast<int32_t>(c.id)})),
+              TransferResult::kOk);
     size_t moved = 0;
     // In two pieces: the block is stored when its last byte arrives.
     ASSERT_EQ(scanner_->BulkOut(kBulkOutEndpoint, std::span(block).first(600), moved, 1000),
@@ -76,7 +80,8 @@ TEST_F(VirtualScannerTest, KeepsEveryWrittenBlockWithItsChecksumKind) {
     EXPECT_EQ(stored->bytes, block);
     EXPECT_EQ(stored->checksum, c.kind) << c.id;
 
-    ASSERT_EQ(Out(112, Words({1000, static_cast<int32_t>(c.id)})), TransferResult::kOk);
+    ASSERT_EQ(Out(escape::kAnnounceFromScanner, Words({1000, static_cast<int32_t>(c.id)})),
+              TransferResult::kOk);
     EXPECT_EQ(Bulk(kBlockInEndpoint, 1000), block);
   }
 }
@@ -86,35 +91,37 @@ TEST_F(VirtualScannerTest, RefusesBlockTransfersThatDoNotFit) {
   const std::vector<uint8_t> ten(10, 0xAA);
   // No announcement; then more bytes than announced: refused, nothing stored.
   EXPECT_EQ(scanner_->BulkOut(kBulkOutEndpoint, ten, moved, 1000), TransferResult::kFailed);
-  ASSERT_EQ(Out(111, Words({8, 50})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kAnnounceToScanner, Words({8, 50})), TransferResult::kOk);
   EXPECT_EQ(scanner_->BulkOut(kBulkOutEndpoint, ten, moved, 1000), TransferResult::kFailed);
   EXPECT_EQ(scanner_->Block(50), nullptr);
   // Announcements out of range, of unknown blocks, or of the wrong size.
-  EXPECT_EQ(Out(111, Words({0, 50})), TransferResult::kFailed);
-  EXPECT_EQ(Out(111, Words({10485761, 50})), TransferResult::kFailed);
-  EXPECT_EQ(Out(112, Words({512, 99})), TransferResult::kFailed);
-  EXPECT_EQ(Out(111, {1, 2, 3}), TransferResult::kFailed);
+  EXPECT_EQ(Out(escape::kAnnounceToScanner, Words({0, 50})), TransferResult::kFailed);
+  EXPECT_EQ(Out(escape::kAnnounceToScanner, Words({10485761, 50})), TransferResult::kFailed);
+  EXPECT_EQ(Out(escape::kAnnounceFromScanner, Words({512, 99})), TransferResult::kFailed);
+  EXPECT_EQ(Out(escape::kAnnounceToScanner, {1, 2, 3}), TransferResult::kFailed);
   EXPECT_EQ(Out(77, {}), TransferResult::kFailed);
 }
 
 TEST_F(VirtualScannerTest, ReadsStayInsideTheBuffersTheyAreGiven) {
   // The host announces more than the block holds and reads into a larger buffer: the block's
   // 512 bytes come, the read is short.
-  ASSERT_EQ(Out(112, Words({4096, 7})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kAnnounceFromScanner, Words({4096, 7})), TransferResult::kOk);
   TransferResult result;
   EXPECT_EQ(Bulk(kBlockInEndpoint, 2048, &result).size(), 512u);
   EXPECT_EQ(result, TransferResult::kShort);
   // A buffer smaller than the announcement takes what fits; the rest waits for the next read.
-  ASSERT_EQ(Out(112, Words({512, 7})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kAnnounceFromScanner, Words({512, 7})), TransferResult::kOk);
   EXPECT_EQ(Bulk(kBlockInEndpoint, 100).size(), 100u);
   EXPECT_EQ(Bulk(kBlockInEndpoint, 1000).size(), 412u);
   // A control read shorter than the reply.
   std::vector<uint8_t> small(8);
   size_t moved = 0;
-  EXPECT_EQ(scanner_->ControlIn(120, small, moved, 1000), TransferResult::kOk);
+  EXPECT_EQ(scanner_->ControlIn(escape::kGetDeviceIdentity, small, moved, 1000),
+            TransferResult::kOk);
   EXPECT_EQ(moved, 8u);
   std::vector<uint8_t> large(100);
-  EXPECT_EQ(scanner_->ControlIn(120, large, moved, 1000), TransferResult::kShort);
+  EXPECT_EQ(scanner_->ControlIn(escape::kGetDeviceIdentity, large, moved, 1000),
+            TransferResult::kShort);
   EXPECT_EQ(moved, 48u);
 }
 
@@ -133,14 +140,14 @@ TEST_F(VirtualScannerTest, RoutinesAreBusyForTheirProfileTime) {
     int64_t busy_ms;
   };
   for (const Case& c : {Case{16, 30000}, Case{17, 12000}}) {
-    ASSERT_EQ(Out(135, Words({1, c.routine, 0})), TransferResult::kOk);
-    auto state = In(126, 12);
+    ASSERT_EQ(Out(escape::kControlRequest, Words({1, c.routine, 0})), TransferResult::kOk);
+    auto state = In(escape::kGetScanState, 12);
     EXPECT_EQ(WordAt(state, 0), 0x05u);  // paper, busy
     EXPECT_EQ(WordAt(state, 8), 2u);
     clock_->Advance(c.busy_ms - 1);
     EXPECT_TRUE(scanner_->Busy());
     clock_->Advance(1);
-    state = In(126, 12);
+    state = In(escape::kGetScanState, 12);
     EXPECT_EQ(WordAt(state, 0), 0x01u) << c.routine;
     EXPECT_EQ(WordAt(state, 8), 0u);
   }
@@ -150,24 +157,28 @@ TEST_F(VirtualScannerTest, ControlValueSelectsTheTargetArea) {
   for (auto [value, area] :
        {std::pair{600, TargetArea::kBlackBand}, std::pair{3000, TargetArea::kWhiteArea},
         std::pair{1200, TargetArea::kBlackBand}}) {
-    ASSERT_EQ(Out(135, Words({value, 0, 0})), TransferResult::kOk);
+    ASSERT_EQ(Out(escape::kControlRequest, Words({value, 0, 0})), TransferResult::kOk);
     EXPECT_EQ(scanner_->target_area(), area) << value;
   }
-  EXPECT_EQ(Out(135, Words({1, 0})), TransferResult::kFailed);
+  EXPECT_EQ(Out(escape::kControlRequest, Words({1, 0})), TransferResult::kFailed);
 }
 
 TEST_F(VirtualScannerTest, NextTransfersOfAKindFail) {
   Make("fail_control_in=2,fail_bulk_out=1");
   std::vector<uint8_t> identity(48);
   size_t moved = 0;
-  EXPECT_EQ(scanner_->ControlIn(120, identity, moved, 1000), TransferResult::kFailed);
-  EXPECT_EQ(Out(111, Words({4, 60})), TransferResult::kOk);  // other kinds are not affected
-  EXPECT_EQ(scanner_->ControlIn(120, identity, moved, 1000), TransferResult::kFailed);
-  EXPECT_EQ(scanner_->ControlIn(120, identity, moved, 1000), TransferResult::kOk);
+  EXPECT_EQ(scanner_->ControlIn(escape::kGetDeviceIdentity, identity, moved, 1000),
+            TransferResult::kFailed);
+  EXPECT_EQ(Out(escape::kAnnounceToScanner, Words({4, 60})),
+            TransferResult::kOk);  // other kinds are not affected
+  EXPECT_EQ(scanner_->ControlIn(escape::kGetDeviceIdentity, identity, moved, 1000),
+            TransferResult::kFailed);
+  EXPECT_EQ(scanner_->ControlIn(escape::kGetDeviceIdentity, identity, moved, 1000),
+            TransferResult::kOk);
   const std::vector<uint8_t> four(4, 1);
   EXPECT_EQ(scanner_->BulkOut(kBulkOutEndpoint, four, moved, 1000), TransferResult::kFailed);
   scanner_->FailNext(TransferKind::kBulkIn, 1);
-  ASSERT_EQ(Out(112, Words({512, 7})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kAnnounceFromScanner, Words({512, 7})), TransferResult::kOk);
   TransferResult result;
   Bulk(kBlockInEndpoint, 512, &result);
   EXPECT_EQ(result, TransferResult::kFailed);
@@ -175,32 +186,33 @@ TEST_F(VirtualScannerTest, NextTransfersOfAKindFail) {
 
 TEST_F(VirtualScannerTest, ShortReadAndCorruptChecksumFaults) {
   Make("short_read=1000,corrupt_block=23");
-  ASSERT_EQ(Out(112, Words({1024, 23})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kAnnounceFromScanner, Words({1024, 23})), TransferResult::kOk);
   TransferResult result;
   const auto first = Bulk(kBlockInEndpoint, 1024, &result);
   EXPECT_EQ(first.size(), 1000u);
   EXPECT_EQ(result, TransferResult::kShort);
-  ASSERT_EQ(Out(112, Words({1024, 23})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kAnnounceFromScanner, Words({1024, 23})), TransferResult::kOk);
   const auto second = Bulk(kBlockInEndpoint, 1024, &result);
   ASSERT_EQ(second.size(), 1024u);  // only the next read was short
   EXPECT_FALSE(commands::BlockCrcValid(second));
   EXPECT_TRUE(commands::BlockCrcValid(scanner_->Block(23)->bytes));  // the stored block is intact
   scanner_->CorruptBlockReads(-1);
-  ASSERT_EQ(Out(112, Words({1024, 23})), TransferResult::kOk);
+  ASSERT_EQ(Out(escape::kAnnounceFromScanner, Words({1024, 23})), TransferResult::kOk);
   EXPECT_TRUE(commands::BlockCrcValid(Bulk(kBlockInEndpoint, 1024)));
 }
 
 TEST_F(VirtualScannerTest, StopsAnsweringAfterSomeTransfers) {
   Make("hang_after=1");
-  In(120, 48);
+  In(escape::kGetDeviceIdentity, 48);
   const int64_t before = clock_->NowMs();
   std::vector<uint8_t> identity(48);
   size_t moved = 0;
-  EXPECT_EQ(scanner_->ControlIn(120, identity, moved, 5000), TransferResult::kTimedOut);
+  EXPECT_EQ(scanner_->ControlIn(escape::kGetDeviceIdentity, identity, moved, 5000),
+            TransferResult::kTimedOut);
   EXPECT_EQ(clock_->NowMs() - before, 5000);
   EXPECT_FALSE(scanner_->Answering());
   scanner_->SetAnswering(true);
-  In(120, 48);
+  In(escape::kGetDeviceIdentity, 48);
 }
 
 TEST_F(VirtualScannerTest, TimeOutsFollowTheTimeScale) {
@@ -210,7 +222,8 @@ TEST_F(VirtualScannerTest, TimeOutsFollowTheTimeScale) {
        {std::pair{"", 2000}, {"time_scale=0.5", 1000}, {"time_scale=0", 0}}) {
     SCOPED_TRACE(profile);
     Make(profile);
-    EXPECT_EQ(Out(112, Words({512, 99})), TransferResult::kFailed);  // no block 99
+    EXPECT_EQ(Out(escape::kAnnounceFromScanner, Words({512, 99})),
+              TransferResult::kFailed);  // no block 99
     int64_t before = clock_->NowMs();
     TransferResult result;
     EXPECT_TRUE(Bulk(kBlockInEndpoint, 512, &result).empty());
@@ -222,7 +235,8 @@ TEST_F(VirtualScannerTest, TimeOutsFollowTheTimeScale) {
     before = clock_->NowMs();
     std::vector<uint8_t> identity(48);
     size_t moved = 0;
-    EXPECT_EQ(scanner_->ControlIn(120, identity, moved, 2000), TransferResult::kTimedOut);
+    EXPECT_EQ(scanner_->ControlIn(escape::kGetDeviceIdentity, identity, moved, 2000),
+              TransferResult::kTimedOut);
     EXPECT_EQ(clock_->NowMs() - before, waited);
   }
 }
@@ -230,16 +244,16 @@ TEST_F(VirtualScannerTest, TimeOutsFollowTheTimeScale) {
 TEST_F(VirtualScannerTest, UnpluggedScannerFailsEveryTransfer) {
   Make("unplugged=1");
   EXPECT_FALSE(scanner_->plugged());
-  EXPECT_EQ(Out(104, {1}), TransferResult::kFailed);
+  EXPECT_EQ(Out(escape::kStartScan, {1}), TransferResult::kFailed);
   scanner_->SetPlugged(true);
-  EXPECT_EQ(Out(111, Words({4, 60})), TransferResult::kOk);
+  EXPECT_EQ(Out(escape::kAnnounceToScanner, Words({4, 60})), TransferResult::kOk);
 }
 
 TEST_F(VirtualScannerTest, LogsEveryTransferWithItsBytes) {
   const auto window = Words({100, 8, 0, 0, 600, 600, 1});
-  ASSERT_EQ(Out(100, window), TransferResult::kOk);
-  EXPECT_EQ(Out(100, Words({1, 2})), TransferResult::kFailed);
-  In(120, 48);
+  ASSERT_EQ(Out(escape::kSetScanWindow, window), TransferResult::kOk);
+  EXPECT_EQ(Out(escape::kSetScanWindow, Words({1, 2})), TransferResult::kFailed);
+  In(escape::kGetDeviceIdentity, 48);
   TransferResult result;
   Bulk(kBlockInEndpoint, 16, &result);
 

@@ -9,6 +9,7 @@
 
 #include "core/commands/checksum.h"
 #include "platform/clock/virtual_clock.h"
+#include "protocol/virtual_scanner.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/words.h"
 #include "usb_component/libusb_backend.h"
@@ -277,7 +278,7 @@ TEST(UsbDeviceOpenTest, DiagnosticsGoToStandardErrorAsWholeLines) {
 
 TEST(UsbBackendFactoryTest, EnvironmentChoosesTheBackend) {
   {
-    testing::ScopedEnv env("ORVIK_VIRTUAL_SCANNER", "model=61");
+    testing::ScopedEnv env(orvik::protocol::kVirtualScannerVariable, "model=61");
     auto backend = DefaultUsbBackendFactory()();
     ASSERT_NE(dynamic_cast<VirtualScannerBackend*>(backend.get()), nullptr);
     CUSBDevice device(std::move(backend), UsbPortSettings{}, nullptr);
@@ -287,12 +288,12 @@ TEST(UsbBackendFactoryTest, EnvironmentChoosesTheBackend) {
     EXPECT_EQ(identity[4], 61);
   }
   {
-    testing::ScopedEnv env("ORVIK_VIRTUAL_SCANNER", "model=oops");
+    testing::ScopedEnv env(orvik::protocol::kVirtualScannerVariable, "model=oops");
     CUSBDevice device(DefaultUsbBackendFactory()(), UsbPortSettings{}, nullptr);
     EXPECT_FALSE(device.OpenDevice());
   }
   {
-    testing::ScopedEnv env("ORVIK_VIRTUAL_SCANNER", nullptr);
+    testing::ScopedEnv env(orvik::protocol::kVirtualScannerVariable, nullptr);
     auto backend = DefaultUsbBackendFactory()();
     EXPECT_NE(dynamic_cast<LibusbBackend*>(backend.get()), nullptr);
   }

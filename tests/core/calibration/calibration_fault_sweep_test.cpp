@@ -139,7 +139,7 @@ TEST_F(FaultSweepTest, AFaultAtEveryTransferIsNeverCompleteWithAWrongBlock) {
         for (const auto& [id, bytes] : held)
           EXPECT_TRUE(bytes == reference.at(id)) << "block " << id;
         if (self) {
-          EXPECT_EQ(scanner_->RoutineStarts(kSelfCalibrationRoutine), 1u);
+          EXPECT_EQ(scanner_->RoutineStarts(protocol::routine::kSelfCalibration), 1u);
         }
         const auto current = link_->Current().Calibration();
         EXPECT_TRUE(std::ranges::equal(current, held.at(23)));

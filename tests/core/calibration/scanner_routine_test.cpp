@@ -19,7 +19,7 @@ using RoutineTest = CalibrationTest;
 
 TEST_F(RoutineTest, ControlRequestsPauseAroundTheRequestAndReportItsResult) {
   EXPECT_TRUE(SendControlValue(*link_, ui_, 1200));
-  EXPECT_TRUE(StartScannerRoutine(*link_, ui_, kAutoStitchRoutine));
+  EXPECT_TRUE(StartScannerRoutine(*link_, ui_, protocol::routine::kAutoStitch));
   EXPECT_TRUE(scanner_->Busy());
   wire_.refuse = [](int32_t) { return true; };
   EXPECT_FALSE(SendControlValue(*link_, ui_, -7));
@@ -84,7 +84,7 @@ TEST_F(RoutineTest, BusyWaitEndsOnReadyOnSilenceOrAtItsBound) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Make("selfcal_ms=" + std::to_string(c.busy_ms));
-    if (c.busy_ms > 0) StartScannerRoutine(*link_, ui_, kSelfCalibrationRoutine);
+    if (c.busy_ms > 0) StartScannerRoutine(*link_, ui_, protocol::routine::kSelfCalibration);
     wire_.lines.clear();
     size_t read = 0;
     const std::string answers = c.answers;
@@ -102,7 +102,7 @@ TEST_F(RoutineTest, BusyWaitEndsOnReadyOnSilenceOrAtItsBound) {
 
 TEST_F(RoutineTest, BusyWaitWithoutAPollIntervalStillEnds) {
   Make("selfcal_ms=600000");
-  StartScannerRoutine(*link_, ui_, kSelfCalibrationRoutine);
+  StartScannerRoutine(*link_, ui_, protocol::routine::kSelfCalibration);
   BusyWaitLimits limits;
   limits.poll_interval_ms = 0;
   limits.time_bound_ms = 50;

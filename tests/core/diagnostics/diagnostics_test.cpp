@@ -437,7 +437,7 @@ TEST(DiagnosticsFaultSweep, SuccessIsShownOnlyForWhatTheScannerHolds) {
       }
       result.messages = ui.Messages();
       result.transfers = scanner->transfers_answered() - start;
-      result.stitch_starts = scanner->RoutineStarts(kAutoStitchRoutine);
+      result.stitch_starts = scanner->RoutineStarts(protocol::routine::kAutoStitch);
       std::copy_n(scanner->Block(7)->bytes.begin(), result.after.size(), result.after.begin());
       return result;
     };

@@ -153,8 +153,8 @@ TEST(ScannerLinkConnect, ProtocolVersionZeroLeavesTheLinkUnconnected) {
   EXPECT_EQ(f.opened, (std::vector<std::string>{"usb"}));
   EXPECT_FALSE(link.IsConnected());
   EXPECT_EQ(link.ModelCode(), 0);
-  int32_t a, b, c, d;
-  EXPECT_FALSE(link.GetStatus(a, b, c, d));
+  protocol::ScannerStatus status;
+  EXPECT_FALSE(link.GetStatus(status));
   EXPECT_FALSE(link.StartScan());
 }
 
@@ -185,6 +185,40 @@ std::vector<uint8_t> ValidBlock(size_t length, uint8_t fill) {
   const uint32_t crc = commands::BlockCrc(block.data(), static_cast<int32_t>(length - 4));
   for (int i = 0; i < 4; ++i) block[length - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
   return block;
+}
+
+TEST(ScannerLinkStatus, FillsEachWordIntoItsNamedField) {
+  LinkFixture f;
+  auto link = f.Connected(40);
+  // Scan state: paper in, condition bit 0x40, word 2 says busy; data state: ended and aborted.
+  f.usb->Expect({1126, kZeroByte, 12, Words({0x01, 0x40, 2})});
+  f.usb->Expect({1113, kZeroByte, 8, Words({0, 0x11})});
+
+  protocol::ScannerStatus status;
+  ASSERT_TRUE(link->GetStatus(status));
+  EXPECT_EQ(status.abort_flags, 16);
+  EXPECT_EQ(status.conditions, 4);
+  EXPECT_EQ(status.scan_progress, 1);
+  EXPECT_EQ(status.state_flags, 0x05);
+  EXPECT_TRUE(status.PaperPresent());
+  EXPECT_TRUE(status.Busy());
+  EXPECT_TRUE(status.Aborted());
+  EXPECT_TRUE(status.Ended());
+}
+
+TEST(ScannerLinkStatus, ScanProgressKeepsItsValueWhenTheScannerReportsNone) {
+  LinkFixture f;
+  auto link = f.Connected(40);
+  f.usb->Expect({1126, kZeroByte, 12, Words({0, 0, 0})});
+  f.usb->Expect({1113, kZeroByte, 8, Words({0, 0})});
+
+  protocol::ScannerStatus status;
+  status.scan_progress = protocol::data_state::kScanStarted;
+  ASSERT_TRUE(link->GetStatus(status));
+  EXPECT_EQ(status.scan_progress, protocol::data_state::kScanStarted);
+  EXPECT_FALSE(status.Busy());
+  EXPECT_FALSE(status.PaperPresent());
+  EXPECT_FALSE(status.Aborted());
 }
 
 TEST(ScannerLinkBlocks, ReadsAValidSettingsBlockSilently) {

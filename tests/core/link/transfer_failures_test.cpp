@@ -184,8 +184,8 @@ TEST_F(TransferFailures, TheCommandSetPassesEveryFailureUp) {
        }},
       {"GetStatus", TransferKind::kControlIn,
        [](ScannerLink& l) {
-         int32_t a = 0, b = 0, c = 0, d = 0;
-         return l.GetStatus(a, b, c, d);
+         protocol::ScannerStatus status;
+         return l.GetStatus(status);
        }},
   };
   for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 
 #include "platform/com/com_runtime.h"
 #include "platform/com/registration.h"
+#include "protocol/virtual_scanner.h"
 #include "tests/usb_component/server/recording_component.h"
 #include "tests/usb_component/server/server_fixture.h"
 
@@ -64,7 +65,7 @@ TEST_F(CommandUsbTest, OpensTheBuiltComponentAndAddsTheFamilyBase) {
 }
 
 TEST_F(CommandUsbTest, ModelCodeNeverChangesTheFamily) {
-  ScopedEnv model("ORVIK_VIRTUAL_SCANNER", "model=90");
+  ScopedEnv model(orvik::protocol::kVirtualScannerVariable, "model=90");
   CCommandUSB transport;
   ASSERT_TRUE(transport.Open());
   EXPECT_EQ(transport.FamilyBase(), 1000);

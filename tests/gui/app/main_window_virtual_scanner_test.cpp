@@ -12,6 +12,7 @@
 #include "core/settings/xml_app_settings.h"
 #include "gui/app/plenvo4utility_app.h"
 #include "gui/app/plenvo4utility_dlg.h"
+#include "protocol/virtual_scanner.h"
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
@@ -48,7 +49,7 @@ class MainWindowOnVirtualScanner : public ::testing::Test {
 };
 
 TEST_F(MainWindowOnVirtualScanner, StartsShowsTheScannerAndWritesThePowerSaveTime) {
-  ScopedEnv profile("ORVIK_VIRTUAL_SCANNER", "model=61,firmware=2.10");
+  ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, "model=61,firmware=2.10");
   CPlenvo4utilityDlg window(Services());
   ASSERT_TRUE(window.Initialise()) << (ui_.Messages().empty() ? "" : ui_.Messages().back());
   EXPECT_EQ(Control<QLineEdit>(window, 1062)->text(), "Kelto Brisko 42 M");
@@ -85,7 +86,7 @@ TEST_F(MainWindowOnVirtualScanner, RefusalsEndWithStatusZero) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.profile);
-    ScopedEnv profile("ORVIK_VIRTUAL_SCANNER", c.profile);
+    ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, c.profile);
     ScopedEnv registration("ORVIK_COM_SYSTEM_REGISTRATION",
                            c.registration ? c.registration : ORVIK_COM_BUILD_REGISTRATION);
     ScriptedOperator ui;
@@ -101,7 +102,7 @@ TEST_F(MainWindowOnVirtualScanner, RefusalsEndWithStatusZero) {
 
 TEST_F(MainWindowOnVirtualScanner, CalibrateRunsAHostCalibrationAndOffersItsReport) {
   // Firmware 1.03 calibrates on the host; time_scale=0 makes the scanner scan at once.
-  ScopedEnv profile("ORVIK_VIRTUAL_SCANNER", "time_scale=0,dim_pixels=3,seed=5");
+  ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, "time_scale=0,dim_pixels=3,seed=5");
   MainWindowServices services = Services();
   QString report_name;
   int report_tabs = 0;

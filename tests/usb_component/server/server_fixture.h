@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/com/com_runtime.h"
+#include "protocol/virtual_scanner.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvik::testing {
@@ -39,7 +40,7 @@ class ServerFixture : public ::testing::Test {
   ServerFixture()
       : system_("ORVIK_COM_SYSTEM_REGISTRATION", std::string(BuildRegistrationFile()).c_str()),
         user_("XDG_CONFIG_HOME", (dir_ / "config").c_str()),
-        scanner_("ORVIK_VIRTUAL_SCANNER", "model=42") {}
+        scanner_(orvik::protocol::kVirtualScannerVariable, "model=42") {}
 
   void SetUp() override {
     ASSERT_NE(ServerLibrary(), nullptr) << ::dlerror();

@@ -1,10 +1,10 @@
-#include "platform/scanner_facts/model_table.h"
+#include "protocol/model_table.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
-namespace orvik::facts {
+namespace orvik::protocol {
 namespace {
 
 TEST(ModelTable, RowsAreOrderedAndEachNamedRowNamesEveryCode) {
@@ -83,4 +83,4 @@ TEST(ModelTable, NamesByCode) {
 }
 
 }  // namespace
-}  // namespace orvik::facts
+}  // namespace orvik::protocol

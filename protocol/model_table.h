@@ -13,7 +13,7 @@
 #include <span>
 #include <string_view>
 
-namespace orvik::facts {
+namespace orvik::protocol {
 
 enum class Support { kUnsupported, kSupported };
 
@@ -77,4 +77,4 @@ constexpr std::string_view ModelNameOf(int32_t model_code) {
   return index < row.names.size() ? row.names[index] : std::string_view{};
 }
 
-}  // namespace orvik::facts
+}  // namespace orvik::protocol

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace orvik::facts::block {
+namespace orvik::protocol::block {
 
 inline constexpr int32_t kFirmwareImage1 = 1;
 inline constexpr int32_t kFirmwareImage2 = 2;
@@ -18,4 +18,4 @@ inline constexpr int32_t kColourCorrection1200 = 12;
 inline constexpr int32_t kGreyCorrection1200 = 13;
 inline constexpr int32_t kCalibration = 23;
 
-}  // namespace orvik::facts::block
+}  // namespace orvik::protocol::block
