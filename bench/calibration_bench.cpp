@@ -18,7 +18,7 @@
 #include "core/calibration/calibrator.h"
 #include "core/link/scanner_link.h"
 #include "core/operator/quiet_operator.h"
-#include "core/transport/scanner_command.h"
+#include "core/transport/scanner_transport.h"
 #include "protocol/block_layouts.h"
 #include "protocol/escape_codes.h"
 

@@ -29,9 +29,9 @@
 #include "simulator/scanner_profile.h"
 #include "simulator/virtual_scanner.h"
 #include "tests/support/words.h"
+#include "usb_component/escape_dispatcher.h"
 #include "usb_component/usb_backend.h"
 #include "usb_component/usb_backend_factory.h"
-#include "usb_component/usb_simple_coms.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the checksum verdict of each.
 // orvik-cli blocks read ID LENGTH [-o FILE]: the raw bytes of any block the scanner keeps.
 
-#include "cli/scanner_command.h"
+#include "cli/device_command.h"
 
 namespace orvik::cli {
 

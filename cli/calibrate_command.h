@@ -2,7 +2,7 @@
 // orvik-cli calibrate: the main window's Calibrate button from a terminal, with an optional
 // report of what a host calibration measured.
 
-#include "cli/scanner_command.h"
+#include "cli/device_command.h"
 
 namespace orvik::cli {
 

@@ -11,7 +11,7 @@
 #include "core/operator/pause_service.h"
 #include "core/operator/terminal_operator.h"
 #include "core/operator/terminal_pause_service.h"
-#include "core/session/main_window_texts.h"
+#include "core/session/display_texts.h"
 #include "core/session/virtual_time_scale.h"
 #include "platform/clock/system_clock.h"
 #include "protocol/virtual_scanner.h"

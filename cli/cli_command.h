@@ -4,7 +4,7 @@
 // A command declares what it takes (cli/command_declaration.h); the program parses the command
 // line against the declaration, prints the usage and the help from it, asks for the factory
 // password when the form is behind it, and only then calls Execute with the parsed command. A
-// command that talks to the scanner derives from ScannerCommand (cli/scanner_command.h), which
+// command that talks to the scanner derives from ScannerCommand (cli/device_command.h), which
 // opens the session and passes it to the command's Run.
 
 #include <functional>

@@ -2,7 +2,7 @@
 // orvik-cli diagnostics [--autocorrect]: the "Run diagnostics" button of the diagnostics page,
 // with the values out of range named and an exit status a script can use.
 
-#include "cli/scanner_command.h"
+#include "cli/device_command.h"
 
 namespace orvik::cli {
 

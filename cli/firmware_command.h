@@ -15,7 +15,7 @@
 // check and update ignore "AutoUpdateActive": that setting governs the check at the start of
 // the dialog application, while these run because someone asked for them.
 
-#include "cli/scanner_command.h"
+#include "cli/device_command.h"
 
 namespace orvik::cli {
 

@@ -1,7 +1,7 @@
 #include "cli/info_command.h"
 
 #include "cli/json_output.h"
-#include "core/session/main_window_texts.h"
+#include "core/session/display_texts.h"
 #include "core/session/power_save.h"
 
 namespace orvik::cli {

@@ -2,7 +2,7 @@
 // orvik-cli info: finds and identifies the scanner as the main window's start-up does, and
 // prints what the main window shows.
 
-#include "cli/scanner_command.h"
+#include "cli/device_command.h"
 
 namespace orvik::cli {
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "core/adjustments/manual_stitch.h"
+#include "core/adjustments/paper_staging.h"
+#include "core/adjustments/rewind_speed.h"
 #include "core/link/settings_fields.h"
 #include "core/operator/range_message.h"
-#include "core/pages/manual_stitch.h"
-#include "core/pages/paper_staging.h"
-#include "core/pages/rewind_speed.h"
 #include "core/session/power_save.h"
 
 namespace orvik::cli {

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/scanner_command.h"
+#include "cli/device_command.h"
 
 namespace orvik::cli {
 

@@ -4,10 +4,10 @@
 
 #include "cli/command_arguments.h"
 #include "cli/json_output.h"
+#include "core/adjustments/manual_stitch.h"
 #include "core/diagnostics/diagnostics.h"
 #include "core/link/settings_fields.h"
 #include "core/operator/string_table.h"
-#include "core/pages/manual_stitch.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
 

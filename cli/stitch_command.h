@@ -2,7 +2,7 @@
 // orvik-cli stitch show | set | auto: the stitch values of the "Manual Stitch" page and the
 // automatic stitch of the diagnostics page.
 
-#include "cli/scanner_command.h"
+#include "cli/device_command.h"
 
 namespace orvik::cli {
 

@@ -32,9 +32,9 @@
 #include "platform/clock/virtual_clock.h"
 #include "simulator/scanner_profile.h"
 #include "simulator/virtual_scanner.h"
+#include "usb_component/escape_dispatcher.h"
 #include "usb_component/trace_maker.h"
 #include "usb_component/usb_backend_factory.h"
-#include "usb_component/usb_simple_coms.h"
 
 namespace {
 

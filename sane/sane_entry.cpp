@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/session/main_window_texts.h"
+#include "core/session/display_texts.h"
 #include "sane/backend_log.h"
 #include "sane/scanner_device.h"
 

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "core/calibration/calibration_sequence.h"
-#include "core/session/main_window_texts.h"
+#include "core/session/display_texts.h"
 #include "core/session/program_link.h"
 #include "core/session/virtual_time_scale.h"
 #include "core/settings/connection_settings.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/ethernet/escape_server.h"
-#include "usb_component/usb_simple_coms.h"
+#include "usb_component/escape_dispatcher.h"
 
 namespace orvik::sim {
 

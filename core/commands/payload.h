@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/transport/scanner_command.h"
+#include "core/transport/scanner_transport.h"
 #include "platform/bytes/little_endian.h"
 
 namespace orvik::commands {

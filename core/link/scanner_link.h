@@ -22,11 +22,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/commands/plenvo_functions.h"
+#include "core/commands/command_set.h"
 #include "core/operator/operator_interface.h"
 #include "core/operator/translatable.h"
 #include "core/settings/connection_settings.h"
-#include "core/transport/scanner_command.h"
+#include "core/transport/scanner_transport.h"
 #include "protocol/block_ids.h"
 #include "protocol/block_layouts.h"
 #include "protocol/scanner_status.h"

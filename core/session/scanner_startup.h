@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/commands/plenvo_functions.h"
+#include "core/commands/command_set.h"
 #include "core/link/scanner_link.h"
 #include "core/operator/operator_interface.h"
 

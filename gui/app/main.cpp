@@ -10,7 +10,7 @@
 #include "core/session/virtual_time_scale.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
-#include "gui/app/plenvo4utility_app.h"
+#include "gui/app/application.h"
 #include "gui/widgets/qt_operator.h"
 #include "gui/widgets/qt_pause_service.h"
 #include "platform/files/standard_fds.h"

@@ -1,9 +1,9 @@
 #include "gui/pages/factory_sheet.h"
 
 #include "core/operator/string_table.h"
-#include "gui/pages/norm_stitch_dlg.h"
-#include "gui/pages/paper_control.h"
-#include "gui/pages/tab_sheet_class.h"
+#include "gui/pages/manual_stitch_page.h"
+#include "gui/pages/paper_staging_page.h"
+#include "gui/pages/sheet_tabs.h"
 #include "gui/widgets/qt_strings.h"
 #include "ui_factory_sheet.h"
 

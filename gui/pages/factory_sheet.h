@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "core/pages/page_services.h"
+#include "core/adjustments/page_services.h"
 
 namespace Ui {
 class CFactorySheet;

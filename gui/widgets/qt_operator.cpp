@@ -8,8 +8,8 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
-#include "gui/widgets/calibrate_dialog.h"
 #include "gui/widgets/qt_strings.h"
+#include "gui/widgets/target_prompt.h"
 
 namespace orvik::ui {
 namespace {

@@ -19,8 +19,8 @@
 #include "tests/core/firmware/https_test_server.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/temp_dir.h"
+#include "usb_component/escape_dispatcher.h"
 #include "usb_component/usb_backend_factory.h"
-#include "usb_component/usb_simple_coms.h"
 
 namespace orvik::cli {
 namespace {

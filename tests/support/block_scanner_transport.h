@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/link/scanner_link.h"
-#include "core/transport/scanner_command.h"
+#include "core/transport/scanner_transport.h"
 
 namespace orvik::testing {
 

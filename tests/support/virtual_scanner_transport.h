@@ -10,7 +10,7 @@
 #include "core/link/scanner_link.h"
 #include "platform/clock/virtual_clock.h"
 #include "simulator/virtual_scanner.h"
-#include "usb_component/usb_simple_coms.h"
+#include "usb_component/escape_dispatcher.h"
 
 namespace orvik::testing {
 

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/transport/command_tcip.h"
+#include "core/transport/ethernet_transport.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/ethernet/ethernet_coms.h"
 #include "platform/ethernet/socket_io.h"

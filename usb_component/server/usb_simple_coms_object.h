@@ -13,7 +13,7 @@
 
 #include "platform/com/class_factory.h"
 #include "platform/com/dispatcher.h"
-#include "usb_component/usb_simple_coms.h"
+#include "usb_component/escape_dispatcher.h"
 #include "usb_component/usb_simple_coms_ids.h"
 
 namespace orvik::usb::server {

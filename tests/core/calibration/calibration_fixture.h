@@ -19,11 +19,11 @@
 
 #include "core/link/scanner_link.h"
 #include "core/operator/quiet_operator.h"
-#include "core/transport/scanner_command.h"
+#include "core/transport/scanner_transport.h"
 #include "platform/clock/virtual_clock.h"
 #include "simulator/virtual_scanner.h"
 #include "tests/support/temp_dir.h"
-#include "usb_component/usb_simple_coms.h"
+#include "usb_component/escape_dispatcher.h"
 
 namespace orvik::calibration::testing {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/commands/checksum.h"
-#include "tests/support/fake_scanner_command.h"
+#include "tests/support/fake_scanner_transport.h"
 #include "tests/support/scripted_operator.h"
 
 namespace orvik::link {

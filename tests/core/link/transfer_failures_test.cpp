@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/commands/checksum.h"
-#include "core/commands/plenvo_functions.h"
+#include "core/commands/command_set.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "core/link/scanner_link.h"

@@ -1,6 +1,8 @@
 // The main window over a scanner that serves blocks, with a scripted operator and settings files
 // in a temporary folder.
 
+#include "gui/app/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,10 +14,9 @@
 #include <QTest>
 
 #include "core/link/scanner_blocks.h"
-#include "core/session/main_window_texts.h"
+#include "core/session/display_texts.h"
 #include "core/settings/xml_app_settings.h"
-#include "gui/app/plenvo4utility_app.h"
-#include "gui/app/plenvo4utility_dlg.h"
+#include "gui/app/application.h"
 #include "gui/widgets/qt_pause_service.h"
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/qt_controls.h"

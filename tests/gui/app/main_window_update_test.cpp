@@ -17,7 +17,7 @@
 
 #include "core/session/update_question.h"
 #include "core/settings/xml_app_settings.h"
-#include "gui/app/plenvo4utility_dlg.h"
+#include "gui/app/main_window.h"
 #include "gui/widgets/input_hold.h"
 #include "gui/widgets/qt_operator.h"
 #include "gui/widgets/qt_pause_service.h"

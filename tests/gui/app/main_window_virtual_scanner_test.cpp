@@ -10,8 +10,8 @@
 
 #include "core/link/scanner_blocks.h"
 #include "core/settings/xml_app_settings.h"
-#include "gui/app/plenvo4utility_app.h"
-#include "gui/app/plenvo4utility_dlg.h"
+#include "gui/app/application.h"
+#include "gui/app/main_window.h"
 #include "protocol/virtual_scanner.h"
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"

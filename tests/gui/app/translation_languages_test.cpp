@@ -13,8 +13,8 @@
 
 #include "core/operator/string_table.h"
 #include "core/settings/xml_app_settings.h"
-#include "gui/app/plenvo4utility_app.h"
-#include "gui/app/plenvo4utility_dlg.h"
+#include "gui/app/application.h"
+#include "gui/app/main_window.h"
 #include "gui/widgets/qt_operator.h"
 #include "tests/support/no_pauses.h"
 #include "tests/support/qt_controls.h"

@@ -11,7 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "gui/widgets/calibrate_dialog.h"
+#include "gui/widgets/target_prompt.h"
 #include "tests/support/qt_controls.h"
 
 namespace orvik::ui {

@@ -1,0 +1,45 @@
+#include "core/adjustments/block_page.h"
+
+#include <array>
+
+#include "core/operator/string_table.h"
+
+namespace orvik::pages {
+namespace {
+
+constexpr std::array<uint8_t, link::kCalibrationBlockLength> kNoBlock{};
+
+}  // namespace
+
+bool BlockPage::ReadBlocks(PageBlocks blocks) {
+  settings_ok_ = calibration_ok_ = false;
+  if (link_ == nullptr) return false;
+  const bool calibration = blocks == PageBlocks::kSettingsAndCalibration;
+  settings_ok_ = link_->Current().ReadSettings();
+  if (calibration) calibration_ok_ = link_->Current().ReadCalibration();
+  return settings_ok_ && (!calibration || calibration_ok_);
+}
+
+bool BlockPage::SettingsReady() {
+  if (settings_ok_) return true;
+  ui_.ShowMessage(ui::ids::kUsbReadFailure);
+  return false;
+}
+
+bool BlockPage::CalibrationReady() {
+  if (calibration_ok_) return true;
+  ui_.ShowMessage(ui::ids::kUsbReadFailure);
+  return false;
+}
+
+std::span<const uint8_t, link::kSettingsBlockLength> BlockPage::Settings() const {
+  if (link_ == nullptr) return std::span(kNoBlock).first<link::kSettingsBlockLength>();
+  return link_->Current().Settings();
+}
+
+std::span<const uint8_t, link::kCalibrationBlockLength> BlockPage::Calibration() const {
+  if (link_ == nullptr) return kNoBlock;
+  return link_->Current().Calibration();
+}
+
+}  // namespace orvik::pages

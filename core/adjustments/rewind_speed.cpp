@@ -1,0 +1,21 @@
+#include "core/adjustments/rewind_speed.h"
+
+#include "core/link/scanner_blocks.h"
+
+namespace orvik::pages {
+
+namespace cb = link::calibration_block;
+
+bool RewindSpeed::Fast() const {
+  return link::BlockWord(Calibration(), cb::kRewindSpeed) != kRewindSlow;
+}
+
+bool RewindSpeed::SetSpeed(Rewind speed) {
+  if (!CalibrationReady()) return false;
+  ui::WaitCursor wait(Ui());
+  link::SetBlockWord(Current().Calibration(), cb::kRewindSpeed,
+                     speed == Rewind::kFast ? kRewindFast : kRewindSlow);
+  return Current().SendCalibration(Ui().Pauses());
+}
+
+}  // namespace orvik::pages

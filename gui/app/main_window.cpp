@@ -1,0 +1,279 @@
+#include "gui/app/main_window.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <string>
+
+#include "core/calibration/calibration_report.h"
+#include "core/calibration/calibration_sequence.h"
+#include "core/firmware/web_settings.h"
+#include "core/link/current_blocks.h"
+#include "core/operator/string_table.h"
+#include "core/operator/translatable.h"
+#include "core/session/display_texts.h"
+#include "core/session/power_save.h"
+#include "core/session/program_link.h"
+#include "core/session/scanner_startup.h"
+#include "core/session/update_question.h"
+#include "core/settings/factory_password.h"
+#include "core/settings/program_settings.h"
+#include "gui/app/about_dlg.h"
+#include "gui/app/calibration_report_dlg.h"
+#include "gui/app/program_icons.h"
+#include "gui/pages/factory_password_dialog.h"
+#include "gui/pages/factory_sheet.h"
+#include "gui/pages/user_sheet.h"
+#include "gui/widgets/input_hold.h"
+#include "gui/widgets/integer_box.h"
+#include "gui/widgets/qt_pause_service.h"
+#include "gui/widgets/qt_strings.h"
+#include "ui_main_window.h"
+
+namespace orvik::app {
+namespace {
+
+// The model field: a model's name as it is, "no scanner" in the language in use.
+QString ModelText(int32_t model_code) {
+  const std::string name = ModelName(model_code);
+  return QCoreApplication::translate(ui::kFixedTextContext, name.c_str());
+}
+
+}  // namespace
+
+CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* parent)
+    : QDialog(parent),
+      services_(std::move(services)),
+      ui_(std::make_unique<Ui::CPlenvo4utilityDlg>()),
+      menu_bar_(new QMenuBar(this)),
+      update_timer_(new QTimer(this)) {
+  ui_->setupUi(this);
+  ui_->window_layout->setMenuBar(menu_bar_);
+  // The status line below the controls, where the progress of long procedures shows. It keeps
+  // its height when empty, so nothing moves when progress appears.
+  auto* status_line = new QWidget(this);
+  status_line->setObjectName(QString::fromLatin1(ui::QtPauseService::kStatusLineName));
+  auto* status_layout = new QHBoxLayout(status_line);
+  status_layout->setContentsMargins(12, 4, 12, 8);
+  status_line->setFixedHeight(44);
+  ui_->window_layout->addWidget(status_line);
+  connect(ui_->apply_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnApply);
+  connect(ui_->utilities_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnUtilities);
+  connect(ui_->help_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnHelp);
+  connect(ui_->exit_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::reject);
+  connect(ui_->calibrate_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnCalibrate);
+  update_timer_->setSingleShot(true);
+  update_timer_->setTimerType(Qt::PreciseTimer);
+  connect(update_timer_, &QTimer::timeout, this, &CPlenvo4utilityDlg::OnUpdateTimer);
+}
+
+CPlenvo4utilityDlg::~CPlenvo4utilityDlg() {
+  // The web check is bounded in time; its answer no longer matters.
+  if (update_check_) update_check_->wait();
+}
+
+pages::PageServices CPlenvo4utilityDlg::SheetServices() const {
+  pages::PageServices services;
+  services.ui = services_.ui;
+  services.link = link_;
+  services.routine_time_limit_ms = settings::RoutineTimeLimitMs(*services_.settings_xml);
+  return services;
+}
+
+bool CPlenvo4utilityDlg::Initialise() {
+  ui::IOperatorInterface& ui = *services_.ui;
+
+  // The window's own texts share the context of its captions (the .ui class name).
+  // Linux windows have no system menu to extend: the about box goes into a Help menu, beside the
+  // online help, where desktop programs keep it.
+  const QString about_text = ui::TableText(ui::ids::kAboutMenuItem);
+  QMenu* help_menu = menu_bar_->addMenu(QCoreApplication::translate("CPlenvo4utilityDlg", "&Help"));
+  help_menu->addAction(QCoreApplication::translate("CPlenvo4utilityDlg", "Online &Help"), this,
+                       &CPlenvo4utilityDlg::OnHelp);
+  if (!about_text.isEmpty()) {
+    help_menu->addSeparator();
+    help_menu->addAction(about_text, this, &CPlenvo4utilityDlg::OnAbout);
+  }
+
+  setWindowIcon(ProgramIcon());
+  ui_->help_button->setIcon(HelpIcon());
+  ui_->help_button->setIconSize(QSize(32, 32));
+  ui_->help_button->setToolTip(ui_->help_button->text());
+  ui_->help_button->setAccessibleName(ui_->help_button->text());
+  ui_->help_button->setText(QString());
+
+  link_ = &OpenProgramLink(ui, services_.make_link(ui), services_.load_connection_settings);
+
+  const StartupResult startup = IdentifyScanner(*link_, ui);
+  if (startup.Refused()) return false;
+  power_save_minutes_ = PowerSaveMinutes(startup.settings);
+  version_text_ = QString::fromStdString(UtilityVersionText());
+  auto_update_ =
+      StartupUpdateBookkeeping(*services_.settings_xml, *services_.scanner_xml, services_.today());
+
+  if (startup.device_info_read) {
+    firmware_text_ = QString::fromStdString(FirmwareText(startup.device_info.firmware_version));
+    model_text_ = ModelText(startup.device_info.model_code);
+  } else {
+    firmware_text_.clear();
+    model_text_ = ModelText(0);  // "no scanner"
+  }
+
+  update_pending_ = false;
+  update_cancelled_ = false;
+  since_startup_.start();
+  if (auto_update_ == 1) {
+    StartUpdateCheck(startup.device_info_read
+                         ? std::optional<int32_t>(startup.device_info.firmware_version)
+                         : std::nullopt);
+  }
+  ShowFields();
+  ui_->utilities_button->setFocus();
+  return true;
+}
+
+void CPlenvo4utilityDlg::StartUpdateCheck(std::optional<int32_t> firmware_version) {
+  // Everything the check needs is taken here, on the window's thread; the thread itself touches
+  // neither the settings store nor the scanner link.
+  std::function<bool()> check = [check_web = services_.check_web_firmware,
+                                 web = firmware::ReadWebSettings(*services_.settings_xml),
+                                 firmware_version] { return check_web(web, firmware_version); };
+  auto newer = std::make_shared<std::atomic<bool>>(false);
+  update_check_.reset(QThread::create(
+      [check = std::move(check), newer] { *newer = StartupUpdateCheck(1, check); }));
+  connect(update_check_.get(), &QThread::finished, this,
+          [this, newer] { OnUpdateCheckAnswered(*newer); });
+  update_check_->start();
+}
+
+void CPlenvo4utilityDlg::OnUpdateCheckAnswered(bool newer) {
+  update_check_->wait();
+  update_check_.reset();
+  if (update_cancelled_ || !newer) return;
+  update_pending_ = true;
+  // Two seconds after the start-up, or at once when the answer took longer.
+  update_timer_->start(
+      static_cast<int>(std::max<qint64>(0, kUpdateTimerMs - since_startup_.elapsed())));
+}
+
+void CPlenvo4utilityDlg::ClearUpdatePending() {
+  update_pending_ = false;
+  update_cancelled_ = true;
+}
+
+void CPlenvo4utilityDlg::OnUpdateTimer() {
+  update_timer_->stop();
+  // Fired inside a pause of a running procedure: the question waits for its end, when it can
+  // be answered.
+  if (ui::InputHeld()) {
+    ui::WhenInputFree(this, [this] { OnUpdateTimer(); });
+    return;
+  }
+  // The timer runs only after a start-up that opened the link.
+  UpdateTimerFired(update_pending_, *services_.ui, [this] {
+    services_.download_and_install_firmware(*services_.settings_xml, *link_, *services_.ui);
+  });
+}
+
+void CPlenvo4utilityDlg::ShowFields() {
+  ui_->model_edit->setText(model_text_);
+  ui_->firmware_edit->setText(firmware_text_);
+  ui_->version_edit->setText(version_text_);
+  ui_->power_save_edit->setText(QString::number(power_save_minutes_));
+}
+
+void CPlenvo4utilityDlg::TakePowerSaveField() {
+  ui::TakeIntegerBox(*ui_->power_save_edit, {kMinPowerSaveMinutes, kMaxPowerSaveMinutes},
+                     *services_.ui, power_save_minutes_);
+}
+
+void CPlenvo4utilityDlg::OnApply() {
+  ClearUpdatePending();
+  ui::IOperatorInterface& ui = *services_.ui;
+  ui::WaitCursor wait(ui);
+  TakePowerSaveField();
+  wait.Restore();
+  if (link_ == nullptr) return;
+  ApplyPowerSave(link_->Current(), ui, power_save_minutes_);  // the result is not examined
+}
+
+void CPlenvo4utilityDlg::OnCalibrate() {
+  if (link_ == nullptr) return;
+  ui::IOperatorInterface& ui = *services_.ui;
+  calibration::CalibrationReport report;
+  calibration::CalibrationOptions options;
+  options.self_calibration_bound_ms = settings::RoutineTimeLimitMs(*services_.settings_xml);
+  options.clear_update_pending = [this] { ClearUpdatePending(); };
+  options.table_observer = [&report](const calibration::PixelCorrectionTable& table) {
+    report.Add(table);
+  };
+  const calibration::CalibrationOutcome outcome =
+      calibration::RunCalibrationSequence(*link_, ui, options);
+  ui.Pauses().EndProgress();
+  if (outcome.path != calibration::CalibrationPath::kHostCalibration || report.empty()) return;
+  if (!ui.AskYesNoText(kShowReportQuestion)) return;
+  CCalibrationReportDlg dialog(std::move(report), this);
+  services_.run_modal(dialog);
+}
+
+void CPlenvo4utilityDlg::OnUtilities() {
+  pages::CUtilitiesDlg sheet(SheetServices(), this);
+  services_.run_modal(sheet);
+}
+
+void CPlenvo4utilityDlg::OnHelp() {
+  // The service web server's help pages when one is set, else the manual shipped with us.
+  QUrl address(QString::fromStdString(settings::HelpAddress(*services_.settings_xml)));
+  if (address.isEmpty()) {
+    const auto manual = settings::UserManualFile();
+    if (!manual) return;  // nothing to open; not reported, as a failed open is not
+    address = QUrl::fromLocalFile(QString::fromStdString(manual->string()));
+  }
+  services_.open_url(address);
+}
+
+void CPlenvo4utilityDlg::OnAbout() {
+  CAboutDlg about(this);
+  services_.run_modal(about);
+}
+
+void CPlenvo4utilityDlg::OnPassword() {
+  ClearUpdatePending();
+  pages::CPassDlg password(
+      [this](std::string_view typed) {
+        return settings::FactoryPasswordMatches(*services_.settings_xml, typed);
+      },
+      this);
+  services_.run_modal(password);
+  if (!password.Matched()) return;
+  pages::CFactorySheet sheet(SheetServices(), this);
+  services_.run_modal(sheet);
+}
+
+void CPlenvo4utilityDlg::reject() {
+  ClearUpdatePending();
+  QDialog::reject();
+}
+
+void CPlenvo4utilityDlg::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::RightButton) {
+    QDialog::mousePressEvent(event);
+    return;
+  }
+  // Only the window's own surface: a press on a button or an edit box belongs to that control.
+  QWidget* under = childAt(event->position().toPoint());
+  if (qobject_cast<QAbstractButton*>(under) != nullptr ||
+      qobject_cast<QLineEdit*>(under) != nullptr) {
+    return;
+  }
+  event->accept();
+  OnPassword();
+}
+
+}  // namespace orvik::app

@@ -1,0 +1,111 @@
+#pragma once
+// CPlenvo4utilityDlg: the utility's main window (template 102).
+//
+// Initialise runs the start-up: connection settings, the program-wide scanner link, the scanner
+// check (refusing a missing or unsupported scanner, or an unreadable calibration block, with a
+// message), the power-save time, the versions and model, and the automatic-update bookkeeping.
+// Afterwards every action is an event that runs to its end: Apply writes the power-save time,
+// "Utilities" opens the user sheet, Help opens the online help, a right-button press on the
+// window's own surface asks for the factory password, Exit (or Escape, or the close box) ends
+// the program. The about box is in the window's Help menu.
+//
+// UpdatePending (a firmware-update question is due) is set when automatic updates are on and
+// the maker's server publishes newer firmware; timer 1 then asks about it two seconds after the
+// start-up (update_question.h), or as soon as the answer is in when the server took longer. The
+// web check runs on a thread of its own, so the window keeps painting and answering meanwhile.
+// Apply, Exit and the right-button press clear UpdatePending (also while the check still runs:
+// its answer then asks nothing); Utilities, Help and the about box leave it alone. The
+// question never opens inside a pause of a running procedure: it waits until the pause is
+// over (input_hold.h). Progress of long procedures shows in a status line below the controls.
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QThread>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "core/adjustments/page_services.h"
+#include "core/link/scanner_link.h"
+#include "core/operator/translatable.h"
+#include "gui/app/main_window_services.h"
+
+namespace Ui {
+class CPlenvo4utilityDlg;
+}
+class QMenuBar;
+class QTimer;
+
+namespace orvik::app {
+
+class CPlenvo4utilityDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Every service must be set (ProgramWindowServices); `ui` and the settings stores must outlive
+  // the window.
+  explicit CPlenvo4utilityDlg(MainWindowServices services, QWidget* parent = nullptr);
+  ~CPlenvo4utilityDlg() override;
+
+  // The start-up sequence. False when the program must end: the refusal's message has been shown
+  // and the caller ends with exit status 0 without showing the window.
+  bool Initialise();
+
+  bool UpdatePending() const { return update_pending_; }
+  // True while the start-up's web check has not answered yet.
+  bool UpdateCheckRunning() const { return update_check_ != nullptr; }
+  // Set by the automatic-update check when a question is due.
+  void SetUpdatePending(bool pending) { update_pending_ = pending; }
+
+  // After a host calibration the window offers its report with this question.
+  static constexpr std::string_view kShowReportQuestion = ORVIK_TRANSLATE_NOOP(
+      "FixedText", "Show the calibration report (black level and gain across the line)?");
+
+  // The actions, as the buttons and the mouse start them.
+  // Calibrate (1000): the calibration sequence; after a host calibration, the report's plot.
+  void OnCalibrate();
+  void OnApply();
+  void OnUtilities();
+  void OnHelp();
+  void OnAbout();
+  void OnPassword();
+  // Exit, the Escape key and the close box.
+  void reject() override;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  // What the sheets' pages act through.
+  pages::PageServices SheetServices() const;
+  // Takes the power-save box into the field as the view checks it; tells the person when the
+  // text is not an integer within kMinPowerSaveMinutes to kMaxPowerSaveMinutes (an unreadable text
+  // leaves the field as it was).
+  void TakePowerSaveField();
+  void ShowFields();
+  // Timer 1: the firmware-update question.
+  void OnUpdateTimer();
+  // Starts the web check on its own thread; `firmware_version` is the scanner's version number
+  // read at start-up, if it was.
+  void StartUpdateCheck(std::optional<int32_t> firmware_version);
+  void OnUpdateCheckAnswered(bool newer);
+  // Apply, Exit, the right-button press and the calibration: no question after this.
+  void ClearUpdatePending();
+
+  MainWindowServices services_;
+  std::unique_ptr<Ui::CPlenvo4utilityDlg> ui_;
+  QMenuBar* menu_bar_;
+  link::ScannerLink* link_ = nullptr;
+  int32_t power_save_minutes_ = 0;
+  int32_t auto_update_ = 0;
+  QString firmware_text_;
+  QString model_text_;
+  QString version_text_;
+  bool update_pending_ = false;
+  bool update_cancelled_ = false;  // cleared while the web check ran
+  QTimer* update_timer_;
+  QElapsedTimer since_startup_;
+  std::unique_ptr<QThread> update_check_;
+};
+
+}  // namespace orvik::app

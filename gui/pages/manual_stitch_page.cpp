@@ -1,0 +1,92 @@
+#include "gui/pages/manual_stitch_page.h"
+
+#include "gui/widgets/integer_box.h"
+#include "ui_manual_stitch_page.h"
+
+namespace orvik::pages {
+
+CNormStitchDlg::CNormStitchDlg(const PageServices& services, QWidget* parent)
+    : QWidget(parent),
+      ui_(std::make_unique<Ui::CNormStitchDlg>()),
+      operator_(*services.ui),
+      stitch_(services.link, *services.ui) {
+  ui_->setupUi(this);
+  stitch_boxes_ = {ui_->right_left_edit_0, ui_->right_left_edit_1, ui_->right_left_edit_2,
+                   ui_->right_left_edit_3, ui_->right_left_edit_4, ui_->front_back_edit_0,
+                   ui_->front_back_edit_1, ui_->front_back_edit_2, ui_->front_back_edit_3,
+                   ui_->front_back_edit_4};
+  stitch_.Open();
+  stitch_values_ = stitch_.Stitch(StitchResolution::k600Dpi);
+  motor_speed_ = stitch_.MotorSpeed();
+  load_delay_ = stitch_.LoadDelay();
+  dpi1200_ = false;
+  ShowValues();
+  connect(ui_->dpi1200_check, &QCheckBox::clicked, this, &CNormStitchDlg::On1200Dpi);
+  connect(ui_->set_stitch_button, &QPushButton::clicked, this, &CNormStitchDlg::OnSetStitch);
+  connect(ui_->motor_speed_button, &QPushButton::clicked, this, &CNormStitchDlg::OnSetMotorSpeed);
+  connect(ui_->load_delay_button, &QPushButton::clicked, this, &CNormStitchDlg::OnSetLoadDelay);
+}
+
+CNormStitchDlg::~CNormStitchDlg() = default;
+
+StitchResolution CNormStitchDlg::Resolution() const {
+  return dpi1200_ ? StitchResolution::k1200Dpi : StitchResolution::k600Dpi;
+}
+
+bool CNormStitchDlg::TakeValues(DelayRange delay) {
+  for (size_t i = 0; i < kStitchBoxCount; ++i) {
+    if (ui::TakeIntegerBox(*stitch_boxes_[i], {}, operator_, stitch_values_[i]) !=
+        ui::IntegerBox::kTaken) {
+      return false;
+    }
+  }
+  if (ui::TakeIntegerBox(*ui_->motor_speed_edit, {}, operator_, motor_speed_) !=
+      ui::IntegerBox::kTaken) {
+    return false;
+  }
+  const ui::IntegerRange delay_range = delay == DelayRange::kChecked
+                                           ? ui::IntegerRange{kMinLoadDelay, kMaxLoadDelay}
+                                           : ui::IntegerRange{};
+  if (ui::TakeIntegerBox(*ui_->load_delay_edit, delay_range, operator_, load_delay_) !=
+      ui::IntegerBox::kTaken) {
+    return false;
+  }
+  dpi1200_ = ui_->dpi1200_check->isChecked();
+  return true;
+}
+
+void CNormStitchDlg::ShowValues() {
+  for (size_t i = 0; i < kStitchBoxCount; ++i) {
+    ui::ShowIntegerBox(*stitch_boxes_[i], stitch_values_[i]);
+  }
+  ui::ShowIntegerBox(*ui_->motor_speed_edit, motor_speed_);
+  ui::ShowIntegerBox(*ui_->load_delay_edit, load_delay_);
+  ui_->dpi1200_check->setChecked(dpi1200_);
+}
+
+void CNormStitchDlg::On1200Dpi() {
+  // The boxes show the chosen set as the scanner holds it; numbers typed and not yet sent are
+  // replaced. A box that holds no integer is simply overwritten.
+  const bool dpi1200 = ui_->dpi1200_check->isChecked();
+  TakeValues(DelayRange::kAny);
+  dpi1200_ = dpi1200;
+  stitch_values_ = stitch_.Stitch(Resolution());
+  ShowValues();
+}
+
+void CNormStitchDlg::OnSetStitch() {
+  if (!TakeValues(DelayRange::kAny)) return;
+  if (stitch_.SetStitch(stitch_values_, Resolution())) ShowValues();
+}
+
+void CNormStitchDlg::OnSetMotorSpeed() {
+  if (!TakeValues(DelayRange::kAny)) return;
+  if (stitch_.SetMotorSpeed(motor_speed_)) ShowValues();
+}
+
+void CNormStitchDlg::OnSetLoadDelay() {
+  if (!TakeValues(DelayRange::kChecked)) return;
+  if (stitch_.SetLoadDelay(load_delay_)) ShowValues();
+}
+
+}  // namespace orvik::pages

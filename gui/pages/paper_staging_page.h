@@ -1,0 +1,37 @@
+#pragma once
+// CPaperControl: the "Paper Staging" page (template 145) of the "Factory Interface" sheet. The
+// paper stage (box 1038, "Set paper stage" 1037) and the paper end (box 1039, "Set paper end"
+// 1001) of the settings block. The work is PaperStaging's (paper_staging.h).
+
+#include <QWidget>
+#include <memory>
+
+#include "core/adjustments/page_services.h"
+#include "core/adjustments/paper_staging.h"
+
+namespace Ui {
+class CPaperControl;
+}
+
+namespace orvik::pages {
+
+class CPaperControl : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Reads block 7 now. `services.ui` and `services.link` must be set.
+  explicit CPaperControl(const PageServices& services, QWidget* parent = nullptr);
+  ~CPaperControl() override;
+
+ private:
+  void OnSetPaperStage();
+  void OnSetPaperEnd();
+
+  std::unique_ptr<Ui::CPaperControl> ui_;
+  ui::IOperatorInterface& operator_;
+  PaperStaging paper_;
+  int32_t paper_stage_ = 0;
+  int32_t paper_end_ = 0;
+};
+
+}  // namespace orvik::pages

@@ -1,0 +1,26 @@
+#include "gui/pages/rewind_speed_page.h"
+
+#include "ui_rewind_speed_page.h"
+
+namespace orvik::pages {
+
+CUsbCheck::CUsbCheck(const PageServices& services, QWidget* parent)
+    : QWidget(parent),
+      ui_(std::make_unique<Ui::CUsbCheck>()),
+      rewind_(services.link, *services.ui) {
+  ui_->setupUi(this);
+  rewind_.Open();
+  ShowSelection();
+  connect(ui_->slow_radio, &QRadioButton::clicked, this, [this] { Choose(Rewind::kSlow); });
+  connect(ui_->fast_radio, &QRadioButton::clicked, this, [this] { Choose(Rewind::kFast); });
+}
+
+CUsbCheck::~CUsbCheck() = default;
+
+void CUsbCheck::ShowSelection() {
+  (rewind_.Fast() ? ui_->fast_radio : ui_->slow_radio)->setChecked(true);
+}
+
+void CUsbCheck::Choose(Rewind speed) { rewind_.SetSpeed(speed); }
+
+}  // namespace orvik::pages

@@ -1,0 +1,86 @@
+#include "gui/pages/sheet_tabs.h"
+
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+
+namespace orvik::pages {
+
+CTabSheetClass::CTabSheetClass(QWidget* parent) : QWidget(parent), tab_bar_(new QTabBar(this)) {
+  tab_bar_->setDrawBase(false);
+  // The bar selects the tab under the pointer on the press; the page follows here.
+  connect(tab_bar_, &QTabBar::currentChanged, this, &CTabSheetClass::Switch);
+}
+
+CTabSheetClass::~CTabSheetClass() = default;
+
+bool CTabSheetClass::AddPage(const QString& title, int template_id, std::unique_ptr<QWidget> page) {
+  if (count_ >= kMaxPages || !page) return false;
+  titles_[count_] = title;
+  template_ids_[count_] = template_id;
+  page->hide();
+  page->setParent(this);
+  page->setProperty("templateId", template_id);
+  pages_[count_] = page.release();
+  ++count_;
+  return true;
+}
+
+QWidget* CTabSheetClass::Page(int index) const {
+  return index >= 0 && index < count_ ? pages_[index] : nullptr;
+}
+
+int CTabSheetClass::TemplateId(int index) const {
+  return index >= 0 && index < count_ ? template_ids_[index] : 0;
+}
+
+void CTabSheetClass::SetUp() {
+  const QSignalBlocker quiet(tab_bar_);
+  for (int i = tab_bar_->count(); i < count_; ++i) tab_bar_->insertTab(i, titles_[i]);
+  current_ = 0;
+  tab_bar_->setCurrentIndex(0);
+  PlacePages();
+}
+
+QRect CTabSheetClass::PageArea() const {
+  if (tab_bar_->count() == 0) return {};
+  const QRect tab0 = tab_bar_->tabRect(0).translated(tab_bar_->pos());
+  const QRect client = rect();
+  const int left = tab0.left();
+  const int top = tab0.bottom() + 1;
+  return QRect(left, top, client.right() - left - 2, client.bottom() - top - 2);
+}
+
+void CTabSheetClass::PlacePages() {
+  tab_bar_->setGeometry(0, 0, width(), tab_bar_->sizeHint().height());
+  const QRect area = PageArea();
+  for (int i = 0; i < count_; ++i) {
+    pages_[i]->setGeometry(area);
+    pages_[i]->raise();
+    pages_[i]->setVisible(i == current_);
+  }
+}
+
+void CTabSheetClass::Switch(int index) {
+  if (index < 0 || index >= count_ || index == current_) return;
+  pages_[current_]->hide();
+  current_ = index;
+  pages_[current_]->show();
+}
+
+void CTabSheetClass::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlacePages();
+}
+
+void CTabSheetClass::paintEvent(QPaintEvent*) {
+  QStyleOptionTabWidgetFrame frame;
+  frame.initFrom(this);
+  frame.rect = QRect(0, tab_bar_->height() - 1, width(), height() - tab_bar_->height() + 1);
+  frame.tabBarSize = tab_bar_->size();
+  frame.shape = QTabBar::RoundedNorth;
+  QPainter painter(this);
+  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+}
+
+}  // namespace orvik::pages
