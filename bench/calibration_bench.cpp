@@ -79,7 +79,7 @@ BENCHMARK(BM_MemcpyCapture)->Unit(benchmark::kMillisecond);
 
 // A protocol-2 scanner whose image data is always there: reads are filled from a ready pattern
 // (one memcpy per chunk), every other command is answered at once.
-class ReadyScanner final : public link::IScannerCommand {
+class ReadyScanner final : public transport::IScannerCommand {
  public:
   ReadyScanner() : pattern_(1 << 18) {
     for (size_t i = 0; i < pattern_.size(); ++i) pattern_[i] = static_cast<uint8_t>(i * 131 + 7);
@@ -144,7 +144,7 @@ class ReadyScanner final : public link::IScannerCommand {
 constexpr size_t kCapture1200Bytes = 2 * 92304000 + 2 * 30768000;  // 246,144,000
 
 void BM_Calibrate1200DpiReady(benchmark::State& state) {
-  ui::QuietOperator ui;
+  operators::QuietOperator ui;
   ReadyScanner* scanner = nullptr;
   link::LinkEnvironment environment;
   environment.transports = {};

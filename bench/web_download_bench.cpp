@@ -24,7 +24,7 @@ int64_t StatusKb(const std::string& field) {
 }
 
 // The quiet operator, keeping the last text shown (a failure's reason).
-class SilentOperator final : public orvik::ui::QuietOperator {
+class SilentOperator final : public orvik::operators::QuietOperator {
  public:
   SilentOperator() : QuietOperator(/*target_prompt_answer=*/false) {}
   void ShowText(std::string_view text) override { shown = text; }

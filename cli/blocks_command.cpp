@@ -62,7 +62,7 @@ std::string_view Verdict(std::span<const uint8_t> block) {
 constexpr size_t kStateWordsLow[] = {0, 4, 8, 12, 16, 20};
 constexpr size_t kStateWordsHigh[] = {32, 36};
 
-void DumpText(std::ostream& out, const app::StartupResult& startup) {
+void DumpText(std::ostream& out, const session::StartupResult& startup) {
   out << "Settings block (block 7, 512 bytes): ";
   if (!startup.settings_read) {
     out << "could not be read\n";
@@ -85,7 +85,7 @@ nlohmann::json Dumped(std::span<const size_t> offsets, std::span<const uint8_t> 
   return words.size() == 1 ? nlohmann::json(words[0]) : nlohmann::json(words);
 }
 
-void DumpJson(std::ostream& out, const app::StartupResult& startup) {
+void DumpJson(std::ostream& out, const session::StartupResult& startup) {
   nlohmann::json settings;
   settings["block"] = link::kSettingsBlockId;
   settings["length"] = link::kSettingsBlockLength;

@@ -56,7 +56,7 @@ std::optional<int> ReadGlobalOptions(std::span<const std::string> args, const Co
         err << "orvik-cli: --version takes nothing after it\n";
         return kExitUsage;
       }
-      out << "orvik-cli " << app::UtilityVersionText() << '\n';
+      out << "orvik-cli " << session::UtilityVersionText() << '\n';
       return kExitOk;
     } else if (arg == "--completion") {
       if (next + 2 == args.size() && args[next + 1] == "bash") {
@@ -117,15 +117,15 @@ class TerminalFace {
             display_is_terminal,
             [stop_signal = services.stop_signal] { return stop_signal && stop_signal() != 0; },
             services.hold_stop_signals),
-        pauses_(clock_pauses_, app::VirtualTimeScale()),
+        pauses_(clock_pauses_, session::VirtualTimeScale()),
         terminal_(in, display, assume_yes, pauses_) {}
 
-  ui::IOperatorInterface& ui() { return terminal_; }
+  operators::IOperatorInterface& ui() { return terminal_; }
 
  private:
-  ui::TerminalPauseService clock_pauses_;
-  ui::ScaledPauseService pauses_;
-  ui::TerminalOperator terminal_;
+  operators::TerminalPauseService clock_pauses_;
+  operators::ScaledPauseService pauses_;
+  operators::TerminalOperator terminal_;
 };
 
 const char* SignalName(int signal) {
@@ -191,7 +191,7 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
                      face.ui(),
                      services.make_link,
                      services.out_is_terminal,
-                     app::VirtualTimeScale()};
+                     session::VirtualTimeScale()};
   const int status = command->Start(context, *parsed);
   if (const int signal = services.stop_signal ? services.stop_signal() : 0; signal != 0) {
     err << "orvik-cli: stopped by " << SignalName(signal) << '\n';

@@ -21,7 +21,7 @@ namespace orvik::cli {
 struct CliServices {
   // Makes the scanner link; empty: the program's link (core/session/program_link.h), over the
   // platform's transports with the activity log.
-  std::function<std::unique_ptr<link::ScannerLink>(ui::IOperatorInterface&)> make_link;
+  std::function<std::unique_ptr<link::ScannerLink>(operators::IOperatorInterface&)> make_link;
   // Times the pauses; empty: the system clock.
   std::shared_ptr<clock::Clock> clock;
   // Whether `out` is a terminal: progress is then a bar redrawn in place, otherwise plain lines.

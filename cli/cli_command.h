@@ -34,10 +34,10 @@ struct CliContext {
   std::ostream& err;
   // Where `ui` writes: `out`, or `err` when `out` carries data.
   std::ostream& display;
-  ui::IOperatorInterface& ui;
+  operators::IOperatorInterface& ui;
   // Makes the scanner link (empty: the program's link, core/session/program_link.h; a test
   // injects others).
-  std::function<std::unique_ptr<link::ScannerLink>(ui::IOperatorInterface&)> make_link;
+  std::function<std::unique_ptr<link::ScannerLink>(operators::IOperatorInterface&)> make_link;
   // Whether `out` is a terminal (a person watching) rather than a pipe or a file.
   bool out_is_terminal = false;
   // The factor the virtual scanner's time_scale puts on pauses; 1 for a real scanner.

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kAutocorrectOption = "--autocorrect";
 constexpr char kReadBackDiffers[] = "The block read back differs from the block written.\n";
 
-nlohmann::json JsonReport(const calibration::DiagnosticsReport& report, bool checked) {
+nlohmann::json JsonReport(const diagnostics::DiagnosticsReport& report, bool checked) {
   nlohmann::json faults = nlohmann::json::array();
   for (const auto& fault : report.faults) {
     faults.push_back(
@@ -71,8 +71,8 @@ int DiagnosticsCommand::Run(CliContext& context, const ParsedCommand& command,
   std::ostream& lines = json ? context.display : context.out;
 
   if (command.Has(kAutocorrectOption)) {
-    calibration::SettingsDiagnostics diagnostics(session.link, context.ui);
-    calibration::DiagnosticsReport report;
+    diagnostics::SettingsDiagnostics diagnostics(session.link, context.ui);
+    diagnostics::DiagnosticsReport report;
     report.autocorrected = true;
     report.correction = diagnostics.RunAutocorrection();
     report.read_back_matched = report.correction == calibration::WriteCheck::kVerified;
@@ -81,8 +81,8 @@ int DiagnosticsCommand::Run(CliContext& context, const ParsedCommand& command,
     return report.read_back_matched ? kExitOk : kExitFailure;
   }
 
-  calibration::DiagnosticsOptions options;
-  options.checked = [&](const calibration::DiagnosticsReport& report) {
+  diagnostics::DiagnosticsOptions options;
+  options.checked = [&](const diagnostics::DiagnosticsReport& report) {
     if (!report.version_usable) {
       lines << "The settings version is not one this utility can check.\n";
     }
@@ -91,8 +91,8 @@ int DiagnosticsCommand::Run(CliContext& context, const ParsedCommand& command,
             << " to " << fault.max << ")\n";
     }
   };
-  calibration::SettingsDiagnostics checking(session.link, context.ui, options);
-  const calibration::DiagnosticsReport report = checking.RunDiagnostics();
+  diagnostics::SettingsDiagnostics checking(session.link, context.ui, options);
+  const diagnostics::DiagnosticsReport report = checking.RunDiagnostics();
   if (report.correction == calibration::WriteCheck::kDiffers) lines << kReadBackDiffers;
   if (json) PrintJson(context.out, JsonReport(report, !report.read_failed));
   return report.passed || (report.autocorrected && report.read_back_matched) ? kExitOk

@@ -15,10 +15,11 @@
 
 namespace orvik::cli {
 
-class DownloadProgress final : public ui::IPauseService {
+class DownloadProgress final : public operators::IPauseService {
  public:
   // `out` and `pauses` must outlive the object.
-  DownloadProgress(std::ostream& out, ui::IPauseService& pauses) : out_(out), pauses_(pauses) {}
+  DownloadProgress(std::ostream& out, operators::IPauseService& pauses)
+      : out_(out), pauses_(pauses) {}
 
   void Pause(int64_t ms, std::string_view step = {}) override { pauses_.Pause(ms, step); }
   void Progress(std::string_view step, int64_t done, int64_t total) override;
@@ -26,7 +27,7 @@ class DownloadProgress final : public ui::IPauseService {
 
  private:
   std::ostream& out_;
-  ui::IPauseService& pauses_;
+  operators::IPauseService& pauses_;
   std::string step_;
   int64_t last_mark_ = -1;
 };

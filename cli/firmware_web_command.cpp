@@ -82,7 +82,7 @@ int UpdateFirmware(CliContext& context, const ScannerSession& session) {
     context.out << "The scanner's firmware is up to date.\n";
     return kExitOk;
   }
-  if (!context.ui.AskYesNoText(app::kUpdateQuestionText)) return kExitFailure;
+  if (!context.ui.AskYesNoText(session::kUpdateQuestionText)) return kExitFailure;
 
   DownloadProgress progress(context.out, context.ui.Pauses());
   bool installed = false;

@@ -36,25 +36,26 @@ int InfoCommand::Run(CliContext& context, const ParsedCommand& command,
   const auto& info = session.startup.device_info;
   const bool have_info = session.startup.device_info_read;
   const bool have_settings = session.startup.settings_read;
-  const int32_t minutes = have_settings ? app::PowerSaveMinutes(session.startup.settings) : 0;
+  const int32_t minutes = have_settings ? session::PowerSaveMinutes(session.startup.settings) : 0;
   if (command.Has(kJsonOption)) {
     nlohmann::json object;
-    object["scanner_model"] = have_info ? app::ModelName(info.model_code) : app::ModelName(0);
+    object["scanner_model"] =
+        have_info ? session::ModelName(info.model_code) : session::ModelName(0);
     object["model_code"] = have_info ? nlohmann::json(info.model_code) : nlohmann::json();
     object["scanner_firmware"] =
         have_info ? nlohmann::json(FirmwareVersionText(info.firmware_version)) : nlohmann::json();
     object["firmware_version_number"] =
         have_info ? nlohmann::json(info.firmware_version) : nlohmann::json();
-    object["utility_version"] = BareVersion(app::UtilityVersionText());
+    object["utility_version"] = BareVersion(session::UtilityVersionText());
     object["power_save_minutes"] = have_settings ? nlohmann::json(minutes) : nlohmann::json();
     PrintJson(context.out, object);
     return kExitOk;
   }
   context.out << "Scanner Model            "
-              << (have_info ? app::ModelName(info.model_code) : app::ModelName(0)) << '\n'
+              << (have_info ? session::ModelName(info.model_code) : session::ModelName(0)) << '\n'
               << "Scanner Firmware         "
-              << (have_info ? app::FirmwareText(info.firmware_version) : std::string()) << '\n'
-              << "Utilities                " << app::UtilityVersionText() << '\n';
+              << (have_info ? session::FirmwareText(info.firmware_version) : std::string()) << '\n'
+              << "Utilities                " << session::UtilityVersionText() << '\n';
   if (have_settings) context.out << "Power save timer (mins)  " << minutes << '\n';
   return kExitOk;
 }

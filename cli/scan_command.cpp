@@ -175,8 +175,8 @@ int ScanCommand::Execute(CliContext& context, const ParsedCommand& command) {
 
   // The scan keeps its link to itself rather than publishing it program-wide.
   const auto link =
-      app::OpenOwnLink(context.ui, context.make_link ? context.make_link(context.ui) : nullptr);
-  if (app::IdentifyScanner(*link, context.ui).Refused()) return kExitFailure;
+      session::OpenOwnLink(context.ui, context.make_link ? context.make_link(context.ui) : nullptr);
+  if (session::IdentifyScanner(*link, context.ui).Refused()) return kExitFailure;
 
   const auto settings = Settings(*request, link->ModelCode());
   if (!settings) {
@@ -204,7 +204,7 @@ int ScanCommand::Execute(CliContext& context, const ParsedCommand& command) {
     return kExitFailure;
   }
 
-  ui::IPauseService& progress = context.ui.Pauses();
+  operators::IPauseService& progress = context.ui.Pauses();
   scan::PageScanner scanner(*link);
   scan::ScanStatus status = scanner.Start(window);
   std::vector<uint8_t> buffer(std::max<size_t>(writer->line_bytes(), 1 << 18));

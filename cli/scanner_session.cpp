@@ -6,14 +6,14 @@
 namespace orvik::cli {
 
 ScannerSession OpenScannerSession(CliContext& context) {
-  link::ScannerLink& link =
-      app::OpenProgramLink(context.ui, context.make_link ? context.make_link(context.ui) : nullptr);
-  return {&link, app::IdentifyScanner(link, context.ui)};
+  link::ScannerLink& link = session::OpenProgramLink(
+      context.ui, context.make_link ? context.make_link(context.ui) : nullptr);
+  return {&link, session::IdentifyScanner(link, context.ui)};
 }
 
 bool SettingsBlockArrived(CliContext& context, const ScannerSession& session) {
   if (session.startup.settings_whole) return true;
-  context.ui.ShowMessage(ui::ids::kUsbReadFailure);
+  context.ui.ShowMessage(operators::ids::kUsbReadFailure);
   return false;
 }
 

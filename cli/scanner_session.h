@@ -10,7 +10,7 @@ namespace orvik::cli {
 
 struct ScannerSession {
   link::ScannerLink* link;  // the program-wide link
-  app::StartupResult startup;
+  session::StartupResult startup;
 };
 
 // Refusals have been shown through context.ui when this returns.

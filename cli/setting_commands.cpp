@@ -40,7 +40,7 @@ int32_t Value(const ParsedCommand& command) {
 
 int SetMotorSpeed(CliContext& context, const ScannerSession& session,
                   const ParsedCommand& command) {
-  pages::ManualStitch stitch(session.link, context.ui);
+  adjustments::ManualStitch stitch(session.link, context.ui);
   stitch.Open();
   if (!stitch.SetMotorSpeed(Value(command))) return kExitFailure;
   context.out << "Motor Speed  " << stitch.MotorSpeed() << '\n';
@@ -48,7 +48,7 @@ int SetMotorSpeed(CliContext& context, const ScannerSession& session,
 }
 
 int SetLoadDelay(CliContext& context, const ScannerSession& session, const ParsedCommand& command) {
-  pages::ManualStitch stitch(session.link, context.ui);
+  adjustments::ManualStitch stitch(session.link, context.ui);
   stitch.Open();
   if (!stitch.SetLoadDelay(Value(command))) return kExitFailure;
   context.out << "Load Delay   " << stitch.LoadDelay() << " mSec\n";
@@ -56,7 +56,7 @@ int SetLoadDelay(CliContext& context, const ScannerSession& session, const Parse
 }
 
 int SetPaper(CliContext& context, const ScannerSession& session, const ParsedCommand& command) {
-  pages::PaperStaging paper(session.link, context.ui);
+  adjustments::PaperStaging paper(session.link, context.ui);
   paper.Open();
   const int32_t value = Value(command);
   if (!(command.word() == "stage" ? paper.SetPaperStage(value) : paper.SetPaperEnd(value))) {
@@ -68,10 +68,11 @@ int SetPaper(CliContext& context, const ScannerSession& session, const ParsedCom
 }
 
 int SetRewind(CliContext& context, const ScannerSession& session, const ParsedCommand& command) {
-  pages::RewindSpeed rewind(session.link, context.ui);
+  adjustments::RewindSpeed rewind(session.link, context.ui);
   rewind.Open();
   const bool fast = command.arguments()[0] == "fast";
-  if (!rewind.SetSpeed(fast ? pages::Rewind::kFast : pages::Rewind::kSlow)) return kExitFailure;
+  if (!rewind.SetSpeed(fast ? adjustments::Rewind::kFast : adjustments::Rewind::kSlow))
+    return kExitFailure;
   context.out << "Rewind speed  " << (rewind.Fast() ? "Fast" : "Slow") << '\n';
   return kExitOk;
 }
@@ -79,8 +80,9 @@ int SetRewind(CliContext& context, const ScannerSession& session, const ParsedCo
 int ApplyPowerSaveTime(CliContext& context, const ScannerSession& session,
                        const ParsedCommand& command) {
   link::CurrentBlocks& current = session.link->Current();
-  if (!app::ApplyPowerSave(current, context.ui, Value(command))) return kExitFailure;
-  context.out << "Power save timer (mins)  " << app::PowerSaveMinutes(current.Settings()) << '\n';
+  if (!session::ApplyPowerSave(current, context.ui, Value(command))) return kExitFailure;
+  context.out << "Power save timer (mins)  " << session::PowerSaveMinutes(current.Settings())
+              << '\n';
   return kExitOk;
 }
 
@@ -114,10 +116,10 @@ const std::string kPaperHelp =
 
 const std::string kPowerSaveHelp =
     "Writes the power save time as the main window's Apply does: the accepted range is " +
-    Figure(app::kMinPowerSaveMinutes) + " to\n" + Figure(app::kMaxPowerSaveMinutes) +
+    Figure(session::kMinPowerSaveMinutes) + " to\n" + Figure(session::kMaxPowerSaveMinutes) +
     " minutes; a number outside it is reported and written as Apply writes it (above " +
-    Figure(app::kMaxPowerSaveMinutes) + "\nbecomes " + Figure(app::kMaxPowerSaveMinutes) +
-    ", below " + Figure(app::kMinPowerSaveMinutes) +
+    Figure(session::kMaxPowerSaveMinutes) + "\nbecomes " + Figure(session::kMaxPowerSaveMinutes) +
+    ", below " + Figure(session::kMinPowerSaveMinutes) +
     " keeps the stored time), and power save is switched on in every\n"
     "case. The whole settings block is sent, with the other values as the scanner holds\n"
     "them. When the settings block did not arrive whole (a failed, short or corrupted\n"
@@ -136,7 +138,7 @@ const SettingRow kRows[] = {
       .forms = {{.arguments = {{.name = "MS", .kind = ValueKind::kInteger}}, .factory = true}},
       .description = kLoadDelayHelp},
      true,
-     AcceptedRange{pages::kMinLoadDelay, pages::kMaxLoadDelay, OutOfRange::kRefused},
+     AcceptedRange{adjustments::kMinLoadDelay, adjustments::kMaxLoadDelay, OutOfRange::kRefused},
      SetLoadDelay},
     {{.name = "paper",
       .summary = "set the paper stage or the paper end value",
@@ -162,7 +164,8 @@ const SettingRow kRows[] = {
       .forms = {{.arguments = {{.name = "MINUTES", .kind = ValueKind::kInteger}}}},
       .description = kPowerSaveHelp},
      true,
-     AcceptedRange{app::kMinPowerSaveMinutes, app::kMaxPowerSaveMinutes, OutOfRange::kReported},
+     AcceptedRange{session::kMinPowerSaveMinutes, session::kMaxPowerSaveMinutes,
+                   OutOfRange::kReported},
      ApplyPowerSaveTime},
 };
 
@@ -192,7 +195,7 @@ class SettingCommand final : public ScannerCommand {
     if (!row_.range || row_.range->rule != rule) return false;
     const int32_t value = Value(command);
     if (value >= row_.range->min && value <= row_.range->max) return false;
-    context->ui.ShowText(ui::RangeMessage(row_.range->min, row_.range->max));
+    context->ui.ShowText(operators::RangeMessage(row_.range->min, row_.range->max));
     return true;
   }
 

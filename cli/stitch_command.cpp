@@ -20,7 +20,7 @@ constexpr const char* kGroupNames[] = {"Right/Left", "Front/Back"};
 // The values of one group: the words of one stitch set.
 constexpr size_t kGroup = link::settings_block::kStitchValueCount;
 
-void PrintSet(std::ostream& out, std::string_view title, const pages::StitchValues& values) {
+void PrintSet(std::ostream& out, std::string_view title, const adjustments::StitchValues& values) {
   out << title;
   for (size_t group = 0; group < 2; ++group) {
     out << "  " << kGroupNames[group];
@@ -33,24 +33,24 @@ constexpr std::string_view kDpiOption = "--dpi";
 constexpr std::string_view kRightLeftOption = "--right-left";
 constexpr std::string_view kFrontBackOption = "--front-back";
 
-nlohmann::json JsonSet(const pages::StitchValues& values) {
+nlohmann::json JsonSet(const adjustments::StitchValues& values) {
   std::vector<int32_t> right_left(values.begin(), values.begin() + kGroup);
   std::vector<int32_t> front_back(values.begin() + kGroup, values.end());
   return {{"right_left", right_left}, {"front_back", front_back}};
 }
 
-int Show(CliContext& context, pages::ManualStitch& stitch, bool json) {
+int Show(CliContext& context, adjustments::ManualStitch& stitch, bool json) {
   if (json) {
     nlohmann::json object;
-    object["dpi_600"] = JsonSet(stitch.Stitch(pages::StitchResolution::k600Dpi));
-    object["dpi_1200"] = JsonSet(stitch.Stitch(pages::StitchResolution::k1200Dpi));
+    object["dpi_600"] = JsonSet(stitch.Stitch(adjustments::StitchResolution::k600Dpi));
+    object["dpi_1200"] = JsonSet(stitch.Stitch(adjustments::StitchResolution::k1200Dpi));
     object["motor_speed"] = stitch.MotorSpeed();
     object["load_delay_ms"] = stitch.LoadDelay();
     PrintJson(context.out, object);
     return kExitOk;
   }
-  PrintSet(context.out, "600 dpi ", stitch.Stitch(pages::StitchResolution::k600Dpi));
-  PrintSet(context.out, "1200 dpi", stitch.Stitch(pages::StitchResolution::k1200Dpi));
+  PrintSet(context.out, "600 dpi ", stitch.Stitch(adjustments::StitchResolution::k600Dpi));
+  PrintSet(context.out, "1200 dpi", stitch.Stitch(adjustments::StitchResolution::k1200Dpi));
   context.out << "Motor Speed  " << stitch.MotorSpeed() << '\n'
               << "Load Delay   " << stitch.LoadDelay() << " mSec\n";
   return kExitOk;
@@ -78,11 +78,12 @@ std::optional<SetRequest> ParseSet(const ParsedCommand& command) {
   return request;
 }
 
-int Set(CliContext& context, pages::ManualStitch& stitch, const SetRequest& request) {
-  const pages::StitchResolution resolution =
-      request.dpi1200 ? pages::StitchResolution::k1200Dpi : pages::StitchResolution::k600Dpi;
+int Set(CliContext& context, adjustments::ManualStitch& stitch, const SetRequest& request) {
+  const adjustments::StitchResolution resolution = request.dpi1200
+                                                       ? adjustments::StitchResolution::k1200Dpi
+                                                       : adjustments::StitchResolution::k600Dpi;
   // Groups not given keep the values the scanner holds.
-  pages::StitchValues values = stitch.Stitch(resolution);
+  adjustments::StitchValues values = stitch.Stitch(resolution);
   for (size_t i = 0; i < kGroup; ++i) {
     if (request.right_left) values[i] = (*request.right_left)[i];
     if (request.front_back) values[kGroup + i] = (*request.front_back)[i];
@@ -90,16 +91,16 @@ int Set(CliContext& context, pages::ManualStitch& stitch, const SetRequest& requ
   const auto taken = stitch.SetStitch(values, resolution);
   if (!taken) {
     // A read that failed has told its message; a write that failed has not.
-    if (stitch.SettingsOk()) context.ui.ShowMessage(ui::ids::kFailed);
+    if (stitch.SettingsOk()) context.ui.ShowMessage(operators::ids::kFailed);
     return kExitFailure;
   }
   bool all_taken = true;
-  for (size_t i = 0; i < pages::kStitchBoxCount; ++i) {
+  for (size_t i = 0; i < adjustments::kStitchBoxCount; ++i) {
     const bool given = i < kGroup ? request.right_left.has_value() : request.front_back.has_value();
     if (!given || (*taken)[i]) continue;
     all_taken = false;
     context.out << "Not taken: " << kGroupNames[i / kGroup] << ' ' << i % kGroup + 1 << " = "
-                << values[i] << " (values must be below " << pages::StitchLimit(i, resolution)
+                << values[i] << " (values must be below " << adjustments::StitchLimit(i, resolution)
                 << ")\n";
   }
   PrintSet(context.out, request.dpi1200 ? "1200 dpi" : "600 dpi ", stitch.Stitch(resolution));
@@ -108,9 +109,9 @@ int Set(CliContext& context, pages::ManualStitch& stitch, const SetRequest& requ
 
 int Auto(CliContext& context, link::ScannerLink* link) {
   const auto settings = settings::OpenProgramSettings(settings::kSettingsFileName);
-  calibration::DiagnosticsOptions options;
+  diagnostics::DiagnosticsOptions options;
   options.stitch_wait.time_bound_ms = settings::RoutineTimeLimitMs(*settings);
-  calibration::SettingsDiagnostics diagnostics(link, context.ui, options);
+  diagnostics::SettingsDiagnostics diagnostics(link, context.ui, options);
   return diagnostics.AutoStitch() ? kExitOk : kExitFailure;
 }
 
@@ -168,10 +169,10 @@ int StitchCommand::Run(CliContext& context, const ParsedCommand& command,
                        const ScannerSession& session) {
   if (command.word() == "auto") return Auto(context, session.link);
   if (command.word() == "set" && !SettingsBlockArrived(context, session)) return kExitFailure;
-  pages::ManualStitch stitch(session.link, context.ui);
+  adjustments::ManualStitch stitch(session.link, context.ui);
   // The page's read as the sheet opens; a page whose read failed refuses every button.
   if (!stitch.Open() && command.word() == "show") {
-    context.ui.ShowMessage(ui::ids::kUsbReadFailure);
+    context.ui.ShowMessage(operators::ids::kUsbReadFailure);
     return kExitFailure;
   }
   if (command.word() == "show") return Show(context, stitch, command.Has(kJsonOption));

@@ -11,7 +11,7 @@ BackendOperator::BackendOperator(double time_scale)
     : QuietOperator(/*target_prompt_answer=*/true), time_scale_(std::max(0.0, time_scale)) {}
 
 void BackendOperator::ShowMessage(int string_id) {
-  messages_.push_back(ui::MessageText(string_id));
+  messages_.push_back(operators::MessageText(string_id));
 }
 
 void BackendOperator::Pause(int64_t ms, std::string_view) {

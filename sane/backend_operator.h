@@ -12,7 +12,7 @@
 
 namespace orvik::sane_backend {
 
-class BackendOperator final : public ui::QuietOperator {
+class BackendOperator final : public operators::QuietOperator {
  public:
   // `time_scale`: the factor of every pause (1 for a real scanner).
   explicit BackendOperator(double time_scale);

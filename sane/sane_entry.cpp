@@ -63,7 +63,7 @@ SANE_Status sane_orvik_get_devices(const SANE_Device*** device_list, SANE_Bool /
       if (!probe) continue;
       auto entry = std::make_unique<DeviceList::Entry>();
       entry->name = address.Name();
-      entry->model = orvik::app::ModelName(probe->model_code());
+      entry->model = orvik::session::ModelName(probe->model_code());
       entry->device = {entry->name.c_str(), "Plenvo", entry->model.c_str(), "sheetfed scanner"};
       devices->list.push_back(&entry->device);
       devices->entries.push_back(std::move(entry));

@@ -136,8 +136,8 @@ std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address,
   const bool net = address.kind == DeviceAddress::Kind::kNet;
   // A real scanner is never hurried; the virtual one's pauses shrink with its time_scale.
   auto ui = std::make_unique<BackendOperator>(
-      address.kind == DeviceAddress::Kind::kVirtual ? app::VirtualTimeScale() : 1.0);
-  link::LinkEnvironment environment = app::ProgramLinkEnvironment();
+      address.kind == DeviceAddress::Kind::kVirtual ? session::VirtualTimeScale() : 1.0);
+  link::LinkEnvironment environment = session::ProgramLinkEnvironment();
   // Each device has one way to the scanner: the network scanner only over Ethernet, the others
   // never over it.
   if (net) {
@@ -156,7 +156,7 @@ std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address,
     return s;
   };
   // The device's own link, not the program-wide one: several devices may be open at once.
-  auto link = app::MakeProgramLink(*ui, std::move(environment));
+  auto link = session::MakeProgramLink(*ui, std::move(environment));
   const std::string name = std::string(DeviceAddress::kPrefix) + address.Name();
   auto fail = [&](SANE_Status why, const std::string& text) {
     Log(LogLevel::kError, name + ": " + text);
@@ -196,7 +196,8 @@ ScannerDevice::ScannerDevice(std::unique_ptr<link::ScannerLink> link,
       options_(link_->ModelCode()),
       scanner_(*link_, ScanLog) {}
 
-ScannerDevice::ScannerDevice(std::unique_ptr<link::ScannerLink> link, ui::IOperatorInterface& ui)
+ScannerDevice::ScannerDevice(std::unique_ptr<link::ScannerLink> link,
+                             operators::IOperatorInterface& ui)
     : ui_(&ui), link_(std::move(link)), options_(link_->ModelCode()), scanner_(*link_, ScanLog) {}
 
 SANE_Status ScannerDevice::Control(SANE_Int index, SANE_Action action, void* value,

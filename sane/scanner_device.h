@@ -56,7 +56,7 @@ class ScannerDevice {
                          std::unique_ptr<BackendOperator> ui = nullptr);
   // Over a link made with an operator of the caller's, which then makes the calibration's
   // pauses too and must outlive the device.
-  ScannerDevice(std::unique_ptr<link::ScannerLink> link, ui::IOperatorInterface& ui);
+  ScannerDevice(std::unique_ptr<link::ScannerLink> link, operators::IOperatorInterface& ui);
   ScannerDevice(const ScannerDevice&) = delete;
   ScannerDevice& operator=(const ScannerDevice&) = delete;
 
@@ -80,7 +80,7 @@ class ScannerDevice {
 
  private:
   std::unique_ptr<BackendOperator> owned_ui_;  // before the link, which refers to it
-  ui::IOperatorInterface* ui_;
+  operators::IOperatorInterface* ui_;
   std::unique_ptr<link::ScannerLink> link_;  // before the scan, which stops on it
   ScanOptions options_;
   scan::PageScanner scanner_;

@@ -38,14 +38,14 @@ int main(int argc, char** argv) {
   const char* env_profile = std::getenv(protocol::kVirtualScannerVariable);
   std::string error;
   const auto options =
-      sim::ParseNetworkFaceOptions(args, env_profile != nullptr ? env_profile : "", &error);
+      sim_net::ParseNetworkFaceOptions(args, env_profile != nullptr ? env_profile : "", &error);
   if (!options) {
     std::fprintf(stderr, "orvik-virtual-scanner-net: %s\n%s", error.c_str(),
-                 sim::kNetworkFaceUsage);
+                 sim_net::kNetworkFaceUsage);
     return 2;
   }
   if (options->help) {
-    std::fputs(sim::kNetworkFaceUsage, stdout);
+    std::fputs(sim_net::kNetworkFaceUsage, stdout);
     if (files::FlushStandardOutput()) return 0;
     std::fprintf(stderr, "orvik-virtual-scanner-net: cannot write standard output: %s\n",
                  std::strerror(errno != 0 ? errno : EIO));
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
 
   std::printf("listening on %s:%u\n", options->address.c_str(), unsigned{server->port()});
   std::fflush(stdout);
-  server->Serve(sim::DispatcherHandler(coms));
+  server->Serve(sim_net::DispatcherHandler(coms));
   g_server = nullptr;
   return 0;
 }

@@ -2,7 +2,7 @@
 
 #include "platform/ethernet/socket_io.h"
 
-namespace orvik::sim {
+namespace orvik::sim_net {
 
 ethernet::EscapeHandler DispatcherHandler(usb::CUSBSimpleComs& coms) {
   return
@@ -55,4 +55,4 @@ std::optional<NetworkFaceOptions> ParseNetworkFaceOptions(std::span<const std::s
   return options;
 }
 
-}  // namespace orvik::sim
+}  // namespace orvik::sim_net

@@ -11,7 +11,7 @@
 #include "platform/ethernet/escape_server.h"
 #include "usb_component/escape_dispatcher.h"
 
-namespace orvik::sim {
+namespace orvik::sim_net {
 
 // Answers each frame with one call of `coms.Escape` (which must outlive the handler): the
 // frame's code, input, output area and count are passed as they came.
@@ -42,4 +42,4 @@ std::optional<NetworkFaceOptions> ParseNetworkFaceOptions(std::span<const std::s
                                                           const std::string& default_profile,
                                                           std::string* error);
 
-}  // namespace orvik::sim
+}  // namespace orvik::sim_net

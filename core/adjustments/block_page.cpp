@@ -4,7 +4,7 @@
 
 #include "core/operator/string_table.h"
 
-namespace orvik::pages {
+namespace orvik::adjustments {
 namespace {
 
 constexpr std::array<uint8_t, link::kCalibrationBlockLength> kNoBlock{};
@@ -22,13 +22,13 @@ bool BlockPage::ReadBlocks(PageBlocks blocks) {
 
 bool BlockPage::SettingsReady() {
   if (settings_ok_) return true;
-  ui_.ShowMessage(ui::ids::kUsbReadFailure);
+  ui_.ShowMessage(operators::ids::kUsbReadFailure);
   return false;
 }
 
 bool BlockPage::CalibrationReady() {
   if (calibration_ok_) return true;
-  ui_.ShowMessage(ui::ids::kUsbReadFailure);
+  ui_.ShowMessage(operators::ids::kUsbReadFailure);
   return false;
 }
 
@@ -42,4 +42,4 @@ std::span<const uint8_t, link::kCalibrationBlockLength> BlockPage::Calibration()
   return link_->Current().Calibration();
 }
 
-}  // namespace orvik::pages
+}  // namespace orvik::adjustments

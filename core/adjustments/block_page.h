@@ -11,7 +11,7 @@
 #include "core/link/scanner_link.h"
 #include "core/operator/operator_interface.h"
 
-namespace orvik::pages {
+namespace orvik::adjustments {
 
 // The blocks a page reads when it is created.
 enum class PageBlocks { kSettings, kSettingsAndCalibration };
@@ -20,7 +20,7 @@ class BlockPage {
  public:
   // `link` may be null (no scanner link): nothing is read and every button is refused. `link`
   // and `ui` must outlive the object.
-  BlockPage(link::ScannerLink* link, ui::IOperatorInterface& ui) : link_(link), ui_(ui) {}
+  BlockPage(link::ScannerLink* link, operators::IOperatorInterface& ui) : link_(link), ui_(ui) {}
 
   // Whether the page's read of block 7 / block 23 arrived whole.
   bool SettingsOk() const { return settings_ok_; }
@@ -41,13 +41,13 @@ class BlockPage {
   std::span<const uint8_t, link::kCalibrationBlockLength> Calibration() const;
 
   link::CurrentBlocks& Current() { return link_->Current(); }
-  ui::IOperatorInterface& Ui() { return ui_; }
+  operators::IOperatorInterface& Ui() { return ui_; }
 
  private:
   link::ScannerLink* link_;
-  ui::IOperatorInterface& ui_;
+  operators::IOperatorInterface& ui_;
   bool settings_ok_ = false;
   bool calibration_ok_ = false;
 };
 
-}  // namespace orvik::pages
+}  // namespace orvik::adjustments

@@ -2,7 +2,7 @@
 
 #include "core/link/scanner_blocks.h"
 
-namespace orvik::pages {
+namespace orvik::adjustments {
 namespace {
 
 namespace sb = link::settings_block;
@@ -45,7 +45,7 @@ bool ManualStitch::Send() { return Current().SendSettings(Ui().Pauses()); }
 std::optional<std::array<bool, kStitchBoxCount>> ManualStitch::SetStitch(
     const StitchValues& values, StitchResolution resolution) {
   if (!SettingsReady()) return std::nullopt;
-  ui::WaitCursor wait(Ui());
+  operators::WaitCursor wait(Ui());
   std::array<bool, kStitchBoxCount> taken{};
   for (size_t i = 0; i < kStitchBoxCount; ++i) {
     taken[i] = values[i] < StitchLimit(i, resolution);
@@ -57,7 +57,7 @@ std::optional<std::array<bool, kStitchBoxCount>> ManualStitch::SetStitch(
 
 bool ManualStitch::SetMotorSpeed(int32_t speed) {
   if (!SettingsReady()) return false;
-  ui::WaitCursor wait(Ui());
+  operators::WaitCursor wait(Ui());
   link::SetBlockWord(Current().Settings(), sb::kMotorSpeed, speed);
   return Send();
 }
@@ -65,9 +65,9 @@ bool ManualStitch::SetMotorSpeed(int32_t speed) {
 bool ManualStitch::SetLoadDelay(int32_t delay) {
   if (!fields::kLoadDelay.entry->Contains(delay)) return false;
   if (!SettingsReady()) return false;
-  ui::WaitCursor wait(Ui());
+  operators::WaitCursor wait(Ui());
   link::SetBlockWord(Current().Settings(), sb::kLoadDelay, delay);
   return Send();
 }
 
-}  // namespace orvik::pages
+}  // namespace orvik::adjustments

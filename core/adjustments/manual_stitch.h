@@ -15,7 +15,7 @@
 #include "core/adjustments/block_page.h"
 #include "core/link/settings_fields.h"
 
-namespace orvik::pages {
+namespace orvik::adjustments {
 
 inline constexpr size_t kStitchBoxCount = 2 * link::settings_block::kStitchValueCount;
 using StitchValues = std::array<int32_t, kStitchBoxCount>;
@@ -56,4 +56,4 @@ class ManualStitch : public BlockPage {
   bool Send();
 };
 
-}  // namespace orvik::pages
+}  // namespace orvik::adjustments

@@ -7,11 +7,11 @@
 #include "core/operator/operator_interface.h"
 #include "core/settings/program_settings.h"
 
-namespace orvik::pages {
+namespace orvik::adjustments {
 
 struct PageServices {
   // Messages, questions, the wait cursor and the pauses; must be set and outlive the sheet.
-  ui::IOperatorInterface* ui = nullptr;
+  operators::IOperatorInterface* ui = nullptr;
   // The scanner link the pages read and write through (the program's); must be set and outlive
   // the sheet.
   link::ScannerLink* link = nullptr;
@@ -19,4 +19,4 @@ struct PageServices {
   int64_t routine_time_limit_ms = int64_t{settings::kDefaultRoutineTimeLimitSeconds} * 1000;
 };
 
-}  // namespace orvik::pages
+}  // namespace orvik::adjustments

@@ -2,7 +2,7 @@
 
 #include "core/link/scanner_blocks.h"
 
-namespace orvik::pages {
+namespace orvik::adjustments {
 
 namespace sb = link::settings_block;
 
@@ -22,4 +22,4 @@ bool PaperStaging::SetPaperEnd(int32_t value) {
   return Current().SendSettings(Ui().Pauses());
 }
 
-}  // namespace orvik::pages
+}  // namespace orvik::adjustments

@@ -7,7 +7,7 @@
 
 #include "core/adjustments/block_page.h"
 
-namespace orvik::pages {
+namespace orvik::adjustments {
 
 class PaperStaging : public BlockPage {
  public:
@@ -25,4 +25,4 @@ class PaperStaging : public BlockPage {
   bool SetPaperEnd(int32_t value);
 };
 
-}  // namespace orvik::pages
+}  // namespace orvik::adjustments

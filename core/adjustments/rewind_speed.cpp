@@ -2,7 +2,7 @@
 
 #include "core/link/scanner_blocks.h"
 
-namespace orvik::pages {
+namespace orvik::adjustments {
 
 namespace cb = link::calibration_block;
 
@@ -12,10 +12,10 @@ bool RewindSpeed::Fast() const {
 
 bool RewindSpeed::SetSpeed(Rewind speed) {
   if (!CalibrationReady()) return false;
-  ui::WaitCursor wait(Ui());
+  operators::WaitCursor wait(Ui());
   link::SetBlockWord(Current().Calibration(), cb::kRewindSpeed,
                      speed == Rewind::kFast ? kRewindFast : kRewindSlow);
   return Current().SendCalibration(Ui().Pauses());
 }
 
-}  // namespace orvik::pages
+}  // namespace orvik::adjustments

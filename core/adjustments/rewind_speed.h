@@ -7,7 +7,7 @@
 
 #include "core/adjustments/block_page.h"
 
-namespace orvik::pages {
+namespace orvik::adjustments {
 
 inline constexpr int32_t kRewindSlow = 1;
 inline constexpr int32_t kRewindFast = 3;
@@ -33,4 +33,4 @@ class RewindSpeed : public BlockPage {
   bool SetSpeed(Rewind speed);
 };
 
-}  // namespace orvik::pages
+}  // namespace orvik::adjustments

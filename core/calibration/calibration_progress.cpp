@@ -8,7 +8,7 @@ int64_t TransferMs(int64_t bytes) {
   return std::max<int64_t>(1, (bytes + kTransferBytesPerMs - 1) / kTransferBytesPerMs);
 }
 
-CalibrationProgress::CalibrationProgress(ui::IPauseService& pauses, int64_t total)
+CalibrationProgress::CalibrationProgress(operators::IPauseService& pauses, int64_t total)
     : pauses_(pauses), total_(total) {}
 
 void CalibrationProgress::Step(std::string_view step) {

@@ -53,10 +53,10 @@ inline constexpr std::string_view kRecordingState =
 // Estimated milliseconds of moving `bytes` (at least 1).
 int64_t TransferMs(int64_t bytes);
 
-class CalibrationProgress final : public ui::IPauseService {
+class CalibrationProgress final : public operators::IPauseService {
  public:
   // `pauses` makes the real pauses and receives the progress reports. `total` <= 0: unknown.
-  CalibrationProgress(ui::IPauseService& pauses, int64_t total);
+  CalibrationProgress(operators::IPauseService& pauses, int64_t total);
 
   // Starts a named step (reported at once).
   void Step(std::string_view step);
@@ -83,7 +83,7 @@ class CalibrationProgress final : public ui::IPauseService {
  private:
   void Report();
 
-  ui::IPauseService& pauses_;
+  operators::IPauseService& pauses_;
   int64_t total_;
   int64_t done_ = 0;
   std::string step_;

@@ -41,15 +41,16 @@ void MarkHostFailed(CalibrationBuffer& block) {
   link::SetBlockWord(block, 4 * layout::kCalibrationRunWord, 1);
 }
 
-CalibrationOutcome Finish(ui::IOperatorInterface& ui, ui::WaitCursor& cursor,
+CalibrationOutcome Finish(operators::IOperatorInterface& ui, operators::WaitCursor& cursor,
                           CalibrationProgress& progress, CalibrationPath path,
                           CalibrationFailure failure) {
   const bool complete = failure == CalibrationFailure::kNone;
   progress.Finish();
   cursor.Restore();
-  int message = complete ? ui::ids::kComplete : ui::ids::kFailed;
-  if (failure == CalibrationFailure::kWriteUnchecked) message = ui::ids::kWriteUnchecked;
-  if (failure == CalibrationFailure::kStateUnknown) message = ui::ids::kCalibrationStateUnknown;
+  int message = complete ? operators::ids::kComplete : operators::ids::kFailed;
+  if (failure == CalibrationFailure::kWriteUnchecked) message = operators::ids::kWriteUnchecked;
+  if (failure == CalibrationFailure::kStateUnknown)
+    message = operators::ids::kCalibrationStateUnknown;
   ui.ShowMessage(message);
   cursor.End();
   return {complete ? CalibrationResult::kComplete : CalibrationResult::kFailed, path, failure};
@@ -61,11 +62,11 @@ bool ReadBlock23(link::ScannerLink& link, CalibrationBuffer& block) {
   return link.ReadCalibrationBlock(block) && commands::BlockCrcValid(block);
 }
 
-CalibrationOutcome HostCalibration(link::ScannerLink& link, ui::IOperatorInterface& ui,
+CalibrationOutcome HostCalibration(link::ScannerLink& link, operators::IOperatorInterface& ui,
                                    const CalibrationOptions& options) {
   constexpr auto kPath = CalibrationPath::kHostCalibration;
   if (options.clear_update_pending) options.clear_update_pending();
-  ui::WaitCursor cursor(ui);
+  operators::WaitCursor cursor(ui);
   const int64_t procedure_600 = Calibrate600DpiProgressTotal();
   const int64_t procedure_1200 = Calibrate1200DpiProgressTotal();
   CalibrationProgress progress(ui.Pauses(), kHostPathWaitsMs + procedure_600 + procedure_1200);
@@ -151,10 +152,10 @@ CalibrationFailure FailureOf(BusyWaitResult result) {
   return CalibrationFailure::kScannerNoAnswer;
 }
 
-CalibrationOutcome SelfCalibration(link::ScannerLink& link, ui::IOperatorInterface& ui,
+CalibrationOutcome SelfCalibration(link::ScannerLink& link, operators::IOperatorInterface& ui,
                                    const CalibrationOptions& options) {
   constexpr auto kPath = CalibrationPath::kSelfCalibration;
-  ui::WaitCursor cursor(ui);
+  operators::WaitCursor cursor(ui);
   // The scanner decides how long it is busy: the extent is unknown.
   CalibrationProgress progress(ui.Pauses(), 0);
   progress.Step(step::kSelfCalibration);
@@ -201,14 +202,15 @@ CalibrationPath PathForFirmware(int32_t firmware_version) {
   return self ? CalibrationPath::kSelfCalibration : CalibrationPath::kHostCalibration;
 }
 
-CalibrationOutcome RunCalibrationSequence(link::ScannerLink& link, ui::IOperatorInterface& ui,
+CalibrationOutcome RunCalibrationSequence(link::ScannerLink& link,
+                                          operators::IOperatorInterface& ui,
                                           const CalibrationOptions& options) {
   commands::DeviceInfoRecord info;
   const bool have_version = link.GetDeviceInfo(info);
   if (!ui.ShowTargetPrompt()) return {};
   if (!have_version) {
     // Without a firmware version neither path can be chosen safely.
-    ui.ShowMessage(ui::ids::kFailed);
+    ui.ShowMessage(operators::ids::kFailed);
     return {CalibrationResult::kFailed, CalibrationPath::kNone,
             CalibrationFailure::kNoFirmwareVersion};
   }

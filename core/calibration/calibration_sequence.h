@@ -82,7 +82,8 @@ struct CalibrationOptions {
 
 // Runs the whole sequence against the program's connected link. The operator interface shows
 // the prompt, the wait cursor, the final message and makes every pause. Never throws.
-CalibrationOutcome RunCalibrationSequence(link::ScannerLink& link, ui::IOperatorInterface& ui,
+CalibrationOutcome RunCalibrationSequence(link::ScannerLink& link,
+                                          operators::IOperatorInterface& ui,
                                           const CalibrationOptions& options);
 
 // The path a firmware version number takes.

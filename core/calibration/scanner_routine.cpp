@@ -13,7 +13,7 @@
 namespace orvik::calibration {
 namespace {
 
-bool SendControlRequest(link::ScannerLink& link, ui::IPauseService& pauses, int32_t first,
+bool SendControlRequest(link::ScannerLink& link, operators::IPauseService& pauses, int32_t first,
                         int32_t second) {
   pauses.Pause(kControlRequestPauseMs);
   const bool sent = link.ControlRequest(first, second);
@@ -23,19 +23,21 @@ bool SendControlRequest(link::ScannerLink& link, ui::IPauseService& pauses, int3
 
 }  // namespace
 
-bool SendControlValue(link::ScannerLink& link, ui::IPauseService& pauses, int32_t value) {
+bool SendControlValue(link::ScannerLink& link, operators::IPauseService& pauses, int32_t value) {
   return SendControlRequest(link, pauses, value, 0);
 }
 
-bool StartScannerRoutine(link::ScannerLink& link, ui::IPauseService& pauses, int32_t routine) {
+bool StartScannerRoutine(link::ScannerLink& link, operators::IPauseService& pauses,
+                         int32_t routine) {
   return SendControlRequest(link, pauses, protocol::routine::kStart, routine);
 }
 
 int WriteCheckMessage(WriteCheck check) {
-  return check == WriteCheck::kUnchecked ? ui::ids::kWriteUnchecked : ui::ids::kFailed;
+  return check == WriteCheck::kUnchecked ? operators::ids::kWriteUnchecked
+                                         : operators::ids::kFailed;
 }
 
-WriteCheck WriteCalibrationBlockChecked(link::ScannerLink& link, ui::IPauseService& pauses,
+WriteCheck WriteCalibrationBlockChecked(link::ScannerLink& link, operators::IPauseService& pauses,
                                         std::span<uint8_t, link::kCalibrationBlockLength> buffer) {
   link::SealBlock(buffer);
   const bool written = link.WriteBlock(buffer, link::kCalibrationBlockId);
@@ -52,7 +54,7 @@ WriteCheck WriteCalibrationBlockChecked(link::ScannerLink& link, ui::IPauseServi
   return std::ranges::equal(read, buffer) ? WriteCheck::kVerified : WriteCheck::kDiffers;
 }
 
-BusyWaitResult WaitWhileScannerBusy(link::ScannerLink& link, ui::IPauseService& pauses,
+BusyWaitResult WaitWhileScannerBusy(link::ScannerLink& link, operators::IPauseService& pauses,
                                     const BusyWaitLimits& limits, std::string_view step) {
   int failed_in_a_row = 0;
   int64_t waited_ms = 0;

@@ -18,11 +18,12 @@ inline constexpr int64_t kControlRequestPauseMs = 500;
 
 // Sends {value, 0, 0}, pausing 500 ms before and after. True when the request went through
 // (the one byte of the scanner's answer is not examined).
-bool SendControlValue(link::ScannerLink& link, ui::IPauseService& pauses, int32_t value);
+bool SendControlValue(link::ScannerLink& link, operators::IPauseService& pauses, int32_t value);
 
 // Sends {1, routine, 0} (a protocol::routine code), pausing 500 ms before and after. True when the
 // request went through.
-bool StartScannerRoutine(link::ScannerLink& link, ui::IPauseService& pauses, int32_t routine);
+bool StartScannerRoutine(link::ScannerLink& link, operators::IPauseService& pauses,
+                         int32_t routine);
 
 // How a block write that is checked by reading the block back ended.
 enum class WriteCheck {
@@ -40,10 +41,10 @@ int WriteCheckMessage(WriteCheck check);
 // protocol::block::kAfterWriteMs and reads block 23 back. What was read back (when the read
 // succeeded) becomes the link's current copy of block 23, so later writes of it start from what the
 // scanner holds.
-WriteCheck WriteCalibrationBlockChecked(link::ScannerLink& link, ui::IPauseService& pauses,
+WriteCheck WriteCalibrationBlockChecked(link::ScannerLink& link, operators::IPauseService& pauses,
                                         std::span<uint8_t, link::kCalibrationBlockLength> buffer);
 // The same; true only when the block read back exactly as sent.
-inline bool WriteCalibrationBlock(link::ScannerLink& link, ui::IPauseService& pauses,
+inline bool WriteCalibrationBlock(link::ScannerLink& link, operators::IPauseService& pauses,
                                   std::span<uint8_t, link::kCalibrationBlockLength> buffer) {
   return WriteCalibrationBlockChecked(link, pauses, buffer) == WriteCheck::kVerified;
 }
@@ -67,7 +68,7 @@ enum class BusyWaitResult {
 
 // Reads the status at once, then every poll_interval_ms while the busy bit is set or the read
 // failed, within the limits. `step` names the wait for the pause service.
-BusyWaitResult WaitWhileScannerBusy(link::ScannerLink& link, ui::IPauseService& pauses,
+BusyWaitResult WaitWhileScannerBusy(link::ScannerLink& link, operators::IPauseService& pauses,
                                     const BusyWaitLimits& limits, std::string_view step);
 
 }  // namespace orvik::calibration

@@ -38,7 +38,7 @@ class PlenvoFunctionsBase : public IPlenvoFunctions {
   bool ReservedOperationB(int32_t arg0) override;
 
  protected:
-  PlenvoFunctionsBase(link::IScannerCommand* transport, const ProtocolFacts& facts)
+  PlenvoFunctionsBase(transport::IScannerCommand* transport, const ProtocolFacts& facts)
       : transport_(transport), facts_(facts) {}
 
   // Command 150 with words {length, 1} into `buffer`; `actual` gets the count the transport
@@ -46,7 +46,7 @@ class PlenvoFunctionsBase : public IPlenvoFunctions {
   // a buffer longer than a 32-bit length can say.
   bool ReadData(std::span<uint8_t> buffer, uint32_t& actual);
 
-  link::IScannerCommand* transport_;
+  transport::IScannerCommand* transport_;
 
  private:
   ProtocolFacts facts_;

@@ -22,7 +22,7 @@ constexpr ProtocolFacts kVersion1{
 
 }  // namespace
 
-CPlenvoFunctionsV1::CPlenvoFunctionsV1(link::IScannerCommand* transport, Pause pause,
+CPlenvoFunctionsV1::CPlenvoFunctionsV1(transport::IScannerCommand* transport, Pause pause,
                                        std::chrono::milliseconds ready_bound)
     : PlenvoFunctionsBase(transport, kVersion1),
       pause_(std::move(pause)),

@@ -21,7 +21,7 @@ class CPlenvoFunctionsV1 : public PlenvoFunctionsBase {
 
   // `pause` makes the pauses of WaitUntilReady (the caller's pause service; empty: none);
   // `ready_bound` limits its total pause time.
-  CPlenvoFunctionsV1(link::IScannerCommand* transport, Pause pause,
+  CPlenvoFunctionsV1(transport::IScannerCommand* transport, Pause pause,
                      std::chrono::milliseconds ready_bound = kDefaultReadyBound);
 
   // Command 100: words pixelsPerLine, lines, 0, resolution, mode.

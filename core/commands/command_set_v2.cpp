@@ -34,7 +34,7 @@ constexpr std::array<int8_t, 16> kModeMap{
 
 }  // namespace
 
-CPlenvoFunctionsV2::CPlenvoFunctionsV2(link::IScannerCommand* transport)
+CPlenvoFunctionsV2::CPlenvoFunctionsV2(transport::IScannerCommand* transport)
     : PlenvoFunctionsBase(transport, kVersion2) {}
 
 bool CPlenvoFunctionsV2::SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t resolution,

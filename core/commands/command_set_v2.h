@@ -16,7 +16,7 @@ class CPlenvoFunctionsV2 : public PlenvoFunctionsBase {
   // Current mode before any scan window has been set.
   static constexpr int32_t kNoMode = 9999;
 
-  explicit CPlenvoFunctionsV2(link::IScannerCommand* transport);
+  explicit CPlenvoFunctionsV2(transport::IScannerCommand* transport);
 
   // Command 100: words pixelsPerLine, lines, 0, 0, resolution, 0, mapped mode. The low four bits
   // of mode map 0->0, 1->1, 2->2, 6->3, 7->4, 8->5 (upper bits kept); any other value is refused

@@ -22,8 +22,9 @@ std::array<uint8_t, 4 * sizeof...(Values)> WordPayload(Values... values) {
 
 // Sends one escape; false without sending when there is no transport. `actual` may be null when
 // the caller does not need the returned count.
-inline bool SendEscape(link::IScannerCommand* transport, int32_t code, std::span<const uint8_t> in,
-                       std::span<uint8_t> out, uint32_t* actual = nullptr) {
+inline bool SendEscape(transport::IScannerCommand* transport, int32_t code,
+                       std::span<const uint8_t> in, std::span<uint8_t> out,
+                       uint32_t* actual = nullptr) {
   if (transport == nullptr) return false;
   uint32_t count = 0;
   const bool ok = transport->Escape(code, in.data(), static_cast<uint32_t>(in.size()), out.data(),
@@ -33,7 +34,7 @@ inline bool SendEscape(link::IScannerCommand* transport, int32_t code, std::span
 }
 
 // Sends a command whose reply is the one acknowledgement byte nobody reads.
-inline bool SendAcknowledged(link::IScannerCommand* transport, int32_t code,
+inline bool SendAcknowledged(transport::IScannerCommand* transport, int32_t code,
                              std::span<const uint8_t> in) {
   uint8_t acknowledgement = 0;
   return SendEscape(transport, code, in, std::span(&acknowledgement, 1));

@@ -10,7 +10,7 @@
 #include "core/session/activity_log.h"
 #include "protocol/scanner_routines.h"
 
-namespace orvik::calibration {
+namespace orvik::diagnostics {
 namespace {
 
 namespace sb = link::settings_block;
@@ -19,9 +19,9 @@ constexpr int64_t kAfterRoutineStartMs = 5000;
 constexpr std::string_view kStitchStep = ORVIK_TRANSLATE_NOOP("FixedText", "Automatic stitch");
 
 // Passes pauses on and reports after each how much of the longest possible wait has gone by.
-class ProgressPauses final : public ui::IPauseService {
+class ProgressPauses final : public operators::IPauseService {
  public:
-  ProgressPauses(ui::IPauseService& pauses, std::string_view step, int64_t total_ms)
+  ProgressPauses(operators::IPauseService& pauses, std::string_view step, int64_t total_ms)
       : pauses_(pauses), step_(step), total_ms_(total_ms) {}
   void Pause(int64_t ms, std::string_view step) override {
     pauses_.Pause(ms, step.empty() ? step_ : step);
@@ -34,7 +34,7 @@ class ProgressPauses final : public ui::IPauseService {
   void Finish() { pauses_.Progress(step_, total_ms_, total_ms_); }
 
  private:
-  ui::IPauseService& pauses_;
+  operators::IPauseService& pauses_;
   std::string_view step_;
   int64_t total_ms_;
   int64_t done_ms_ = 0;
@@ -42,7 +42,7 @@ class ProgressPauses final : public ui::IPauseService {
 
 }  // namespace
 
-SettingsDiagnostics::SettingsDiagnostics(link::ScannerLink* link, ui::IOperatorInterface& ui,
+SettingsDiagnostics::SettingsDiagnostics(link::ScannerLink* link, operators::IOperatorInterface& ui,
                                          DiagnosticsOptions options)
     : link_(link), ui_(ui), options_(std::move(options)) {}
 
@@ -50,7 +50,7 @@ void SettingsDiagnostics::Log(std::wstring_view line) {
   if (options_.log_line) {
     options_.log_line(line);
   } else {
-    app::AppendLogLine(line);
+    session::AppendLogLine(line);
   }
 }
 
@@ -60,7 +60,7 @@ DiagnosticsReport SettingsDiagnostics::RunDiagnostics() {
     link::CurrentBlocks& current = link_->Current();
     if (!link_->Current().ReadSettings()) {
       report.read_failed = true;
-      ui_.ShowMessage(ui::ids::kUsbReadFailure);
+      ui_.ShowMessage(operators::ids::kUsbReadFailure);
       return report;
     }
     const std::array<uint8_t, link::kSettingsBlockLength> block = [&] {
@@ -72,81 +72,85 @@ DiagnosticsReport SettingsDiagnostics::RunDiagnostics() {
     report.version_usable = SettingsVersionUsable(link::BlockWord(block, sb::kSettingsVersion));
     if (options_.checked) options_.checked(report);
     if (report.version_usable) {
-      Log(app::kLogCalCheck);
+      Log(session::kLogCalCheck);
       if (report.faults.empty()) {
         report.passed = true;
-        ui_.ShowMessage(ui::ids::kDiagnosticsPassed);
+        ui_.ShowMessage(operators::ids::kDiagnosticsPassed);
         return report;
       }
     }
   }
   report.asked = true;
-  if (ui_.AskYesNo(ui::ids::kRunAutocorrection)) {
+  if (ui_.AskYesNo(operators::ids::kRunAutocorrection)) {
     report.autocorrected = true;
     report.correction = RunAutocorrection();
-    report.read_back_matched = report.correction == WriteCheck::kVerified;
+    report.read_back_matched = report.correction == calibration::WriteCheck::kVerified;
   } else {
-    ui_.ShowMessage(ui::ids::kDiagnosticsPassed);
+    ui_.ShowMessage(operators::ids::kDiagnosticsPassed);
   }
   return report;
 }
 
-std::optional<WriteCheck> SettingsDiagnostics::RunAutocorrection() {
-  const std::optional<WriteCheck> check = AutoCorrect();
-  if (check == WriteCheck::kVerified) {
-    ui_.ShowMessage(ui::ids::kDiagnosticsComplete);
+std::optional<calibration::WriteCheck> SettingsDiagnostics::RunAutocorrection() {
+  const std::optional<calibration::WriteCheck> check = AutoCorrect();
+  if (check == calibration::WriteCheck::kVerified) {
+    ui_.ShowMessage(operators::ids::kDiagnosticsComplete);
   } else if (check) {
-    ui_.ShowMessage(WriteCheckMessage(*check));
+    ui_.ShowMessage(calibration::WriteCheckMessage(*check));
   }
   return check;
 }
 
-bool SettingsDiagnostics::AutoCorrectSettings() { return AutoCorrect() == WriteCheck::kVerified; }
+bool SettingsDiagnostics::AutoCorrectSettings() {
+  return AutoCorrect() == calibration::WriteCheck::kVerified;
+}
 
-std::optional<WriteCheck> SettingsDiagnostics::AutoCorrect() {
-  if (link_ == nullptr) return WriteCheck::kNotWritten;
+std::optional<calibration::WriteCheck> SettingsDiagnostics::AutoCorrect() {
+  if (link_ == nullptr) return calibration::WriteCheck::kNotWritten;
   link::CurrentBlocks& current = link_->Current();
   if (!link_->Current().ReadSettings()) {
-    ui_.ShowMessage(ui::ids::kUsbReadFailure);
+    ui_.ShowMessage(operators::ids::kUsbReadFailure);
     return std::nullopt;
   }
   RepairSettings(current.Settings());
-  Log(app::kLogCalCheckWithRepair);
+  Log(session::kLogCalCheckWithRepair);
   // Seals the block, writes it and pauses 2000 ms; whether it arrived shows in the read-back.
-  if (!current.SendSettings(ui_.Pauses())) return WriteCheck::kNotWritten;
+  if (!current.SendSettings(ui_.Pauses())) return calibration::WriteCheck::kNotWritten;
   std::array<uint8_t, link::kSettingsBlockLength> written{};
   std::ranges::copy(current.Settings(), written.begin());
   // The repair counts only when the scanner gives back, whole, exactly the block written.
   if (!link_->Current().ReadSettings()) {
     // The copy still holds the block written, which the scanner may not hold.
     current.ForgetSettings();
-    return WriteCheck::kUnchecked;
+    return calibration::WriteCheck::kUnchecked;
   }
-  return std::ranges::equal(current.Settings(), written) ? WriteCheck::kVerified
-                                                         : WriteCheck::kDiffers;
+  return std::ranges::equal(current.Settings(), written) ? calibration::WriteCheck::kVerified
+                                                         : calibration::WriteCheck::kDiffers;
 }
 
 bool SettingsDiagnostics::AutoStitch() {
   if (!ui_.ShowTargetPrompt()) return false;
-  ui::WaitCursor wait(ui_);
+  operators::WaitCursor wait(ui_);
   bool complete = false;
-  int message = ui::ids::kFailed;
+  int message = operators::ids::kFailed;
   if (link_ != nullptr) {
-    const BusyWaitLimits& limits = options_.stitch_wait;
-    ProgressPauses pauses(ui_.Pauses(), kStitchStep,
-                          2 * kControlRequestPauseMs + kAfterRoutineStartMs + limits.time_bound_ms);
-    if (StartScannerRoutine(*link_, pauses, protocol::routine::kAutoStitch)) {
+    const calibration::BusyWaitLimits& limits = options_.stitch_wait;
+    ProgressPauses pauses(
+        ui_.Pauses(), kStitchStep,
+        2 * calibration::kControlRequestPauseMs + kAfterRoutineStartMs + limits.time_bound_ms);
+    if (calibration::StartScannerRoutine(*link_, pauses, protocol::routine::kAutoStitch)) {
       pauses.Pause(kAfterRoutineStartMs, kStitchStep);
-      const bool ready =
-          WaitWhileScannerBusy(*link_, pauses, limits, kStitchStep) == BusyWaitResult::kReady;
+      const bool ready = calibration::WaitWhileScannerBusy(*link_, pauses, limits, kStitchStep) ==
+                         calibration::BusyWaitResult::kReady;
       // The routine stored new stitch values in block 7: the current copy takes them, so a later
       // whole-block write does not put the old ones back.
       const bool reread = link_->Current().ReadSettings();
       // Without the new values the old copy is no longer the scanner's block 7.
       if (!reread) link_->Current().ForgetSettings();
       complete = ready && reread;
-      if (complete) message = ui::ids::kComplete;
-      if (ready && !reread) message = WriteCheckMessage(WriteCheck::kUnchecked);
+      if (complete) message = operators::ids::kComplete;
+      if (ready && !reread)
+        message = calibration::WriteCheckMessage(calibration::WriteCheck::kUnchecked);
     } else {
       // The request may have reached the scanner before its answer was lost.
       link_->Current().ForgetSettings();
@@ -158,4 +162,4 @@ bool SettingsDiagnostics::AutoStitch() {
   return complete;
 }
 
-}  // namespace orvik::calibration
+}  // namespace orvik::diagnostics

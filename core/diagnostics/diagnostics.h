@@ -18,7 +18,7 @@
 #include "core/link/scanner_link.h"
 #include "core/operator/operator_interface.h"
 
-namespace orvik::calibration {
+namespace orvik::diagnostics {
 
 // What RunDiagnostics found and did.
 struct DiagnosticsReport {
@@ -31,14 +31,14 @@ struct DiagnosticsReport {
   bool read_back_matched = false;  // the autocorrection's read-back equals the block written
   // How the autocorrection's write ended; nullopt when it wrote nothing because its read of the
   // block failed (message 137) or it did not run.
-  std::optional<WriteCheck> correction;
+  std::optional<calibration::WriteCheck> correction;
 };
 
 struct DiagnosticsOptions {
   // Appends a line to the activity log; empty: app::AppendLogLine.
   std::function<void(std::wstring_view line)> log_line;
   // Bounds of the wait for the automatic stitch routine.
-  BusyWaitLimits stitch_wait;
+  calibration::BusyWaitLimits stitch_wait;
   // Told what the check found, after the block was checked and before the autocorrection
   // question (not called when the read failed or there is no link).
   std::function<void(const DiagnosticsReport&)> checked;
@@ -48,7 +48,7 @@ class SettingsDiagnostics {
  public:
   // `link` may be null (no scanner link): the check then goes straight to the autocorrection
   // question. `link` and `ui` must outlive the object.
-  SettingsDiagnostics(link::ScannerLink* link, ui::IOperatorInterface& ui,
+  SettingsDiagnostics(link::ScannerLink* link, operators::IOperatorInterface& ui,
                       DiagnosticsOptions options = {});
 
   // Reads block 7 and checks it; logs "cal check", shows "Diagnostics passed" (130), or asks
@@ -59,11 +59,11 @@ class SettingsDiagnostics {
   // AutoCorrect, then its message: 133 ("Diagnostics complete - ...") only when the repaired
   // block read back as written; "could not be checked" (141) when the write went through but
   // the read-back did not arrive; "Failed" (115) otherwise. Nothing more after message 137.
-  std::optional<WriteCheck> RunAutocorrection();
+  std::optional<calibration::WriteCheck> RunAutocorrection();
 
   // AutoCorrectSettings, telling how its write ended: nullopt (after message 137) when the
   // first read failed and nothing was written; kNotWritten also without a link.
-  std::optional<WriteCheck> AutoCorrect();
+  std::optional<calibration::WriteCheck> AutoCorrect();
 
   // Reads block 7 afresh, repairs it, logs "cal check - with repair", writes it whole, pauses
   // 2000 ms and reads it back. True when the block read back is whole and equal, byte for byte,
@@ -85,8 +85,8 @@ class SettingsDiagnostics {
   void Log(std::wstring_view line);
 
   link::ScannerLink* link_;
-  ui::IOperatorInterface& ui_;
+  operators::IOperatorInterface& ui_;
   DiagnosticsOptions options_;
 };
 
-}  // namespace orvik::calibration
+}  // namespace orvik::diagnostics

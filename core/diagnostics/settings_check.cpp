@@ -2,7 +2,7 @@
 
 #include "core/link/scanner_blocks.h"
 
-namespace orvik::calibration {
+namespace orvik::diagnostics {
 namespace {
 
 namespace fields = link::settings_fields;
@@ -50,4 +50,4 @@ void RepairSettings(std::span<uint8_t, link::kSettingsBlockLength> block) {
   }
 }
 
-}  // namespace orvik::calibration
+}  // namespace orvik::diagnostics

@@ -12,7 +12,7 @@
 
 #include "core/link/scanner_link.h"
 
-namespace orvik::calibration {
+namespace orvik::diagnostics {
 
 // One value of the block outside its accepted range.
 struct RangeFault {
@@ -32,4 +32,4 @@ bool SettingsVersionUsable(int32_t version);
 // Applies the repair of the table to `block` (without the checksum).
 void RepairSettings(std::span<uint8_t, link::kSettingsBlockLength> block);
 
-}  // namespace orvik::calibration
+}  // namespace orvik::diagnostics

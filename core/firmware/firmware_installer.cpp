@@ -60,7 +60,7 @@ class Image {
 
 class Installation {
  public:
-  Installation(link::ScannerLink& link, ui::IOperatorInterface& ui, InstallVariant variant)
+  Installation(link::ScannerLink& link, operators::IOperatorInterface& ui, InstallVariant variant)
       : link_(link),
         ui_(ui),
         web_(variant == InstallVariant::kWebVariant),
@@ -68,14 +68,14 @@ class Installation {
                        : static_cast<Checksum>(commands::ImageCrc)) {}
 
   InstallOutcome Run(const CabinetSource& cabinet) {
-    if (!ui_.AskYesNo(ui::ids::kFirmwareWarning)) return InstallOutcome::kDeclined;
-    ui::WaitCursor wait(ui_);
+    if (!ui_.AskYesNo(operators::ids::kFirmwareWarning)) return InstallOutcome::kDeclined;
+    operators::WaitCursor wait(ui_);
     if (!web_) {
-      window_.emplace(ui_, ui::kFirmwareDownloading);
+      window_.emplace(ui_, operators::kFirmwareDownloading);
       commands::DeviceInfoRecord ignored;
       link_.GetDeviceInfo(ignored);
     }
-    if (cabinet.empty()) return Tell(ui::ids::kPowerCycle, InstallOutcome::kNoCabinet);
+    if (cabinet.empty()) return Tell(operators::ids::kPowerCycle, InstallOutcome::kNoCabinet);
 
     // Everything is extracted and checked before the first block goes out: a cabinet that
     // fails any check leaves the scanner as it was.
@@ -99,11 +99,11 @@ class Installation {
     first = Image();
     Wait(kFirstImageWaitMs);
     if (!Send(second, kSecondImageBlock)) {
-      return Tell(ui::ids::kFirmwareImagesMixed, InstallOutcome::kImagesMixed);
+      return Tell(operators::ids::kFirmwareImagesMixed, InstallOutcome::kImagesMixed);
     }
     second = Image();
     Wait(kSecondImageWaitMs);
-    return Tell(ui::ids::kPowerCycle, InstallOutcome::kInstalled);
+    return Tell(operators::ids::kPowerCycle, InstallOutcome::kInstalled);
   }
 
  private:
@@ -139,9 +139,11 @@ class Installation {
     outcome_ = outcome;
     return outcome;
   }
-  InstallOutcome Corrupt() { return Tell(ui::ids::kDataCorrupt, InstallOutcome::kDataCorrupt); }
+  InstallOutcome Corrupt() {
+    return Tell(operators::ids::kDataCorrupt, InstallOutcome::kDataCorrupt);
+  }
   InstallOutcome Failed() {
-    return Tell(ui::ids::kFirmwareUpdateFailed, InstallOutcome::kImageFailed);
+    return Tell(operators::ids::kFirmwareUpdateFailed, InstallOutcome::kImageFailed);
   }
 
   // Extracts the member and builds its image, checked against the descriptor's word. False once
@@ -167,13 +169,15 @@ class Installation {
   // Holds the stop requests for its lifetime.
   class HeldStops {
    public:
-    explicit HeldStops(ui::IPauseService& pauses) : pauses_(pauses) { pauses_.HoldStops(true); }
+    explicit HeldStops(operators::IPauseService& pauses) : pauses_(pauses) {
+      pauses_.HoldStops(true);
+    }
     ~HeldStops() { pauses_.HoldStops(false); }
     HeldStops(const HeldStops&) = delete;
     HeldStops& operator=(const HeldStops&) = delete;
 
    private:
-    ui::IPauseService& pauses_;
+    operators::IPauseService& pauses_;
   };
 
   // Writes one image, announcement and data, trying again up to kImageAttempts times in all.
@@ -199,27 +203,27 @@ class Installation {
   }
 
   link::ScannerLink& link_;
-  ui::IOperatorInterface& ui_;
+  operators::IOperatorInterface& ui_;
   const bool web_;
   const Checksum checksum_;
-  std::optional<ui::ProgressWindow> window_;
+  std::optional<operators::ProgressWindow> window_;
   int64_t waited_ = 0;
   InstallOutcome outcome_ = InstallOutcome::kDeclined;
 };
 
 }  // namespace
 
-InstallOutcome InstallFirmwareCabinet(link::ScannerLink& link, ui::IOperatorInterface& ui,
+InstallOutcome InstallFirmwareCabinet(link::ScannerLink& link, operators::IOperatorInterface& ui,
                                       const CabinetSource& cabinet, InstallVariant variant) {
   return Installation(link, ui, variant).Run(cabinet);
 }
 
-InstallOutcome WebVariant(link::ScannerLink& link, ui::IOperatorInterface& ui,
+InstallOutcome WebVariant(link::ScannerLink& link, operators::IOperatorInterface& ui,
                           const CabinetSource& cabinet) {
   return InstallFirmwareCabinet(link, ui, cabinet, InstallVariant::kWebVariant);
 }
 
-InstallOutcome FileVariant(link::ScannerLink& link, ui::IOperatorInterface& ui,
+InstallOutcome FileVariant(link::ScannerLink& link, operators::IOperatorInterface& ui,
                            const CabinetSource& cabinet) {
   return InstallFirmwareCabinet(link, ui, cabinet, InstallVariant::kFileVariant);
 }

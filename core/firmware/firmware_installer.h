@@ -75,15 +75,15 @@ inline constexpr std::string_view kInstallProgressStep =
 // Installs the cabinet `cabinet` (a path, or an open file; an empty path: see kNoCabinet) through
 // `link`, asking and telling `ui`, pausing through ui.Pauses(). The link must be connected for
 // anything to be sent.
-InstallOutcome InstallFirmwareCabinet(link::ScannerLink& link, ui::IOperatorInterface& ui,
+InstallOutcome InstallFirmwareCabinet(link::ScannerLink& link, operators::IOperatorInterface& ui,
                                       const CabinetSource& cabinet, InstallVariant variant);
 
 // The two callers' forms.
 // The web update, with the temporary file it downloaded: BlockCrc and the model check.
-InstallOutcome WebVariant(link::ScannerLink& link, ui::IOperatorInterface& ui,
+InstallOutcome WebVariant(link::ScannerLink& link, operators::IOperatorInterface& ui,
                           const CabinetSource& cabinet);
 // The "Download" button of the firmware page: ImageCrc, progress window, device query.
-InstallOutcome FileVariant(link::ScannerLink& link, ui::IOperatorInterface& ui,
+InstallOutcome FileVariant(link::ScannerLink& link, operators::IOperatorInterface& ui,
                            const CabinetSource& cabinet);
 
 // True when both blocks went out (kInstalled).

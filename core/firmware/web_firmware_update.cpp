@@ -9,7 +9,8 @@ bool CheckWebFirmware(settings::IAppSettings& settings_xml, link::ScannerLink& l
 }
 
 bool DownloadAndInstallWebFirmware(settings::IAppSettings& settings_xml, link::ScannerLink& link,
-                                   ui::IOperatorInterface& ui, ui::IPauseService* progress) {
+                                   operators::IOperatorInterface& ui,
+                                   operators::IPauseService* progress) {
   return DownloadAndInstallFirmware(
       ReadWebSettings(settings_xml), ui, progress != nullptr ? *progress : ui.Pauses(),
       [&](const CabinetSource& cabinet) { WebVariant(link, ui, cabinet); });

@@ -20,7 +20,7 @@ bool CheckWebFirmware(settings::IAppSettings& settings_xml, link::ScannerLink& l
 // DownloadAndInstallFirmware from the server of `settings_xml`, installing with WebVariant on
 // `link`. The download's progress goes to `progress` (null: ui.Pauses()).
 bool DownloadAndInstallWebFirmware(settings::IAppSettings& settings_xml, link::ScannerLink& link,
-                                   ui::IOperatorInterface& ui,
-                                   ui::IPauseService* progress = nullptr);
+                                   operators::IOperatorInterface& ui,
+                                   operators::IPauseService* progress = nullptr);
 
 }  // namespace orvik::firmware

@@ -24,7 +24,7 @@ HttpOptions VersionOptions(const WebSettings& web) {
   return options;
 }
 
-HttpOptions DownloadOptions(const WebSettings& web, const ui::IPauseService& progress) {
+HttpOptions DownloadOptions(const WebSettings& web, const operators::IPauseService& progress) {
   HttpOptions options;
   options.ca_file = web.ca_file;
   options.connect_timeout_seconds = web.connect_timeout_seconds;
@@ -125,8 +125,8 @@ ScannerVersionNumber KnownVersionNumber(std::optional<int32_t> number) {
   return [number] { return number; };
 }
 
-bool DownloadAndInstallFirmware(const WebSettings& web, ui::IOperatorInterface& ui,
-                                ui::IPauseService& progress, const InstallCabinet& install) {
+bool DownloadAndInstallFirmware(const WebSettings& web, operators::IOperatorInterface& ui,
+                                operators::IPauseService& progress, const InstallCabinet& install) {
   if (!web.HasServer()) return false;
   // Firmware is code the scanner runs: over plain http only a CRC would vouch for it.
   if (!IsHttps(web.server_base)) {

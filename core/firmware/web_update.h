@@ -78,8 +78,8 @@ using InstallCabinet = std::function<void(const CabinetSource& cabinet)>;
 // that is not https, a network failure, a stop or a file that cannot be written is told to the
 // user through `ui` and installs nothing.
 // False only when no temporary file could be made (or no server is set); true otherwise.
-bool DownloadAndInstallFirmware(const WebSettings& web, ui::IOperatorInterface& ui,
-                                ui::IPauseService& progress, const InstallCabinet& install);
+bool DownloadAndInstallFirmware(const WebSettings& web, operators::IOperatorInterface& ui,
+                                operators::IPauseService& progress, const InstallCabinet& install);
 
 // The message shown when the download fails, with the reason after it.
 inline constexpr std::string_view kDownloadFailedText =

@@ -32,7 +32,7 @@ bool CurrentBlocks::KeepCalibration(std::span<const uint8_t, kCalibrationBlockLe
   return true;
 }
 
-bool CurrentBlocks::SendSettings(ui::IPauseService& pauses) {
+bool CurrentBlocks::SendSettings(operators::IPauseService& pauses) {
   if (!settings_known_) return false;
   SealBlock(settings_);
   if (!link_.WriteBlock(settings_, kSettingsBlockId)) {
@@ -45,7 +45,7 @@ bool CurrentBlocks::SendSettings(ui::IPauseService& pauses) {
   return true;
 }
 
-bool CurrentBlocks::SendCalibration(ui::IPauseService& pauses) {
+bool CurrentBlocks::SendCalibration(operators::IPauseService& pauses) {
   if (!calibration_known_) return false;
   SealBlock(calibration_);
   if (!link_.WriteBlock(calibration_, kCalibrationBlockId)) {

@@ -61,8 +61,8 @@ class CurrentBlocks {
   // `pauses`. Returns the write's result; after a failed write the copy is unknown again (the
   // scanner may hold either block), so the next user reads it first. False with nothing sent
   // and no pause when the block was never read whole.
-  bool SendSettings(ui::IPauseService& pauses);
-  bool SendCalibration(ui::IPauseService& pauses);
+  bool SendSettings(operators::IPauseService& pauses);
+  bool SendCalibration(operators::IPauseService& pauses);
 
  private:
   ScannerLink& link_;

@@ -52,20 +52,20 @@ TransportFactories TransportFactories::Default() {
   TransportFactories factories;
   factories.ethernet = [](const std::string& address, const std::string& command_port,
                           const std::string& data_port) {
-    auto transport = std::make_unique<CCommandTCIP>();
+    auto transport = std::make_unique<transport::CCommandTCIP>();
     // Texts it refuses leave it without an address, and its Open then fails.
     transport->SetAddress(address.c_str(), command_port.c_str(), data_port.c_str());
     return transport;
   };
-  factories.wia = [] { return std::make_unique<CWIACommand>(); };
-  factories.sti = [] { return std::make_unique<CCommandSTI>(); };
-  factories.usb = [] { return std::make_unique<CCommandUSB>(); };
+  factories.wia = [] { return std::make_unique<transport::CWIACommand>(); };
+  factories.sti = [] { return std::make_unique<transport::CCommandSTI>(); };
+  factories.usb = [] { return std::make_unique<transport::CCommandUSB>(); };
   return factories;
 }
 
 ScannerLink::ScannerLink() = default;
 
-ScannerLink::ScannerLink(ui::IOperatorInterface& ui, LinkEnvironment environment)
+ScannerLink::ScannerLink(operators::IOperatorInterface& ui, LinkEnvironment environment)
     : ui_(&ui), environment_(std::move(environment)) {}
 
 ScannerLink::~ScannerLink() {
@@ -101,7 +101,8 @@ bool ScannerLink::Connect() {
   return connected_;
 }
 
-bool ScannerLink::Attempt(const std::function<std::unique_ptr<IScannerCommand>()>& make) {
+bool ScannerLink::Attempt(
+    const std::function<std::unique_ptr<transport::IScannerCommand>()>& make) {
   connected_ = false;
   commands_.reset();
   transport_.reset();

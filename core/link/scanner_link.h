@@ -51,9 +51,9 @@ inline constexpr std::string_view kCalibrationBlockFailureText =
 // Makes the transports Connect tries. A factory that is empty or returns null stands for a
 // transport that does not exist on this platform: that attempt finds no scanner.
 struct TransportFactories {
-  using Simple = std::function<std::unique_ptr<IScannerCommand>()>;
+  using Simple = std::function<std::unique_ptr<transport::IScannerCommand>()>;
   // Receives the scanner's address and the command and data ports as decimal texts.
-  using Ethernet = std::function<std::unique_ptr<IScannerCommand>(
+  using Ethernet = std::function<std::unique_ptr<transport::IScannerCommand>(
       const std::string& address, const std::string& command_port, const std::string& data_port)>;
 
   Ethernet ethernet;
@@ -83,7 +83,7 @@ class ScannerLink {
   ScannerLink();
   // `ui` shows the checksum-failure messages and makes the command sets' pauses; it must outlive
   // the link.
-  explicit ScannerLink(ui::IOperatorInterface& ui, LinkEnvironment environment = {});
+  explicit ScannerLink(operators::IOperatorInterface& ui, LinkEnvironment environment = {});
   virtual ~ScannerLink();
   ScannerLink(const ScannerLink&) = delete;
   ScannerLink& operator=(const ScannerLink&) = delete;
@@ -182,18 +182,18 @@ class ScannerLink {
   CurrentBlocks& Current();
 
  private:
-  bool Attempt(const std::function<std::unique_ptr<IScannerCommand>()>& make);
+  bool Attempt(const std::function<std::unique_ptr<transport::IScannerCommand>()>& make);
   template <size_t N>
   bool ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool silent_when_short,
                  std::string_view failure_text);
 
-  ui::IOperatorInterface* ui_ = nullptr;
+  operators::IOperatorInterface* ui_ = nullptr;
   LinkEnvironment environment_;
   bool connected_ = false;
   bool in_use_elsewhere_ = false;
   int32_t model_code_ = 0;
   int32_t bytes_per_line_ = 0;
-  std::unique_ptr<IScannerCommand> transport_;
+  std::unique_ptr<transport::IScannerCommand> transport_;
   std::unique_ptr<commands::IPlenvoFunctions> commands_;  // refers to transport_
   std::unique_ptr<CurrentBlocks> current_;
 };

@@ -1,6 +1,6 @@
 #include "core/operator/operator_interface.h"
 
-namespace orvik::ui {
+namespace orvik::operators {
 
 WaitCursor::WaitCursor(IOperatorInterface& ui) : ui_(ui) { ui_.BeginWaitCursor(); }
 
@@ -29,4 +29,4 @@ void ProgressWindow::Close() {
   ui_.CloseProgressWindow();
 }
 
-}  // namespace orvik::ui
+}  // namespace orvik::operators

@@ -14,7 +14,7 @@
 #include "core/operator/pause_service.h"
 #include "core/operator/translatable.h"
 
-namespace orvik::ui {
+namespace orvik::operators {
 
 // A modeless window shown while a long operation runs: a caption and a few lines of text, no
 // buttons. `template_id` names the dialog template the window application builds it from.
@@ -119,4 +119,4 @@ class ProgressWindow {
   bool open_ = true;
 };
 
-}  // namespace orvik::ui
+}  // namespace orvik::operators

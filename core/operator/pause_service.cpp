@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-namespace orvik::ui {
+namespace orvik::operators {
 
 ClockPauseService::ClockPauseService(std::shared_ptr<clock::Clock> clock)
     : clock_(std::move(clock)) {}
@@ -21,4 +21,4 @@ void ScaledPauseService::Pause(int64_t ms, std::string_view step) {
   inner_.Pause(static_cast<int64_t>(std::llround(static_cast<double>(ms) * factor_)), step);
 }
 
-}  // namespace orvik::ui
+}  // namespace orvik::operators

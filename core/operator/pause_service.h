@@ -12,7 +12,7 @@
 
 #include "platform/clock/clock.h"
 
-namespace orvik::ui {
+namespace orvik::operators {
 
 class IPauseService {
  public:
@@ -81,4 +81,4 @@ class ClockPauseService final : public IPauseService {
   std::shared_ptr<clock::Clock> clock_;
 };
 
-}  // namespace orvik::ui
+}  // namespace orvik::operators

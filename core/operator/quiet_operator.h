@@ -11,7 +11,7 @@
 #include "core/operator/operator_interface.h"
 #include "core/operator/pause_service.h"
 
-namespace orvik::ui {
+namespace orvik::operators {
 
 class QuietOperator : public IOperatorInterface, public IPauseService {
  public:
@@ -40,4 +40,4 @@ class QuietOperator : public IOperatorInterface, public IPauseService {
   bool target_prompt_answer_;
 };
 
-}  // namespace orvik::ui
+}  // namespace orvik::operators

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace orvik::ui {
+namespace orvik::operators {
 
 // "Please enter an integer between 2 and 240."
 inline std::string RangeMessage(int32_t min, int32_t max) {
@@ -13,4 +13,4 @@ inline std::string RangeMessage(int32_t min, int32_t max) {
          ".";
 }
 
-}  // namespace orvik::ui
+}  // namespace orvik::operators

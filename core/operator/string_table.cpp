@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace orvik::ui {
+namespace orvik::operators {
 namespace {
 
 struct Entry {
@@ -70,4 +70,4 @@ std::optional<std::string_view> EnglishString(int id) {
 
 std::span<const int> EnglishStringIds() { return kIds; }
 
-}  // namespace orvik::ui
+}  // namespace orvik::operators

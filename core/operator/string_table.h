@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-namespace orvik::ui {
+namespace orvik::operators {
 
 // String ids, by the window or procedure that shows them.
 namespace ids {
@@ -51,4 +51,4 @@ std::optional<std::string_view> EnglishString(int id);
 // Every id of the table, in increasing order.
 std::span<const int> EnglishStringIds();
 
-}  // namespace orvik::ui
+}  // namespace orvik::operators

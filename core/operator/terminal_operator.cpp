@@ -6,7 +6,7 @@
 
 #include "core/operator/string_table.h"
 
-namespace orvik::ui {
+namespace orvik::operators {
 namespace {
 
 std::string Lower(std::string text) {
@@ -86,4 +86,4 @@ std::optional<std::string> TerminalOperator::ReadLine() {
   return line;
 }
 
-}  // namespace orvik::ui
+}  // namespace orvik::operators

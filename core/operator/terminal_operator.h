@@ -13,7 +13,7 @@
 
 #include "core/operator/operator_interface.h"
 
-namespace orvik::ui {
+namespace orvik::operators {
 
 class TerminalOperator final : public IOperatorInterface {
  public:
@@ -51,4 +51,4 @@ class TerminalOperator final : public IOperatorInterface {
 // The text of `string_id` from the English table, or "(message N)" for an id it lacks.
 std::string MessageText(int string_id);
 
-}  // namespace orvik::ui
+}  // namespace orvik::operators

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace orvik::ui {
+namespace orvik::operators {
 
 TerminalPauseService::TerminalPauseService(std::shared_ptr<clock::Clock> clock, std::ostream& out,
                                            bool is_terminal, std::function<bool()> stop_requested,
@@ -72,4 +72,4 @@ void TerminalPauseService::EndProgress() {
   last_percent_ = -1;
 }
 
-}  // namespace orvik::ui
+}  // namespace orvik::operators

@@ -14,7 +14,7 @@
 
 #include "core/operator/pause_service.h"
 
-namespace orvik::ui {
+namespace orvik::operators {
 
 class TerminalPauseService final : public IPauseService {
  public:
@@ -47,4 +47,4 @@ class TerminalPauseService final : public IPauseService {
   int last_percent_ = -1;
 };
 
-}  // namespace orvik::ui
+}  // namespace orvik::operators

@@ -9,8 +9,8 @@
 // The expansion is the text itself, so marked texts stay constant expressions.
 #define ORVIK_TRANSLATE_NOOP(context, text) text
 
-namespace orvik::ui {
+namespace orvik::operators {
 
 inline constexpr char kFixedTextContext[] = "FixedText";
 
-}  // namespace orvik::ui
+}  // namespace orvik::operators

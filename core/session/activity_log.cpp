@@ -6,7 +6,7 @@
 #include "platform/paths/user_dirs.h"
 #include "platform/text/wide_text.h"
 
-namespace orvik::app {
+namespace orvik::session {
 namespace {
 
 constexpr char kFolderName[] = "Plenvo Utils";
@@ -36,4 +36,4 @@ void AppendLogLine(std::wstring_view line) {
   files::WriteAll(file.get(), text::Utf16LeBytes(text::WideToUtf16(line)));
 }
 
-}  // namespace orvik::app
+}  // namespace orvik::session

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvik::app {
+namespace orvik::session {
 
 // The line of a message text (ASCII): the text, a blank, CR and LF.
 std::wstring LogLineOf(std::string_view text);
@@ -31,4 +31,4 @@ std::optional<std::filesystem::path> ActivityLogPath();
 // but a plain file in the log's place) is lost, and the caller goes on unaffected.
 void AppendLogLine(std::wstring_view line);
 
-}  // namespace orvik::app
+}  // namespace orvik::session

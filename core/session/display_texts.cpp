@@ -6,7 +6,7 @@
 #include "core/operator/translatable.h"
 #include "protocol/model_table.h"
 
-namespace orvik::app {
+namespace orvik::session {
 
 std::string ModelName(int32_t model_code) {
   const std::string_view name = protocol::ModelNameOf(model_code);
@@ -41,4 +41,4 @@ std::string UtilityVersionText() {
   return UtilityVersionText(ORVIK_VERSION_MAJOR, ORVIK_VERSION_MINOR, ORVIK_VERSION_PATCH);
 }
 
-}  // namespace orvik::app
+}  // namespace orvik::session

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace orvik::app {
+namespace orvik::session {
 
 // The model name of a model code from the model table ("Kelto42 M", "Orvik25", ...); "no
 // scanner" for a code without one.
@@ -23,4 +23,4 @@ std::string FirmwareText(int32_t version);
 std::string UtilityVersionText(int major, int minor, int build);
 std::string UtilityVersionText();
 
-}  // namespace orvik::app
+}  // namespace orvik::session

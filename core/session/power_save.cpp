@@ -5,7 +5,7 @@
 #include "core/link/scanner_blocks.h"
 #include "core/operator/string_table.h"
 
-namespace orvik::app {
+namespace orvik::session {
 
 namespace {
 constexpr const link::SettingsField& kSeconds = link::settings_fields::kPowerSaveSeconds;
@@ -22,14 +22,15 @@ void SetPowerSave(std::span<uint8_t, link::kSettingsBlockLength> block, int32_t 
   link::SealBlock(block);
 }
 
-bool ApplyPowerSave(link::CurrentBlocks& current, ui::IOperatorInterface& ui, int32_t minutes) {
+bool ApplyPowerSave(link::CurrentBlocks& current, operators::IOperatorInterface& ui,
+                    int32_t minutes) {
   // Never send back a copy that did not arrive whole from the scanner.
   if (!current.SettingsKnown() && !current.ReadSettings()) {
-    ui.ShowMessage(ui::ids::kUsbReadFailure);
+    ui.ShowMessage(operators::ids::kUsbReadFailure);
     return false;
   }
   SetPowerSave(current.Settings(), minutes);
   return current.SendSettings(ui.Pauses());
 }
 
-}  // namespace orvik::app
+}  // namespace orvik::session

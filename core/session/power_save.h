@@ -9,7 +9,7 @@
 #include "core/link/settings_fields.h"
 #include "core/operator/operator_interface.h"
 
-namespace orvik::app {
+namespace orvik::session {
 
 // The accepted range of the power-save minutes box.
 inline constexpr int32_t kMinPowerSaveMinutes = link::settings_fields::kPowerSaveSeconds.entry->min;
@@ -29,6 +29,7 @@ void SetPowerSave(std::span<uint8_t, link::kSettingsBlockLength> block, int32_t 
 // again first when it did not arrive whole; when that fails too, message 137 is shown and
 // nothing is sent. Otherwise the minutes go in as SetPowerSave writes them and the whole block
 // is sent. True when the block was sent.
-bool ApplyPowerSave(link::CurrentBlocks& current, ui::IOperatorInterface& ui, int32_t minutes);
+bool ApplyPowerSave(link::CurrentBlocks& current, operators::IOperatorInterface& ui,
+                    int32_t minutes);
 
-}  // namespace orvik::app
+}  // namespace orvik::session

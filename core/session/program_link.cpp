@@ -3,7 +3,7 @@
 #include "core/session/activity_log.h"
 #include "core/settings/connection_settings.h"
 
-namespace orvik::app {
+namespace orvik::session {
 
 link::LinkEnvironment ProgramLinkEnvironment() {
   link::LinkEnvironment environment;
@@ -11,12 +11,12 @@ link::LinkEnvironment ProgramLinkEnvironment() {
   return environment;
 }
 
-std::unique_ptr<link::ScannerLink> MakeProgramLink(ui::IOperatorInterface& ui,
+std::unique_ptr<link::ScannerLink> MakeProgramLink(operators::IOperatorInterface& ui,
                                                    link::LinkEnvironment environment) {
   return std::make_unique<link::ScannerLink>(ui, std::move(environment));
 }
 
-std::unique_ptr<link::ScannerLink> OpenOwnLink(ui::IOperatorInterface& ui,
+std::unique_ptr<link::ScannerLink> OpenOwnLink(operators::IOperatorInterface& ui,
                                                std::unique_ptr<link::ScannerLink> made,
                                                const std::function<void()>& load_settings) {
   if (load_settings) {
@@ -27,10 +27,10 @@ std::unique_ptr<link::ScannerLink> OpenOwnLink(ui::IOperatorInterface& ui,
   return made ? std::move(made) : MakeProgramLink(ui);
 }
 
-link::ScannerLink& OpenProgramLink(ui::IOperatorInterface& ui,
+link::ScannerLink& OpenProgramLink(operators::IOperatorInterface& ui,
                                    std::unique_ptr<link::ScannerLink> made,
                                    const std::function<void()>& load_settings) {
   return *link::PublishScannerLink(OpenOwnLink(ui, std::move(made), load_settings));
 }
 
-}  // namespace orvik::app
+}  // namespace orvik::session

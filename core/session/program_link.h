@@ -11,7 +11,7 @@
 #include "core/link/scanner_link.h"
 #include "core/operator/operator_interface.h"
 
-namespace orvik::app {
+namespace orvik::session {
 
 // The program's environment for a link: the platform's transports, the program-wide connection
 // settings and the activity log.
@@ -22,17 +22,18 @@ link::LinkEnvironment ProgramLinkEnvironment();
 // from ProgramLinkEnvironment and narrows the transports and connection settings to one device.
 // `ui` must outlive the link.
 std::unique_ptr<link::ScannerLink> MakeProgramLink(
-    ui::IOperatorInterface& ui, link::LinkEnvironment environment = ProgramLinkEnvironment());
+    operators::IOperatorInterface& ui,
+    link::LinkEnvironment environment = ProgramLinkEnvironment());
 
 // Loads the connection settings (`load_settings`, by default from the user's file) and returns
 // `made`, or else MakeProgramLink(ui): a link the caller keeps to itself (not published).
 std::unique_ptr<link::ScannerLink> OpenOwnLink(
-    ui::IOperatorInterface& ui, std::unique_ptr<link::ScannerLink> made = nullptr,
+    operators::IOperatorInterface& ui, std::unique_ptr<link::ScannerLink> made = nullptr,
     const std::function<void()>& load_settings = nullptr);
 
 // As OpenOwnLink, then publishes the link as the program-wide link and returns it.
-link::ScannerLink& OpenProgramLink(ui::IOperatorInterface& ui,
+link::ScannerLink& OpenProgramLink(operators::IOperatorInterface& ui,
                                    std::unique_ptr<link::ScannerLink> made = nullptr,
                                    const std::function<void()>& load_settings = nullptr);
 
-}  // namespace orvik::app
+}  // namespace orvik::session

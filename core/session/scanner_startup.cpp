@@ -5,9 +5,9 @@
 #include "core/operator/string_table.h"
 #include "protocol/model_table.h"
 
-namespace orvik::app {
+namespace orvik::session {
 
-StartupResult IdentifyScanner(link::ScannerLink& link, ui::IOperatorInterface& ui) {
+StartupResult IdentifyScanner(link::ScannerLink& link, operators::IOperatorInterface& ui) {
   StartupResult result;
   const auto refuse = [&](int message) {
     ui.ShowMessage(message);
@@ -15,14 +15,16 @@ StartupResult IdentifyScanner(link::ScannerLink& link, ui::IOperatorInterface& u
     return result;
   };
   if (!link.Connect()) {
-    return refuse(link.InUseElsewhere() ? ui::ids::kScannerInUse : ui::ids::kNoScanner);
+    return refuse(link.InUseElsewhere() ? operators::ids::kScannerInUse
+                                        : operators::ids::kNoScanner);
   }
   if (!protocol::IsSupportedModelCode(link.ModelCode()))
-    return refuse(ui::ids::kScannerNotDetected);
+    return refuse(operators::ids::kScannerNotDetected);
 
   result.settings_read = link.ReadSettingsBlock(result.settings);
   if (!result.settings_read) result.settings.fill(0);
-  if (!link.ReadCalibrationBlock(result.calibration)) return refuse(ui::ids::kUsbReadFailure);
+  if (!link.ReadCalibrationBlock(result.calibration))
+    return refuse(operators::ids::kUsbReadFailure);
   // What arrived whole becomes the program's current copy of each block; a block with a wrong
   // checksum (its message has been shown) is shown as read but never written back.
   result.settings_whole = result.settings_read && commands::BlockCrcValid(result.settings);
@@ -34,4 +36,4 @@ StartupResult IdentifyScanner(link::ScannerLink& link, ui::IOperatorInterface& u
   return result;
 }
 
-}  // namespace orvik::app
+}  // namespace orvik::session

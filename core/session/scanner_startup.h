@@ -9,7 +9,7 @@
 #include "core/link/scanner_link.h"
 #include "core/operator/operator_interface.h"
 
-namespace orvik::app {
+namespace orvik::session {
 
 struct StartupResult {
   // 0 when the scanner may be used; otherwise the string id of the refusal the operator was
@@ -37,6 +37,6 @@ struct StartupResult {
 // start-up) and block 23 (its failure does), then reads the device information. A refusal is
 // shown through `ui` with an OK button before this returns; checksum failures of the blocks are
 // shown by the link itself.
-StartupResult IdentifyScanner(link::ScannerLink& link, ui::IOperatorInterface& ui);
+StartupResult IdentifyScanner(link::ScannerLink& link, operators::IOperatorInterface& ui);
 
-}  // namespace orvik::app
+}  // namespace orvik::session

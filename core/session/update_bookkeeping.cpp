@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-namespace orvik::app {
+namespace orvik::session {
 namespace {
 
 constexpr wchar_t kSection[] = L"Auto_Update";
@@ -32,4 +32,4 @@ int32_t StartupUpdateBookkeeping(settings::IAppSettings& settings_xml,
   return auto_update;
 }
 
-}  // namespace orvik::app
+}  // namespace orvik::session

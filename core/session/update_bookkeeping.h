@@ -13,7 +13,7 @@
 
 #include "core/settings/app_settings.h"
 
-namespace orvik::app {
+namespace orvik::session {
 
 struct LocalDate {
   int day;    // 1 to 31
@@ -29,4 +29,4 @@ LocalDate Today();
 int32_t StartupUpdateBookkeeping(settings::IAppSettings& settings_xml,
                                  settings::IAppSettings& scanner_xml, const LocalDate& today);
 
-}  // namespace orvik::app
+}  // namespace orvik::session

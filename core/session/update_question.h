@@ -15,7 +15,7 @@
 
 #include "core/operator/operator_interface.h"
 
-namespace orvik::app {
+namespace orvik::session {
 
 inline constexpr int kUpdateTimerMs = 2000;
 inline constexpr std::string_view kUpdateQuestionText =
@@ -27,7 +27,7 @@ bool StartupUpdateCheck(int32_t auto_update, const std::function<bool()>& check)
 
 // Timer 1 has fired (and been stopped): asks when `update_pending` is set, runs
 // `download_and_install` on Yes, and clears `update_pending`.
-void UpdateTimerFired(bool& update_pending, ui::IOperatorInterface& ui,
+void UpdateTimerFired(bool& update_pending, operators::IOperatorInterface& ui,
                       const std::function<void()>& download_and_install);
 
-}  // namespace orvik::app
+}  // namespace orvik::session

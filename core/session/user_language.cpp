@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-namespace orvik::app {
+namespace orvik::session {
 namespace {
 
 // Primary language numbers by ISO 639-1 code.
@@ -93,4 +93,4 @@ std::optional<std::string> TranslationFileName(std::string_view program_name,
   return std::string(program_name) + std::string(*suffix) + ".qm";
 }
 
-}  // namespace orvik::app
+}  // namespace orvik::session

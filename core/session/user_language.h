@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvik::app {
+namespace orvik::session {
 
 // The identifier of a POSIX locale name ("de_AT.UTF-8", "zh_TW", "pt", "C"); 0 when the language
 // is not known (which means English).
@@ -34,4 +34,4 @@ std::optional<std::string_view> TranslationSuffix(uint16_t language_id);
 // "orvik-utilitiesDE.qm". nullopt for English.
 std::optional<std::string> TranslationFileName(std::string_view program_name, uint16_t language_id);
 
-}  // namespace orvik::app
+}  // namespace orvik::session

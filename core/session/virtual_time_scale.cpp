@@ -6,7 +6,7 @@
 #include "protocol/virtual_scanner.h"
 #include "simulator/scanner_profile.h"
 
-namespace orvik::app {
+namespace orvik::session {
 
 double VirtualTimeScale() {
   const char* text = std::getenv(protocol::kVirtualScannerVariable);
@@ -18,4 +18,4 @@ double VirtualTimeScale() {
   return profile->time_scale;
 }
 
-}  // namespace orvik::app
+}  // namespace orvik::session

@@ -1,7 +1,7 @@
 #pragma once
 // How much the program's own pauses shrink when it talks to the virtual scanner.
 
-namespace orvik::app {
+namespace orvik::session {
 
 // The time_scale of the virtual scanner's profile (ORVIK_VIRTUAL_SCANNER) when the USB component
 // will talk to it, so that the program's fixed pauses shrink with the scanner's busy times. A
@@ -9,4 +9,4 @@ namespace orvik::app {
 // the program to a scanner on the network first.
 double VirtualTimeScale();
 
-}  // namespace orvik::app
+}  // namespace orvik::session

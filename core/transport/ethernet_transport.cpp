@@ -3,7 +3,7 @@
 #include "core/transport/scanner_family.h"
 #include "platform/com/hresult.h"
 
-namespace orvik::link {
+namespace orvik::transport {
 namespace {
 
 bool Succeeded(com::HRESULT status) { return status >= 0 && status != com::S_FALSE; }
@@ -61,4 +61,4 @@ bool CCommandTCIP::Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint
       component_->Escape(static_cast<uint32_t>(WireCode(code)), in, in_len, out, out_len, actual));
 }
 
-}  // namespace orvik::link
+}  // namespace orvik::transport

@@ -18,7 +18,7 @@
 #include "platform/ethernet/ethernet_coms.h"
 #include "protocol/escape_codes.h"
 
-namespace orvik::link {
+namespace orvik::transport {
 
 class CCommandTCIP : public IScannerCommand {
  public:
@@ -65,4 +65,4 @@ class CCommandTCIP : public IScannerCommand {
   std::optional<Address> address_;
 };
 
-}  // namespace orvik::link
+}  // namespace orvik::transport

@@ -3,7 +3,7 @@
 #include "core/transport/scanner_family.h"
 #include "platform/text/wide_text.h"
 
-namespace orvik::link {
+namespace orvik::transport {
 
 CWIACommand::CWIACommand() : CWIACommand(imaging::CreateWiaDevMgr) {}
 
@@ -46,4 +46,4 @@ bool CWIACommand::Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8
   return extras_->Escape(WireCode(code), in, in_len, out, out_len, actual) == imaging::kStatusOk;
 }
 
-}  // namespace orvik::link
+}  // namespace orvik::transport

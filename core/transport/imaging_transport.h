@@ -13,7 +13,7 @@
 #include "core/transport/scanner_transport.h"
 #include "platform/imaging/imaging_devices.h"
 
-namespace orvik::link {
+namespace orvik::transport {
 
 class CWIACommand : public IScannerCommand {
  public:
@@ -40,4 +40,4 @@ class CWIACommand : public IScannerCommand {
   std::unique_ptr<imaging::IWiaItemExtras> extras_;
 };
 
-}  // namespace orvik::link
+}  // namespace orvik::transport

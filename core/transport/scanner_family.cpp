@@ -1,6 +1,6 @@
 #include "core/transport/scanner_family.h"
 
-namespace orvik::link {
+namespace orvik::transport {
 
 const ScannerFamily* FamilyByExactName(std::string_view name) {
   for (const ScannerFamily& family : kScannerFamilies) {
@@ -26,4 +26,4 @@ const ScannerFamily* FamilyByModelCode(int32_t model_code) {
   return nullptr;
 }
 
-}  // namespace orvik::link
+}  // namespace orvik::transport

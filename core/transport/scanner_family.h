@@ -11,7 +11,7 @@
 
 #include "protocol/escape_codes.h"
 
-namespace orvik::link {
+namespace orvik::transport {
 
 // An inclusive range of model codes answered to the Ethernet probe; {0, -1} is empty.
 struct ModelCodeRange {
@@ -51,4 +51,4 @@ const ScannerFamily* FamilyByNamePrefix(std::string_view name);
 // The row whose Ethernet model codes include `model_code`, or nullptr.
 const ScannerFamily* FamilyByModelCode(int32_t model_code);
 
-}  // namespace orvik::link
+}  // namespace orvik::transport

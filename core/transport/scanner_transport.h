@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-namespace orvik::link {
+namespace orvik::transport {
 
 class IScannerCommand {
  public:
@@ -63,4 +63,4 @@ class IScannerCommand {
   int32_t protocol_version_ = 0;
 };
 
-}  // namespace orvik::link
+}  // namespace orvik::transport

@@ -6,7 +6,7 @@
 #include "core/transport/scanner_family.h"
 #include "platform/text/wide_text.h"
 
-namespace orvik::link {
+namespace orvik::transport {
 namespace {
 
 constexpr std::string_view kMakerName = "Vantoro";
@@ -66,4 +66,4 @@ bool CCommandSTI::Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8
   return Succeeded(status);
 }
 
-}  // namespace orvik::link
+}  // namespace orvik::transport

@@ -16,7 +16,7 @@
 #include "core/transport/scanner_transport.h"
 #include "platform/imaging/imaging_devices.h"
 
-namespace orvik::link {
+namespace orvik::transport {
 
 class CCommandSTI : public IScannerCommand {
  public:
@@ -43,4 +43,4 @@ class CCommandSTI : public IScannerCommand {
   std::unique_ptr<imaging::IStillDevice> device_;  // released before still_image_
 };
 
-}  // namespace orvik::link
+}  // namespace orvik::transport

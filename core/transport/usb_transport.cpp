@@ -4,7 +4,7 @@
 #include "platform/com/com_runtime.h"
 #include "protocol/escape_codes.h"
 
-namespace orvik::link {
+namespace orvik::transport {
 
 bool CCommandUSB::Open() {
   component_.Reset();
@@ -38,4 +38,4 @@ bool CCommandUSB::Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8
   return com::SUCCEEDED(hr) && hr != com::S_FALSE;
 }
 
-}  // namespace orvik::link
+}  // namespace orvik::transport

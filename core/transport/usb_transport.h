@@ -13,7 +13,7 @@
 #include "platform/com/com_ptr.h"
 #include "usb_component/usb_simple_coms_ids.h"
 
-namespace orvik::link {
+namespace orvik::transport {
 
 class CCommandUSB : public IScannerCommand {
  public:
@@ -41,4 +41,4 @@ class CCommandUSB : public IScannerCommand {
   bool in_use_ = false;
 };
 
-}  // namespace orvik::link
+}  // namespace orvik::transport

@@ -3,7 +3,7 @@
 #include "gui/app/program_icons.h"
 #include "ui_about_dlg.h"
 
-namespace orvik::app {
+namespace orvik::gui::app {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::CAboutDlg>()) {
   ui_->setupUi(this);
@@ -13,4 +13,4 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui
 
 CAboutDlg::~CAboutDlg() = default;
 
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

@@ -9,7 +9,7 @@ namespace Ui {
 class CAboutDlg;
 }
 
-namespace orvik::app {
+namespace orvik::gui::app {
 
 class CAboutDlg : public QDialog {
   Q_OBJECT
@@ -22,4 +22,4 @@ class CAboutDlg : public QDialog {
   std::unique_ptr<Ui::CAboutDlg> ui_;
 };
 
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

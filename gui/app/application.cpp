@@ -7,7 +7,7 @@
 
 #include "core/session/user_language.h"
 
-namespace orvik::app {
+namespace orvik::gui::app {
 
 CPlenvo4utilityApp::CPlenvo4utilityApp() = default;
 
@@ -16,11 +16,12 @@ CPlenvo4utilityApp::~CPlenvo4utilityApp() {
   QCoreApplication::removeTranslator(&toolkit_translator_);
 }
 
-void CPlenvo4utilityApp::ChooseLanguage() { language_id_ = UserInterfaceLanguage(); }
+void CPlenvo4utilityApp::ChooseLanguage() { language_id_ = session::UserInterfaceLanguage(); }
 
 bool CPlenvo4utilityApp::LoadLanguageResources(const QString& program, const QStringList& folders) {
   const QFileInfo program_file(program);
-  const auto name = TranslationFileName(program_file.fileName().toStdString(), language_id_);
+  const auto name =
+      session::TranslationFileName(program_file.fileName().toStdString(), language_id_);
   if (!name) return false;
   QStringList places = folders;
   if (places.isEmpty()) {
@@ -63,4 +64,4 @@ int CPlenvo4utilityApp::Run(MainWindowServices services) {
   return 0;
 }
 
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

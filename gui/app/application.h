@@ -16,7 +16,7 @@
 
 #include "gui/app/main_window.h"
 
-namespace orvik::app {
+namespace orvik::gui::app {
 
 class CPlenvo4utilityApp {
  public:
@@ -47,4 +47,4 @@ class CPlenvo4utilityApp {
   QString translation_path_;
 };
 
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

@@ -13,7 +13,7 @@
 
 #include "core/calibration/plot_layout.h"
 
-namespace orvik::app {
+namespace orvik::gui::app {
 namespace {
 
 QColor ColourOf(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
@@ -163,4 +163,4 @@ void CCalibrationReportDlg::OnSave() {
           .arg(QString::fromStdString(error)));
 }
 
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

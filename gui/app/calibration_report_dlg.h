@@ -9,7 +9,7 @@
 
 #include "core/calibration/calibration_report.h"
 
-namespace orvik::app {
+namespace orvik::gui::app {
 
 // Paints one ReportPlot, scaled to the widget.
 class CReportPlotView : public QWidget {
@@ -39,4 +39,4 @@ class CCalibrationReportDlg : public QDialog {
   calibration::CalibrationReport report_;
 };
 
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

@@ -60,16 +60,16 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("orvik-utilities"));
 
-  orvik::app::CPlenvo4utilityApp app;
+  orvik::gui::app::CPlenvo4utilityApp app;
   app.ChooseLanguage();
   app.LoadLanguageResources(QApplication::applicationFilePath());
 
-  orvik::ui::QtPauseService window_pauses;
-  orvik::ui::ScaledPauseService pauses(window_pauses, orvik::app::VirtualTimeScale());
-  orvik::ui::QtOperator ui(pauses);
+  orvik::gui::widgets::QtPauseService window_pauses;
+  orvik::operators::ScaledPauseService pauses(window_pauses, orvik::session::VirtualTimeScale());
+  orvik::gui::widgets::QtOperator ui(pauses);
   const auto settings_xml =
       orvik::settings::OpenProgramSettings(orvik::settings::kSettingsFileName);
   const auto scanner_xml = orvik::settings::OpenProgramSettings(orvik::settings::kScannerFileName);
 
-  return app.Run(orvik::app::ProgramWindowServices(ui, *settings_xml, *scanner_xml));
+  return app.Run(orvik::gui::app::ProgramWindowServices(ui, *settings_xml, *scanner_xml));
 }

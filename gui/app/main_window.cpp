@@ -36,13 +36,13 @@
 #include "gui/widgets/qt_strings.h"
 #include "ui_main_window.h"
 
-namespace orvik::app {
+namespace orvik::gui::app {
 namespace {
 
 // The model field: a model's name as it is, "no scanner" in the language in use.
 QString ModelText(int32_t model_code) {
-  const std::string name = ModelName(model_code);
-  return QCoreApplication::translate(ui::kFixedTextContext, name.c_str());
+  const std::string name = session::ModelName(model_code);
+  return QCoreApplication::translate(operators::kFixedTextContext, name.c_str());
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
   // The status line below the controls, where the progress of long procedures shows. It keeps
   // its height when empty, so nothing moves when progress appears.
   auto* status_line = new QWidget(this);
-  status_line->setObjectName(QString::fromLatin1(ui::QtPauseService::kStatusLineName));
+  status_line->setObjectName(QString::fromLatin1(gui::widgets::QtPauseService::kStatusLineName));
   auto* status_layout = new QHBoxLayout(status_line);
   status_layout->setContentsMargins(12, 4, 12, 8);
   status_line->setFixedHeight(44);
@@ -78,8 +78,8 @@ CPlenvo4utilityDlg::~CPlenvo4utilityDlg() {
   if (update_check_) update_check_->wait();
 }
 
-pages::PageServices CPlenvo4utilityDlg::SheetServices() const {
-  pages::PageServices services;
+adjustments::PageServices CPlenvo4utilityDlg::SheetServices() const {
+  adjustments::PageServices services;
   services.ui = services_.ui;
   services.link = link_;
   services.routine_time_limit_ms = settings::RoutineTimeLimitMs(*services_.settings_xml);
@@ -87,12 +87,12 @@ pages::PageServices CPlenvo4utilityDlg::SheetServices() const {
 }
 
 bool CPlenvo4utilityDlg::Initialise() {
-  ui::IOperatorInterface& ui = *services_.ui;
+  operators::IOperatorInterface& ui = *services_.ui;
 
   // The window's own texts share the context of its captions (the .ui class name).
   // Linux windows have no system menu to extend: the about box goes into a Help menu, beside the
   // online help, where desktop programs keep it.
-  const QString about_text = ui::TableText(ui::ids::kAboutMenuItem);
+  const QString about_text = gui::widgets::TableText(operators::ids::kAboutMenuItem);
   QMenu* help_menu = menu_bar_->addMenu(QCoreApplication::translate("CPlenvo4utilityDlg", "&Help"));
   help_menu->addAction(QCoreApplication::translate("CPlenvo4utilityDlg", "Online &Help"), this,
                        &CPlenvo4utilityDlg::OnHelp);
@@ -108,17 +108,19 @@ bool CPlenvo4utilityDlg::Initialise() {
   ui_->help_button->setAccessibleName(ui_->help_button->text());
   ui_->help_button->setText(QString());
 
-  link_ = &OpenProgramLink(ui, services_.make_link(ui), services_.load_connection_settings);
+  link_ =
+      &session::OpenProgramLink(ui, services_.make_link(ui), services_.load_connection_settings);
 
-  const StartupResult startup = IdentifyScanner(*link_, ui);
+  const session::StartupResult startup = session::IdentifyScanner(*link_, ui);
   if (startup.Refused()) return false;
-  power_save_minutes_ = PowerSaveMinutes(startup.settings);
-  version_text_ = QString::fromStdString(UtilityVersionText());
-  auto_update_ =
-      StartupUpdateBookkeeping(*services_.settings_xml, *services_.scanner_xml, services_.today());
+  power_save_minutes_ = session::PowerSaveMinutes(startup.settings);
+  version_text_ = QString::fromStdString(session::UtilityVersionText());
+  auto_update_ = session::StartupUpdateBookkeeping(*services_.settings_xml, *services_.scanner_xml,
+                                                   services_.today());
 
   if (startup.device_info_read) {
-    firmware_text_ = QString::fromStdString(FirmwareText(startup.device_info.firmware_version));
+    firmware_text_ =
+        QString::fromStdString(session::FirmwareText(startup.device_info.firmware_version));
     model_text_ = ModelText(startup.device_info.model_code);
   } else {
     firmware_text_.clear();
@@ -146,7 +148,7 @@ void CPlenvo4utilityDlg::StartUpdateCheck(std::optional<int32_t> firmware_versio
                                  firmware_version] { return check_web(web, firmware_version); };
   auto newer = std::make_shared<std::atomic<bool>>(false);
   update_check_.reset(QThread::create(
-      [check = std::move(check), newer] { *newer = StartupUpdateCheck(1, check); }));
+      [check = std::move(check), newer] { *newer = session::StartupUpdateCheck(1, check); }));
   connect(update_check_.get(), &QThread::finished, this,
           [this, newer] { OnUpdateCheckAnswered(*newer); });
   update_check_->start();
@@ -159,7 +161,7 @@ void CPlenvo4utilityDlg::OnUpdateCheckAnswered(bool newer) {
   update_pending_ = true;
   // Two seconds after the start-up, or at once when the answer took longer.
   update_timer_->start(
-      static_cast<int>(std::max<qint64>(0, kUpdateTimerMs - since_startup_.elapsed())));
+      static_cast<int>(std::max<qint64>(0, session::kUpdateTimerMs - since_startup_.elapsed())));
 }
 
 void CPlenvo4utilityDlg::ClearUpdatePending() {
@@ -171,12 +173,12 @@ void CPlenvo4utilityDlg::OnUpdateTimer() {
   update_timer_->stop();
   // Fired inside a pause of a running procedure: the question waits for its end, when it can
   // be answered.
-  if (ui::InputHeld()) {
-    ui::WhenInputFree(this, [this] { OnUpdateTimer(); });
+  if (gui::widgets::InputHeld()) {
+    gui::widgets::WhenInputFree(this, [this] { OnUpdateTimer(); });
     return;
   }
   // The timer runs only after a start-up that opened the link.
-  UpdateTimerFired(update_pending_, *services_.ui, [this] {
+  session::UpdateTimerFired(update_pending_, *services_.ui, [this] {
     services_.download_and_install_firmware(*services_.settings_xml, *link_, *services_.ui);
   });
 }
@@ -189,23 +191,24 @@ void CPlenvo4utilityDlg::ShowFields() {
 }
 
 void CPlenvo4utilityDlg::TakePowerSaveField() {
-  ui::TakeIntegerBox(*ui_->power_save_edit, {kMinPowerSaveMinutes, kMaxPowerSaveMinutes},
-                     *services_.ui, power_save_minutes_);
+  gui::widgets::TakeIntegerBox(*ui_->power_save_edit,
+                               {session::kMinPowerSaveMinutes, session::kMaxPowerSaveMinutes},
+                               *services_.ui, power_save_minutes_);
 }
 
 void CPlenvo4utilityDlg::OnApply() {
   ClearUpdatePending();
-  ui::IOperatorInterface& ui = *services_.ui;
-  ui::WaitCursor wait(ui);
+  operators::IOperatorInterface& ui = *services_.ui;
+  operators::WaitCursor wait(ui);
   TakePowerSaveField();
   wait.Restore();
   if (link_ == nullptr) return;
-  ApplyPowerSave(link_->Current(), ui, power_save_minutes_);  // the result is not examined
+  session::ApplyPowerSave(link_->Current(), ui, power_save_minutes_);  // the result is not examined
 }
 
 void CPlenvo4utilityDlg::OnCalibrate() {
   if (link_ == nullptr) return;
-  ui::IOperatorInterface& ui = *services_.ui;
+  operators::IOperatorInterface& ui = *services_.ui;
   calibration::CalibrationReport report;
   calibration::CalibrationOptions options;
   options.self_calibration_bound_ms = settings::RoutineTimeLimitMs(*services_.settings_xml);
@@ -223,7 +226,7 @@ void CPlenvo4utilityDlg::OnCalibrate() {
 }
 
 void CPlenvo4utilityDlg::OnUtilities() {
-  pages::CUtilitiesDlg sheet(SheetServices(), this);
+  gui::pages::CUtilitiesDlg sheet(SheetServices(), this);
   services_.run_modal(sheet);
 }
 
@@ -245,14 +248,14 @@ void CPlenvo4utilityDlg::OnAbout() {
 
 void CPlenvo4utilityDlg::OnPassword() {
   ClearUpdatePending();
-  pages::CPassDlg password(
+  gui::pages::CPassDlg password(
       [this](std::string_view typed) {
         return settings::FactoryPasswordMatches(*services_.settings_xml, typed);
       },
       this);
   services_.run_modal(password);
   if (!password.Matched()) return;
-  pages::CFactorySheet sheet(SheetServices(), this);
+  gui::pages::CFactorySheet sheet(SheetServices(), this);
   services_.run_modal(sheet);
 }
 
@@ -276,4 +279,4 @@ void CPlenvo4utilityDlg::mousePressEvent(QMouseEvent* event) {
   OnPassword();
 }
 
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

@@ -36,7 +36,7 @@ class CPlenvo4utilityDlg;
 class QMenuBar;
 class QTimer;
 
-namespace orvik::app {
+namespace orvik::gui::app {
 
 class CPlenvo4utilityDlg : public QDialog {
   Q_OBJECT
@@ -77,7 +77,7 @@ class CPlenvo4utilityDlg : public QDialog {
 
  private:
   // What the sheets' pages act through.
-  pages::PageServices SheetServices() const;
+  adjustments::PageServices SheetServices() const;
   // Takes the power-save box into the field as the view checks it; tells the person when the
   // text is not an integer within kMinPowerSaveMinutes to kMaxPowerSaveMinutes (an unreadable text
   // leaves the field as it was).
@@ -108,4 +108,4 @@ class CPlenvo4utilityDlg : public QDialog {
   std::unique_ptr<QThread> update_check_;
 };
 
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

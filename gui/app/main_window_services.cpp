@@ -7,18 +7,20 @@
 #include "core/session/program_link.h"
 #include "core/settings/connection_settings.h"
 
-namespace orvik::app {
+namespace orvik::gui::app {
 
-MainWindowServices ProgramWindowServices(ui::IOperatorInterface& ui,
+MainWindowServices ProgramWindowServices(operators::IOperatorInterface& ui,
                                          settings::IAppSettings& settings_xml,
                                          settings::IAppSettings& scanner_xml) {
   MainWindowServices services;
   services.ui = &ui;
   services.settings_xml = &settings_xml;
   services.scanner_xml = &scanner_xml;
-  services.make_link = [](ui::IOperatorInterface& link_ui) { return MakeProgramLink(link_ui); };
+  services.make_link = [](operators::IOperatorInterface& link_ui) {
+    return session::MakeProgramLink(link_ui);
+  };
   services.load_connection_settings = [] { settings::LoadConnectionSettings(); };
-  services.today = [] { return Today(); };
+  services.today = [] { return session::Today(); };
   services.open_url = [](const QUrl& address) { QDesktopServices::openUrl(address); };
   services.run_modal = [](QDialog& dialog) { return dialog.exec(); };
   services.check_web_firmware = [](const firmware::WebSettings& web,
@@ -27,10 +29,10 @@ MainWindowServices ProgramWindowServices(ui::IOperatorInterface& ui,
   };
   services.download_and_install_firmware = [](settings::IAppSettings& settings,
                                               link::ScannerLink& link,
-                                              ui::IOperatorInterface& operator_ui) {
+                                              operators::IOperatorInterface& operator_ui) {
     firmware::DownloadAndInstallWebFirmware(settings, link, operator_ui);
   };
   return services;
 }
 
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

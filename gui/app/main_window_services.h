@@ -17,20 +17,20 @@
 #include "core/session/update_bookkeeping.h"
 #include "core/settings/app_settings.h"
 
-namespace orvik::app {
+namespace orvik::gui::app {
 
 struct MainWindowServices {
   // Messages, questions, the wait cursor and the pauses.
-  ui::IOperatorInterface* ui = nullptr;
+  operators::IOperatorInterface* ui = nullptr;
   // "settings.xml" (read) and "scanner.xml" (the first-run record).
   settings::IAppSettings* settings_xml = nullptr;
   settings::IAppSettings* scanner_xml = nullptr;
   // Makes the link the window publishes as the program's (OpenProgramLink).
-  std::function<std::unique_ptr<link::ScannerLink>(ui::IOperatorInterface& ui)> make_link;
+  std::function<std::unique_ptr<link::ScannerLink>(operators::IOperatorInterface& ui)> make_link;
   // Reads the connection settings, before the link is made.
   std::function<void()> load_connection_settings;
   // Today's date, for the automatic-update bookkeeping.
-  std::function<LocalDate()> today;
+  std::function<session::LocalDate()> today;
   // Opens an address on the desktop; the outcome is neither checked nor reported.
   std::function<void(const QUrl& address)> open_url;
   // Runs a dialog modally and returns its result.
@@ -42,7 +42,7 @@ struct MainWindowServices {
       check_web_firmware;
   // Downloads the firmware the server of `settings_xml` publishes and installs it over `link`.
   std::function<void(settings::IAppSettings& settings_xml, link::ScannerLink& link,
-                     ui::IOperatorInterface& ui)>
+                     operators::IOperatorInterface& ui)>
       download_and_install_firmware;
 };
 
@@ -50,8 +50,8 @@ struct MainWindowServices {
 // window), a link over the platform's transports with the activity log, the user's connection
 // settings file, the system date, the desktop, QDialog::exec, and the maker's web server for the
 // check and the download.
-MainWindowServices ProgramWindowServices(ui::IOperatorInterface& ui,
+MainWindowServices ProgramWindowServices(operators::IOperatorInterface& ui,
                                          settings::IAppSettings& settings_xml,
                                          settings::IAppSettings& scanner_xml);
 
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

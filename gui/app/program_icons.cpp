@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QStyle>
 
-namespace orvik::app {
+namespace orvik::gui::app {
 
 QIcon ProgramIcon() {
   QIcon icon;
@@ -30,4 +30,4 @@ QIcon ProgramIcon() {
 
 QIcon HelpIcon() { return QApplication::style()->standardIcon(QStyle::SP_DialogHelpButton); }
 
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

@@ -4,9 +4,9 @@
 
 #include <QIcon>
 
-namespace orvik::app {
+namespace orvik::gui::app {
 
 QIcon ProgramIcon();
 QIcon HelpIcon();
 
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

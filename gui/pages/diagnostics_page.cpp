@@ -2,18 +2,18 @@
 
 #include "ui_diagnostics_page.h"
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 namespace {
 
-calibration::DiagnosticsOptions Options(const PageServices& services) {
-  calibration::DiagnosticsOptions options;
+diagnostics::DiagnosticsOptions Options(const adjustments::PageServices& services) {
+  diagnostics::DiagnosticsOptions options;
   options.stitch_wait.time_bound_ms = services.routine_time_limit_ms;
   return options;
 }
 
 }  // namespace
 
-CClickMeter::CClickMeter(const PageServices& services, QWidget* parent)
+CClickMeter::CClickMeter(const adjustments::PageServices& services, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::CClickMeter>()),
       diagnostics_(services.link, *services.ui, Options(services)) {
@@ -28,4 +28,4 @@ void CClickMeter::RunDiagnostics() { diagnostics_.RunDiagnostics(); }
 
 void CClickMeter::AutoStitch() { diagnostics_.AutoStitch(); }
 
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

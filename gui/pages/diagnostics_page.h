@@ -14,14 +14,14 @@ namespace Ui {
 class CClickMeter;
 }
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 
 class CClickMeter : public QWidget {
   Q_OBJECT
 
  public:
   // `services.ui` and `services.link` must be set.
-  explicit CClickMeter(const PageServices& services, QWidget* parent = nullptr);
+  explicit CClickMeter(const adjustments::PageServices& services, QWidget* parent = nullptr);
   ~CClickMeter() override;
 
   void RunDiagnostics();
@@ -29,7 +29,7 @@ class CClickMeter : public QWidget {
 
  private:
   std::unique_ptr<Ui::CClickMeter> ui_;
-  calibration::SettingsDiagnostics diagnostics_;
+  diagnostics::SettingsDiagnostics diagnostics_;
 };
 
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

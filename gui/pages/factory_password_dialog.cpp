@@ -4,7 +4,7 @@
 
 #include "ui_factory_password_dialog.h"
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 
 CPassDlg::CPassDlg(std::function<bool(std::string_view)> matches, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::CPassDlg>()), matches_(std::move(matches)) {
@@ -22,4 +22,4 @@ void CPassDlg::OnOK() {
   reject();
 }
 
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

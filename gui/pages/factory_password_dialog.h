@@ -13,7 +13,7 @@ namespace Ui {
 class CPassDlg;
 }
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 
 class CPassDlg : public QDialog {
   Q_OBJECT
@@ -34,4 +34,4 @@ class CPassDlg : public QDialog {
   bool matched_ = false;
 };
 
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

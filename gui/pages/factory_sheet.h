@@ -13,7 +13,7 @@ namespace Ui {
 class CFactorySheet;
 }
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 
 class CTabSheetClass;
 
@@ -22,7 +22,7 @@ class CFactorySheet : public QDialog {
 
  public:
   // Its pages act through `services` (ui and link set; both must outlive the sheet).
-  explicit CFactorySheet(const PageServices& services, QWidget* parent = nullptr);
+  explicit CFactorySheet(const adjustments::PageServices& services, QWidget* parent = nullptr);
   ~CFactorySheet() override;
 
   CTabSheetClass& Tabs() const;
@@ -31,4 +31,4 @@ class CFactorySheet : public QDialog {
   std::unique_ptr<Ui::CFactorySheet> ui_;
 };
 
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

@@ -3,9 +3,9 @@
 #include "core/firmware/firmware_installer.h"
 #include "ui_firmware_page.h"
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 
-CUpdateFileDlg::CUpdateFileDlg(const PageServices& services, QWidget* parent)
+CUpdateFileDlg::CUpdateFileDlg(const adjustments::PageServices& services, QWidget* parent)
     : QWidget(parent),
       form_(std::make_unique<Ui::CUpdateFileDlg>()),
       ui_(*services.ui),
@@ -22,10 +22,10 @@ void CUpdateFileDlg::ShowPath() {
 }
 
 void CUpdateFileDlg::OnChooseFile() {
-  if (auto chosen = ui_.ChooseFile(ui::kCabinetFileChoice)) path_ = std::move(*chosen);
+  if (auto chosen = ui_.ChooseFile(operators::kCabinetFileChoice)) path_ = std::move(*chosen);
   ShowPath();
 }
 
 void CUpdateFileDlg::OnDownload() { firmware::FileVariant(link_, ui_, path_); }
 
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

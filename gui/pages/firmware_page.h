@@ -17,14 +17,14 @@ namespace Ui {
 class CUpdateFileDlg;
 }
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 
 class CUpdateFileDlg : public QWidget {
   Q_OBJECT
 
  public:
   // `services.ui` and `services.link` must be set.
-  explicit CUpdateFileDlg(const PageServices& services, QWidget* parent = nullptr);
+  explicit CUpdateFileDlg(const adjustments::PageServices& services, QWidget* parent = nullptr);
   ~CUpdateFileDlg() override;
 
   // The chosen cabinet; empty until one was chosen.
@@ -39,9 +39,9 @@ class CUpdateFileDlg : public QWidget {
   void ShowPath();
 
   std::unique_ptr<Ui::CUpdateFileDlg> form_;
-  ui::IOperatorInterface& ui_;
+  operators::IOperatorInterface& ui_;
   link::ScannerLink& link_;
   std::filesystem::path path_;
 };
 
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

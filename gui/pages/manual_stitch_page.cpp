@@ -3,9 +3,9 @@
 #include "gui/widgets/integer_box.h"
 #include "ui_manual_stitch_page.h"
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 
-CNormStitchDlg::CNormStitchDlg(const PageServices& services, QWidget* parent)
+CNormStitchDlg::CNormStitchDlg(const adjustments::PageServices& services, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::CNormStitchDlg>()),
       operator_(*services.ui),
@@ -16,7 +16,7 @@ CNormStitchDlg::CNormStitchDlg(const PageServices& services, QWidget* parent)
                    ui_->front_back_edit_1, ui_->front_back_edit_2, ui_->front_back_edit_3,
                    ui_->front_back_edit_4};
   stitch_.Open();
-  stitch_values_ = stitch_.Stitch(StitchResolution::k600Dpi);
+  stitch_values_ = stitch_.Stitch(adjustments::StitchResolution::k600Dpi);
   motor_speed_ = stitch_.MotorSpeed();
   load_delay_ = stitch_.LoadDelay();
   dpi1200_ = false;
@@ -29,26 +29,28 @@ CNormStitchDlg::CNormStitchDlg(const PageServices& services, QWidget* parent)
 
 CNormStitchDlg::~CNormStitchDlg() = default;
 
-StitchResolution CNormStitchDlg::Resolution() const {
-  return dpi1200_ ? StitchResolution::k1200Dpi : StitchResolution::k600Dpi;
+adjustments::StitchResolution CNormStitchDlg::Resolution() const {
+  return dpi1200_ ? adjustments::StitchResolution::k1200Dpi
+                  : adjustments::StitchResolution::k600Dpi;
 }
 
 bool CNormStitchDlg::TakeValues(DelayRange delay) {
-  for (size_t i = 0; i < kStitchBoxCount; ++i) {
-    if (ui::TakeIntegerBox(*stitch_boxes_[i], {}, operator_, stitch_values_[i]) !=
-        ui::IntegerBox::kTaken) {
+  for (size_t i = 0; i < adjustments::kStitchBoxCount; ++i) {
+    if (gui::widgets::TakeIntegerBox(*stitch_boxes_[i], {}, operator_, stitch_values_[i]) !=
+        gui::widgets::IntegerBox::kTaken) {
       return false;
     }
   }
-  if (ui::TakeIntegerBox(*ui_->motor_speed_edit, {}, operator_, motor_speed_) !=
-      ui::IntegerBox::kTaken) {
+  if (gui::widgets::TakeIntegerBox(*ui_->motor_speed_edit, {}, operator_, motor_speed_) !=
+      gui::widgets::IntegerBox::kTaken) {
     return false;
   }
-  const ui::IntegerRange delay_range = delay == DelayRange::kChecked
-                                           ? ui::IntegerRange{kMinLoadDelay, kMaxLoadDelay}
-                                           : ui::IntegerRange{};
-  if (ui::TakeIntegerBox(*ui_->load_delay_edit, delay_range, operator_, load_delay_) !=
-      ui::IntegerBox::kTaken) {
+  const gui::widgets::IntegerRange delay_range =
+      delay == DelayRange::kChecked
+          ? gui::widgets::IntegerRange{adjustments::kMinLoadDelay, adjustments::kMaxLoadDelay}
+          : gui::widgets::IntegerRange{};
+  if (gui::widgets::TakeIntegerBox(*ui_->load_delay_edit, delay_range, operator_, load_delay_) !=
+      gui::widgets::IntegerBox::kTaken) {
     return false;
   }
   dpi1200_ = ui_->dpi1200_check->isChecked();
@@ -56,11 +58,11 @@ bool CNormStitchDlg::TakeValues(DelayRange delay) {
 }
 
 void CNormStitchDlg::ShowValues() {
-  for (size_t i = 0; i < kStitchBoxCount; ++i) {
-    ui::ShowIntegerBox(*stitch_boxes_[i], stitch_values_[i]);
+  for (size_t i = 0; i < adjustments::kStitchBoxCount; ++i) {
+    gui::widgets::ShowIntegerBox(*stitch_boxes_[i], stitch_values_[i]);
   }
-  ui::ShowIntegerBox(*ui_->motor_speed_edit, motor_speed_);
-  ui::ShowIntegerBox(*ui_->load_delay_edit, load_delay_);
+  gui::widgets::ShowIntegerBox(*ui_->motor_speed_edit, motor_speed_);
+  gui::widgets::ShowIntegerBox(*ui_->load_delay_edit, load_delay_);
   ui_->dpi1200_check->setChecked(dpi1200_);
 }
 
@@ -89,4 +91,4 @@ void CNormStitchDlg::OnSetLoadDelay() {
   if (stitch_.SetLoadDelay(load_delay_)) ShowValues();
 }
 
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

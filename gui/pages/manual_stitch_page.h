@@ -18,14 +18,14 @@ namespace Ui {
 class CNormStitchDlg;
 }
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 
 class CNormStitchDlg : public QWidget {
   Q_OBJECT
 
  public:
   // Reads block 7 now. `services.ui` and `services.link` must be set.
-  explicit CNormStitchDlg(const PageServices& services, QWidget* parent = nullptr);
+  explicit CNormStitchDlg(const adjustments::PageServices& services, QWidget* parent = nullptr);
   ~CNormStitchDlg() override;
 
  private:
@@ -34,7 +34,7 @@ class CNormStitchDlg : public QWidget {
   // Reads every box into the page state; false when a box holds no integer (the operator was
   // told) or, with DelayRange::kChecked, the load delay is outside its range (told as well).
   bool TakeValues(DelayRange delay);
-  StitchResolution Resolution() const;
+  adjustments::StitchResolution Resolution() const;
   void ShowValues();
 
   void On1200Dpi();
@@ -43,13 +43,13 @@ class CNormStitchDlg : public QWidget {
   void OnSetLoadDelay();
 
   std::unique_ptr<Ui::CNormStitchDlg> ui_;
-  ui::IOperatorInterface& operator_;
-  ManualStitch stitch_;
-  std::array<QLineEdit*, kStitchBoxCount> stitch_boxes_{};
-  StitchValues stitch_values_{};
+  operators::IOperatorInterface& operator_;
+  adjustments::ManualStitch stitch_;
+  std::array<QLineEdit*, adjustments::kStitchBoxCount> stitch_boxes_{};
+  adjustments::StitchValues stitch_values_{};
   int32_t motor_speed_ = 0;
   int32_t load_delay_ = 0;
   bool dpi1200_ = false;
 };
 
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

@@ -3,9 +3,9 @@
 #include "gui/widgets/integer_box.h"
 #include "ui_paper_staging_page.h"
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 
-CPaperControl::CPaperControl(const PageServices& services, QWidget* parent)
+CPaperControl::CPaperControl(const adjustments::PageServices& services, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::CPaperControl>()),
       operator_(*services.ui),
@@ -14,8 +14,8 @@ CPaperControl::CPaperControl(const PageServices& services, QWidget* parent)
   paper_.Open();
   paper_stage_ = paper_.PaperStage();
   paper_end_ = paper_.PaperEnd();
-  ui::ShowIntegerBox(*ui_->paper_stage_edit, paper_stage_);
-  ui::ShowIntegerBox(*ui_->paper_end_edit, paper_end_);
+  gui::widgets::ShowIntegerBox(*ui_->paper_stage_edit, paper_stage_);
+  gui::widgets::ShowIntegerBox(*ui_->paper_end_edit, paper_end_);
   connect(ui_->paper_stage_button, &QPushButton::clicked, this, &CPaperControl::OnSetPaperStage);
   connect(ui_->paper_end_button, &QPushButton::clicked, this, &CPaperControl::OnSetPaperEnd);
 }
@@ -25,23 +25,23 @@ CPaperControl::~CPaperControl() = default;
 // Both buttons take both boxes, as the page always did; a box that holds no integer stops the
 // press with nothing sent.
 void CPaperControl::OnSetPaperStage() {
-  if (ui::TakeIntegerBox(*ui_->paper_stage_edit, {}, operator_, paper_stage_) !=
-          ui::IntegerBox::kTaken ||
-      ui::TakeIntegerBox(*ui_->paper_end_edit, {}, operator_, paper_end_) !=
-          ui::IntegerBox::kTaken) {
+  if (gui::widgets::TakeIntegerBox(*ui_->paper_stage_edit, {}, operator_, paper_stage_) !=
+          gui::widgets::IntegerBox::kTaken ||
+      gui::widgets::TakeIntegerBox(*ui_->paper_end_edit, {}, operator_, paper_end_) !=
+          gui::widgets::IntegerBox::kTaken) {
     return;
   }
   paper_.SetPaperStage(paper_stage_);
 }
 
 void CPaperControl::OnSetPaperEnd() {
-  if (ui::TakeIntegerBox(*ui_->paper_stage_edit, {}, operator_, paper_stage_) !=
-          ui::IntegerBox::kTaken ||
-      ui::TakeIntegerBox(*ui_->paper_end_edit, {}, operator_, paper_end_) !=
-          ui::IntegerBox::kTaken) {
+  if (gui::widgets::TakeIntegerBox(*ui_->paper_stage_edit, {}, operator_, paper_stage_) !=
+          gui::widgets::IntegerBox::kTaken ||
+      gui::widgets::TakeIntegerBox(*ui_->paper_end_edit, {}, operator_, paper_end_) !=
+          gui::widgets::IntegerBox::kTaken) {
     return;
   }
   paper_.SetPaperEnd(paper_end_);
 }
 
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

@@ -13,14 +13,14 @@ namespace Ui {
 class CPaperControl;
 }
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 
 class CPaperControl : public QWidget {
   Q_OBJECT
 
  public:
   // Reads block 7 now. `services.ui` and `services.link` must be set.
-  explicit CPaperControl(const PageServices& services, QWidget* parent = nullptr);
+  explicit CPaperControl(const adjustments::PageServices& services, QWidget* parent = nullptr);
   ~CPaperControl() override;
 
  private:
@@ -28,10 +28,10 @@ class CPaperControl : public QWidget {
   void OnSetPaperEnd();
 
   std::unique_ptr<Ui::CPaperControl> ui_;
-  ui::IOperatorInterface& operator_;
-  PaperStaging paper_;
+  operators::IOperatorInterface& operator_;
+  adjustments::PaperStaging paper_;
   int32_t paper_stage_ = 0;
   int32_t paper_end_ = 0;
 };
 
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

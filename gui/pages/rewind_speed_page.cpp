@@ -2,17 +2,19 @@
 
 #include "ui_rewind_speed_page.h"
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 
-CUsbCheck::CUsbCheck(const PageServices& services, QWidget* parent)
+CUsbCheck::CUsbCheck(const adjustments::PageServices& services, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::CUsbCheck>()),
       rewind_(services.link, *services.ui) {
   ui_->setupUi(this);
   rewind_.Open();
   ShowSelection();
-  connect(ui_->slow_radio, &QRadioButton::clicked, this, [this] { Choose(Rewind::kSlow); });
-  connect(ui_->fast_radio, &QRadioButton::clicked, this, [this] { Choose(Rewind::kFast); });
+  connect(ui_->slow_radio, &QRadioButton::clicked, this,
+          [this] { Choose(adjustments::Rewind::kSlow); });
+  connect(ui_->fast_radio, &QRadioButton::clicked, this,
+          [this] { Choose(adjustments::Rewind::kFast); });
 }
 
 CUsbCheck::~CUsbCheck() = default;
@@ -21,6 +23,6 @@ void CUsbCheck::ShowSelection() {
   (rewind_.Fast() ? ui_->fast_radio : ui_->slow_radio)->setChecked(true);
 }
 
-void CUsbCheck::Choose(Rewind speed) { rewind_.SetSpeed(speed); }
+void CUsbCheck::Choose(adjustments::Rewind speed) { rewind_.SetSpeed(speed); }
 
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

@@ -14,22 +14,22 @@ namespace Ui {
 class CUsbCheck;
 }
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 
 class CUsbCheck : public QWidget {
   Q_OBJECT
 
  public:
   // Reads blocks 7 and 23 now. `services.ui` and `services.link` must be set.
-  explicit CUsbCheck(const PageServices& services, QWidget* parent = nullptr);
+  explicit CUsbCheck(const adjustments::PageServices& services, QWidget* parent = nullptr);
   ~CUsbCheck() override;
 
  private:
-  void Choose(Rewind speed);
+  void Choose(adjustments::Rewind speed);
   void ShowSelection();
 
   std::unique_ptr<Ui::CUsbCheck> ui_;
-  RewindSpeed rewind_;
+  adjustments::RewindSpeed rewind_;
 };
 
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

@@ -4,7 +4,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 
 CTabSheetClass::CTabSheetClass(QWidget* parent) : QWidget(parent), tab_bar_(new QTabBar(this)) {
   tab_bar_->setDrawBase(false);
@@ -83,4 +83,4 @@ void CTabSheetClass::paintEvent(QPaintEvent*) {
   style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
 }
 
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

@@ -12,7 +12,7 @@
 
 class QTabBar;
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 
 class CTabSheetClass : public QWidget {
   Q_OBJECT
@@ -55,4 +55,4 @@ class CTabSheetClass : public QWidget {
   int current_ = 0;
 };
 
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

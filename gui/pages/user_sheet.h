@@ -13,7 +13,7 @@ namespace Ui {
 class CUtilitiesDlg;
 }
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 
 class CTabSheetClass;
 
@@ -22,7 +22,7 @@ class CUtilitiesDlg : public QDialog {
 
  public:
   // Its pages act through `services` (ui and link set; both must outlive the sheet).
-  explicit CUtilitiesDlg(const PageServices& services, QWidget* parent = nullptr);
+  explicit CUtilitiesDlg(const adjustments::PageServices& services, QWidget* parent = nullptr);
   ~CUtilitiesDlg() override;
 
   CTabSheetClass& Tabs() const;
@@ -31,4 +31,4 @@ class CUtilitiesDlg : public QDialog {
   std::unique_ptr<Ui::CUtilitiesDlg> ui_;
 };
 
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

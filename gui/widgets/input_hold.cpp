@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace orvik::ui {
+namespace orvik::gui::widgets {
 namespace {
 
 int holds = 0;
@@ -86,4 +86,4 @@ bool InputHold::eventFilter(QObject* /*watched*/, QEvent* event) {
   }
 }
 
-}  // namespace orvik::ui
+}  // namespace orvik::gui::widgets

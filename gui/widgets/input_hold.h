@@ -7,7 +7,7 @@
 #include <QObject>
 #include <functional>
 
-namespace orvik::ui {
+namespace orvik::gui::widgets {
 
 // Holds back input for its lifetime; holds may nest.
 class InputHold final : public QObject {
@@ -29,4 +29,4 @@ bool InputHeld();
 // first.
 void WhenInputFree(QObject* context, std::function<void()> action);
 
-}  // namespace orvik::ui
+}  // namespace orvik::gui::widgets

@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
-namespace orvik::ui {
+namespace orvik::gui::widgets {
 
-IntegerBox TakeIntegerBox(const QLineEdit& box, IntegerRange range, IOperatorInterface& ui,
-                          int32_t& value) {
+IntegerBox TakeIntegerBox(const QLineEdit& box, IntegerRange range,
+                          operators::IOperatorInterface& ui, int32_t& value) {
   bool is_integer = false;
   const int read = box.text().trimmed().toInt(&is_integer);
   if (!is_integer) {
@@ -27,4 +27,4 @@ IntegerBox TakeIntegerBox(const QLineEdit& box, IntegerRange range, IOperatorInt
 
 void ShowIntegerBox(QLineEdit& box, int32_t value) { box.setText(QString::number(value)); }
 
-}  // namespace orvik::ui
+}  // namespace orvik::gui::widgets

@@ -11,7 +11,7 @@
 
 #include "core/operator/operator_interface.h"
 
-namespace orvik::ui {
+namespace orvik::gui::widgets {
 
 struct IntegerRange {
   int32_t min = std::numeric_limits<int32_t>::min();
@@ -26,10 +26,10 @@ enum class IntegerBox {
 
 // Reads `box` (blanks around the number are ignored) into `value`; for kOutOfRange `value` holds
 // the number read.
-IntegerBox TakeIntegerBox(const QLineEdit& box, IntegerRange range, IOperatorInterface& ui,
-                          int32_t& value);
+IntegerBox TakeIntegerBox(const QLineEdit& box, IntegerRange range,
+                          operators::IOperatorInterface& ui, int32_t& value);
 
 // Shows `value` in `box`.
 void ShowIntegerBox(QLineEdit& box, int32_t value);
 
-}  // namespace orvik::ui
+}  // namespace orvik::gui::widgets

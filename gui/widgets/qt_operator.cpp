@@ -11,7 +11,7 @@
 #include "gui/widgets/qt_strings.h"
 #include "gui/widgets/target_prompt.h"
 
-namespace orvik::ui {
+namespace orvik::gui::widgets {
 namespace {
 
 QString FromView(std::string_view text) {
@@ -27,7 +27,7 @@ class NormalCursorScope {
 
 }  // namespace
 
-QtOperator::QtOperator(IPauseService& pauses) : pauses_(pauses) {}
+QtOperator::QtOperator(operators::IPauseService& pauses) : pauses_(pauses) {}
 
 QtOperator::~QtOperator() {
   while (wait_depth_ > 0) EndWaitCursor();
@@ -67,7 +67,7 @@ bool QtOperator::ShowTargetPrompt() {
   return prompt.exec() == QDialog::Accepted;
 }
 
-std::optional<std::filesystem::path> QtOperator::ChooseFile(const FileChoice& choice) {
+std::optional<std::filesystem::path> QtOperator::ChooseFile(const operators::FileChoice& choice) {
   pauses_.EndProgress();
   NormalCursorScope cursor;
   // A pattern as the initial name ("*.cab") is what the filter already says.
@@ -94,7 +94,7 @@ void QtOperator::EndWaitCursor() {
   QApplication::restoreOverrideCursor();
 }
 
-void QtOperator::OpenProgressWindow(const ProgressWindowContent& content) {
+void QtOperator::OpenProgressWindow(const operators::ProgressWindowContent& content) {
   CloseProgressWindow();
   auto* window = new QDialog(QApplication::activeWindow());
   window->setAttribute(Qt::WA_DeleteOnClose);
@@ -113,4 +113,4 @@ void QtOperator::CloseProgressWindow() {
   progress_ = nullptr;
 }
 
-}  // namespace orvik::ui
+}  // namespace orvik::gui::widgets

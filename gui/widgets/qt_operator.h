@@ -14,12 +14,12 @@
 
 class QDialog;
 
-namespace orvik::ui {
+namespace orvik::gui::widgets {
 
-class QtOperator final : public IOperatorInterface {
+class QtOperator final : public operators::IOperatorInterface {
  public:
   // `pauses` must outlive the object.
-  explicit QtOperator(IPauseService& pauses);
+  explicit QtOperator(operators::IPauseService& pauses);
   ~QtOperator() override;
   QtOperator(const QtOperator&) = delete;
   QtOperator& operator=(const QtOperator&) = delete;
@@ -29,8 +29,8 @@ class QtOperator final : public IOperatorInterface {
   bool AskYesNo(int string_id) override;
   bool AskYesNoText(std::string_view text) override;
   bool ShowTargetPrompt() override;
-  std::optional<std::filesystem::path> ChooseFile(const FileChoice& choice) override;
-  IPauseService& Pauses() override { return pauses_; }
+  std::optional<std::filesystem::path> ChooseFile(const operators::FileChoice& choice) override;
+  operators::IPauseService& Pauses() override { return pauses_; }
 
   // The title of every message box.
   static QString Title();
@@ -39,16 +39,16 @@ class QtOperator final : public IOperatorInterface {
   void BeginWaitCursor() override;
   void RestoreWaitCursor() override;
   void EndWaitCursor() override;
-  void OpenProgressWindow(const ProgressWindowContent& content) override;
+  void OpenProgressWindow(const operators::ProgressWindowContent& content) override;
   void CloseProgressWindow() override;
 
  private:
   void Show(const QString& text);
   bool Ask(const QString& text);
 
-  IPauseService& pauses_;
+  operators::IPauseService& pauses_;
   int wait_depth_ = 0;
   QPointer<QDialog> progress_;
 };
 
-}  // namespace orvik::ui
+}  // namespace orvik::gui::widgets

@@ -14,7 +14,7 @@
 #include "gui/widgets/input_hold.h"
 #include "gui/widgets/qt_strings.h"
 
-namespace orvik::ui {
+namespace orvik::gui::widgets {
 namespace {
 
 constexpr qint64 kPaintIntervalMs = 50;
@@ -127,4 +127,4 @@ void QtPauseService::EndProgress() {
   }
 }
 
-}  // namespace orvik::ui
+}  // namespace orvik::gui::widgets

@@ -21,9 +21,9 @@
 class QLabel;
 class QProgressBar;
 
-namespace orvik::ui {
+namespace orvik::gui::widgets {
 
-class QtPauseService final : public IPauseService {
+class QtPauseService final : public operators::IPauseService {
  public:
   // The object name of a window's status line, where the indicator goes.
   static constexpr const char* kStatusLineName = "progress_status_line";
@@ -53,4 +53,4 @@ class QtPauseService final : public IPauseService {
   QElapsedTimer since_paint_;
 };
 
-}  // namespace orvik::ui
+}  // namespace orvik::gui::widgets

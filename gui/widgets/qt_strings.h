@@ -6,7 +6,7 @@
 #include <QString>
 #include <string_view>
 
-namespace orvik::ui {
+namespace orvik::gui::widgets {
 
 inline constexpr char kStringTableContext[] = "StringTable";
 
@@ -18,4 +18,4 @@ QString TableText(int string_id);
 // by the detail's (a detail without one stays as it is).
 QString FixedText(std::string_view text);
 
-}  // namespace orvik::ui
+}  // namespace orvik::gui::widgets

@@ -2,7 +2,7 @@
 
 #include "ui_target_prompt.h"
 
-namespace orvik::ui {
+namespace orvik::gui::widgets {
 
 CCalibrateDialog::CCalibrateDialog(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::CCalibrateDialog>()) {
@@ -12,4 +12,4 @@ CCalibrateDialog::CCalibrateDialog(QWidget* parent)
 
 CCalibrateDialog::~CCalibrateDialog() = default;
 
-}  // namespace orvik::ui
+}  // namespace orvik::gui::widgets

@@ -10,7 +10,7 @@ namespace Ui {
 class CCalibrateDialog;
 }
 
-namespace orvik::ui {
+namespace orvik::gui::widgets {
 
 class CCalibrateDialog : public QDialog {
   Q_OBJECT
@@ -23,4 +23,4 @@ class CCalibrateDialog : public QDialog {
   std::unique_ptr<Ui::CCalibrateDialog> ui_;
 };
 
-}  // namespace orvik::ui
+}  // namespace orvik::gui::widgets

@@ -37,9 +37,9 @@ void PrintLiteral(std::string_view text) {
 
 int main() {
   std::puts("// Generated from the English string table; read by lupdate only.");
-  for (const int id : orvik::ui::EnglishStringIds()) {
+  for (const int id : orvik::operators::EnglishStringIds()) {
     std::printf("QT_TRANSLATE_NOOP(\"StringTable\", ");
-    PrintLiteral(*orvik::ui::EnglishString(id));
+    PrintLiteral(*orvik::operators::EnglishString(id));
     std::printf(");  // %d\n", id);
   }
   return 0;

@@ -47,7 +47,7 @@ TEST(CalibrateCommand, WritesTheReportOnlyAfterAComplete) {
     auto clock = std::make_shared<clock::VirtualClock>();
     auto scanner = testing::MakeVirtualScanner(c.profile, clock);
     const auto report = home / "report";
-    testing::CliRunner cli(clock, [&](ui::IOperatorInterface& ui) {
+    testing::CliRunner cli(clock, [&](operators::IOperatorInterface& ui) {
       return testing::VirtualScannerLink(ui, scanner, *clock);
     });
     const int status = cli.Run({"--yes", "calibrate", "--report", report.string()});

@@ -41,7 +41,7 @@ class CliJson : public ::testing::Test {
   std::shared_ptr<sim::VirtualScanner> scanner_ =
       testing::MakeVirtualScanner("firmware=1.03", clock_);
   bool scanner_present_ = true;
-  testing::CliRunner cli_{clock_, [this](ui::IOperatorInterface& ui) {
+  testing::CliRunner cli_{clock_, [this](operators::IOperatorInterface& ui) {
                             if (!scanner_present_) {
                               link::LinkEnvironment nothing;
                               nothing.transports = {};

@@ -51,7 +51,7 @@ class CliSettings : public ::testing::Test {
   std::shared_ptr<clock::VirtualClock> clock_ = std::make_shared<clock::VirtualClock>();
   std::shared_ptr<sim::VirtualScanner> scanner_ =
       testing::MakeVirtualScanner("stitch_ms=8000", clock_);
-  testing::CliRunner cli_{clock_, [this](ui::IOperatorInterface& ui) {
+  testing::CliRunner cli_{clock_, [this](operators::IOperatorInterface& ui) {
                             return testing::VirtualScannerLink(ui, scanner_, *clock_);
                           }};
 };

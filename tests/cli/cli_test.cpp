@@ -67,10 +67,10 @@ class Cli : public ::testing::Test {
   std::shared_ptr<clock::VirtualClock> clock_ = std::make_shared<clock::VirtualClock>();
   BlockScannerState scanner_;
   bool scanner_present_ = true;
-  testing::CliRunner cli_{clock_, [this](ui::IOperatorInterface& ui) {
+  testing::CliRunner cli_{clock_, [this](operators::IOperatorInterface& ui) {
                             // The program's environment (the activity log among it) over the test's
                             // scanner.
-                            link::LinkEnvironment environment = app::ProgramLinkEnvironment();
+                            link::LinkEnvironment environment = session::ProgramLinkEnvironment();
                             environment.transports = {};
                             if (scanner_present_) {
                               environment.transports.usb = [this] {

@@ -50,7 +50,7 @@ class FirmwareInstall : public ::testing::Test {
   ScopedEnv state_;
   std::shared_ptr<clock::VirtualClock> clock_ = std::make_shared<clock::VirtualClock>();
   BlockScannerState scanner_;
-  testing::CliRunner cli_{clock_, [this](ui::IOperatorInterface& ui) {
+  testing::CliRunner cli_{clock_, [this](operators::IOperatorInterface& ui) {
                             link::LinkEnvironment environment;
                             environment.transports = {};
                             environment.transports.usb = [this] {

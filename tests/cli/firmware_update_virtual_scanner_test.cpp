@@ -29,7 +29,7 @@ using testing::ScopedEnv;
 using testing::TempDir;
 
 // The USB component in this process over the virtual scanner, as the link's transport.
-class InProcessUsb : public link::IScannerCommand {
+class InProcessUsb : public transport::IScannerCommand {
  public:
   InProcessUsb(std::shared_ptr<sim::VirtualScanner> scanner, clock::Clock& clock)
       : coms_(usb::VirtualScannerFactory(std::move(scanner)), clock) {}
@@ -86,10 +86,10 @@ TEST(FirmwareUpdateOnVirtualScanner, InstallsThePublishedFirmwareThatRunsAfterTh
   auto profile = sim::ParseScannerProfile("model=61,firmware=1.03", nullptr);
   ASSERT_TRUE(profile);
   auto scanner = std::make_shared<sim::VirtualScanner>(*profile, clock);
-  testing::CliRunner cli(clock, [&](ui::IOperatorInterface& ui) {
+  testing::CliRunner cli(clock, [&](operators::IOperatorInterface& ui) {
     link::LinkEnvironment environment;
     environment.transports = {};
-    environment.transports.usb = [&]() -> std::unique_ptr<link::IScannerCommand> {
+    environment.transports.usb = [&]() -> std::unique_ptr<transport::IScannerCommand> {
       return std::make_unique<InProcessUsb>(scanner, *clock);
     };
     environment.connection_settings = [] { return settings::ConnectionSettings{}; };

@@ -78,7 +78,7 @@ class FirmwareWebCommand : public ::testing::Test {
   std::unique_ptr<settings::CXMLAppSettings> settings_;
   std::shared_ptr<clock::VirtualClock> clock_ = std::make_shared<clock::VirtualClock>();
   BlockScannerState scanner_;
-  testing::CliRunner cli_{clock_, [this](ui::IOperatorInterface& ui) {
+  testing::CliRunner cli_{clock_, [this](operators::IOperatorInterface& ui) {
                             link::LinkEnvironment environment;
                             environment.transports = {};
                             environment.transports.usb = [this] {
@@ -230,7 +230,7 @@ TEST(DownloadProgressBar, PrintsALineAtEachFurtherStep) {
 TEST(DownloadProgressBar, PassesAStopRequestOn) {
   // Ctrl-C reaches the download through the bar that wraps the terminal's pause service.
   std::ostringstream out;
-  struct Stopping final : ui::IPauseService {
+  struct Stopping final : operators::IPauseService {
     void Pause(int64_t, std::string_view) override {}
     bool StopRequested() const override { return stop; }
     bool stop = false;

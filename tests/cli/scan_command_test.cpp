@@ -274,7 +274,7 @@ class ScanCommandTest : public ::testing::Test {
  protected:
   int Run(const std::string& profile, std::vector<std::string> args) {
     scanner_ = orvik::testing::MakeVirtualScanner(profile, ui_.SharedClock());
-    CliContext context{in_, out_, err_, out_, ui_, [&](ui::IOperatorInterface& ui) {
+    CliContext context{in_, out_, err_, out_, ui_, [&](operators::IOperatorInterface& ui) {
                          return orvik::testing::VirtualScannerLink(ui, scanner_, ui_.Clock());
                        }};
     return RunScanCommand(context, args);

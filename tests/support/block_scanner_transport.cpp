@@ -65,7 +65,7 @@ bool BlockScannerTransport::Escape(int32_t code, const uint8_t* in, uint32_t in_
 }
 
 std::unique_ptr<link::ScannerLink> BlockScannerLink(
-    ui::IOperatorInterface& ui, BlockScannerState& state,
+    operators::IOperatorInterface& ui, BlockScannerState& state,
     std::function<void(std::string_view message)> log_message) {
   return UsbOnlyLink(
       ui, [&state] { return std::make_unique<BlockScannerTransport>(state); },

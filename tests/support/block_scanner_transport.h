@@ -30,7 +30,7 @@ struct BlockScannerState {
   std::vector<int32_t> sent;  // command codes, in order
 };
 
-class BlockScannerTransport : public link::IScannerCommand {
+class BlockScannerTransport : public transport::IScannerCommand {
  public:
   // `state` is shared with the test and must outlive the transport.
   explicit BlockScannerTransport(BlockScannerState& state) : state_(state) {}
@@ -49,7 +49,7 @@ class BlockScannerTransport : public link::IScannerCommand {
 // A link (not yet connected) whose only transport is a BlockScannerTransport on `state`, which
 // must outlive it; see UsbOnlyLink (test_link.h).
 std::unique_ptr<link::ScannerLink> BlockScannerLink(
-    ui::IOperatorInterface& ui, BlockScannerState& state,
+    operators::IOperatorInterface& ui, BlockScannerState& state,
     std::function<void(std::string_view message)> log_message = {});
 
 // A block of `length` bytes filled with `fill`, with a valid checksum in its last four bytes.

@@ -14,7 +14,8 @@ namespace orvik::testing {
 
 class CliRunner {
  public:
-  using MakeLink = std::function<std::unique_ptr<link::ScannerLink>(ui::IOperatorInterface&)>;
+  using MakeLink =
+      std::function<std::unique_ptr<link::ScannerLink>(operators::IOperatorInterface&)>;
 
   // Pauses run on `clock`; `make_link` makes the scanner link (empty: the real transports).
   explicit CliRunner(std::shared_ptr<clock::Clock> clock = std::make_shared<clock::VirtualClock>(),

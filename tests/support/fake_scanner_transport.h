@@ -31,7 +31,7 @@ struct SentCommand {
   uint32_t output_size;
 };
 
-class FakeScannerCommand : public link::IScannerCommand {
+class FakeScannerCommand : public transport::IScannerCommand {
  public:
   explicit FakeScannerCommand(int32_t family_base = 1000, int32_t protocol_version = 2);
   ~FakeScannerCommand() override;  // fails the test when expected exchanges were never sent

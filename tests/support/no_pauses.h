@@ -9,7 +9,7 @@
 
 namespace orvik::testing {
 
-class NoPauses final : public ui::IPauseService {
+class NoPauses final : public operators::IPauseService {
  public:
   void Pause(int64_t, std::string_view) override {}
 };

@@ -33,7 +33,7 @@ ScriptedOperator& ScriptedOperator::AnswerFile(std::optional<std::filesystem::pa
 }
 
 void ScriptedOperator::ShowMessage(int string_id) {
-  const auto text = ui::EnglishString(string_id);
+  const auto text = operators::EnglishString(string_id);
   EXPECT_TRUE(text.has_value()) << "message " << string_id << " is not in the string table";
   Record(UiEvent::Kind::kMessage, string_id, std::string(text.value_or("")));
 }
@@ -53,7 +53,7 @@ bool ScriptedOperator::NextAnswer(std::deque<bool>& answers, const char* what) {
 }
 
 bool ScriptedOperator::AskYesNo(int string_id) {
-  const auto text = ui::EnglishString(string_id);
+  const auto text = operators::EnglishString(string_id);
   EXPECT_TRUE(text.has_value()) << "question " << string_id << " is not in the string table";
   const bool answer = NextAnswer(answers_, "question");
   Record(UiEvent::Kind::kQuestion, string_id, std::string(text.value_or("")), answer);
@@ -72,7 +72,7 @@ bool ScriptedOperator::ShowTargetPrompt() {
   return answer;
 }
 
-std::optional<std::filesystem::path> ScriptedOperator::ChooseFile(const ui::FileChoice&) {
+std::optional<std::filesystem::path> ScriptedOperator::ChooseFile(const operators::FileChoice&) {
   std::optional<std::filesystem::path> path;
   if (files_.empty()) {
     ADD_FAILURE() << "unscripted file dialog";
@@ -107,7 +107,7 @@ void ScriptedOperator::EndWaitCursor() {
   Record(UiEvent::Kind::kWaitEnd);
 }
 
-void ScriptedOperator::OpenProgressWindow(const ui::ProgressWindowContent& content) {
+void ScriptedOperator::OpenProgressWindow(const operators::ProgressWindowContent& content) {
   EXPECT_FALSE(progress_open_) << "a second progress window opened";
   progress_open_ = true;
   Record(UiEvent::Kind::kProgressOpen, content.template_id, std::string(content.caption));

@@ -40,7 +40,8 @@ struct UiEvent {
   int64_t ms = 0;
 };
 
-class ScriptedOperator final : public ui::IOperatorInterface, public ui::IPauseService {
+class ScriptedOperator final : public operators::IOperatorInterface,
+                               public operators::IPauseService {
  public:
   explicit ScriptedOperator(
       std::shared_ptr<clock::VirtualClock> clock = std::make_shared<clock::VirtualClock>());
@@ -56,8 +57,8 @@ class ScriptedOperator final : public ui::IOperatorInterface, public ui::IPauseS
   bool AskYesNo(int string_id) override;
   bool AskYesNoText(std::string_view text) override;
   bool ShowTargetPrompt() override;
-  std::optional<std::filesystem::path> ChooseFile(const ui::FileChoice& choice) override;
-  ui::IPauseService& Pauses() override { return *this; }
+  std::optional<std::filesystem::path> ChooseFile(const operators::FileChoice& choice) override;
+  operators::IPauseService& Pauses() override { return *this; }
   void Pause(int64_t ms, std::string_view step = {}) override;
   void Progress(std::string_view step, int64_t done, int64_t total) override;
 
@@ -81,7 +82,7 @@ class ScriptedOperator final : public ui::IOperatorInterface, public ui::IPauseS
   void BeginWaitCursor() override;
   void RestoreWaitCursor() override;
   void EndWaitCursor() override;
-  void OpenProgressWindow(const ui::ProgressWindowContent& content) override;
+  void OpenProgressWindow(const operators::ProgressWindowContent& content) override;
   void CloseProgressWindow() override;
 
  private:

@@ -3,7 +3,7 @@
 namespace orvik::testing {
 
 std::unique_ptr<link::ScannerLink> UsbOnlyLink(
-    ui::IOperatorInterface& ui, link::TransportFactories::Simple usb,
+    operators::IOperatorInterface& ui, link::TransportFactories::Simple usb,
     std::function<void(std::string_view message)> log_message) {
   link::LinkEnvironment environment;
   environment.transports = {};

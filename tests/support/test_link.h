@@ -16,7 +16,7 @@ namespace orvik::testing {
 // empty `usb` stands for no scanner at all. `log_message` receives the link's block-read
 // failure texts (empty: they are not kept). `ui` must outlive the link.
 std::unique_ptr<link::ScannerLink> UsbOnlyLink(
-    ui::IOperatorInterface& ui, link::TransportFactories::Simple usb,
+    operators::IOperatorInterface& ui, link::TransportFactories::Simple usb,
     std::function<void(std::string_view message)> log_message = {});
 
 }  // namespace orvik::testing

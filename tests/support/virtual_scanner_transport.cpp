@@ -42,10 +42,10 @@ std::shared_ptr<sim::VirtualScanner> MakeVirtualScanner(const std::string& profi
                                                std::move(clock));
 }
 
-std::unique_ptr<link::ScannerLink> VirtualScannerLink(ui::IOperatorInterface& ui,
+std::unique_ptr<link::ScannerLink> VirtualScannerLink(operators::IOperatorInterface& ui,
                                                       std::shared_ptr<sim::VirtualScanner> scanner,
                                                       clock::Clock& clock) {
-  return UsbOnlyLink(ui, [scanner, &clock]() -> std::unique_ptr<link::IScannerCommand> {
+  return UsbOnlyLink(ui, [scanner, &clock]() -> std::unique_ptr<transport::IScannerCommand> {
     return std::make_unique<VirtualScannerTransport>(scanner, clock);
   });
 }

@@ -14,7 +14,7 @@
 
 namespace orvik::testing {
 
-class VirtualScannerTransport final : public link::IScannerCommand {
+class VirtualScannerTransport final : public transport::IScannerCommand {
  public:
   VirtualScannerTransport(std::shared_ptr<sim::VirtualScanner> scanner, clock::Clock& clock);
   ~VirtualScannerTransport() override;
@@ -38,7 +38,7 @@ std::shared_ptr<sim::VirtualScanner> MakeVirtualScanner(const std::string& profi
 
 // A link (not yet connected) whose only transport is a VirtualScannerTransport to `scanner`; see
 // UsbOnlyLink (test_link.h).
-std::unique_ptr<link::ScannerLink> VirtualScannerLink(ui::IOperatorInterface& ui,
+std::unique_ptr<link::ScannerLink> VirtualScannerLink(operators::IOperatorInterface& ui,
                                                       std::shared_ptr<sim::VirtualScanner> scanner,
                                                       clock::Clock& clock);
 

@@ -27,7 +27,7 @@
 
 extern char** environ;
 
-namespace orvik::sim {
+namespace orvik::sim_net {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -39,12 +39,12 @@ constexpr ethernet::ClientSettings kQuick{/*connect_timeout_ms=*/2000,
 // A virtual scanner with the component's dispatcher over it, on its own virtual clock.
 struct ScannerWithDispatcher {
   explicit ScannerWithDispatcher(const std::string& profile_text)
-      : scanner(
-            std::make_shared<VirtualScanner>(*ParseScannerProfile(profile_text, nullptr), clock)),
+      : scanner(std::make_shared<sim::VirtualScanner>(
+            *sim::ParseScannerProfile(profile_text, nullptr), clock)),
         coms(usb::VirtualScannerFactory(scanner), *clock) {}
 
   std::shared_ptr<clock::VirtualClock> clock = std::make_shared<clock::VirtualClock>();
-  std::shared_ptr<VirtualScanner> scanner;
+  std::shared_ptr<sim::VirtualScanner> scanner;
   usb::CUSBSimpleComs coms;
 };
 
@@ -70,7 +70,8 @@ TEST_F(NetworkFaceTest, ProbeOverLoopbackChoosesTheFamilyFromTheScannersModel) {
   for (const auto& [model, base] :
        {std::pair<int, int32_t>{33, 800}, {24, 600}, {41, 1000}, {61, 0}}) {
     NetworkScanner network("model=" + std::to_string(model));
-    link::CCommandTCIP transport([] { return std::make_unique<ethernet::CEthernetComs>(kQuick); });
+    transport::CCommandTCIP transport(
+        [] { return std::make_unique<ethernet::CEthernetComs>(kQuick); });
     ASSERT_TRUE(transport.SetAddress("127.0.0.1", network.port().c_str(), "5001"));
     ASSERT_TRUE(transport.Open()) << model;
     EXPECT_EQ(transport.FamilyBase(), base) << model;
@@ -89,7 +90,8 @@ TEST_F(NetworkFaceTest, ProbeOverLoopbackChoosesTheFamilyFromTheScannersModel) {
 
 TEST_F(NetworkFaceTest, Kelto42CommandsReachTheScanner) {
   NetworkScanner network("model=41,firmware=1.07");
-  link::CCommandTCIP transport([] { return std::make_unique<ethernet::CEthernetComs>(kQuick); });
+  transport::CCommandTCIP transport(
+      [] { return std::make_unique<ethernet::CEthernetComs>(kQuick); });
   ASSERT_TRUE(transport.SetAddress("127.0.0.1", network.port().c_str(), "0"));
   ASSERT_TRUE(transport.Open());
   Bytes identity(48);
@@ -279,7 +281,8 @@ TEST_F(NetworkFaceProgramTest, ServesTheTransportOnThePortItPrints) {
   const std::string port = line.substr(prefix.size());
   ASSERT_TRUE(ethernet::ParsePort(port)) << line;
 
-  link::CCommandTCIP transport([] { return std::make_unique<ethernet::CEthernetComs>(kQuick); });
+  transport::CCommandTCIP transport(
+      [] { return std::make_unique<ethernet::CEthernetComs>(kQuick); });
   ASSERT_TRUE(transport.SetAddress("127.0.0.1", port.c_str(), "0"));
   ASSERT_TRUE(transport.Open());
   EXPECT_EQ(transport.FamilyBase(), 800);
@@ -300,7 +303,8 @@ TEST_F(NetworkFaceProgramTest, ServesClientAfterClientWithTheStandardDescriptors
   ASSERT_TRUE(listening);
   for (int client = 0; client < 2; ++client) {
     SCOPED_TRACE(client);
-    link::CCommandTCIP transport([] { return std::make_unique<ethernet::CEthernetComs>(kQuick); });
+    transport::CCommandTCIP transport(
+        [] { return std::make_unique<ethernet::CEthernetComs>(kQuick); });
     ASSERT_TRUE(transport.SetAddress("127.0.0.1", port.c_str(), "0"));
     ASSERT_TRUE(transport.Open());
     EXPECT_EQ(transport.FamilyBase(), 800);
@@ -310,4 +314,4 @@ TEST_F(NetworkFaceProgramTest, ServesClientAfterClientWithTheStandardDescriptors
 }
 
 }  // namespace
-}  // namespace orvik::sim
+}  // namespace orvik::sim_net

@@ -18,7 +18,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
 
-namespace orvik::pages {
+namespace orvik::adjustments {
 namespace {
 
 using testing::ScriptedOperator;
@@ -191,7 +191,7 @@ TEST_F(PageLogic, NoWriteUndoesAnEarlierChange) {
   ASSERT_TRUE(paper.SetPaperStage(1234));
   EXPECT_EQ(WordOnScanner(7, sb::kRightLeftStitch600 + 8), 77);
 
-  app::SetPowerSave(link_->Current().Settings(), 30);
+  session::SetPowerSave(link_->Current().Settings(), 30);
   ASSERT_TRUE(link_->Current().SendSettings(ui_.Pauses()));
   EXPECT_EQ(WordOnScanner(7, sb::kRightLeftStitch600 + 8), 77);
   EXPECT_EQ(WordOnScanner(7, sb::kPaperStage), 1234);
@@ -199,16 +199,16 @@ TEST_F(PageLogic, NoWriteUndoesAnEarlierChange) {
 
   // The repair resets the stitch values and the load delay but keeps the paper stage (in
   // range); a later Apply keeps the repair.
-  calibration::DiagnosticsOptions options;
+  diagnostics::DiagnosticsOptions options;
   options.log_line = [](std::wstring_view) {};
   ASSERT_TRUE(stitch.SetLoadDelay(4000));
-  calibration::SettingsDiagnostics diagnostics(link_.get(), ui_, options);
+  diagnostics::SettingsDiagnostics diagnostics(link_.get(), ui_, options);
   EXPECT_TRUE(diagnostics.AutoCorrectSettings());
   EXPECT_EQ(WordOnScanner(7, sb::kRightLeftStitch600 + 8), 0);
   EXPECT_EQ(WordOnScanner(7, sb::kPaperStage), 1234);
   EXPECT_EQ(WordOnScanner(7, sb::kLoadDelay), 1000);
 
-  app::SetPowerSave(link_->Current().Settings(), 20);
+  session::SetPowerSave(link_->Current().Settings(), 20);
   ASSERT_TRUE(link_->Current().SendSettings(ui_.Pauses()));
   EXPECT_EQ(WordOnScanner(7, sb::kRightLeftStitch600 + 8), 0);
   EXPECT_EQ(WordOnScanner(7, sb::kLoadDelay), 1000);
@@ -329,4 +329,4 @@ TEST_F(PageLogic, ABlockNeverReadIsNeverWritten) {
 }
 
 }  // namespace
-}  // namespace orvik::pages
+}  // namespace orvik::adjustments

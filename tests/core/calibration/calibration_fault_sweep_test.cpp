@@ -85,7 +85,7 @@ class FaultSweepTest : public CalibrationTest {
   void ExpectFailureRecorded(const std::vector<uint8_t>& block23, const Blocks& before,
                              int message) {
     if (block23 == before.at(23)) return;
-    if (message == ui::ids::kWriteUnchecked) {
+    if (message == operators::ids::kWriteUnchecked) {
       EXPECT_TRUE(SaysCalibrated(block23));
       return;
     }
@@ -135,7 +135,7 @@ TEST_F(FaultSweepTest, AFaultAtEveryTransferIsNeverCompleteWithAWrongBlock) {
       EXPECT_TRUE(commands::BlockCrcValid(held.at(23)));
       if (outcome.result == CalibrationResult::kComplete) {
         ++complete;
-        EXPECT_EQ(ui_.messages[0], ui::ids::kComplete);
+        EXPECT_EQ(ui_.messages[0], operators::ids::kComplete);
         for (const auto& [id, bytes] : held)
           EXPECT_TRUE(bytes == reference.at(id)) << "block " << id;
         if (self) {
@@ -147,8 +147,8 @@ TEST_F(FaultSweepTest, AFaultAtEveryTransferIsNeverCompleteWithAWrongBlock) {
         ++failed;
         ASSERT_EQ(outcome.result, CalibrationResult::kFailed);
         // A single fault never leaves the state unknown: the failure row gets a second try.
-        EXPECT_TRUE(ui_.messages[0] == ui::ids::kFailed ||
-                    ui_.messages[0] == ui::ids::kWriteUnchecked);
+        EXPECT_TRUE(ui_.messages[0] == operators::ids::kFailed ||
+                    ui_.messages[0] == operators::ids::kWriteUnchecked);
         EXPECT_NE(outcome.failure, CalibrationFailure::kNone);
         ExpectToneTablesSettled(held, before, reference);
         if (!self) ExpectFailureRecorded(held.at(23), before, ui_.messages[0]);
@@ -199,7 +199,7 @@ TEST_F(FaultSweepTest, ASilentScannerEndsTheRunAtTheFirstLostCapture) {
   EXPECT_EQ(outcome.result, CalibrationResult::kFailed);
   EXPECT_EQ(outcome.failure, CalibrationFailure::kStateUnknown);
   ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_EQ(ui_.messages[0], ui::ids::kCalibrationStateUnknown);
+  EXPECT_EQ(ui_.messages[0], operators::ids::kCalibrationStateUnknown);
   int64_t reads = 0;
   for (const EscapeRecord& e : wire_.escapes) reads += e.code == 1150 && e.output_size > 4096;
   EXPECT_EQ(reads, 1) << "captures read";

@@ -57,7 +57,7 @@ struct Wire {
 };
 
 // IScannerCommand over an in-process CUSBSimpleComs (FamilyBase 1000, protocol version 2).
-class DispatcherTransport final : public link::IScannerCommand {
+class DispatcherTransport final : public transport::IScannerCommand {
  public:
   DispatcherTransport(usb::CUSBSimpleComs& coms, Wire& wire) : coms_(coms), wire_(wire) {}
   bool Open() override;
@@ -72,7 +72,7 @@ class DispatcherTransport final : public link::IScannerCommand {
 
 // An operator for the calibration sequence: answers the target prompt from a script, records
 // messages and the wait cursor, and pauses on the virtual clock into the wire.
-class CalibrationOperator final : public ui::QuietOperator {
+class CalibrationOperator final : public operators::QuietOperator {
  public:
   CalibrationOperator(clock::VirtualClock& clock, Wire& wire) : clock_(clock), wire_(wire) {}
 

@@ -18,9 +18,9 @@
 namespace orvik::calibration::testing {
 namespace {
 
-constexpr int kComplete = ui::ids::kComplete;
-constexpr int kFailed = ui::ids::kFailed;
-constexpr int kStateUnknown = ui::ids::kCalibrationStateUnknown;
+constexpr int kComplete = operators::ids::kComplete;
+constexpr int kFailed = operators::ids::kFailed;
+constexpr int kStateUnknown = operators::ids::kCalibrationStateUnknown;
 
 // Block 23 read and write as they appear on the wire.
 const std::vector<std::string> kRead23 = {"1112 1024 23", "1150 1024 23 ->1024"};

@@ -373,7 +373,7 @@ TEST(PlenvoFunctionsV2, SetToneCurveSendsTheTableByMode) {
 }
 
 // Accepts every command and keeps the input of the last one.
-class LastInputTransport : public link::IScannerCommand {
+class LastInputTransport : public transport::IScannerCommand {
  public:
   bool Open() override { return true; }
   void Close() override {}

@@ -18,7 +18,7 @@
 #include "tests/support/virtual_scanner_transport.h"
 #include "tests/support/words.h"
 
-namespace orvik::calibration {
+namespace orvik::diagnostics {
 namespace {
 
 using testing::ScriptedOperator;
@@ -138,7 +138,7 @@ TEST_F(Diagnostics, RangeCheckCases) {
     const DiagnosticsReport report = diagnostics.RunDiagnostics();
     EXPECT_EQ(report.passed, c.passes);
     EXPECT_EQ(report.faults.empty(), c.passes);
-    EXPECT_EQ(log_, std::vector<std::wstring>{std::wstring(app::kLogCalCheck)});
+    EXPECT_EQ(log_, std::vector<std::wstring>{std::wstring(session::kLogCalCheck)});
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{kPassed});
     // Answering No (or passing) changes nothing on the scanner.
     EXPECT_EQ(BlockWrites(), 0);
@@ -166,7 +166,7 @@ TEST_F(Diagnostics, VersionOneIsRepairedWithoutTheCheckLine) {
   const DiagnosticsReport report = Make().RunDiagnostics();
   EXPECT_TRUE(report.asked);
   EXPECT_TRUE(report.read_back_matched);
-  EXPECT_EQ(log_, std::vector<std::wstring>{std::wstring(app::kLogCalCheckWithRepair)});
+  EXPECT_EQ(log_, std::vector<std::wstring>{std::wstring(session::kLogCalCheckWithRepair)});
   EXPECT_EQ(ui_.Messages(), std::vector<std::string>{kCompleteRepair});
   ASSERT_EQ(ui_.events().front().kind, testing::UiEvent::Kind::kQuestion);
   EXPECT_EQ(ui_.events().front().text, kQuestion);
@@ -193,7 +193,7 @@ TEST_F(Diagnostics, TheActivityLogHoldsTheExactLines) {
   Store(block);
   ui_.Answer(true);
   SettingsDiagnostics(link_.get(), ui_).RunDiagnostics();
-  const auto path = app::ActivityLogPath();
+  const auto path = session::ActivityLogPath();
   ASSERT_TRUE(path);
   const auto bytes = testing::ReadFileBytes(*path);
   std::wstring text;
@@ -217,8 +217,8 @@ TEST_F(Diagnostics, FaultsOnlyInMotorSpeedKeepPaperValues) {
   EXPECT_EQ(link::BlockWord(after, sb::kPowerSaveSeconds), 900);
   EXPECT_EQ(link::BlockWord(after, sb::kLoadDelay), 1000);
   EXPECT_EQ(link::BlockWord(after, sb::kRightLeftStitch600), 0);
-  EXPECT_EQ(log_, (std::vector<std::wstring>{std::wstring(app::kLogCalCheck),
-                                             std::wstring(app::kLogCalCheckWithRepair)}));
+  EXPECT_EQ(log_, (std::vector<std::wstring>{std::wstring(session::kLogCalCheck),
+                                             std::wstring(session::kLogCalCheckWithRepair)}));
   // The program's current copy is what the scanner holds now.
   EXPECT_TRUE(std::ranges::equal(link_->Current().Settings(), after));
 }
@@ -232,8 +232,8 @@ TEST_F(Diagnostics, ANegativeVersionIsLoggedAndWrittenUnchanged) {
   const DiagnosticsReport report = Make().RunDiagnostics();
   EXPECT_TRUE(report.read_back_matched);
   EXPECT_EQ(link::BlockWord(OnScanner(), sb::kLoadDelay), 7000);
-  EXPECT_EQ(log_, (std::vector<std::wstring>{std::wstring(app::kLogCalCheck),
-                                             std::wstring(app::kLogCalCheckWithRepair)}));
+  EXPECT_EQ(log_, (std::vector<std::wstring>{std::wstring(session::kLogCalCheck),
+                                             std::wstring(session::kLogCalCheckWithRepair)}));
 }
 
 // Nothing was repaired without a scanner: the question, then "Failed", never "Diagnostics
@@ -433,7 +433,7 @@ TEST(DiagnosticsFaultSweep, SuccessIsShownOnlyForWhatTheScannerHolds) {
         result.ok = diagnostics.AutoStitch();
       } else {
         // What RunDiagnostics runs after Yes, and `diagnostics --autocorrect` at once.
-        result.ok = diagnostics.RunAutocorrection() == WriteCheck::kVerified;
+        result.ok = diagnostics.RunAutocorrection() == calibration::WriteCheck::kVerified;
       }
       result.messages = ui.Messages();
       result.transfers = scanner->transfers_answered() - start;
@@ -472,4 +472,4 @@ TEST(DiagnosticsFaultSweep, SuccessIsShownOnlyForWhatTheScannerHolds) {
 }
 
 }  // namespace
-}  // namespace orvik::calibration
+}  // namespace orvik::diagnostics

@@ -293,7 +293,7 @@ TEST_F(Installer, ADescriptorOfAnyLengthIsSealedByItsLastWord) {
 
 // Answers Yes, keeps the ids of its messages, and asks to stop once it has paused `stop_after`
 // times (each pause is one second of the installer's waits).
-class StoppingOperator final : public ui::QuietOperator {
+class StoppingOperator final : public operators::QuietOperator {
  public:
   explicit StoppingOperator(int stop_after)
       : QuietOperator(/*target_prompt_answer=*/false), stop_after_(stop_after) {}

@@ -31,7 +31,7 @@ using testing::ScriptedOperator;
 using testing::TempDir;
 
 // Records the download's progress reports; asks to stop once `stop` is set.
-class RecordingProgress final : public ui::IPauseService {
+class RecordingProgress final : public operators::IPauseService {
  public:
   void Pause(int64_t, std::string_view) override {}
   void Progress(std::string_view step, int64_t done, int64_t total) override {

@@ -5,7 +5,7 @@
 #include "core/operator/string_table.h"
 #include "tests/support/scripted_operator.h"
 
-namespace orvik::ui {
+namespace orvik::operators {
 namespace {
 
 using testing::ScriptedOperator;
@@ -53,4 +53,4 @@ TEST(OperatorScopes, ProgressWindowClosesBeforeTheMessageAndOnlyOnce) {
 }
 
 }  // namespace
-}  // namespace orvik::ui
+}  // namespace orvik::operators

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace orvik::ui {
+namespace orvik::operators {
 namespace {
 
 TEST(StringTable, HoldsEveryTextExactly) {
@@ -50,4 +50,4 @@ TEST(StringTable, UnknownIdsHaveNoText) {
 }
 
 }  // namespace
-}  // namespace orvik::ui
+}  // namespace orvik::operators

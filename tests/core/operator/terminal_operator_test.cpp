@@ -9,7 +9,7 @@
 #include "core/operator/terminal_pause_service.h"
 #include "platform/clock/virtual_clock.h"
 
-namespace orvik::ui {
+namespace orvik::operators {
 namespace {
 
 struct Terminal {
@@ -122,4 +122,4 @@ TEST(ScaledPauseService, ScalesPausesAndPassesProgressOn) {
 }
 
 }  // namespace
-}  // namespace orvik::ui
+}  // namespace orvik::operators

@@ -11,7 +11,7 @@
 #include "platform/text/wide_text.h"
 #include "tests/support/temp_dir.h"
 
-namespace orvik::app {
+namespace orvik::session {
 namespace {
 
 namespace fs = std::filesystem;
@@ -101,4 +101,4 @@ TEST_F(ActivityLogTest, UnwritablePlacesLoseTheLineSilently) {
 }
 
 }  // namespace
-}  // namespace orvik::app
+}  // namespace orvik::session

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace orvik::app {
+namespace orvik::session {
 namespace {
 
 TEST(MainWindowTexts, ModelNames) {
@@ -42,4 +42,4 @@ TEST(MainWindowTexts, UtilityVersionKeepsLowBitsAndTheClosingBlank) {
 }
 
 }  // namespace
-}  // namespace orvik::app
+}  // namespace orvik::session

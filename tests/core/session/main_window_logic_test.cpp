@@ -8,7 +8,7 @@
 #include "core/settings/xml_app_settings.h"
 #include "tests/support/temp_dir.h"
 
-namespace orvik::app {
+namespace orvik::session {
 namespace {
 
 namespace sb = link::settings_block;
@@ -76,4 +76,4 @@ TEST_F(Bookkeeping, ARecordThatCannotBeWrittenDoesNotStopTheStartUp) {
 }
 
 }  // namespace
-}  // namespace orvik::app
+}  // namespace orvik::session

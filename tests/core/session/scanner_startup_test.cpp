@@ -6,7 +6,7 @@
 #include "tests/support/scripted_operator.h"
 #include "tests/support/test_link.h"
 
-namespace orvik::app {
+namespace orvik::session {
 namespace {
 
 using testing::BlockScannerState;
@@ -105,4 +105,4 @@ TEST(IdentifyScanner, ChecksumFailuresAreNotReads) {
 }
 
 }  // namespace
-}  // namespace orvik::app
+}  // namespace orvik::session

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-namespace orvik::app {
+namespace orvik::session {
 namespace {
 
 TEST(UserLanguage, LocaleNamesGiveWindowsLanguageIdentifiers) {
@@ -72,4 +72,4 @@ TEST(UserLanguage, TheFirstSetVariableOfLanguageLcAllLcMessagesLangDecides) {
 }
 
 }  // namespace
-}  // namespace orvik::app
+}  // namespace orvik::session

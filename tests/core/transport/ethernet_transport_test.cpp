@@ -11,7 +11,7 @@
 
 #include "tests/platform/ethernet/loopback.h"
 
-namespace orvik::link {
+namespace orvik::transport {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -229,4 +229,4 @@ TEST(CommandTcipNetworkTest, EmptyAddressFailsAtOnce) {
 }
 
 }  // namespace
-}  // namespace orvik::link
+}  // namespace orvik::transport

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace orvik::link {
+namespace orvik::transport {
 namespace {
 
 using imaging::Status;
@@ -229,4 +229,4 @@ TEST(WiaCommand, PlatformListsNoDevicesOnLinux) {
 }
 
 }  // namespace
-}  // namespace orvik::link
+}  // namespace orvik::transport

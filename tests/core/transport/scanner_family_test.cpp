@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace orvik::link {
+namespace orvik::transport {
 namespace {
 
 int32_t BaseOf(const ScannerFamily* family) { return family ? family->family_base : -1; }
@@ -44,4 +44,4 @@ TEST(ScannerFamily, EthernetModelCodes) {
 }
 
 }  // namespace
-}  // namespace orvik::link
+}  // namespace orvik::transport

@@ -10,7 +10,7 @@
 
 #include "platform/text/wide_text.h"
 
-namespace orvik::link {
+namespace orvik::transport {
 namespace {
 
 using imaging::Status;
@@ -265,4 +265,4 @@ TEST(CommandSti, PlatformListsNoDevicesOnLinux) {
 }
 
 }  // namespace
-}  // namespace orvik::link
+}  // namespace orvik::transport

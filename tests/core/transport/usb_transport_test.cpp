@@ -21,7 +21,7 @@ namespace orvik::testing {
 namespace {
 
 using namespace orvik::com;
-using link::CCommandUSB;
+using transport::CCommandUSB;
 
 uint32_t Word(const uint8_t* bytes, size_t index) {
   uint32_t value = 0;

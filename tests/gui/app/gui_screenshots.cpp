@@ -57,7 +57,8 @@ bool SaveScreenArea(QWidget& window, const QDir& folder, const QString& name) {
 // target prompt and of the window while the 1200-dpi white capture runs.
 class CalibrationPhotographer {
  public:
-  CalibrationPhotographer(QWidget& window, orvik::ui::QtPauseService& pauses, const QDir& folder)
+  CalibrationPhotographer(QWidget& window, orvik::gui::widgets::QtPauseService& pauses,
+                          const QDir& folder)
       : window_(window), pauses_(pauses), folder_(folder) {
     timer_.setInterval(50);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
@@ -68,7 +69,7 @@ class CalibrationPhotographer {
  private:
   void Look() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (auto* prompt = qobject_cast<orvik::ui::CCalibrateDialog*>(modal)) {
+    if (auto* prompt = qobject_cast<orvik::gui::widgets::CCalibrateDialog*>(modal)) {
       if (!prompt_taken_) {
         QTest::qWait(200);
         ok_ &= prompt->grab().save(folder_.filePath("target-prompt.png"));
@@ -84,7 +85,8 @@ class CalibrationPhotographer {
       if (answer != nullptr) answer->click();
       return;
     }
-    QWidget* indicator = orvik::testing::ShownWidget(orvik::ui::QtPauseService::kIndicatorName);
+    QWidget* indicator =
+        orvik::testing::ShownWidget(orvik::gui::widgets::QtPauseService::kIndicatorName);
     if (indicator == nullptr || running_taken_) return;
     const QLabel* step = indicator->findChild<QLabel*>();
     if (step != nullptr && step->text() == "Colour white, 1200 dpi") {
@@ -94,7 +96,7 @@ class CalibrationPhotographer {
   }
 
   QWidget& window_;
-  orvik::ui::QtPauseService& pauses_;
+  orvik::gui::widgets::QtPauseService& pauses_;
   QDir folder_;
   QTimer timer_;
   bool prompt_taken_ = false;
@@ -111,18 +113,18 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
-  orvik::app::CPlenvo4utilityApp app;
+  orvik::gui::app::CPlenvo4utilityApp app;
   app.ChooseLanguage();
   app.LoadLanguageResources(QStringLiteral(ORVIK_TRANSLATIONS_BUILD_DIR "/orvik-utilities"));
-  orvik::ui::QtPauseService pauses;
+  orvik::gui::widgets::QtPauseService pauses;
   // The calibration's four minutes of fixed waits, shortened a hundredfold.
-  orvik::ui::ScaledPauseService quick_pauses(pauses, 0.01);
-  orvik::ui::QtOperator ui(quick_pauses);
+  orvik::operators::ScaledPauseService quick_pauses(pauses, 0.01);
+  orvik::gui::widgets::QtOperator ui(quick_pauses);
   const auto settings_xml =
       orvik::settings::OpenProgramSettings(orvik::settings::kSettingsFileName);
   const auto scanner_xml = orvik::settings::OpenProgramSettings(orvik::settings::kScannerFileName);
-  orvik::app::MainWindowServices services =
-      orvik::app::ProgramWindowServices(ui, *settings_xml, *scanner_xml);
+  orvik::gui::app::MainWindowServices services =
+      orvik::gui::app::ProgramWindowServices(ui, *settings_xml, *scanner_xml);
   bool report_ok = false;
   services.run_modal = [&](QDialog& dialog) {
     if (dialog.objectName() == "calibration_report") {
@@ -132,35 +134,35 @@ int main(int argc, char* argv[]) {
     return 0;
   };
 
-  orvik::app::CPlenvo4utilityDlg window(services);
+  orvik::gui::app::CPlenvo4utilityDlg window(services);
   if (!window.Initialise()) return 1;
   if (argc == 3) return Save(window, folder, QString::fromLocal8Bit(argv[2])) ? 0 : 1;
   bool ok = Save(window, folder, "main-window.png");
 
   // The sheets over the link the window published, as the window opens them.
-  const orvik::pages::PageServices sheet_services{.ui = &ui,
-                                                  .link = orvik::link::ProgramScannerLink()};
-  orvik::pages::CUtilitiesDlg user_sheet(sheet_services, &window);
+  const orvik::adjustments::PageServices sheet_services{.ui = &ui,
+                                                        .link = orvik::link::ProgramScannerLink()};
+  orvik::gui::pages::CUtilitiesDlg user_sheet(sheet_services, &window);
   ok &= Save(user_sheet, folder, "user-interface-sheet.png");
   // The Firmware Installation page with a cabinet chosen, and the window shown while it installs.
-  orvik::pages::CUtilitiesDlg firmware_sheet(sheet_services, &window);
+  orvik::gui::pages::CUtilitiesDlg firmware_sheet(sheet_services, &window);
   firmware_sheet.findChild<QLineEdit*>("path_edit")
       ->setText("/home/service/firmware/orvik-virtual-firmware-1.07.cab");
   ok &= Save(firmware_sheet, folder, "firmware-installation-page.png");
   {
-    const orvik::ui::ProgressWindow progress(ui, orvik::ui::kFirmwareDownloading);
+    const orvik::operators::ProgressWindow progress(ui, orvik::operators::kFirmwareDownloading);
     for (QWidget* top : QApplication::topLevelWidgets()) {
       if (top->property("templateId") == QVariant(146) && top->isVisible()) {
         ok &= Save(*top, folder, "firmware-progress-window.png");
       }
     }
   }
-  orvik::pages::CPassDlg password([](std::string_view) { return false; }, &window);
+  orvik::gui::pages::CPassDlg password([](std::string_view) { return false; }, &window);
   password.findChild<QLineEdit*>("password_edit")->setText("k482");
   ok &= Save(password, folder, "password-box.png");
-  orvik::pages::CFactorySheet factory_sheet(sheet_services, &window);
+  orvik::gui::pages::CFactorySheet factory_sheet(sheet_services, &window);
   ok &= Save(factory_sheet, folder, "factory-interface-sheet.png");
-  orvik::app::CAboutDlg about(&window);
+  orvik::gui::app::CAboutDlg about(&window);
   ok &= Save(about, folder, "about-box.png");
 
   // A host calibration on the virtual scanner (its profile has time_scale=0).
@@ -170,7 +172,7 @@ int main(int argc, char* argv[]) {
   window.OnCalibrate();
   ok &= photographer.ok() && report_ok;
   // The pages, each on its sheet's tab.
-  const auto save_tab = [&](QDialog& sheet, orvik::pages::CTabSheetClass& tabs, int index,
+  const auto save_tab = [&](QDialog& sheet, orvik::gui::pages::CTabSheetClass& tabs, int index,
                             const QString& name) {
     sheet.show();
     tabs.TabBar()->setCurrentIndex(index);

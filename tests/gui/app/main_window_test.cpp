@@ -24,7 +24,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_link.h"
 
-namespace orvik::app {
+namespace orvik::gui::app {
 namespace {
 
 using testing::BlockScannerState;
@@ -51,12 +51,12 @@ class MainWindow : public ::testing::Test {
 
   MainWindowServices Services() {
     MainWindowServices services = ProgramWindowServices(ui_, settings_xml_, scanner_xml_);
-    services.make_link = [this](ui::IOperatorInterface& ui) {
+    services.make_link = [this](operators::IOperatorInterface& ui) {
       return scanner_present_ ? testing::BlockScannerLink(ui, scanner_)
                               : testing::UsbOnlyLink(ui, nullptr);
     };
     services.load_connection_settings = [] {};
-    services.today = [] { return LocalDate{24, 6, 2024}; };
+    services.today = [] { return session::LocalDate{24, 6, 2024}; };
     services.open_url = [this](const QUrl& url) { opened_.push_back(url.toString()); };
     services.run_modal = [this](QDialog& dialog) {
       modal_.push_back(testing::TemplateId(dialog));
@@ -104,7 +104,7 @@ TEST_F(MainWindow, StartUpShowsModelFirmwareVersionAndPowerSave) {
   EXPECT_EQ(window->windowTitle(), "Orvik Utilities");
   EXPECT_EQ(Text(*window, 1062), "Kelto36 MFP");
   EXPECT_EQ(Text(*window, 1005), "V:  1.03");
-  EXPECT_EQ(Text(*window, 1068), QString::fromStdString(UtilityVersionText()));
+  EXPECT_EQ(Text(*window, 1068), QString::fromStdString(session::UtilityVersionText()));
   EXPECT_EQ(Text(*window, 1004), "1");  // 119 seconds
   EXPECT_TRUE(Control<QLineEdit>(*window, 1062)->isReadOnly());
   EXPECT_FALSE(window->UpdatePending());
@@ -234,11 +234,11 @@ TEST_F(MainWindow, ApplyNeverSendsABlockWithAWrongChecksum) {
 // The progress of a long procedure stands in the status line, over none of the window's
 // controls.
 TEST_F(MainWindow, ProgressCoversNoControl) {
-  ui::QtPauseService pauses;
+  gui::widgets::QtPauseService pauses;
   const auto window = Open();
   window->resize(window->sizeHint());
   pauses.Progress("Colour black, 600 dpi", 40, 100);
-  const QWidget* indicator = testing::ShownWidget(ui::QtPauseService::kIndicatorName);
+  const QWidget* indicator = testing::ShownWidget(gui::widgets::QtPauseService::kIndicatorName);
   ASSERT_NE(indicator, nullptr);
   EXPECT_EQ(indicator->window(), window.get());
   const QRect shown(indicator->mapToGlobal(QPoint(0, 0)), indicator->size());
@@ -255,7 +255,7 @@ TEST_F(MainWindow, ProgressCoversNoControl) {
   }
   EXPECT_GE(controls, 14);
   pauses.EndProgress();
-  EXPECT_EQ(testing::ShownWidget(ui::QtPauseService::kIndicatorName), nullptr);
+  EXPECT_EQ(testing::ShownWidget(gui::widgets::QtPauseService::kIndicatorName), nullptr);
 }
 
 TEST_F(MainWindow, HelpOpensTheShippedManualOrTheConfiguredServer) {
@@ -334,4 +334,4 @@ TEST_F(MainWindow, RightButtonOnAControlIsNotThePasswordGate) {
 }
 
 }  // namespace
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

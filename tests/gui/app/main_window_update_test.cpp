@@ -27,7 +27,7 @@
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 
-namespace orvik::app {
+namespace orvik::gui::app {
 namespace {
 
 using testing::BlockScannerState;
@@ -55,14 +55,16 @@ class MainWindowUpdate : public ::testing::Test {
 
   MainWindowServices Services() {
     MainWindowServices services = ProgramWindowServices(ui_, settings_xml_, scanner_xml_);
-    services.make_link = [this](ui::IOperatorInterface& ui) {
+    services.make_link = [this](operators::IOperatorInterface& ui) {
       return testing::BlockScannerLink(ui, scanner_);
     };
     services.load_connection_settings = [] {};
-    services.today = [] { return LocalDate{24, 6, 2024}; };
+    services.today = [] { return session::LocalDate{24, 6, 2024}; };
     services.run_modal = [](QDialog&) { return 0; };
     services.download_and_install_firmware = [this](settings::IAppSettings&, link::ScannerLink&,
-                                                    ui::IOperatorInterface&) { ++downloads_; };
+                                                    operators::IOperatorInterface&) {
+      ++downloads_;
+    };
     return services;
   }
 
@@ -93,7 +95,7 @@ class MainWindowUpdate : public ::testing::Test {
     int n = 0;
     for (const auto& e : ui_.events()) {
       if (e.kind == UiEvent::Kind::kQuestion) {
-        EXPECT_EQ(e.text, kUpdateQuestionText);
+        EXPECT_EQ(e.text, session::kUpdateQuestionText);
         ++n;
       }
     }
@@ -179,8 +181,8 @@ TEST_F(MainWindowUpdate, TheWindowAnswersWhileTheWebCheckRuns) {
 // Timer 1 fires while a procedure pauses (input is held then): the question waits for the end
 // of the pause, and then takes a click.
 TEST_F(MainWindowUpdate, TheQuestionWaitsUntilThePauseHasEnded) {
-  ui::QtPauseService pauses;
-  ui::QtOperator qt_ui(pauses);
+  gui::widgets::QtPauseService pauses;
+  gui::widgets::QtOperator qt_ui(pauses);
   settings_xml_.WriteInt(L"Auto_Update", L"AutoUpdateActive", 1);
   auto services = Services();
   services.ui = &qt_ui;
@@ -196,7 +198,7 @@ TEST_F(MainWindowUpdate, TheQuestionWaitsUntilThePauseHasEnded) {
   QObject::connect(&clicker, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
-    if (ui::InputHeld()) opened_in_pause = true;
+    if (gui::widgets::InputHeld()) opened_in_pause = true;
     if (since.elapsed() > 8'000) {  // the click never got through: end it, and fail
       forced = true;
       box->done(QMessageBox::No);
@@ -266,12 +268,12 @@ TEST(UpdateQuestion, TheCheckRunsOnlyWhenAutomaticUpdatesAreOn) {
     ++checks;
     return true;
   };
-  EXPECT_FALSE(StartupUpdateCheck(0, check));
-  EXPECT_FALSE(StartupUpdateCheck(2, check));
-  EXPECT_FALSE(StartupUpdateCheck(-1, check));
+  EXPECT_FALSE(session::StartupUpdateCheck(0, check));
+  EXPECT_FALSE(session::StartupUpdateCheck(2, check));
+  EXPECT_FALSE(session::StartupUpdateCheck(-1, check));
   EXPECT_EQ(checks, 0);
-  EXPECT_TRUE(StartupUpdateCheck(1, check));
-  EXPECT_FALSE(StartupUpdateCheck(1, [] { return false; }));
+  EXPECT_TRUE(session::StartupUpdateCheck(1, check));
+  EXPECT_FALSE(session::StartupUpdateCheck(1, [] { return false; }));
   EXPECT_EQ(checks, 1);
 }
 
@@ -279,10 +281,10 @@ TEST(UpdateQuestion, AClearedQuestionIsNotAsked) {
   ScriptedOperator ui;
   bool pending = false;
   int downloads = 0;
-  UpdateTimerFired(pending, ui, [&] { ++downloads; });
+  session::UpdateTimerFired(pending, ui, [&] { ++downloads; });
   EXPECT_TRUE(ui.events().empty());
   EXPECT_EQ(downloads, 0);
 }
 
 }  // namespace
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

@@ -17,7 +17,7 @@
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 
-namespace orvik::app {
+namespace orvik::gui::app {
 namespace {
 
 using testing::Control;
@@ -140,4 +140,4 @@ TEST_F(MainWindowOnVirtualScanner, CalibrateRunsAHostCalibrationAndOffersItsRepo
 }
 
 }  // namespace
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

@@ -23,7 +23,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_link.h"
 
-namespace orvik::app {
+namespace orvik::gui::app {
 namespace {
 
 using testing::CaptureMessage;
@@ -91,7 +91,9 @@ TEST_P(TranslatedMainWindow, CaptionsMenuAndMessagesAreInTheLanguage) {
   MainWindowServices services = ProgramWindowServices(scripted, settings_xml, scanner_xml);
   services.load_connection_settings = [] {};
   // No scanner: the start-up refuses, after building the menu.
-  services.make_link = [](ui::IOperatorInterface& ui) { return testing::UsbOnlyLink(ui, nullptr); };
+  services.make_link = [](operators::IOperatorInterface& ui) {
+    return testing::UsbOnlyLink(ui, nullptr);
+  };
   CPlenvo4utilityDlg window(services);
   EXPECT_FALSE(window.Initialise());
 
@@ -124,8 +126,8 @@ TEST_P(TranslatedMainWindow, CaptionsMenuAndMessagesAreInTheLanguage) {
   }
 
   NoPauses pauses;
-  ui::QtOperator ui(pauses);
-  const QString shown = CaptureMessage([&] { ui.ShowMessage(ui::ids::kNoScanner); });
+  gui::widgets::QtOperator ui(pauses);
+  const QString shown = CaptureMessage([&] { ui.ShowMessage(operators::ids::kNoScanner); });
   EXPECT_TRUE(shown.startsWith(QString::fromUtf8(language.title) + "|" +
                                QString::fromUtf8(language.message_start)))
       << shown.toStdString();
@@ -135,4 +137,4 @@ INSTANTIATE_TEST_SUITE_P(EightLanguages, TranslatedMainWindow, ::testing::Values
                          [](const auto& info) { return std::string(info.param.suffix); });
 
 }  // namespace
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

@@ -25,7 +25,7 @@
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_link.h"
 
-namespace orvik::app {
+namespace orvik::gui::app {
 namespace {
 
 using testing::CaptureMessage;
@@ -64,12 +64,13 @@ TEST(Translation, GermanLocaleTranslatesTheMainWindowSheetsAndMessages) {
 
   testing::ScriptedOperator scripted;
   const auto no_scanner = testing::UsbOnlyLink(scripted, nullptr);
-  pages::CUtilitiesDlg sheet(pages::PageServices{.ui = &scripted, .link = no_scanner.get()});
+  gui::pages::CUtilitiesDlg sheet(
+      adjustments::PageServices{.ui = &scripted, .link = no_scanner.get()});
   EXPECT_EQ(sheet.Tabs().TabBar()->tabText(0), "Firmware-Installation");
 
   NoPauses pauses;
-  ui::QtOperator ui(pauses);
-  EXPECT_EQ(CaptureMessage([&] { ui.ShowMessage(ui::ids::kNoScanner); }),
+  gui::widgets::QtOperator ui(pauses);
+  EXPECT_EQ(CaptureMessage([&] { ui.ShowMessage(operators::ids::kNoScanner); }),
             "Orvik Dienstprogramme|Kein Scanner - Scanner einschalten und neu starten oder die "
             "Verbindungseinstellungen ändern und neu starten ");
 
@@ -102,15 +103,15 @@ TEST(Translation, LanguagesWithoutAFileStayEnglish) {
     CPlenvo4utilityDlg window(services);
     EXPECT_EQ(LabelText(window, "model_label"), "Scanner Model");
     NoPauses pauses;
-    ui::QtOperator ui(pauses);
-    EXPECT_EQ(CaptureMessage([&] { ui.ShowMessage(ui::ids::kScannerNotDetected); }),
+    gui::widgets::QtOperator ui(pauses);
+    EXPECT_EQ(CaptureMessage([&] { ui.ShowMessage(operators::ids::kScannerNotDetected); }),
               "Orvik Utilities|Orvik scanner not detected - turn on scanner and restart software");
   }
 }
 
 TEST(QtOperator, YesNoQuestionsReturnTheButtonPressed) {
   NoPauses pauses;
-  ui::QtOperator ui(pauses);
+  gui::widgets::QtOperator ui(pauses);
   for (const bool yes : {true, false}) {
     QTimer::singleShot(0, [yes] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -122,4 +123,4 @@ TEST(QtOperator, YesNoQuestionsReturnTheButtonPressed) {
 }
 
 }  // namespace
-}  // namespace orvik::app
+}  // namespace orvik::gui::app

@@ -19,7 +19,7 @@
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 namespace {
 
 using testing::BlockScannerState;
@@ -49,7 +49,7 @@ class FirmwarePage : public ::testing::Test {
   BlockScannerState scanner_;
   ScriptedOperator ui_;
   std::unique_ptr<link::ScannerLink> link_ = testing::BlockScannerLink(ui_, scanner_);
-  PageServices services_{.ui = &ui_, .link = link_.get()};
+  adjustments::PageServices services_{.ui = &ui_, .link = link_.get()};
   CUpdateFileDlg page_{services_};
 };
 
@@ -112,4 +112,4 @@ TEST_F(FirmwarePage, DownloadInstallsTheChosenCabinet) {
 }
 
 }  // namespace
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

@@ -28,7 +28,7 @@
 #include "tests/support/virtual_scanner_transport.h"
 #include "tests/support/words.h"
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 namespace {
 
 using testing::Control;
@@ -97,7 +97,7 @@ class Pages : public ::testing::Test {
   std::shared_ptr<sim::VirtualScanner> scanner_ =
       testing::MakeVirtualScanner("stitch_ms=7000", clock_);
   std::unique_ptr<link::ScannerLink> link_;
-  PageServices services_;
+  adjustments::PageServices services_;
 };
 
 TEST_F(Pages, DiagnosticsRunsTheCheckAndTheAutomaticStitch) {
@@ -262,7 +262,7 @@ TEST_F(Pages, APageWhoseReadFailedSendsNothing) {
   state.fail_block_reads = true;
   const auto link = testing::BlockScannerLink(ui_, state);
   ASSERT_TRUE(link->Connect());
-  PageServices services = services_;
+  adjustments::PageServices services = services_;
   services.link = link.get();
 
   CFactorySheet factory(services);
@@ -281,16 +281,17 @@ TEST_F(Pages, APageWhoseReadFailedSendsNothing) {
 TEST_F(Pages, ApplyInTheMainWindowKeepsThePagesChanges) {
   settings::CXMLAppSettings settings_xml(home_ / "settings.xml");
   settings::CXMLAppSettings scanner_xml(home_ / "scanner.xml");
-  app::MainWindowServices services = app::ProgramWindowServices(ui_, settings_xml, scanner_xml);
-  services.make_link = [this](ui::IOperatorInterface& ui) {
+  gui::app::MainWindowServices services =
+      gui::app::ProgramWindowServices(ui_, settings_xml, scanner_xml);
+  services.make_link = [this](operators::IOperatorInterface& ui) {
     return testing::VirtualScannerLink(ui, scanner_, *clock_);
   };
   services.run_modal = [](QDialog&) { return 0; };
-  app::CPlenvo4utilityDlg window(services);
+  gui::app::CPlenvo4utilityDlg window(services);
   ASSERT_TRUE(window.Initialise());
 
   // The sheet over the link the window published as the program's, as the window opens it.
-  CFactorySheet sheet(PageServices{.ui = &ui_, .link = link::ProgramScannerLink()});
+  CFactorySheet sheet(adjustments::PageServices{.ui = &ui_, .link = link::ProgramScannerLink()});
   Type(*sheet.Tabs().Page(0), 1014, "12");
   Click(*sheet.Tabs().Page(0), 1015);
   Type(window, 1004, "30");
@@ -300,4 +301,4 @@ TEST_F(Pages, ApplyInTheMainWindowKeepsThePagesChanges) {
 }
 
 }  // namespace
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

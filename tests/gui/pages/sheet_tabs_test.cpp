@@ -15,7 +15,7 @@
 #include "tests/support/scripted_operator.h"
 #include "tests/support/test_link.h"
 
-namespace orvik::pages {
+namespace orvik::gui::pages {
 namespace {
 
 using testing::Control;
@@ -26,7 +26,7 @@ class Sheets : public ::testing::Test {
  protected:
   testing::ScriptedOperator ui_;
   std::unique_ptr<link::ScannerLink> link_ = testing::UsbOnlyLink(ui_, nullptr);
-  PageServices services_{.ui = &ui_, .link = link_.get()};
+  adjustments::PageServices services_{.ui = &ui_, .link = link_.get()};
 };
 
 std::vector<QString> Titles(const CTabSheetClass& tabs) {
@@ -113,4 +113,4 @@ TEST(TabSheet, PagesLieBelowTabZeroAndFollowTheControlsSize) {
 }
 
 }  // namespace
-}  // namespace orvik::pages
+}  // namespace orvik::gui::pages

@@ -14,7 +14,7 @@
 #include "gui/widgets/target_prompt.h"
 #include "tests/support/qt_controls.h"
 
-namespace orvik::ui {
+namespace orvik::gui::widgets {
 namespace {
 
 using testing::Control;
@@ -121,4 +121,4 @@ TEST(CalibrateDialog, IsTemplate151WithItsPictureLabelAndButtons) {
 }
 
 }  // namespace
-}  // namespace orvik::ui
+}  // namespace orvik::gui::widgets
