@@ -66,7 +66,7 @@ class CUSBSimpleComs {
     Out out;
     uint32_t* count;
   };
-  // A row of the escape table (usb_simple_coms.cpp); null for a code the component does not know.
+  // A row of the escape table (escape_dispatcher.cpp); null for a code the component does not know.
   struct EscapeRow;
   static const EscapeRow* FindEscape(uint32_t code);
 
