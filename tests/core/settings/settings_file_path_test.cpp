@@ -19,7 +19,7 @@ using orvik::testing::ReadFileBytes;
 using orvik::testing::ScopedEnv;
 using orvik::testing::TempDir;
 
-HResult SystemCode(uint32_t error) { return static_cast<HResult>(0x80070000u | error); }
+HResult SystemErrorCode(uint32_t error) { return static_cast<HResult>(0x80070000u | error); }
 
 class SettingsFilePathTest : public ::testing::Test {
  protected:
@@ -72,12 +72,12 @@ TEST_F(SettingsFilePathTest, RefusedPaths) {
   // A file in the place of a folder.
   fs::create_directories(Config() / "Vantoro");
   std::ofstream(Config() / "Vantoro" / "Orvik Utilities") << "x";
-  EXPECT_EQ(CodeOf(kSettingsVersion), SystemCode(kErrorCannotMake));
+  EXPECT_EQ(CodeOf(kSettingsVersion), SystemErrorCode(kErrorCannotMake));
   fs::remove(Config() / "Vantoro" / "Orvik Utilities");
 
   // Too long a path is refused before any folder is made.
   const std::wstring long_version(260, L'v');
-  EXPECT_EQ(CodeOf(long_version), SystemCode(kErrorFilenameTooLong));
+  EXPECT_EQ(CodeOf(long_version), SystemErrorCode(kErrorFilenameTooLong));
   EXPECT_FALSE(fs::exists(Config() / "Vantoro" / "Orvik Utilities"));
 
   // An application-data folder that cannot be made.
