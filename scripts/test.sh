@@ -57,8 +57,10 @@ run_suite build-asan -DORVIK_SANITIZE=ON -DORVIK_BUILD_BENCH=OFF \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$checked_flags" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$checked_flags"
 
 echo "== fuzz: build-fuzz"
+# Only the fuzz targets and the libraries under them are built here: the tests and benchmarks are
+# not even configured.
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ -DORVIK_BUILD_FUZZ=ON \
+  -DCMAKE_CXX_COMPILER=clang++ -DORVIK_BUILD_FUZZ=ON -DORVIK_BUILD_TESTS=OFF -DORVIK_BUILD_BENCH=OFF \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$checked_flags" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$checked_flags" \
   >/dev/null
 # Each target with its run time: the stage stays under two minutes.

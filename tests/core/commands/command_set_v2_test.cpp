@@ -18,7 +18,7 @@ using testing::Exchange;
 using testing::FakeScannerCommand;
 using testing::Words;
 
-const std::vector<uint8_t> kAck{0x06};
+const std::vector<uint8_t> kAckReply{0x06};
 const std::vector<uint8_t> kZeroByte{0};
 
 // The 12-byte reply of command 126: p, condition bits, r.
@@ -30,31 +30,35 @@ Exchange DataState(uint32_t a, uint32_t b, bool accepted = true) {
   return {1113, kZeroByte, 8, Words({a, b}), accepted};
 }
 
-struct SimpleCase {
+struct V2Case {
   const char* name;
   std::function<bool(IPlenvoFunctions&)> call;
   Exchange exchange;
 };
 
 TEST(PlenvoFunctionsV2, SendsEachCommandExactly) {
-  const SimpleCase cases[] = {
+  const V2Case cases[] = {
       {"SetScanWindow",
        [](IPlenvoFunctions& f) { return f.SetScanWindow(5184, 100, 600, 6); },
-       {1100, Words({5184, 100, 0, 0, 600, 0, 3}), 1, kAck}},
-      {"StopScan", [](IPlenvoFunctions& f) { return f.StopScan(); }, {1101, Words({1}), 1, kAck}},
-      {"StartScan", [](IPlenvoFunctions& f) { return f.StartScan(); }, {1104, Words({1}), 1, kAck}},
+       {1100, Words({5184, 100, 0, 0, 600, 0, 3}), 1, kAckReply}},
+      {"StopScan",
+       [](IPlenvoFunctions& f) { return f.StopScan(); },
+       {1101, Words({1}), 1, kAckReply}},
+      {"StartScan",
+       [](IPlenvoFunctions& f) { return f.StartScan(); },
+       {1104, Words({1}), 1, kAckReply}},
       {"SetScanOption",
        [](IPlenvoFunctions& f) { return f.SetScanOption(0x10203); },
-       {1136, Words({0x10203}), 1, kAck}},
+       {1136, Words({0x10203}), 1, kAckReply}},
       {"SetProcessingValues",
        [](IPlenvoFunctions& f) { return f.SetProcessingValues(-1, 2, 3, 4); },
-       {1132, Words({0xFFFFFFFF, 2, 3, 4}), 1, kAck}},
+       {1132, Words({0xFFFFFFFF, 2, 3, 4}), 1, kAckReply}},
       {"SetCentring true",
        [](IPlenvoFunctions& f) { return f.SetCentring(true); },
-       {1192, Words({1}), 1, kAck}},
+       {1192, Words({1}), 1, kAckReply}},
       {"SetCentring false",
        [](IPlenvoFunctions& f) { return f.SetCentring(false); },
-       {1192, Words({0}), 1, kAck}},
+       {1192, Words({0}), 1, kAckReply}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,7 +86,7 @@ TEST(PlenvoFunctionsV2, SetScanWindowMapsModes) {
     FakeScannerCommand transport;
     if (c.mapped != -1) {
       transport.Expect(
-          {1100, Words({8, 2, 0, 0, 300, 0, static_cast<uint32_t>(c.mapped)}), 1, kAck});
+          {1100, Words({8, 2, 0, 0, 300, 0, static_cast<uint32_t>(c.mapped)}), 1, kAckReply});
     }
     CPlenvoFunctionsV2 functions(&transport);
     EXPECT_EQ(functions.SetScanWindow(8, 2, 300, c.mode), c.mapped != -1);
@@ -99,7 +103,7 @@ TEST(PlenvoFunctionsV2, SetScanLevelClampsTheLowByte) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
     FakeScannerCommand transport;
-    transport.Expect({1103, Words({c.sent}), 1, kAck});
+    transport.Expect({1103, Words({c.sent}), 1, kAckReply});
     CPlenvoFunctionsV2 functions(&transport);
     EXPECT_TRUE(functions.SetScanLevel(c.level));
   }
@@ -364,8 +368,9 @@ TEST(PlenvoFunctionsV2, SetToneCurveSendsTheTableByMode) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
     FakeScannerCommand transport;
-    transport.Expect({1100, Words({8, 2, 0, 0, 300, 0, static_cast<uint32_t>(c.mapped)}), 1, kAck});
-    if (c.code != 0) transport.Expect({c.code, c.payload, 1, kAck});
+    transport.Expect(
+        {1100, Words({8, 2, 0, 0, 300, 0, static_cast<uint32_t>(c.mapped)}), 1, kAckReply});
+    if (c.code != 0) transport.Expect({c.code, c.payload, 1, kAckReply});
     CPlenvoFunctionsV2 functions(&transport);
     ASSERT_TRUE(functions.SetScanWindow(8, 2, 300, c.mode));
     EXPECT_TRUE(functions.SetToneCurve(0, 0, 255, 1.0f));
@@ -405,7 +410,7 @@ TEST(PlenvoFunctionsV2, SetToneCurvePayloadsCloseWithTheirChecksum) {
 
 TEST(PlenvoFunctionsV2, SetToneCurveRefusals) {
   FakeScannerCommand transport;
-  transport.Expect({1100, Words({8, 2, 0, 0, 300, 0, 0x100}), 1, kAck});
+  transport.Expect({1100, Words({8, 2, 0, 0, 300, 0, 0x100}), 1, kAckReply});
   CPlenvoFunctionsV2 functions(&transport);
   EXPECT_FALSE(functions.SetToneCurve(0, 0, 255, 1.0f)) << "no scan window yet";
   EXPECT_FALSE(functions.SetToneCurve(0, 100, 100, 1.0f)) << "black equal to white";
@@ -442,10 +447,10 @@ TEST(PlenvoFunctionsV2, WithoutTransportEveryCommandFails) {
 
 TEST(PlenvoFunctionsV2, FailedOrRefusedScanWindowKeepsTheCurrentMode) {
   FakeScannerCommand transport;
-  transport.Expect({1100, Words({8, 2, 0, 0, 300, 0, 1}), 1, kAck});
-  transport.Expect({1100, Words({8, 2, 0, 0, 300, 0, 0}), 1, kAck, false});
+  transport.Expect({1100, Words({8, 2, 0, 0, 300, 0, 1}), 1, kAckReply});
+  transport.Expect({1100, Words({8, 2, 0, 0, 300, 0, 0}), 1, kAckReply, false});
   // The tone table then still goes in the format of mode 1: one grey table.
-  transport.Expect({1191, WithBlockCrc(LinearTable()), 1, kAck});
+  transport.Expect({1191, WithBlockCrc(LinearTable()), 1, kAckReply});
   CPlenvoFunctionsV2 functions(&transport);
   ASSERT_TRUE(functions.SetScanWindow(8, 2, 300, 1));
   EXPECT_FALSE(functions.SetScanWindow(8, 2, 300, 0));

@@ -59,7 +59,7 @@ class FakeItem : public imaging::IWiaItem {
   Status status_;
 };
 
-struct Platform {
+struct WiaPlatform {
   std::optional<std::vector<std::optional<WiaDeviceProperties>>> devices =
       std::vector<std::optional<WiaDeviceProperties>>{};
   std::vector<std::wstring> ids_that_fail;  // CreateDevice fails for these
@@ -70,7 +70,7 @@ struct Platform {
 
   class Manager : public imaging::IWiaDevMgr {
    public:
-    explicit Manager(Platform& platform) : platform_(platform) { ++platform_.log.alive; }
+    explicit Manager(WiaPlatform& platform) : platform_(platform) { ++platform_.log.alive; }
     ~Manager() override { --platform_.log.alive; }
     std::optional<std::vector<std::optional<WiaDeviceProperties>>> EnumDeviceInfo(
         uint32_t flags) override {
@@ -86,7 +86,7 @@ struct Platform {
     }
 
    private:
-    Platform& platform_;
+    WiaPlatform& platform_;
   };
 
   CWIACommand::DeviceManagerFactory Factory() {
@@ -102,7 +102,7 @@ WiaDeviceProperties Device(std::wstring id, std::optional<std::wstring> name) {
 }
 
 TEST(WiaCommand, NameIsMatchedAsAPrefix) {
-  Platform platform;
+  WiaPlatform platform;
   platform.devices = {{Device(L"id0", L"Other Scanner"),
                        Device(L"id1", L"PlenvoKelto42 Scanner #2"),
                        Device(L"id2", L"Plenvo Scanner")}};
@@ -130,7 +130,7 @@ TEST(WiaCommand, FamiliesAsOverTheStillImageInterface) {
                {L"Lumetra Vy Scanner (USB)", 400, 1},
                {L"Plenvo Scanner", 0, 1}};
   for (const auto& c : cases) {
-    Platform platform;
+    WiaPlatform platform;
     platform.devices = {{Device(L"id", c.name)}};
     CWIACommand transport(platform.Factory());
     ASSERT_TRUE(transport.Open());
@@ -140,7 +140,7 @@ TEST(WiaCommand, FamiliesAsOverTheStillImageInterface) {
 }
 
 TEST(WiaCommand, PassesOverDevicesThatDoNotQualifyOrOpen) {
-  Platform platform;
+  WiaPlatform platform;
   platform.devices = {{std::nullopt,                         // properties unreadable
                        Device(L"id1", std::nullopt),         // name is not a text
                        Device(L"id2", L"Plenvo"),            // shorter than a family name
@@ -157,22 +157,22 @@ TEST(WiaCommand, PassesOverDevicesThatDoNotQualifyOrOpen) {
 TEST(WiaCommand, OpenFailures) {
   const struct {
     const char* name;
-    std::function<void(Platform&)> set_up;
+    std::function<void(WiaPlatform&)> set_up;
   } cases[] = {
-      {"no device manager", [](Platform& p) { p.creates = false; }},
-      {"no enumeration", [](Platform& p) { p.devices.reset(); }},
-      {"no devices", [](Platform&) {}},
+      {"no device manager", [](WiaPlatform& p) { p.creates = false; }},
+      {"no enumeration", [](WiaPlatform& p) { p.devices.reset(); }},
+      {"no devices", [](WiaPlatform&) {}},
       {"no qualifying device",
-       [](Platform& p) { p.devices = {{Device(L"id", L"plenvo scanner")}}; }},
+       [](WiaPlatform& p) { p.devices = {{Device(L"id", L"plenvo scanner")}}; }},
       {"no extras interface",
-       [](Platform& p) {
+       [](WiaPlatform& p) {
          p.devices = {{Device(L"id", L"Plenvo Scanner")}};
          p.has_extras = false;
        }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Platform platform;
+    WiaPlatform platform;
     c.set_up(platform);
     CWIACommand transport(platform.Factory());
     EXPECT_FALSE(transport.Open());
@@ -193,7 +193,7 @@ TEST(WiaCommand, OnlyStatusZeroIsSuccess) {
                {imaging::kStatusFail, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.status);
-    Platform platform;
+    WiaPlatform platform;
     platform.devices = {{Device(L"id", L"PlenvoKelto42 Scanner")}};
     platform.escape_status = c.status;
     CWIACommand transport(platform.Factory());
@@ -205,7 +205,7 @@ TEST(WiaCommand, OnlyStatusZeroIsSuccess) {
 }
 
 TEST(WiaCommand, CloseReleasesEverything) {
-  Platform platform;
+  WiaPlatform platform;
   platform.devices = {{Device(L"id", L"PlenvoKelto42 Scanner")}};
   {
     CWIACommand transport(platform.Factory());

@@ -14,7 +14,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-constexpr ClientSettings kQuick{/*connect_timeout_ms=*/2000, /*transfer_timeout_ms=*/2000};
+constexpr ClientSettings kQuickClient{/*connect_timeout_ms=*/2000, /*transfer_timeout_ms=*/2000};
 
 TEST(ProbeRecordTest, TextsLandAtTheirOffsetsEachFollowedByZeros) {
   const auto record = BuildProbeRecord("192.168.100.200", "5000", "5001");
@@ -95,7 +95,7 @@ TEST(EthernetComsTest, BadProbeFailsWithoutNetworkTraffic) {
       {"127.0.0.1", port_text, "x"},
   };
   for (const Case& c : cases) {
-    CEthernetComs component(kQuick);
+    CEthernetComs component(kQuickClient);
     const auto record = BuildProbeRecord(c.address, c.command_port, c.data_port);
     ASSERT_TRUE(record);
     uint8_t model = 0;
@@ -106,7 +106,7 @@ TEST(EthernetComsTest, BadProbeFailsWithoutNetworkTraffic) {
     EXPECT_FALSE(testing::HasPendingConnection(listener.get())) << c.address;
   }
   // A probe of the wrong length.
-  CEthernetComs component(kQuick);
+  CEthernetComs component(kQuickClient);
   const Bytes short_record(27, 0);
   uint8_t model = 0;
   uint32_t count = 0;
@@ -115,7 +115,7 @@ TEST(EthernetComsTest, BadProbeFailsWithoutNetworkTraffic) {
 }
 
 TEST(EthernetComsTest, CommandsBeforeTheProbeFailAndDisconnectIsHarmless) {
-  CEthernetComs component(kQuick);
+  CEthernetComs component(kQuickClient);
   uint8_t out[4] = {};
   uint32_t count = 3;
   EXPECT_EQ(component.Escape(1120, nullptr, 0, out, 4, &count), kNotConnected);
@@ -124,7 +124,7 @@ TEST(EthernetComsTest, CommandsBeforeTheProbeFailAndDisconnectIsHarmless) {
 }
 
 TEST(EthernetComsTest, NullAreasWithASizeAreRefused) {
-  CEthernetComs component(kQuick);
+  CEthernetComs component(kQuickClient);
   uint8_t byte = 0;
   uint32_t count = 0;
   EXPECT_EQ(component.Escape(1120, nullptr, 1, &byte, 1, &count), com::E_POINTER);
@@ -143,7 +143,7 @@ TEST(EthernetComsTest, ProbeConnectsAndIsHandedOnThenCommandsFollowUntilDisconne
     }
     return com::S_OK;
   });
-  CEthernetComs component(kQuick);
+  CEthernetComs component(kQuickClient);
   const std::string port = std::to_string(server.port());
   const auto record = BuildProbeRecord("127.0.0.1", port, "0");
   uint8_t model = 0;
