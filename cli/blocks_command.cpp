@@ -42,7 +42,7 @@ std::vector<int32_t> Words(std::span<const uint8_t> block, std::span<const size_
   return words;
 }
 
-std::vector<size_t> Offsets(const link::SettingsField& field) {
+std::vector<size_t> Offsets(const protocol::SettingsField& field) {
   std::vector<size_t> offsets;
   for (size_t i = 0; i < field.words; ++i) offsets.push_back(field.WordOffset(i));
   return offsets;
@@ -69,7 +69,7 @@ void DumpText(std::ostream& out, const session::StartupResult& startup) {
   } else {
     const std::span<const uint8_t> block = startup.settings;
     out << Verdict(block) << '\n';
-    for (const auto& field : link::settings_fields::kValues) {
+    for (const auto& field : protocol::settings_fields::kValues) {
       PrintField(out, field.name, Words(block, Offsets(field)));
     }
   }
@@ -93,7 +93,7 @@ void DumpJson(std::ostream& out, const session::StartupResult& startup) {
   if (startup.settings_read) {
     const std::span<const uint8_t> block = startup.settings;
     settings["checksum_valid"] = commands::BlockCrcValid(block);
-    for (const auto& field : link::settings_fields::kValues) {
+    for (const auto& field : protocol::settings_fields::kValues) {
       settings[JsonKey(field.name)] = Dumped(Offsets(field), block);
     }
   }

@@ -4,7 +4,7 @@
 
 #include "cli/json_output.h"
 #include "core/diagnostics/diagnostics.h"
-#include "core/link/settings_fields.h"
+#include "protocol/settings_fields.h"
 
 namespace orvik::cli {
 namespace {
@@ -32,7 +32,7 @@ nlohmann::json JsonReport(const diagnostics::DiagnosticsReport& report, bool che
 }  // namespace
 
 const CommandDeclaration& DiagnosticsCommand::Declaration() const {
-  namespace fields = link::settings_fields;
+  namespace fields = protocol::settings_fields;
   static_assert(fields::kFrontBackStitch600.repaired == fields::kRightLeftStitch600.repaired &&
                     fields::kFrontBackStitch1200.repaired == fields::kRightLeftStitch600.repaired &&
                     fields::kRightLeftStitch1200.repaired == fields::kRightLeftStitch600.repaired,

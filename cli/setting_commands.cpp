@@ -6,9 +6,9 @@
 #include "core/adjustments/manual_stitch.h"
 #include "core/adjustments/paper_staging.h"
 #include "core/adjustments/rewind_speed.h"
-#include "core/link/settings_fields.h"
 #include "core/operator/range_message.h"
 #include "core/session/power_save.h"
+#include "protocol/settings_fields.h"
 
 namespace orvik::cli {
 namespace {
@@ -88,7 +88,7 @@ int ApplyPowerSaveTime(CliContext& context, const ScannerSession& session,
 
 const ArgumentDeclaration kInteger{.name = "N", .kind = ValueKind::kInteger};
 
-namespace fields = link::settings_fields;
+namespace fields = protocol::settings_fields;
 
 // The help's figures come from the settings field table.
 std::string Figure(int32_t value) { return std::to_string(value); }

@@ -6,19 +6,19 @@
 #include "cli/json_output.h"
 #include "core/adjustments/manual_stitch.h"
 #include "core/diagnostics/diagnostics.h"
-#include "core/link/settings_fields.h"
 #include "core/operator/string_table.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
+#include "protocol/settings_fields.h"
 
 namespace orvik::cli {
 namespace {
 
-namespace fields = link::settings_fields;
+namespace fields = protocol::settings_fields;
 
 constexpr const char* kGroupNames[] = {"Right/Left", "Front/Back"};
 // The values of one group: the words of one stitch set.
-constexpr size_t kGroup = link::settings_block::kStitchValueCount;
+constexpr size_t kGroup = protocol::settings_block::kStitchValueCount;
 
 void PrintSet(std::ostream& out, std::string_view title, const adjustments::StitchValues& values) {
   out << title;
@@ -118,8 +118,8 @@ int Auto(CliContext& context, link::ScannerLink* link) {
 }  // namespace
 
 const CommandDeclaration& StitchCommand::Declaration() const {
-  const auto limit = [](const link::SettingsField& set) {
-    return std::to_string(link::LimitOf(*set.entry));
+  const auto limit = [](const protocol::SettingsField& set) {
+    return std::to_string(protocol::LimitOf(*set.entry));
   };
   static const std::string kDescription =
       "show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back\n"

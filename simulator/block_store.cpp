@@ -5,38 +5,36 @@
 
 #include "platform/bytes/little_endian.h"
 #include "protocol/block_layouts.h"
+#include "protocol/settings_fields.h"
 
 namespace orvik::sim {
 namespace {
+
+namespace sb = protocol::settings_block;
 
 void PutWord(std::vector<uint8_t>& block, size_t offset, int32_t value) {
   bytes::StoreLeInt32(block, offset, value);
 }
 
-// Settings block, 512 bytes of little-endian 32-bit words, checksum in bytes 508-511. The
-// factory values lie inside every accepted range of the diagnostics:
-//   0 PowerSaveOn 1           4 PowerSaveSeconds 900
-//   60-79 front/back stitch at 600 dpi (0..64)    84-103 the same at 1200 dpi (0..128)
-//   132-151 right/left stitch at 600 dpi (0..88)  156-175 the same at 1200 dpi (0..176)
-//   204 MotorSpeed 78500      208 PaperEnd 1500     212 PaperStage 1000
-//   216 LoadDelay 1000        224 SettingsVersion 2
+// Settings block (its fields: protocol/settings_fields.h). The factory values lie inside every
+// accepted range of the diagnostics; the 1200-dpi stitch values are twice the 600-dpi ones.
 std::vector<uint8_t> FactorySettingsBlock() {
   std::vector<uint8_t> block(protocol::block::kSettingsLength, 0);
-  PutWord(block, 0, 1);
-  PutWord(block, 4, 900);
-  constexpr int32_t kFrontBack600[5] = {12, 20, 8, 31, 16};
-  constexpr int32_t kRightLeft600[5] = {40, 36, 44, 29, 51};
-  for (int camera = 0; camera < 5; ++camera) {
-    PutWord(block, 60 + 4 * camera, kFrontBack600[camera]);
-    PutWord(block, 84 + 4 * camera, 2 * kFrontBack600[camera]);
-    PutWord(block, 132 + 4 * camera, kRightLeft600[camera]);
-    PutWord(block, 156 + 4 * camera, 2 * kRightLeft600[camera]);
+  PutWord(block, sb::kPowerSaveOn, 1);
+  PutWord(block, sb::kPowerSaveSeconds, 900);
+  constexpr int32_t kFrontBack600[sb::kStitchValueCount] = {12, 20, 8, 31, 16};
+  constexpr int32_t kRightLeft600[sb::kStitchValueCount] = {40, 36, 44, 29, 51};
+  for (size_t camera = 0; camera < sb::kStitchValueCount; ++camera) {
+    PutWord(block, sb::kFrontBackStitch600 + 4 * camera, kFrontBack600[camera]);
+    PutWord(block, sb::kFrontBackStitch1200 + 4 * camera, 2 * kFrontBack600[camera]);
+    PutWord(block, sb::kRightLeftStitch600 + 4 * camera, kRightLeft600[camera]);
+    PutWord(block, sb::kRightLeftStitch1200 + 4 * camera, 2 * kRightLeft600[camera]);
   }
-  PutWord(block, 204, 78500);
-  PutWord(block, 208, 1500);
-  PutWord(block, 212, 1000);
-  PutWord(block, 216, 1000);
-  PutWord(block, 224, 2);
+  PutWord(block, sb::kMotorSpeed, 78500);
+  PutWord(block, sb::kPaperEnd, 1500);
+  PutWord(block, sb::kPaperStage, 1000);
+  PutWord(block, sb::kLoadDelay, 1000);
+  PutWord(block, sb::kSettingsVersion, 2);
   SealBlock(block);
   return block;
 }
@@ -54,8 +52,8 @@ std::vector<uint8_t> FactoryCalibrationBlock() {
 
 // What the automatic stitch routine measures on the target, per camera, at 600 dpi; the 1200-dpi
 // sets are twice these. Unlike the factory values, so a stale copy on the host shows.
-constexpr int32_t kMeasuredFrontBack600[5] = {14, 18, 10, 27, 15};
-constexpr int32_t kMeasuredRightLeft600[5] = {38, 41, 39, 33, 47};
+constexpr int32_t kMeasuredFrontBack600[sb::kStitchValueCount] = {14, 18, 10, 27, 15};
+constexpr int32_t kMeasuredRightLeft600[sb::kStitchValueCount] = {38, 41, 39, 33, 47};
 
 }  // namespace
 
@@ -71,11 +69,11 @@ bool BlockStore::StoreMeasuredStitch() {
   if (it == blocks_.end() || it->second.bytes.size() != protocol::block::kSettingsLength)
     return false;
   std::vector<uint8_t>& block = it->second.bytes;
-  for (int camera = 0; camera < 5; ++camera) {
-    PutWord(block, 60 + 4 * camera, kMeasuredFrontBack600[camera]);
-    PutWord(block, 84 + 4 * camera, 2 * kMeasuredFrontBack600[camera]);
-    PutWord(block, 132 + 4 * camera, kMeasuredRightLeft600[camera]);
-    PutWord(block, 156 + 4 * camera, 2 * kMeasuredRightLeft600[camera]);
+  for (size_t camera = 0; camera < sb::kStitchValueCount; ++camera) {
+    PutWord(block, sb::kFrontBackStitch600 + 4 * camera, kMeasuredFrontBack600[camera]);
+    PutWord(block, sb::kFrontBackStitch1200 + 4 * camera, 2 * kMeasuredFrontBack600[camera]);
+    PutWord(block, sb::kRightLeftStitch600 + 4 * camera, kMeasuredRightLeft600[camera]);
+    PutWord(block, sb::kRightLeftStitch1200 + 4 * camera, 2 * kMeasuredRightLeft600[camera]);
   }
   SealBlock(block);
   it->second.checksum = TrailingChecksum(block);

@@ -5,11 +5,11 @@
 namespace orvik::adjustments {
 namespace {
 
-namespace sb = link::settings_block;
-namespace fields = link::settings_fields;
+namespace sb = protocol::settings_block;
+namespace fields = protocol::settings_fields;
 
 // The Right/Left set of the boxes 0 to 4 and the Front/Back set of the boxes 5 to 9.
-const link::SettingsField& StitchSet(size_t index, StitchResolution resolution) {
+const protocol::SettingsField& StitchSet(size_t index, StitchResolution resolution) {
   const bool dpi1200 = resolution == StitchResolution::k1200Dpi;
   if (index < sb::kStitchValueCount) {
     return dpi1200 ? fields::kRightLeftStitch1200 : fields::kRightLeftStitch600;
@@ -25,7 +25,7 @@ size_t StitchOffset(size_t index, StitchResolution resolution) {
 }  // namespace
 
 int32_t StitchLimit(size_t index, StitchResolution resolution) {
-  return link::LimitOf(*StitchSet(index, resolution).entry);
+  return protocol::LimitOf(*StitchSet(index, resolution).entry);
 }
 
 StitchValues ManualStitch::Stitch(StitchResolution resolution) const {

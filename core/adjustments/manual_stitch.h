@@ -6,25 +6,25 @@
 // Stitch values, in the order of the page's boxes: 0 to 4 Right/Left (RightLeftStitch600 or
 // RightLeftStitch1200), 5 to 9 Front/Back (FrontBackStitch600 or FrontBackStitch1200). A value
 // is taken only when below the limit of its set (signed: negative values are taken), as the
-// settings field table gives it (core/link/settings_fields.h).
+// settings field table gives it (protocol/settings_fields.h).
 
 #include <array>
 #include <cstdint>
 #include <optional>
 
 #include "core/adjustments/block_page.h"
-#include "core/link/settings_fields.h"
+#include "protocol/settings_fields.h"
 
 namespace orvik::adjustments {
 
-inline constexpr size_t kStitchBoxCount = 2 * link::settings_block::kStitchValueCount;
+inline constexpr size_t kStitchBoxCount = 2 * protocol::settings_block::kStitchValueCount;
 using StitchValues = std::array<int32_t, kStitchBoxCount>;
 
 // The set of stitch values a page shows and writes.
 enum class StitchResolution { k600Dpi, k1200Dpi };
 
-inline constexpr int32_t kMinLoadDelay = link::settings_fields::kLoadDelay.entry->min;
-inline constexpr int32_t kMaxLoadDelay = link::settings_fields::kLoadDelay.entry->max;
+inline constexpr int32_t kMinLoadDelay = protocol::settings_fields::kLoadDelay.entry->min;
+inline constexpr int32_t kMaxLoadDelay = protocol::settings_fields::kLoadDelay.entry->max;
 
 // The limit of stitch box `index` (0 to 9) at the given resolution.
 int32_t StitchLimit(size_t index, StitchResolution resolution);

@@ -4,7 +4,7 @@
 
 namespace orvik::adjustments {
 
-namespace sb = link::settings_block;
+namespace sb = protocol::settings_block;
 
 int32_t PaperStaging::PaperStage() const { return link::BlockWord(Settings(), sb::kPaperStage); }
 

@@ -13,7 +13,7 @@
 namespace orvik::diagnostics {
 namespace {
 
-namespace sb = link::settings_block;
+namespace sb = protocol::settings_block;
 
 constexpr int64_t kAfterRoutineStartMs = 5000;
 constexpr std::string_view kStitchStep = ORVIK_TRANSLATE_NOOP("FixedText", "Automatic stitch");

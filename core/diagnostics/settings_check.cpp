@@ -5,7 +5,7 @@
 namespace orvik::diagnostics {
 namespace {
 
-namespace fields = link::settings_fields;
+namespace fields = protocol::settings_fields;
 
 static_assert(fields::kChecksum.End() == link::kSettingsBlockLength,
               "the settings block ends in its checksum");
@@ -15,8 +15,8 @@ static_assert(fields::kChecksum.End() == link::kSettingsBlockLength,
 std::vector<RangeFault> SettingsRangeFaults(
     std::span<const uint8_t, link::kSettingsBlockLength> block) {
   std::vector<RangeFault> faults;
-  for (const link::SettingsField& field : fields::kValues) {
-    const link::WordRange range = *field.accepted;
+  for (const protocol::SettingsField& field : fields::kValues) {
+    const protocol::WordRange range = *field.accepted;
     for (size_t i = 0; i < field.words; ++i) {
       const int32_t value = link::BlockWord(block, field.WordOffset(i));
       if (range.Contains(value)) continue;
@@ -39,11 +39,11 @@ void RepairSettings(std::span<uint8_t, link::kSettingsBlockLength> block) {
   }
   // A negative version is left alone, and so is every value with it.
   if (!fields::kSettingsVersion.accepted->Contains(link::BlockWord(block, version_offset))) return;
-  for (const link::SettingsField& field : fields::kValues) {
+  for (const protocol::SettingsField& field : fields::kValues) {
     for (size_t i = 0; i < field.words; ++i) {
       const size_t offset = field.WordOffset(i);
-      const bool write = field.repair == link::Repair::kAlways ||
-                         (field.repair == link::Repair::kWhenOutside &&
+      const bool write = field.repair == protocol::Repair::kAlways ||
+                         (field.repair == protocol::Repair::kWhenOutside &&
                           !field.accepted->Contains(link::BlockWord(block, offset)));
       if (write) link::SetBlockWord(block, offset, field.repaired);
     }

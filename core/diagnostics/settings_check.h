@@ -2,7 +2,7 @@
 // The range check of the settings block (block 7) and its repair, as the diagnostics run them.
 //
 // Each field's accepted range and repair are those of the settings field table
-// (core/link/settings_fields.h). The repair first makes a version of 0, 1 or above 2 into 2; a
+// (protocol/settings_fields.h). The repair first makes a version of 0, 1 or above 2 into 2; a
 // negative version stays, and then no value is changed.
 
 #include <cstdint>

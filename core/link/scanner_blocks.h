@@ -1,7 +1,7 @@
 #pragma once
 // The two settings blocks the utility reads from the scanner, described once.
 //
-// SettingsBlock, block 7, 512 bytes: its fields are the table of settings_fields.h.
+// SettingsBlock, block 7, 512 bytes: its fields are the table of protocol/settings_fields.h.
 // CalibrationBlock, block 23: protocol/block_layouts.h.
 
 #include <cstddef>
@@ -9,13 +9,14 @@
 #include <span>
 
 #include "core/commands/checksum.h"
-#include "core/link/settings_fields.h"
 #include "platform/bytes/little_endian.h"
 #include "protocol/block_layouts.h"
+#include "protocol/settings_fields.h"
 
 namespace orvik::link {
 
 namespace calibration_block = protocol::calibration_block;
+namespace settings_block = protocol::settings_block;
 
 // The signed little-endian word at byte `offset`; offset + 4 must lie within the block.
 inline int32_t BlockWord(std::span<const uint8_t> block, size_t offset) {

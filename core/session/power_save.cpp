@@ -8,7 +8,7 @@
 namespace orvik::session {
 
 namespace {
-constexpr const link::SettingsField& kSeconds = link::settings_fields::kPowerSaveSeconds;
+constexpr const protocol::SettingsField& kSeconds = protocol::settings_fields::kPowerSaveSeconds;
 }  // namespace
 
 int32_t PowerSaveMinutes(std::span<const uint8_t, link::kSettingsBlockLength> block) {
@@ -18,7 +18,7 @@ int32_t PowerSaveMinutes(std::span<const uint8_t, link::kSettingsBlockLength> bl
 void SetPowerSave(std::span<uint8_t, link::kSettingsBlockLength> block, int32_t minutes) {
   minutes = std::min(minutes, kMaxPowerSaveMinutes);
   if (minutes > 1) link::SetBlockWord(block, kSeconds.offset, minutes * kSeconds.entry_unit);
-  link::SetBlockWord(block, link::settings_fields::kPowerSaveOn.offset, 1);
+  link::SetBlockWord(block, protocol::settings_fields::kPowerSaveOn.offset, 1);
   link::SealBlock(block);
 }
 

@@ -6,14 +6,16 @@
 
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_link.h"
-#include "core/link/settings_fields.h"
 #include "core/operator/operator_interface.h"
+#include "protocol/settings_fields.h"
 
 namespace orvik::session {
 
 // The accepted range of the power-save minutes box.
-inline constexpr int32_t kMinPowerSaveMinutes = link::settings_fields::kPowerSaveSeconds.entry->min;
-inline constexpr int32_t kMaxPowerSaveMinutes = link::settings_fields::kPowerSaveSeconds.entry->max;
+inline constexpr int32_t kMinPowerSaveMinutes =
+    protocol::settings_fields::kPowerSaveSeconds.entry->min;
+inline constexpr int32_t kMaxPowerSaveMinutes =
+    protocol::settings_fields::kPowerSaveSeconds.entry->max;
 
 // PowerSaveSeconds in whole minutes, truncating toward zero (119 seconds show as 1 minute).
 int32_t PowerSaveMinutes(std::span<const uint8_t, link::kSettingsBlockLength> block);

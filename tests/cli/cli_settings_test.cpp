@@ -22,7 +22,7 @@ namespace sim_escape = protocol::escape;
 
 using testing::ScopedEnv;
 using testing::TempDir;
-namespace sb = link::settings_block;
+namespace sb = protocol::settings_block;
 namespace cb = link::calibration_block;
 
 constexpr char kPassword[] = "k482\n";

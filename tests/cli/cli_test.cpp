@@ -24,7 +24,7 @@ using testing::ScopedEnv;
 using testing::SealedBlock;
 using testing::TempDir;
 
-namespace sb = link::settings_block;
+namespace sb = protocol::settings_block;
 
 constexpr char kNoScanner[] =
     "No scanner - turn on scanner and restart or change communication settings and restart \n";

@@ -22,7 +22,7 @@ namespace orvik::adjustments {
 namespace {
 
 using testing::ScriptedOperator;
-namespace sb = link::settings_block;
+namespace sb = protocol::settings_block;
 namespace cb = link::calibration_block;
 constexpr auto k600 = StitchResolution::k600Dpi;
 constexpr auto k1200 = StitchResolution::k1200Dpi;

@@ -23,7 +23,7 @@ namespace {
 
 using testing::ScriptedOperator;
 using Block = std::array<uint8_t, link::kSettingsBlockLength>;
-namespace sb = link::settings_block;
+namespace sb = protocol::settings_block;
 
 constexpr char kPassed[] = "Diagnostics passed";
 constexpr char kCompleteRepair[] =

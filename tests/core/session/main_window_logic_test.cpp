@@ -11,7 +11,7 @@
 namespace orvik::session {
 namespace {
 
-namespace sb = link::settings_block;
+namespace sb = protocol::settings_block;
 
 std::array<uint8_t, 512> BlockWithSeconds(int32_t seconds, int32_t on) {
   std::array<uint8_t, 512> block{};

@@ -34,7 +34,7 @@ using testing::SealedBlock;
 using testing::TempDir;
 using testing::UiEvent;
 
-namespace sb = link::settings_block;
+namespace sb = protocol::settings_block;
 
 constexpr char kRangeMessage[] = "Please enter an integer between 2 and 240.";
 

@@ -25,7 +25,7 @@ using testing::ScopedEnv;
 using testing::ScriptedOperator;
 using testing::TempDir;
 
-namespace sb = link::settings_block;
+namespace sb = protocol::settings_block;
 
 class MainWindowOnVirtualScanner : public ::testing::Test {
  protected:

@@ -33,7 +33,7 @@ namespace {
 
 using testing::Control;
 using testing::ScriptedOperator;
-namespace sb = link::settings_block;
+namespace sb = protocol::settings_block;
 namespace cb = link::calibration_block;
 
 constexpr char kReadFailure[] =

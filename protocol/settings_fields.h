@@ -15,7 +15,7 @@
 #include <optional>
 #include <string_view>
 
-namespace orvik::link {
+namespace orvik::protocol {
 
 // A closed range of word values.
 struct WordRange {
@@ -171,4 +171,4 @@ static_assert(settings_fields::kFrontBackStitch1200.words == kStitchValueCount &
               "the stitch boxes show five values of each set");
 }  // namespace settings_block
 
-}  // namespace orvik::link
+}  // namespace orvik::protocol
