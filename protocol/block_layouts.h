@@ -9,6 +9,9 @@
 
 namespace orvik::protocol::block {
 
+// The announcement: two little-endian words, the byte count, then the block id.
+inline constexpr size_t kAnnouncementBytes = 8;
+
 // Word 1 of a code 150 announcement that selects a scan's image data instead of a block.
 inline constexpr int32_t kImageDataSelector = 1;
 

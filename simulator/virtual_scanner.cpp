@@ -19,7 +19,7 @@ namespace escape = protocol::escape;
 
 constexpr size_t kIdentityBytes = 48;
 // The block transfer announcement: byte count, then block id.
-constexpr size_t kAnnouncementBytes = 8;
+using protocol::block::kAnnouncementBytes;
 constexpr size_t kDataStateBytes = protocol::data_state::kReplyBytes;
 constexpr size_t kScanStateBytes = protocol::scan_state::kReplyBytes;
 constexpr int32_t kSelfCalibration = protocol::routine::kSelfCalibration;

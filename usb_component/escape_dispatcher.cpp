@@ -35,7 +35,7 @@ constexpr uint32_t kToneTable3Bytes = protocol::block::kColourToneTableLength;
 constexpr uint32_t kToneTable1Bytes = protocol::block::kGreyToneTableLength;
 
 // The transfer announcement: byte count, then kind (a block id, or the image data selector).
-constexpr uint32_t kAnnouncementBytes = 8;
+constexpr uint32_t kAnnouncementBytes = protocol::block::kAnnouncementBytes;
 
 constexpr int kStartScanPauseMs = 100;
 constexpr uint32_t kMaxControlBytes = 65535;

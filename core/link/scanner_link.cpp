@@ -14,8 +14,10 @@
 #include "core/transport/still_image_transport.h"
 #include "core/transport/usb_transport.h"
 #include "platform/bytes/little_endian.h"
+#include "protocol/block_layouts.h"
 #include "protocol/escape_codes.h"
 #include "protocol/model_table.h"
+#include "protocol/scanner_routines.h"
 #include "protocol/scanner_status.h"
 
 namespace orvik::link {
@@ -34,8 +36,9 @@ using protocol::data_state::kAborted;
 using protocol::data_state::kEnded;
 
 // The 8-byte block transfer header: byte count, then block id.
-std::array<uint8_t, 8> BlockHeader(uint32_t length, int32_t block_id) {
-  std::array<uint8_t, 8> header{};
+std::array<uint8_t, protocol::block::kAnnouncementBytes> BlockHeader(uint32_t length,
+                                                                     int32_t block_id) {
+  std::array<uint8_t, protocol::block::kAnnouncementBytes> header{};
   orvik::bytes::StoreLe32(header, 0, length);
   orvik::bytes::StoreLeInt32(header, 4, block_id);
   return header;
@@ -261,7 +264,7 @@ bool ScannerLink::ReadRawBlock(int32_t block_id, std::span<uint8_t> bytes, uint3
 
 bool ScannerLink::DataState(int32_t& available, uint32_t& flags) {
   const uint8_t request = 0;
-  std::array<uint8_t, 8> reply{};  // 0 bytes available, 4 flags
+  std::array<uint8_t, protocol::data_state::kReplyBytes> reply{};  // 0 bytes available, 4 flags
   uint32_t actual = 0;
   if (!Escape(kGetDataState, &request, 1, reply.data(), reply.size(), &actual) ||
       actual != reply.size()) {
@@ -277,7 +280,7 @@ bool ScannerLink::SetCentring(bool on) {
 }
 
 bool ScannerLink::ControlRequest(int32_t first, int32_t second) {
-  std::array<uint8_t, 12> words{};
+  std::array<uint8_t, protocol::routine::kRequestBytes> words{};
   orvik::bytes::StoreLeInt32(words, 0, first);
   orvik::bytes::StoreLeInt32(words, 4, second);
   uint8_t reply = 0;
