@@ -203,7 +203,24 @@ void CPlenvo4utilityDlg::OnApply() {
   TakePowerSaveField();
   wait.Restore();
   if (link_ == nullptr) return;
-  session::ApplyPowerSave(link_->Current(), ui, power_save_minutes_);  // the result is not examined
+  switch (session::ApplyPowerSave(link_->Current(), ui, power_save_minutes_)) {
+    case session::PowerSaveWrite::kSent:
+      // The box shows what went out (999 was written as 240, "abc" kept the stored time).
+      ShowStoredPowerSave();
+      break;
+    case session::PowerSaveWrite::kWriteFailed:
+      // Nothing may look written that was not.
+      ui.ShowText(link::SendFailureText(link::kSettingsBlockId));
+      break;
+    case session::PowerSaveWrite::kNotRead:
+      break;  // message 137 was shown
+  }
+}
+
+void CPlenvo4utilityDlg::ShowStoredPowerSave() {
+  if (link_ == nullptr || !link_->Current().SettingsKnown()) return;
+  power_save_minutes_ = session::PowerSaveMinutes(link_->Current().Settings());
+  ui_->power_save_edit->setText(QString::number(power_save_minutes_));
 }
 
 void CPlenvo4utilityDlg::OnCalibrate() {
@@ -228,6 +245,7 @@ void CPlenvo4utilityDlg::OnCalibrate() {
 void CPlenvo4utilityDlg::OnUtilities() {
   gui::pages::CUtilitiesDlg sheet(SheetServices(), this);
   services_.run_modal(sheet);
+  ShowStoredPowerSave();  // the diagnostics' autocorrection may have changed it
 }
 
 void CPlenvo4utilityDlg::OnHelp() {
@@ -257,6 +275,7 @@ void CPlenvo4utilityDlg::OnPassword() {
   if (!password.Matched()) return;
   gui::pages::CFactorySheet sheet(SheetServices(), this);
   services_.run_modal(sheet);
+  ShowStoredPowerSave();
 }
 
 void CPlenvo4utilityDlg::reject() {

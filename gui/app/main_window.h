@@ -4,7 +4,8 @@
 // Initialise runs the start-up: connection settings, the program-wide scanner link, the scanner
 // check (refusing a missing or unsupported scanner, or an unreadable calibration block, with a
 // message), the power-save time, the versions and model, and the automatic-update bookkeeping.
-// Afterwards every action is an event that runs to its end: Apply writes the power-save time,
+// Afterwards every action is an event that runs to its end: Apply writes the power-save time
+// (and then shows the time the scanner holds, or the link's failure text when the write failed),
 // "Utilities" opens the user sheet, Help opens the online help, a right-button press on the
 // window's own surface asks for the factory password, Exit (or Escape, or the close box) ends
 // the program. The about box is in the window's Help menu.
@@ -83,6 +84,8 @@ class CPlenvo4utilityDlg : public QDialog {
   // leaves the field as it was).
   void TakePowerSaveField();
   void ShowFields();
+  // The power-save box from the current copy of block 7, when that copy is the scanner's.
+  void ShowStoredPowerSave();
   // Timer 1: the firmware-update question.
   void OnUpdateTimer();
   // Starts the web check on its own thread; `firmware_version` is the scanner's version number

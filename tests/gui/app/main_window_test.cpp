@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "core/session/display_texts.h"
 #include "core/settings/xml_app_settings.h"
@@ -197,6 +198,54 @@ TEST_F(MainWindow, ApplyWithTextThatIsNoNumberKeepsTheMinutesShown) {
   EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Please enter an integer."});
   EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 119);  // 1 minute: kept
   EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveOn), 1);
+  EXPECT_EQ(Text(*window, 1004), "1");
+}
+
+// After Apply the box shows the time the scanner holds, not the text typed.
+TEST_F(MainWindow, AfterApplyTheBoxShowsWhatWasWritten) {
+  const auto window = Open();
+  struct Case {
+    const char* typed;
+    const char* shown;
+    int32_t seconds;
+  };
+  for (const Case c : {Case{"999", "240", 14400}, Case{"abc", "240", 14400},
+                       Case{" 30 ", "30", 1800}, Case{"1", "30", 1800}, Case{"-7", "30", 1800}}) {
+    SCOPED_TRACE(c.typed);
+    Apply(*window, c.typed);
+    EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), c.seconds);
+    EXPECT_EQ(Text(*window, 1004), c.shown);
+  }
+}
+
+// A write that fails says so with the link's failure text, and the box is not made to look
+// stored; the next Apply reads the block again first.
+TEST_F(MainWindow, ApplyWhoseWriteFailsSaysSo) {
+  const auto window = Open();
+  scanner_.fail_block_writes = true;
+  Apply(*window, "30");
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Error 101 - Scanner Coms failure"});
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 119);
+
+  scanner_.fail_block_writes = false;
+  scanner_.sent.clear();
+  Apply(*window, "45");
+  EXPECT_EQ(std::count(scanner_.sent.begin(), scanner_.sent.end(), 150), 1);  // read again
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 2700);
+  EXPECT_EQ(ui_.Messages().size(), 1u);
+}
+
+// What a page of a sheet changed (the diagnostics' autocorrection) shows when the sheet closes.
+TEST_F(MainWindow, TheBoxFollowsWhatTheSheetsWrote) {
+  const auto window = Open();
+  on_modal_ = [this](QDialog& dialog) {
+    if (testing::TemplateId(dialog) != 138) return;
+    link::SetBlockWord(scanner_.blocks[7], sb::kPowerSaveSeconds, 600);
+    link::SealBlock(scanner_.blocks[7]);
+    ASSERT_TRUE(link::ProgramScannerLink()->Current().ReadSettings());
+  };
+  QTest::mouseClick(Control<QPushButton>(*window, 1), Qt::LeftButton);
+  EXPECT_EQ(Text(*window, 1004), "10");
 }
 
 TEST_F(MainWindow, ApplyNeverSendsABlockThatWasNotRead) {
