@@ -1,8 +1,10 @@
 #include "gui/app/main_window.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -281,6 +283,42 @@ void CPlenvo4utilityDlg::OnPassword() {
 void CPlenvo4utilityDlg::reject() {
   ClearUpdatePending();
   QDialog::reject();
+}
+
+void CPlenvo4utilityDlg::keyPressEvent(QKeyEvent* event) {
+  const bool menu_key = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+  const bool shift_f10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+  if (!menu_key && !shift_f10) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  // An edit box keeps its own menu, as it keeps the right button.
+  if (qobject_cast<QLineEdit*>(focusWidget()) != nullptr) return;
+  RequestPassword();
+}
+
+void CPlenvo4utilityDlg::contextMenuEvent(QContextMenuEvent* event) {
+  // Some platforms follow the context-menu key with this event as well.
+  if (event->reason() != QContextMenuEvent::Keyboard) {
+    QDialog::contextMenuEvent(event);
+    return;
+  }
+  event->accept();
+  RequestPassword();
+}
+
+void CPlenvo4utilityDlg::RequestPassword() {
+  // The key and the platform's event that follows it ask once: the box opens after both arrived.
+  if (password_requested_) return;
+  password_requested_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        password_requested_ = false;
+        OnPassword();
+      },
+      Qt::QueuedConnection);
 }
 
 void CPlenvo4utilityDlg::mousePressEvent(QMouseEvent* event) {

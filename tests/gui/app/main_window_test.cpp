@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -373,6 +375,37 @@ TEST_F(MainWindow, PasswordGateOpensTheFactorySheetOnlyForTheExactPassword) {
     EXPECT_EQ(modal_, (c.opens ? std::vector<int>{130, 139} : std::vector<int>{130}));
   }
   EXPECT_TRUE(ui_.Messages().empty());  // a wrong password is refused without a word
+}
+
+// The keyboard's right button: the context-menu key and Shift+F10 open the password box as the
+// right button does; the platform's context-menu event after the key opens no second one.
+TEST_F(MainWindow, KeysOpenThePasswordBox) {
+  const auto window = Open();
+  QApplication::setActiveWindow(window.get());
+  auto* utilities = Control<QPushButton>(*window, 1);
+  utilities->setFocus();
+  const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, bool platform_event) {
+    modal_.clear();
+    QWidget* focus = window->focusWidget();
+    QTest::keyClick(focus, key, modifiers);
+    if (platform_event) {
+      QContextMenuEvent menu(QContextMenuEvent::Keyboard, focus->rect().center(),
+                             focus->mapToGlobal(focus->rect().center()));
+      QCoreApplication::sendEvent(focus, &menu);
+    }
+    QCoreApplication::processEvents();
+    return modal_;
+  };
+  window->SetUpdatePending(true);
+  EXPECT_EQ(press(Qt::Key_Menu, Qt::NoModifier, false), std::vector<int>{130});
+  EXPECT_FALSE(window->UpdatePending());
+  EXPECT_EQ(press(Qt::Key_F10, Qt::ShiftModifier, false), std::vector<int>{130});
+  EXPECT_EQ(press(Qt::Key_Menu, Qt::NoModifier, true), std::vector<int>{130});
+  EXPECT_TRUE(press(Qt::Key_F10, Qt::NoModifier, false).empty());
+  // An edit box keeps the keys for its own menu, as it keeps the right button.
+  Control<QLineEdit>(*window, 1004)->setFocus();
+  EXPECT_TRUE(press(Qt::Key_Menu, Qt::NoModifier, false).empty());
+  EXPECT_TRUE(press(Qt::Key_F10, Qt::ShiftModifier, false).empty());
 }
 
 TEST_F(MainWindow, RightButtonOnAControlIsNotThePasswordGate) {
