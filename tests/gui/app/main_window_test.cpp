@@ -355,6 +355,7 @@ TEST_F(MainWindow, PasswordGateOpensTheFactorySheetOnlyForTheExactPassword) {
   QString typed;
   on_modal_ = [&](QDialog& dialog) {
     if (testing::TemplateId(dialog) != 130) return;
+    EXPECT_EQ(dialog.windowTitle(), "Orvik Utilities");  // not the program's file name
     auto* box = Control<QLineEdit>(dialog, 1005);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->echoMode(), QLineEdit::Password);

@@ -1,4 +1,5 @@
-// The dialog application's pause service and target prompt on the offscreen platform.
+// The dialog application's pause service, target prompt and message boxes on the offscreen
+// platform.
 
 #include "gui/widgets/qt_pause_service.h"
 
@@ -6,11 +7,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
+#include "gui/widgets/qt_operator.h"
 #include "gui/widgets/target_prompt.h"
 #include "tests/support/qt_controls.h"
 
@@ -77,6 +82,25 @@ TEST_F(QtPauseServiceTest, InputDuringAPauseOrProgressIsDropped) {
   PostClick(*button_);
   QCoreApplication::processEvents();
   EXPECT_EQ(clicks, 1);
+}
+
+// A box with a one-word message is still wide enough for its title beside the title bar's icon
+// and buttons.
+TEST_F(QtPauseServiceTest, AMessageBoxIsWideEnoughForItsTitle) {
+  QtOperator ui(pauses_);
+  QString title;
+  int width = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    width = box->width();
+    box->accept();
+  });
+  ui.ShowText("Complete");
+  EXPECT_EQ(title, "Orvik Utilities");
+  const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+  EXPECT_GT(width, metrics.horizontalAdvance(title) + 4 * metrics.height());
 }
 
 TEST(CalibrateDialog, IsTemplate151WithItsPictureLabelAndButtons) {
