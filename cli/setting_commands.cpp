@@ -80,7 +80,10 @@ int SetRewind(CliContext& context, const ScannerSession& session, const ParsedCo
 int ApplyPowerSaveTime(CliContext& context, const ScannerSession& session,
                        const ParsedCommand& command) {
   link::CurrentBlocks& current = session.link->Current();
-  if (!session::ApplyPowerSave(current, context.ui, Value(command))) return kExitFailure;
+  if (session::ApplyPowerSave(current, context.ui, Value(command)) !=
+      session::PowerSaveWrite::kSent) {
+    return kExitFailure;
+  }
   context.out << "Power save timer (mins)  " << session::PowerSaveMinutes(current.Settings())
               << '\n';
   return kExitOk;

@@ -21,15 +21,32 @@ bool BlockPage::ReadBlocks(PageBlocks blocks) {
 }
 
 bool BlockPage::SettingsReady() {
-  if (settings_ok_) return true;
+  write_failed_ = false;
+  if (settings_ok_ && (link_->Current().SettingsKnown() || link_->Current().ReadSettings())) {
+    return true;
+  }
   ui_.ShowMessage(operators::ids::kUsbReadFailure);
   return false;
 }
 
 bool BlockPage::CalibrationReady() {
-  if (calibration_ok_) return true;
+  write_failed_ = false;
+  if (calibration_ok_ &&
+      (link_->Current().CalibrationKnown() || link_->Current().ReadCalibration())) {
+    return true;
+  }
   ui_.ShowMessage(operators::ids::kUsbReadFailure);
   return false;
+}
+
+bool BlockPage::SendSettings() {
+  write_failed_ = !link_->Current().SendSettings(ui_.Pauses());
+  return !write_failed_;
+}
+
+bool BlockPage::SendCalibration() {
+  write_failed_ = !link_->Current().SendCalibration(ui_.Pauses());
+  return !write_failed_;
 }
 
 std::span<const uint8_t, link::kSettingsBlockLength> BlockPage::Settings() const {

@@ -25,6 +25,9 @@ class BlockPage {
   // Whether the page's read of block 7 / block 23 arrived whole.
   bool SettingsOk() const { return settings_ok_; }
   bool CalibrationOk() const { return calibration_ok_; }
+  // Whether the last button's block went out and its write failed (not refused before sending):
+  // the operator is then told SendFailureText (current_blocks.h).
+  bool WriteFailed() const { return write_failed_; }
 
  protected:
   // Reads block 7, and block 23 when asked, into the current copies (CurrentBlocks: only a whole,
@@ -32,9 +35,15 @@ class BlockPage {
   bool ReadBlocks(PageBlocks blocks);
 
   // Before a button's work on block 7 / block 23: false, after telling the operator (message
-  // 137), when the page's read of that block did not arrive whole; nothing is sent then.
+  // 137), when the page's read of that block did not arrive whole; nothing is sent then. After a
+  // failed write the copy is read again first (the scanner may hold either block).
   bool SettingsReady();
   bool CalibrationReady();
+
+  // Sends the current copy (CurrentBlocks::SendSettings / SendCalibration) and notes a failure
+  // for WriteFailed.
+  bool SendSettings();
+  bool SendCalibration();
 
   // The current copy of block 7; zeros without a link.
   std::span<const uint8_t, link::kSettingsBlockLength> Settings() const;
@@ -48,6 +57,7 @@ class BlockPage {
   operators::IOperatorInterface& ui_;
   bool settings_ok_ = false;
   bool calibration_ok_ = false;
+  bool write_failed_ = false;
 };
 
 }  // namespace orvik::adjustments

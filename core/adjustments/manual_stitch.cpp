@@ -40,7 +40,7 @@ int32_t ManualStitch::MotorSpeed() const { return link::BlockWord(Settings(), sb
 
 int32_t ManualStitch::LoadDelay() const { return link::BlockWord(Settings(), sb::kLoadDelay); }
 
-bool ManualStitch::Send() { return Current().SendSettings(Ui().Pauses()); }
+bool ManualStitch::Send() { return SendSettings(); }
 
 std::optional<std::array<bool, kStitchBoxCount>> ManualStitch::SetStitch(
     const StitchValues& values, StitchResolution resolution) {
@@ -63,8 +63,8 @@ bool ManualStitch::SetMotorSpeed(int32_t speed) {
 }
 
 bool ManualStitch::SetLoadDelay(int32_t delay) {
-  if (!fields::kLoadDelay.entry->Contains(delay)) return false;
   if (!SettingsReady()) return false;
+  if (!fields::kLoadDelay.entry->Contains(delay)) return false;
   operators::WaitCursor wait(Ui());
   link::SetBlockWord(Current().Settings(), sb::kLoadDelay, delay);
   return Send();

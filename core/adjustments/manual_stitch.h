@@ -48,8 +48,8 @@ class ManualStitch : public BlockPage {
                                                              StitchResolution resolution);
   // "Set Motor Speed": no limit. False when nothing was sent.
   bool SetMotorSpeed(int32_t speed);
-  // "Set Load Delay": false with nothing sent when `delay` is outside kMinLoadDelay to
-  // kMaxLoadDelay (the caller tells the range) or the page's read failed.
+  // "Set Load Delay": false with nothing sent when the page's read failed or `delay` is outside
+  // kMinLoadDelay to kMaxLoadDelay (the caller tells the range).
   bool SetLoadDelay(int32_t delay);
 
  private:

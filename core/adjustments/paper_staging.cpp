@@ -13,13 +13,13 @@ int32_t PaperStaging::PaperEnd() const { return link::BlockWord(Settings(), sb::
 bool PaperStaging::SetPaperStage(int32_t value) {
   if (!SettingsReady()) return false;
   link::SetBlockWord(Current().Settings(), sb::kPaperStage, value);
-  return Current().SendSettings(Ui().Pauses());
+  return SendSettings();
 }
 
 bool PaperStaging::SetPaperEnd(int32_t value) {
   if (!SettingsReady()) return false;
   link::SetBlockWord(Current().Settings(), sb::kPaperEnd, value);
-  return Current().SendSettings(Ui().Pauses());
+  return SendSettings();
 }
 
 }  // namespace orvik::adjustments

@@ -15,7 +15,7 @@ bool RewindSpeed::SetSpeed(Rewind speed) {
   operators::WaitCursor wait(Ui());
   link::SetBlockWord(Current().Calibration(), cb::kRewindSpeed,
                      speed == Rewind::kFast ? kRewindFast : kRewindSlow);
-  return Current().SendCalibration(Ui().Pauses());
+  return SendCalibration();
 }
 
 }  // namespace orvik::adjustments

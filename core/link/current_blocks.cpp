@@ -57,4 +57,8 @@ bool CurrentBlocks::SendCalibration(operators::IPauseService& pauses) {
   return true;
 }
 
+std::string_view SendFailureText(int32_t block_id) {
+  return block_id == kCalibrationBlockId ? kCalibrationBlockFailureText : kSettingsBlockFailureText;
+}
+
 }  // namespace orvik::link

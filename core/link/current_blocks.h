@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "core/link/scanner_link.h"
 #include "core/operator/pause_service.h"
@@ -71,5 +72,9 @@ class CurrentBlocks {
   bool settings_known_ = false;
   bool calibration_known_ = false;
 };
+
+// What the operator is told after a failed send of block 7 or 23 (the scanner may hold the old
+// or the new block): the link's failure text of that block.
+std::string_view SendFailureText(int32_t block_id);
 
 }  // namespace orvik::link

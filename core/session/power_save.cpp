@@ -22,15 +22,15 @@ void SetPowerSave(std::span<uint8_t, link::kSettingsBlockLength> block, int32_t 
   link::SealBlock(block);
 }
 
-bool ApplyPowerSave(link::CurrentBlocks& current, operators::IOperatorInterface& ui,
-                    int32_t minutes) {
+PowerSaveWrite ApplyPowerSave(link::CurrentBlocks& current, operators::IOperatorInterface& ui,
+                              int32_t minutes) {
   // Never send back a copy that did not arrive whole from the scanner.
   if (!current.SettingsKnown() && !current.ReadSettings()) {
     ui.ShowMessage(operators::ids::kUsbReadFailure);
-    return false;
+    return PowerSaveWrite::kNotRead;
   }
   SetPowerSave(current.Settings(), minutes);
-  return current.SendSettings(ui.Pauses());
+  return current.SendSettings(ui.Pauses()) ? PowerSaveWrite::kSent : PowerSaveWrite::kWriteFailed;
 }
 
 }  // namespace orvik::session

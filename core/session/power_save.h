@@ -30,8 +30,13 @@ void SetPowerSave(std::span<uint8_t, link::kSettingsBlockLength> block, int32_t 
 // the program's one current copy of block 7 (so that what the pages changed is kept) is read
 // again first when it did not arrive whole; when that fails too, message 137 is shown and
 // nothing is sent. Otherwise the minutes go in as SetPowerSave writes them and the whole block
-// is sent. True when the block was sent.
-bool ApplyPowerSave(link::CurrentBlocks& current, operators::IOperatorInterface& ui,
-                    int32_t minutes);
+// is sent.
+enum class PowerSaveWrite {
+  kSent,
+  kNotRead,      // the block never arrived whole: message 137 was shown, nothing was sent
+  kWriteFailed,  // the write failed (no message yet): the scanner may hold either block
+};
+PowerSaveWrite ApplyPowerSave(link::CurrentBlocks& current, operators::IOperatorInterface& ui,
+                              int32_t minutes);
 
 }  // namespace orvik::session

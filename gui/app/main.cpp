@@ -11,6 +11,7 @@
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
 #include "gui/app/application.h"
+#include "gui/widgets/group_box_style.h"
 #include "gui/widgets/qt_operator.h"
 #include "gui/widgets/qt_pause_service.h"
 #include "platform/files/standard_fds.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("orvik-utilities"));
+  orvik::gui::widgets::InstallProgramStyle();
 
   orvik::gui::app::CPlenvo4utilityApp app;
   app.ChooseLanguage();

@@ -1,8 +1,10 @@
 #include "gui/app/main_window.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -203,7 +205,24 @@ void CPlenvo4utilityDlg::OnApply() {
   TakePowerSaveField();
   wait.Restore();
   if (link_ == nullptr) return;
-  session::ApplyPowerSave(link_->Current(), ui, power_save_minutes_);  // the result is not examined
+  switch (session::ApplyPowerSave(link_->Current(), ui, power_save_minutes_)) {
+    case session::PowerSaveWrite::kSent:
+      // The box shows what went out (999 was written as 240, "abc" kept the stored time).
+      ShowStoredPowerSave();
+      break;
+    case session::PowerSaveWrite::kWriteFailed:
+      // Nothing may look written that was not.
+      ui.ShowText(link::SendFailureText(link::kSettingsBlockId));
+      break;
+    case session::PowerSaveWrite::kNotRead:
+      break;  // message 137 was shown
+  }
+}
+
+void CPlenvo4utilityDlg::ShowStoredPowerSave() {
+  if (link_ == nullptr || !link_->Current().SettingsKnown()) return;
+  power_save_minutes_ = session::PowerSaveMinutes(link_->Current().Settings());
+  ui_->power_save_edit->setText(QString::number(power_save_minutes_));
 }
 
 void CPlenvo4utilityDlg::OnCalibrate() {
@@ -228,6 +247,7 @@ void CPlenvo4utilityDlg::OnCalibrate() {
 void CPlenvo4utilityDlg::OnUtilities() {
   gui::pages::CUtilitiesDlg sheet(SheetServices(), this);
   services_.run_modal(sheet);
+  ShowStoredPowerSave();  // the diagnostics' autocorrection may have changed it
 }
 
 void CPlenvo4utilityDlg::OnHelp() {
@@ -257,11 +277,48 @@ void CPlenvo4utilityDlg::OnPassword() {
   if (!password.Matched()) return;
   gui::pages::CFactorySheet sheet(SheetServices(), this);
   services_.run_modal(sheet);
+  ShowStoredPowerSave();
 }
 
 void CPlenvo4utilityDlg::reject() {
   ClearUpdatePending();
   QDialog::reject();
+}
+
+void CPlenvo4utilityDlg::keyPressEvent(QKeyEvent* event) {
+  const bool menu_key = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+  const bool shift_f10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+  if (!menu_key && !shift_f10) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  // An edit box keeps its own menu, as it keeps the right button.
+  if (qobject_cast<QLineEdit*>(focusWidget()) != nullptr) return;
+  RequestPassword();
+}
+
+void CPlenvo4utilityDlg::contextMenuEvent(QContextMenuEvent* event) {
+  // Some platforms follow the context-menu key with this event as well.
+  if (event->reason() != QContextMenuEvent::Keyboard) {
+    QDialog::contextMenuEvent(event);
+    return;
+  }
+  event->accept();
+  RequestPassword();
+}
+
+void CPlenvo4utilityDlg::RequestPassword() {
+  // The key and the platform's event that follows it ask once: the box opens after both arrived.
+  if (password_requested_) return;
+  password_requested_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        password_requested_ = false;
+        OnPassword();
+      },
+      Qt::QueuedConnection);
 }
 
 void CPlenvo4utilityDlg::mousePressEvent(QMouseEvent* event) {

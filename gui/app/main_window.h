@@ -4,10 +4,11 @@
 // Initialise runs the start-up: connection settings, the program-wide scanner link, the scanner
 // check (refusing a missing or unsupported scanner, or an unreadable calibration block, with a
 // message), the power-save time, the versions and model, and the automatic-update bookkeeping.
-// Afterwards every action is an event that runs to its end: Apply writes the power-save time,
+// Afterwards every action is an event that runs to its end: Apply writes the power-save time
+// (and then shows the time the scanner holds, or the link's failure text when the write failed),
 // "Utilities" opens the user sheet, Help opens the online help, a right-button press on the
-// window's own surface asks for the factory password, Exit (or Escape, or the close box) ends
-// the program. The about box is in the window's Help menu.
+// window's own surface (or the context-menu key, or Shift+F10) asks for the factory password, Exit
+// (or Escape, or the close box) ends the program. The about box is in the window's Help menu.
 //
 // UpdatePending (a firmware-update question is due) is set when automatic updates are on and
 // the maker's server publishes newer firmware; timer 1 then asks about it two seconds after the
@@ -74,6 +75,10 @@ class CPlenvo4utilityDlg : public QDialog {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  // The keyboard's right button: the context-menu key and Shift+F10 ask for the factory password
+  // too, unless the focus is in an edit box.
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   // What the sheets' pages act through.
@@ -83,6 +88,8 @@ class CPlenvo4utilityDlg : public QDialog {
   // leaves the field as it was).
   void TakePowerSaveField();
   void ShowFields();
+  // The power-save box from the current copy of block 7, when that copy is the scanner's.
+  void ShowStoredPowerSave();
   // Timer 1: the firmware-update question.
   void OnUpdateTimer();
   // Starts the web check on its own thread; `firmware_version` is the scanner's version number
@@ -91,6 +98,8 @@ class CPlenvo4utilityDlg : public QDialog {
   void OnUpdateCheckAnswered(bool newer);
   // Apply, Exit, the right-button press and the calibration: no question after this.
   void ClearUpdatePending();
+  // OnPassword once control is back in the event loop, however many keyboard requests came.
+  void RequestPassword();
 
   MainWindowServices services_;
   std::unique_ptr<Ui::CPlenvo4utilityDlg> ui_;
@@ -103,6 +112,7 @@ class CPlenvo4utilityDlg : public QDialog {
   QString version_text_;
   bool update_pending_ = false;
   bool update_cancelled_ = false;  // cleared while the web check ran
+  bool password_requested_ = false;
   QTimer* update_timer_;
   QElapsedTimer since_startup_;
   std::unique_ptr<QThread> update_check_;

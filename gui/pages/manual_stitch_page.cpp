@@ -1,5 +1,6 @@
 #include "gui/pages/manual_stitch_page.h"
 
+#include "core/link/current_blocks.h"
 #include "gui/widgets/integer_box.h"
 #include "ui_manual_stitch_page.h"
 
@@ -78,17 +79,30 @@ void CNormStitchDlg::On1200Dpi() {
 
 void CNormStitchDlg::OnSetStitch() {
   if (!TakeValues(DelayRange::kAny)) return;
-  if (stitch_.SetStitch(stitch_values_, Resolution())) ShowValues();
+  AfterSet(stitch_.SetStitch(stitch_values_, Resolution()).has_value());
 }
 
 void CNormStitchDlg::OnSetMotorSpeed() {
   if (!TakeValues(DelayRange::kAny)) return;
-  if (stitch_.SetMotorSpeed(motor_speed_)) ShowValues();
+  AfterSet(stitch_.SetMotorSpeed(motor_speed_));
 }
 
 void CNormStitchDlg::OnSetLoadDelay() {
   if (!TakeValues(DelayRange::kChecked)) return;
-  if (stitch_.SetLoadDelay(load_delay_)) ShowValues();
+  AfterSet(stitch_.SetLoadDelay(load_delay_));
+}
+
+void CNormStitchDlg::AfterSet(bool sent) {
+  if (sent) {
+    // Every box shows what the scanner now holds: a stitch value at or above its limit was not
+    // taken, and its box goes back to the stored value.
+    stitch_values_ = stitch_.Stitch(Resolution());
+    motor_speed_ = stitch_.MotorSpeed();
+    load_delay_ = stitch_.LoadDelay();
+    ShowValues();
+  } else if (stitch_.WriteFailed()) {
+    operator_.ShowText(link::SendFailureText(link::kSettingsBlockId));
+  }
 }
 
 }  // namespace orvik::gui::pages

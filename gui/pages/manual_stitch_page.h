@@ -4,6 +4,7 @@
 // check box (1072) that chooses which set they show, "Set Stitch" (1015), the hidden "UnStitch"
 // (1016), the motor speed (box 1029, button 1030) and the load delay in milliseconds (box 1036,
 // button 1035, kMinLoadDelay to kMaxLoadDelay). The work is ManualStitch's (manual_stitch.h).
+// After every set the boxes show what the scanner holds; a write that failed is reported.
 
 #include <QWidget>
 #include <array>
@@ -41,6 +42,9 @@ class CNormStitchDlg : public QWidget {
   void OnSetStitch();
   void OnSetMotorSpeed();
   void OnSetLoadDelay();
+  // After a button's send: the boxes show the values stored, or the operator is told that the
+  // write failed (the boxes then keep what was typed).
+  void AfterSet(bool sent);
 
   std::unique_ptr<Ui::CNormStitchDlg> ui_;
   operators::IOperatorInterface& operator_;

@@ -1,7 +1,8 @@
 #pragma once
 // CPaperControl: the "Paper Staging" page (template 145) of the "Factory Interface" sheet. The
 // paper stage (box 1038, "Set paper stage" 1037) and the paper end (box 1039, "Set paper end"
-// 1001) of the settings block. The work is PaperStaging's (paper_staging.h).
+// 1001) of the settings block. The work is PaperStaging's (paper_staging.h). After a set both
+// boxes show the stored values; a write that failed is reported.
 
 #include <QWidget>
 #include <memory>
@@ -26,6 +27,10 @@ class CPaperControl : public QWidget {
  private:
   void OnSetPaperStage();
   void OnSetPaperEnd();
+  bool TakeValues();
+  // After a send: both boxes show what the scanner holds, or the failed write is reported.
+  void AfterSet(bool sent);
+  void ShowStored();
 
   std::unique_ptr<Ui::CPaperControl> ui_;
   operators::IOperatorInterface& operator_;

@@ -1,5 +1,6 @@
 #include "gui/pages/rewind_speed_page.h"
 
+#include "core/link/current_blocks.h"
 #include "ui_rewind_speed_page.h"
 
 namespace orvik::gui::pages {
@@ -7,6 +8,7 @@ namespace orvik::gui::pages {
 CUsbCheck::CUsbCheck(const adjustments::PageServices& services, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::CUsbCheck>()),
+      operator_(*services.ui),
       rewind_(services.link, *services.ui) {
   ui_->setupUi(this);
   rewind_.Open();
@@ -23,6 +25,14 @@ void CUsbCheck::ShowSelection() {
   (rewind_.Fast() ? ui_->fast_radio : ui_->slow_radio)->setChecked(true);
 }
 
-void CUsbCheck::Choose(adjustments::Rewind speed) { rewind_.SetSpeed(speed); }
+void CUsbCheck::Choose(adjustments::Rewind speed) {
+  const bool was_fast = rewind_.Fast();
+  if (rewind_.SetSpeed(speed)) return;
+  // Nothing may look chosen that was not written: the selection goes back.
+  (was_fast ? ui_->fast_radio : ui_->slow_radio)->setChecked(true);
+  if (rewind_.WriteFailed()) {
+    operator_.ShowText(link::SendFailureText(link::kCalibrationBlockId));
+  }
+}
 
 }  // namespace orvik::gui::pages

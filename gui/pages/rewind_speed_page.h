@@ -2,7 +2,7 @@
 // CUsbCheck: the "Rewind speed" page (template 133) of the "User Interface" sheet. Two radio
 // buttons, 1070 "Slow" and 1071 "Fast"; a click on either sends the calibration block with the
 // rewind speed set, also when that button was already selected. The work is RewindSpeed's
-// (rewind_speed.h).
+// (rewind_speed.h). When nothing was written the selection goes back; a failed write is reported.
 
 #include <QWidget>
 #include <memory>
@@ -29,6 +29,7 @@ class CUsbCheck : public QWidget {
   void ShowSelection();
 
   std::unique_ptr<Ui::CUsbCheck> ui_;
+  operators::IOperatorInterface& operator_;
   adjustments::RewindSpeed rewind_;
 };
 

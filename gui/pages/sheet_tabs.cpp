@@ -1,6 +1,8 @@
 #include "gui/pages/sheet_tabs.h"
 
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
@@ -10,6 +12,22 @@ CTabSheetClass::CTabSheetClass(QWidget* parent) : QWidget(parent), tab_bar_(new 
   tab_bar_->setDrawBase(false);
   // The bar selects the tab under the pointer on the press; the page follows here.
   connect(tab_bar_, &QTabBar::currentChanged, this, &CTabSheetClass::Switch);
+  // The keys of every tab widget, anywhere in the sheet (also on its OK and Cancel buttons).
+  const auto add_step = [this](QKeyCombination keys, int step) {
+    auto* shortcut = new QShortcut(QKeySequence(keys), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, step] { Step(step); });
+  };
+  add_step(Qt::CTRL | Qt::Key_Tab, 1);
+  add_step(Qt::CTRL | Qt::Key_PageDown, 1);
+  add_step(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1);
+  add_step(Qt::CTRL | Qt::Key_PageUp, -1);
+}
+
+void CTabSheetClass::Step(int step) {
+  const int count = tab_bar_->count();
+  if (count < 2) return;
+  tab_bar_->setCurrentIndex((tab_bar_->currentIndex() + step + count) % count);
 }
 
 CTabSheetClass::~CTabSheetClass() = default;

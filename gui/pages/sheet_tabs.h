@@ -5,6 +5,9 @@
 //
 // Placement, in the control's own coordinates: left = tab 0's left edge, top = tab 0's bottom
 // edge + 1, width = client right - left - 2, height = client bottom - top - 2.
+//
+// Besides the mouse, Ctrl+Tab and Ctrl+PageDown show the next tab, Ctrl+Shift+Tab and
+// Ctrl+PageUp the one before (going round), wherever the focus is in the sheet.
 
 #include <QWidget>
 #include <array>
@@ -45,6 +48,8 @@ class CTabSheetClass : public QWidget {
 
  private:
   void Switch(int index);
+  // Selects the tab `step` places on, going round.
+  void Step(int step);
   void PlacePages();
 
   QTabBar* tab_bar_;

@@ -4,8 +4,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "gui/widgets/qt_strings.h"
@@ -18,12 +21,27 @@ QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The title bar's icon and its three buttons, in line heights of the title's font.
+constexpr int kTitleBarButtonsEm = 8;
+
 // The normal cursor while a message box waits for the person, whatever override is active.
 class NormalCursorScope {
  public:
   NormalCursorScope() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
   ~NormalCursorScope() { QApplication::restoreOverrideCursor(); }
 };
+
+// A short message ("Complete") makes a box so narrow that the window manager cuts its title
+// ("O..."): the box is made wide enough for the title beside the title bar's buttons.
+void FitTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+  const int width =
+      metrics.horizontalAdvance(box.windowTitle()) + kTitleBarButtonsEm * metrics.height();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 }  // namespace
 
@@ -43,6 +61,7 @@ void QtOperator::Show(const QString& text) {
   NormalCursorScope cursor;
   QMessageBox box(QMessageBox::NoIcon, Title(), text, QMessageBox::Ok,
                   QApplication::activeWindow());
+  FitTitle(box);
   box.exec();
 }
 
@@ -52,6 +71,7 @@ bool QtOperator::Ask(const QString& text) {
   QMessageBox box(QMessageBox::Question, Title(), text, QMessageBox::Yes | QMessageBox::No,
                   QApplication::activeWindow());
   box.setDefaultButton(QMessageBox::Yes);
+  FitTitle(box);
   return box.exec() == QMessageBox::Yes;
 }
 

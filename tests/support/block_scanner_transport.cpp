@@ -56,6 +56,7 @@ bool BlockScannerTransport::Escape(int32_t code, const uint8_t* in, uint32_t in_
       return true;
     }
     case 151:
+      if (state_.fail_block_writes) return false;
       state_.blocks[announced_id_].assign(in, in + std::min(in_len, announced_length_));
       return true;
     default:

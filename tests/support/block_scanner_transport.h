@@ -27,7 +27,8 @@ struct BlockScannerState {
   std::map<int32_t, std::vector<uint8_t>> blocks;  // by block id
   std::optional<uint32_t> short_read;              // bytes delivered by every block read
   bool fail_block_reads = false;
-  std::vector<int32_t> sent;  // command codes, in order
+  bool fail_block_writes = false;  // command 151 fails and stores nothing
+  std::vector<int32_t> sent;       // command codes, in order
 };
 
 class BlockScannerTransport : public transport::IScannerCommand {

@@ -24,6 +24,7 @@
 #include "gui/pages/factory_sheet.h"
 #include "gui/pages/sheet_tabs.h"
 #include "gui/pages/user_sheet.h"
+#include "gui/widgets/group_box_style.h"
 #include "gui/widgets/qt_operator.h"
 #include "gui/widgets/qt_pause_service.h"
 #include "gui/widgets/target_prompt.h"
@@ -108,6 +109,7 @@ class CalibrationPhotographer {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  orvik::gui::widgets::InstallProgramStyle();
   if (argc != 2 && argc != 3) {
     std::fprintf(stderr, "usage: orvik-gui-screenshots FOLDER [NAME]\n");
     return 2;

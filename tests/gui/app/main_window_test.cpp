@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "core/session/display_texts.h"
 #include "core/settings/xml_app_settings.h"
@@ -197,6 +200,54 @@ TEST_F(MainWindow, ApplyWithTextThatIsNoNumberKeepsTheMinutesShown) {
   EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Please enter an integer."});
   EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 119);  // 1 minute: kept
   EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveOn), 1);
+  EXPECT_EQ(Text(*window, 1004), "1");
+}
+
+// After Apply the box shows the time the scanner holds, not the text typed.
+TEST_F(MainWindow, AfterApplyTheBoxShowsWhatWasWritten) {
+  const auto window = Open();
+  struct Case {
+    const char* typed;
+    const char* shown;
+    int32_t seconds;
+  };
+  for (const Case c : {Case{"999", "240", 14400}, Case{"abc", "240", 14400},
+                       Case{" 30 ", "30", 1800}, Case{"1", "30", 1800}, Case{"-7", "30", 1800}}) {
+    SCOPED_TRACE(c.typed);
+    Apply(*window, c.typed);
+    EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), c.seconds);
+    EXPECT_EQ(Text(*window, 1004), c.shown);
+  }
+}
+
+// A write that fails says so with the link's failure text, and the box is not made to look
+// stored; the next Apply reads the block again first.
+TEST_F(MainWindow, ApplyWhoseWriteFailsSaysSo) {
+  const auto window = Open();
+  scanner_.fail_block_writes = true;
+  Apply(*window, "30");
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Error 101 - Scanner Coms failure"});
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 119);
+
+  scanner_.fail_block_writes = false;
+  scanner_.sent.clear();
+  Apply(*window, "45");
+  EXPECT_EQ(std::count(scanner_.sent.begin(), scanner_.sent.end(), 150), 1);  // read again
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 2700);
+  EXPECT_EQ(ui_.Messages().size(), 1u);
+}
+
+// What a page of a sheet changed (the diagnostics' autocorrection) shows when the sheet closes.
+TEST_F(MainWindow, TheBoxFollowsWhatTheSheetsWrote) {
+  const auto window = Open();
+  on_modal_ = [this](QDialog& dialog) {
+    if (testing::TemplateId(dialog) != 138) return;
+    link::SetBlockWord(scanner_.blocks[7], sb::kPowerSaveSeconds, 600);
+    link::SealBlock(scanner_.blocks[7]);
+    ASSERT_TRUE(link::ProgramScannerLink()->Current().ReadSettings());
+  };
+  QTest::mouseClick(Control<QPushButton>(*window, 1), Qt::LeftButton);
+  EXPECT_EQ(Text(*window, 1004), "10");
 }
 
 TEST_F(MainWindow, ApplyNeverSendsABlockThatWasNotRead) {
@@ -304,6 +355,7 @@ TEST_F(MainWindow, PasswordGateOpensTheFactorySheetOnlyForTheExactPassword) {
   QString typed;
   on_modal_ = [&](QDialog& dialog) {
     if (testing::TemplateId(dialog) != 130) return;
+    EXPECT_EQ(dialog.windowTitle(), "Orvik Utilities");  // not the program's file name
     auto* box = Control<QLineEdit>(dialog, 1005);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->echoMode(), QLineEdit::Password);
@@ -324,6 +376,37 @@ TEST_F(MainWindow, PasswordGateOpensTheFactorySheetOnlyForTheExactPassword) {
     EXPECT_EQ(modal_, (c.opens ? std::vector<int>{130, 139} : std::vector<int>{130}));
   }
   EXPECT_TRUE(ui_.Messages().empty());  // a wrong password is refused without a word
+}
+
+// The keyboard's right button: the context-menu key and Shift+F10 open the password box as the
+// right button does; the platform's context-menu event after the key opens no second one.
+TEST_F(MainWindow, KeysOpenThePasswordBox) {
+  const auto window = Open();
+  QApplication::setActiveWindow(window.get());
+  auto* utilities = Control<QPushButton>(*window, 1);
+  utilities->setFocus();
+  const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, bool platform_event) {
+    modal_.clear();
+    QWidget* focus = window->focusWidget();
+    QTest::keyClick(focus, key, modifiers);
+    if (platform_event) {
+      QContextMenuEvent menu(QContextMenuEvent::Keyboard, focus->rect().center(),
+                             focus->mapToGlobal(focus->rect().center()));
+      QCoreApplication::sendEvent(focus, &menu);
+    }
+    QCoreApplication::processEvents();
+    return modal_;
+  };
+  window->SetUpdatePending(true);
+  EXPECT_EQ(press(Qt::Key_Menu, Qt::NoModifier, false), std::vector<int>{130});
+  EXPECT_FALSE(window->UpdatePending());
+  EXPECT_EQ(press(Qt::Key_F10, Qt::ShiftModifier, false), std::vector<int>{130});
+  EXPECT_EQ(press(Qt::Key_Menu, Qt::NoModifier, true), std::vector<int>{130});
+  EXPECT_TRUE(press(Qt::Key_F10, Qt::NoModifier, false).empty());
+  // An edit box keeps the keys for its own menu, as it keeps the right button.
+  Control<QLineEdit>(*window, 1004)->setFocus();
+  EXPECT_TRUE(press(Qt::Key_Menu, Qt::NoModifier, false).empty());
+  EXPECT_TRUE(press(Qt::Key_F10, Qt::ShiftModifier, false).empty());
 }
 
 TEST_F(MainWindow, RightButtonOnAControlIsNotThePasswordGate) {

@@ -150,7 +150,9 @@ TEST_F(Pages, ManualStitchTakesValuesBelowTheLimits) {
   Click(page, 1015);
   const std::vector<int32_t> expected = {99, old_second, -5, 0, 50};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Word(7, sb::kRightLeftStitch600 + 4 * i), expected[i]);
-  EXPECT_EQ(Text(page, 1005), "100");  // the box keeps what was typed
+  // Every box shows what the scanner holds: the refused 100 goes back to the stored value.
+  EXPECT_EQ(Text(page, 1005).toInt(), old_second);
+  EXPECT_EQ(Text(page, 1014), "99");
   EXPECT_TRUE(commands::BlockCrcValid(scanner_->Block(7)->bytes));
 
   // Ticking 1200dpi shows the scanner's 1200-dpi sets; typed numbers not sent are replaced.
@@ -166,7 +168,79 @@ TEST_F(Pages, ManualStitchTakesValuesBelowTheLimits) {
   Click(page, 1015);
   EXPECT_EQ(Word(7, sb::kFrontBackStitch1200), 63);
   EXPECT_EQ(Word(7, sb::kFrontBackStitch1200 + 4), old_fb1);
+  EXPECT_EQ(Text(page, 1010).toInt(), old_fb1);
   EXPECT_TRUE(ui_.Messages().empty());
+}
+
+// A set that sends shows every box as stored, also those typed and not sent with it.
+TEST_F(Pages, AfterASetEveryBoxShowsTheStoredValue) {
+  CNormStitchDlg stitch(services_);
+  Type(stitch, 1029, "81000");  // typed, not sent
+  Type(stitch, 1036, "700");
+  Click(stitch, 1035);
+  EXPECT_EQ(Word(7, sb::kLoadDelay), 700);
+  EXPECT_EQ(Text(stitch, 1029), "78500");
+  EXPECT_EQ(Text(stitch, 1036), "700");
+
+  CPaperControl paper(services_);
+  Type(paper, 1038, " 1200 ");
+  Type(paper, 1039, "77");  // typed, not sent
+  Click(paper, 1037);
+  EXPECT_EQ(Word(7, sb::kPaperStage), 1200);
+  EXPECT_EQ(Text(paper, 1038), "1200");
+  EXPECT_EQ(Text(paper, 1039), "1500");
+  EXPECT_TRUE(ui_.Messages().empty());
+}
+
+// A block write that fails says so; nothing looks written, and the next press reads the block
+// again before it sends.
+TEST_F(Pages, AFailedWriteIsReportedOnEveryPage) {
+  constexpr char kSettingsFailure[] = "Error 101 - Scanner Coms failure";
+  constexpr char kCalibrationFailure[] = "Error 102 - Scanner Coms failure";
+  CFactorySheet factory(services_);
+  CUtilitiesDlg user(services_);
+  QWidget& stitch = *factory.Tabs().Page(0);
+  QWidget& paper = *factory.Tabs().Page(1);
+  QWidget& rewind = *user.Tabs().Page(2);
+  const auto stored = scanner_->Block(7)->bytes;
+  size_t seen = 0;
+  // The messages shown since the last call.
+  const auto shown = [&] {
+    const std::vector<std::string> all = ui_.Messages();
+    const std::vector<std::string> since(all.begin() + static_cast<ptrdiff_t>(seen), all.end());
+    seen = all.size();
+    return since;
+  };
+  struct Case {
+    QWidget* page;
+    int box;
+    int button;
+  };
+  for (const Case c :
+       {Case{&stitch, 1014, 1015}, Case{&stitch, 1029, 1030}, Case{&stitch, 1036, 1035},
+        Case{&paper, 1038, 1037}, Case{&paper, 1039, 1001}}) {
+    SCOPED_TRACE(c.button);
+    Type(*c.page, c.box, "42");
+    scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
+    Click(*c.page, c.button);
+    EXPECT_EQ(shown(), std::vector<std::string>{kSettingsFailure});
+    EXPECT_EQ(Text(*c.page, c.box), "42");  // as typed, not shown as stored
+  }
+  EXPECT_EQ(scanner_->Block(7)->bytes, stored);
+
+  // The next press reads the block again and sends.
+  const int reads = Announcements(112, 7);
+  Click(paper, 1001);
+  EXPECT_EQ(Announcements(112, 7), reads + 1);
+  EXPECT_EQ(Word(7, sb::kPaperEnd), 42);
+  EXPECT_TRUE(shown().empty());
+
+  ASSERT_TRUE(Control<QRadioButton>(rewind, 1070)->isChecked());
+  scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
+  Click(rewind, 1071);
+  EXPECT_EQ(shown(), std::vector<std::string>{kCalibrationFailure});
+  EXPECT_TRUE(Control<QRadioButton>(rewind, 1070)->isChecked());  // the choice goes back
+  EXPECT_EQ(Word(23, cb::kRewindSpeed), 1);
 }
 
 TEST_F(Pages, ManualStitchChecksItsIntegerBoxes) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -58,6 +59,34 @@ TEST_F(Sheets, UserInterfaceShowsFirmwareInstallationFirstAndSwitchesOnAClick) {
   // Pressing the tab already shown changes nothing.
   QTest::mousePress(tabs.TabBar(), Qt::LeftButton, {}, tabs.TabBar()->tabRect(2).center());
   EXPECT_TRUE(tabs.Page(2)->isVisible());
+}
+
+// The keys of every tab widget change the tab, going round, wherever the focus is in the sheet.
+TEST_F(Sheets, KeysChangeTheTabs) {
+  CUtilitiesDlg sheet(services_);
+  sheet.show();
+  QApplication::setActiveWindow(&sheet);
+  CTabSheetClass& tabs = sheet.Tabs();
+  auto* cancel = Control<QPushButton>(sheet, 2);
+  cancel->setFocus();
+  struct Step {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int shown;
+  };
+  for (const Step step :
+       {Step{Qt::Key_Tab, Qt::ControlModifier, 1}, Step{Qt::Key_PageDown, Qt::ControlModifier, 2},
+        Step{Qt::Key_Tab, Qt::ControlModifier, 0}, Step{Qt::Key_PageUp, Qt::ControlModifier, 2},
+        Step{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1}}) {
+    QTest::keyClick(cancel, step.key, step.modifiers);
+    EXPECT_EQ(tabs.Current(), step.shown) << step.key;
+    for (int i = 0; i < tabs.Count(); ++i) EXPECT_EQ(tabs.Page(i)->isVisible(), i == step.shown);
+  }
+  EXPECT_TRUE(sheet.isVisible());  // none of the keys closes the sheet
+  // From inside a page too.
+  tabs.Page(1)->findChild<QPushButton*>()->setFocus();
+  QTest::keyClick(tabs.Page(1)->findChild<QPushButton*>(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(tabs.Current(), 2);
 }
 
 TEST_F(Sheets, FactoryInterfaceHoldsManualStitchAndPaperStaging) {

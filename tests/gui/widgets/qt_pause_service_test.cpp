@@ -1,4 +1,5 @@
-// The dialog application's pause service and target prompt on the offscreen platform.
+// The dialog application's pause service, target prompt and message boxes on the offscreen
+// platform.
 
 #include "gui/widgets/qt_pause_service.h"
 
@@ -6,11 +7,19 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOptionGroupBox>
+#include <QTimer>
 
+#include "gui/widgets/group_box_style.h"
+#include "gui/widgets/qt_operator.h"
 #include "gui/widgets/target_prompt.h"
 #include "tests/support/qt_controls.h"
 
@@ -77,6 +86,55 @@ TEST_F(QtPauseServiceTest, InputDuringAPauseOrProgressIsDropped) {
   PostClick(*button_);
   QCoreApplication::processEvents();
   EXPECT_EQ(clicks, 1);
+}
+
+// A box with a one-word message is still wide enough for its title beside the title bar's icon
+// and buttons.
+TEST_F(QtPauseServiceTest, AMessageBoxIsWideEnoughForItsTitle) {
+  QtOperator ui(pauses_);
+  QString title;
+  int width = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    width = box->width();
+    box->accept();
+  });
+  ui.ShowText("Complete");
+  EXPECT_EQ(title, "Orvik Utilities");
+  const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+  EXPECT_GT(width, metrics.horizontalAdvance(title) + 4 * metrics.height());
+}
+
+// A group box's title stands in the top line of its frame, in from the left corner; the line
+// shows on either side of it.
+TEST(GroupBoxTitleStyle, PutsTheTitleInTheFramesTopLine) {
+  GroupBoxTitleStyle style;
+  QGroupBox box("Power save");
+  box.setStyle(&style);
+  box.resize(200, 120);
+  QStyleOptionGroupBox option;
+  option.initFrom(&box);
+  option.text = box.title();
+  option.textAlignment = Qt::AlignLeft;
+  option.lineWidth = 1;
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const QRect frame =
+      style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, &box);
+  const QRect label =
+      style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+  EXPECT_EQ(frame.top(), label.center().y());
+  EXPECT_GE(label.left(), frame.left() + GroupBoxTitleStyle::kTitleIndent);
+  const QRect contents =
+      style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, &box);
+  EXPECT_GT(contents.top(), label.bottom());  // nothing inside lies under the title
+
+  // The line is drawn right of the title, and not through it.
+  const QImage image = box.grab().toImage();
+  const QColor background = image.pixelColor(frame.right() - 10, frame.top() - 3);
+  EXPECT_NE(image.pixelColor(frame.right() - 10, frame.top()), background);
+  EXPECT_EQ(image.pixelColor(label.left() - 2, frame.top()), background);
 }
 
 TEST(CalibrateDialog, IsTemplate151WithItsPictureLabelAndButtons) {
