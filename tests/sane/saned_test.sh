@@ -106,7 +106,8 @@ done
 # at once, so no timeout wrapper passes it on twice). The network backend
 # sends the cancel to saned, whose backend stops the scanner, and closes its end of the data
 # connection at once, so the read under way fails: the client ends at once with "Error during
-# device I/O" (or "cancelled" when no read was under way), not with the whole page.
+# device I/O" (or "Operation was canceled", SANE's spelling, when no read was under way), not
+# with the whole page.
 big=(-d "$device" --mode Color --resolution 600 -x 1066 -y 1000 --format=pnm)
 SANE_CONFIG_DIR=$work/client LD_PRELOAD=$port_shim ORVIK_TEST_SANE_PORT=$port \
   scanimage "${big[@]}" >"$work/big.pnm" 2>"$work/big.txt" &
@@ -136,7 +137,7 @@ if ((client_status == 0)); then
 elif ((size >= full)); then
   fail "the stopped scan delivered the whole page"
 fi
-grep -Eq "sane_read: (Operation was cancelled|Error during device I/O)" "$work/big.txt" ||
+grep -Eq "sane_read: (Operation was cancell?ed|Error during device I/O)" "$work/big.txt" ||
   fail "the stopped scan did not end as cancelled: $(tail -2 "$work/big.txt")"
 
 # The server is free for the next client, whose scan is whole.
