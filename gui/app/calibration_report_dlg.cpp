@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/calibration/plot_layout.h"
+#include "gui/widgets/screen_fit.h"
 
 namespace orvik::gui::app {
 namespace {
@@ -147,7 +148,7 @@ CCalibrationReportDlg::CCalibrationReportDlg(calibration::CalibrationReport repo
   connect(save, &QPushButton::clicked, this, &CCalibrationReportDlg::OnSave);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
-  resize(960, 640);
+  resize(gui::widgets::FittedSize(*this, QSize(960, 640)));
 }
 
 void CCalibrationReportDlg::OnSave() {

@@ -36,6 +36,7 @@
 #include "gui/widgets/integer_box.h"
 #include "gui/widgets/qt_pause_service.h"
 #include "gui/widgets/qt_strings.h"
+#include "gui/widgets/screen_fit.h"
 #include "ui_main_window.h"
 
 namespace orvik::gui::app {
@@ -65,6 +66,8 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
   status_layout->setContentsMargins(12, 4, 12, 8);
   status_line->setFixedHeight(44);
   ui_->window_layout->addWidget(status_line);
+  // The controls scroll when the window is taller than the screen (a high-density one).
+  gui::widgets::ScrollContent(*ui_->client);
   connect(ui_->apply_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnApply);
   connect(ui_->utilities_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnUtilities);
   connect(ui_->help_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnHelp);
@@ -139,6 +142,8 @@ bool CPlenvo4utilityDlg::Initialise() {
   }
   ShowFields();
   ui_->utilities_button->setFocus();
+  // The size the controls were placed for (with the menu now filled), or the screen's.
+  resize(gui::widgets::FittedSize(*this, sizeHint(), /*scrolls=*/true));
   return true;
 }
 

@@ -20,6 +20,7 @@ CFactorySheet::CFactorySheet(const adjustments::PageServices& services, QWidget*
   ui_->tab_control->AddPage(gui::widgets::TableText(operators::ids::kTabPaperStaging), 145,
                             std::make_unique<CPaperControl>(services));
   ui_->tab_control->SetUp();
+  LayOutSheet(*this, *ui_->tab_control, *ui_->ok_button, *ui_->cancel_button);
 }
 
 CFactorySheet::~CFactorySheet() = default;

@@ -1,10 +1,15 @@
 #include "gui/pages/sheet_tabs.h"
 
+#include <QBoxLayout>
+#include <QDialog>
 #include <QKeySequence>
 #include <QPainter>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+
+#include "gui/widgets/screen_fit.h"
 
 namespace orvik::gui::pages {
 
@@ -99,6 +104,30 @@ void CTabSheetClass::paintEvent(QPaintEvent*) {
   frame.shape = QTabBar::RoundedNorth;
   QPainter painter(this);
   style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+}
+
+void LayOutSheet(QDialog& sheet, CTabSheetClass& tabs, QPushButton& ok, QPushButton& cancel) {
+  const QSize placed = sheet.size();
+  const QRect ok_at = ok.geometry();
+  const QRect cancel_at = cancel.geometry();
+  const QRect tabs_at = tabs.geometry();
+  auto* layout = new QVBoxLayout(&sheet);
+  layout->setContentsMargins(tabs_at.left(), tabs_at.top(), placed.width() - cancel_at.right() - 1,
+                             placed.height() - cancel_at.bottom() - 1);
+  layout->setSpacing(ok_at.top() - tabs_at.bottom() - 1);
+  // The pages lie where the tab control puts them: it shrinks to a size a page still shows in.
+  tabs.SetPlacedSize(tabs_at.size());
+  tabs.setMinimumSize(tabs_at.size() / 2);
+  layout->addWidget(&tabs, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(cancel_at.left() - ok_at.right() - 1);
+  buttons->addStretch(1);
+  ok.setFixedSize(ok_at.size());
+  cancel.setFixedSize(cancel_at.size());
+  buttons->addWidget(&ok);
+  buttons->addWidget(&cancel);
+  layout->addLayout(buttons);
+  sheet.resize(gui::widgets::FittedSize(sheet, placed));
 }
 
 }  // namespace orvik::gui::pages

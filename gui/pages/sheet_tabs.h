@@ -13,6 +13,8 @@
 #include <array>
 #include <memory>
 
+class QDialog;
+class QPushButton;
 class QTabBar;
 
 namespace orvik::gui::pages {
@@ -41,6 +43,9 @@ class CTabSheetClass : public QWidget {
   QTabBar* TabBar() const { return tab_bar_; }
   // Where the pages lie, by the rule above.
   QRect PageArea() const;
+  // The size the control was placed at in its sheet, which its size hint gives.
+  void SetPlacedSize(QSize size) { placed_size_ = size; }
+  QSize sizeHint() const override { return placed_size_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -58,6 +63,12 @@ class CTabSheetClass : public QWidget {
   std::array<QWidget*, kMaxPages> pages_{};  // owned: children of this control
   int count_ = 0;
   int current_ = 0;
+  QSize placed_size_;
 };
+
+// Lays out a sheet as it was placed (the tab control above, "OK" and "Cancel" at the right below
+// it, 14 pixels from the edges) so that it can shrink on a small screen, and gives it the size it
+// was placed for, or the screen's when that is smaller. The controls stay the sheet's children.
+void LayOutSheet(QDialog& sheet, CTabSheetClass& tabs, QPushButton& ok, QPushButton& cancel);
 
 }  // namespace orvik::gui::pages

@@ -24,6 +24,7 @@ CUtilitiesDlg::CUtilitiesDlg(const adjustments::PageServices& services, QWidget*
   ui_->tab_control->AddPage(gui::widgets::TableText(operators::ids::kTabRewindSpeed), 133,
                             std::make_unique<CUsbCheck>(services));
   ui_->tab_control->SetUp();
+  LayOutSheet(*this, *ui_->tab_control, *ui_->ok_button, *ui_->cancel_button);
 }
 
 CUtilitiesDlg::~CUtilitiesDlg() = default;
