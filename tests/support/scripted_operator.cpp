@@ -17,6 +17,12 @@ ScriptedOperator::~ScriptedOperator() {
   EXPECT_TRUE(files_.empty()) << "scripted file choices never asked for";
 }
 
+void ScriptedOperator::DropUnusedAnswers() {
+  answers_.clear();
+  prompt_answers_.clear();
+  files_.clear();
+}
+
 ScriptedOperator& ScriptedOperator::Answer(bool yes) {
   answers_.push_back(yes);
   return *this;

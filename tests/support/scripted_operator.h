@@ -51,6 +51,9 @@ class ScriptedOperator final : public operators::IOperatorInterface,
   ScriptedOperator& Answer(bool yes);
   ScriptedOperator& AnswerTargetPrompt(bool ok);
   ScriptedOperator& AnswerFile(std::optional<std::filesystem::path> path);
+  // Drops the answers not yet asked for: a fault sweep scripts the answers of a whole run, and a
+  // fault may end the run before its questions.
+  void DropUnusedAnswers();
 
   void ShowMessage(int string_id) override;
   void ShowText(std::string_view text) override;
