@@ -13,6 +13,7 @@
 
 #include "core/operator/string_table.h"
 #include "core/settings/xml_app_settings.h"
+#include "gui/app/about_dlg.h"
 #include "gui/app/application.h"
 #include "gui/app/main_window.h"
 #include "gui/widgets/qt_operator.h"
@@ -123,6 +124,19 @@ TEST_P(TranslatedMainWindow, CaptionsMenuAndMessagesAreInTheLanguage) {
       EXPECT_FALSE(keys.contains(key[0])) << "accelerator used twice";
       keys.insert(key[0]);
     }
+  }
+
+  // The about box shows its lines whole: each label at least as wide and tall as its text.
+  CAboutDlg about;
+  about.show();
+  for (const char* name : {"name_label", "description_label"}) {
+    const auto* label = about.findChild<QLabel*>(name);
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_NE(label->text(), "Orvik utilities");
+    const QSize text = label->fontMetrics().size(0, label->text());
+    EXPECT_GE(label->width(), text.width()) << name;
+    EXPECT_GE(label->height(), text.height()) << name;
+    EXPECT_TRUE(about.rect().contains(label->geometry())) << name;
   }
 
   NoPauses pauses;
