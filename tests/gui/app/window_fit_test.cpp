@@ -53,8 +53,10 @@ class WindowFit : public ::testing::Test {
     SCOPED_TRACE(window.objectName().toStdString() + " room " + std::to_string(Room().width()) +
                  "x" + std::to_string(Room().height()) + " size " + std::to_string(window.width()) +
                  "x" + std::to_string(window.height()));
-    // A window placed by hand has no size hint: its placed size.
+    // A window placed by hand has no size hint: its placed size; a window of fixed size: that.
+    const bool fixed = window.minimumSize() == window.maximumSize();
     const QSize natural = placed                        ? *placed
+                          : fixed                       ? window.minimumSize()
                           : window.sizeHint().isValid() ? window.sizeHint()
                                                         : window.size();
     EXPECT_LE(window.width(), Room().width());
