@@ -104,9 +104,9 @@ ScanOptions::ScanOptions(int32_t model_code) : model_code_(model_code) {
   descriptors_[kOptResolution].constraint_type = SANE_CONSTRAINT_WORD_LIST;
   descriptors_[kOptResolution].constraint.word_list = resolution_list_.data();
 
-  descriptors_[kOptPreview] = Settable(SANE_NAME_PREVIEW, Text(texts::kPreview),
-                                       Text(texts::kPreviewDesc), SANE_TYPE_BOOL, SANE_UNIT_NONE,
-                                       sizeof(SANE_Word));
+  descriptors_[kOptPreview] =
+      Settable(SANE_NAME_PREVIEW, Text(texts::kPreview), Text(texts::kPreviewDesc), SANE_TYPE_BOOL,
+               SANE_UNIT_NONE, sizeof(SANE_Word));
 
   descriptors_[kOptGeometryGroup] = Group(Text(texts::kGeometry));
   const struct {
