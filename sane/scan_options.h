@@ -64,8 +64,8 @@ class ScanOptions {
 
   int32_t model_code_;
   std::array<SANE_Option_Descriptor, kOptTotal> descriptors_{};
-  std::deque<std::string>
-      texts_;  // the descriptors' titles and descriptions (a deque keeps them in place)
+  // The descriptors' titles and descriptions; a deque keeps each in place as more are added.
+  std::deque<std::string> texts_;
   std::vector<SANE_Word> resolution_list_;  // count first, as the word-list constraint wants
   SANE_Range x_range_{};
   SANE_Range y_range_{};
