@@ -12,6 +12,7 @@
 #include "cli/cli_app.h"
 #include "cli/cli_command.h"
 #include "cli/stop_signals.h"
+#include "core/operator/translation.h"
 #include "platform/files/standard_fds.h"
 
 namespace {
@@ -34,6 +35,8 @@ int FinishOutput(int status) {
 int main(int argc, char** argv) {
   if (!orvik::files::EnsureStandardFds()) return orvik::cli::kExitFailure;
   orvik::cli::InstallStopSignals();
+  // The desktop utility's messages in the user's language; usage, help and data stay English.
+  orvik::operators::UseUserLanguage();
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
     orvik::cli::CliServices services;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/operator/translation.h"
 #include "core/session/display_texts.h"
 #include "sane/backend_log.h"
 #include "sane/scanner_device.h"
@@ -46,6 +47,8 @@ ScannerDevice* AsDevice(SANE_Handle handle) { return static_cast<ScannerDevice*>
 extern "C" {
 
 SANE_Status sane_orvik_init(SANE_Int* version_code, SANE_Auth_Callback /*authorize*/) {
+  // Option texts follow the scanning program's locale; the program, not a backend, sets it.
+  orvik::operators::BindTranslations();
   if (version_code != nullptr) {
     *version_code = SANE_VERSION_CODE(SANE_CURRENT_MAJOR, SANE_CURRENT_MINOR, kBuild);
   }

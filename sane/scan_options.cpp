@@ -8,6 +8,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/operator/translation.h"
+#include "sane/option_texts.h"
+
 namespace orvik::sane_backend {
 namespace {
 
@@ -84,27 +87,28 @@ ScanOptions::ScanOptions(int32_t model_code) : model_code_(model_code) {
   count.cap = SANE_CAP_SOFT_DETECT;
   count.constraint_type = SANE_CONSTRAINT_NONE;
 
-  descriptors_[kOptModeGroup] = Group(SANE_TITLE_SCAN_MODE);
+  descriptors_[kOptModeGroup] = Group(Text(texts::kScanMode));
   size_t longest = 0;
   for (const char* name : kModeNames) {
     if (name != nullptr) longest = std::max(longest, std::strlen(name) + 1);
   }
   descriptors_[kOptMode] =
-      Settable(SANE_NAME_SCAN_MODE, SANE_TITLE_SCAN_MODE, SANE_DESC_SCAN_MODE, SANE_TYPE_STRING,
-               SANE_UNIT_NONE, static_cast<SANE_Int>(longest));
+      Settable(SANE_NAME_SCAN_MODE, Text(texts::kScanMode), Text(texts::kScanModeDesc),
+               SANE_TYPE_STRING, SANE_UNIT_NONE, static_cast<SANE_Int>(longest));
   descriptors_[kOptMode].constraint_type = SANE_CONSTRAINT_STRING_LIST;
   descriptors_[kOptMode].constraint.string_list = kModeNames;
 
   descriptors_[kOptResolution] =
-      Settable(SANE_NAME_SCAN_RESOLUTION, SANE_TITLE_SCAN_RESOLUTION, SANE_DESC_SCAN_RESOLUTION,
+      Settable(SANE_NAME_SCAN_RESOLUTION, Text(texts::kResolution), Text(texts::kResolutionDesc),
                SANE_TYPE_INT, SANE_UNIT_DPI, sizeof(SANE_Word));
   descriptors_[kOptResolution].constraint_type = SANE_CONSTRAINT_WORD_LIST;
   descriptors_[kOptResolution].constraint.word_list = resolution_list_.data();
 
-  descriptors_[kOptPreview] = Settable(SANE_NAME_PREVIEW, SANE_TITLE_PREVIEW, SANE_DESC_PREVIEW,
-                                       SANE_TYPE_BOOL, SANE_UNIT_NONE, sizeof(SANE_Word));
+  descriptors_[kOptPreview] =
+      Settable(SANE_NAME_PREVIEW, Text(texts::kPreview), Text(texts::kPreviewDesc), SANE_TYPE_BOOL,
+               SANE_UNIT_NONE, sizeof(SANE_Word));
 
-  descriptors_[kOptGeometryGroup] = Group(SANE_I18N("Geometry"));
+  descriptors_[kOptGeometryGroup] = Group(Text(texts::kGeometry));
   const struct {
     OptionIndex index;
     const char* name;
@@ -112,41 +116,30 @@ ScanOptions::ScanOptions(int32_t model_code) : model_code_(model_code) {
     const char* desc;
     const SANE_Range* range;
   } geometry[] = {
-      {kOptTlX, SANE_NAME_SCAN_TL_X, SANE_TITLE_SCAN_TL_X, SANE_DESC_SCAN_TL_X, &x_range_},
-      {kOptTlY, SANE_NAME_SCAN_TL_Y, SANE_TITLE_SCAN_TL_Y, SANE_DESC_SCAN_TL_Y, &y_range_},
-      {kOptBrX, SANE_NAME_SCAN_BR_X, SANE_TITLE_SCAN_BR_X, SANE_DESC_SCAN_BR_X, &x_range_},
-      {kOptBrY, SANE_NAME_SCAN_BR_Y, SANE_TITLE_SCAN_BR_Y, SANE_DESC_SCAN_BR_Y, &y_range_},
+      {kOptTlX, SANE_NAME_SCAN_TL_X, texts::kTlX, texts::kTlXDesc, &x_range_},
+      {kOptTlY, SANE_NAME_SCAN_TL_Y, texts::kTlY, texts::kTlYDesc, &y_range_},
+      {kOptBrX, SANE_NAME_SCAN_BR_X, texts::kBrX, texts::kBrXDesc, &x_range_},
+      {kOptBrY, SANE_NAME_SCAN_BR_Y, texts::kBrY, texts::kBrYDesc, &y_range_},
   };
   for (const auto& g : geometry) {
-    descriptors_[g.index] =
-        Settable(g.name, g.title, g.desc, SANE_TYPE_FIXED, SANE_UNIT_MM, sizeof(SANE_Word));
+    descriptors_[g.index] = Settable(g.name, Text(g.title), Text(g.desc), SANE_TYPE_FIXED,
+                                     SANE_UNIT_MM, sizeof(SANE_Word));
     descriptors_[g.index].constraint_type = SANE_CONSTRAINT_RANGE;
     descriptors_[g.index].constraint.range = g.range;
   }
-  // How to ask for the whole sheet. scanimage -A shows its own text for -x and -y but the
-  // backend's for -l and -t, so the top says it too.
-  descriptors_[kOptTlY].desc = SANE_I18N(
-      "Top-left y position of scan area. The area gives exactly its lines, white below a sheet "
-      "that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end "
-      "of the sheet instead, whose length is then known only when it ends (scanimage's png, "
-      "jpeg and pdf need it before: use pnm or tiff).");
-  descriptors_[kOptBrY].desc = SANE_I18N(
-      "Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of "
-      "the sheet, whose length is then known only when it ends; any smaller value gives exactly "
-      "the area's lines, white below a sheet that ends earlier.");
-  descriptors_[kOptCentre] = Settable(
-      kCentreOptionName, SANE_I18N("Centre the area"),
-      SANE_I18N("Places the scan area's width (br-x minus tl-x) on the paper path's centre line, "
-                "where a centred sheet lies; tl-x then only sets the width."),
-      SANE_TYPE_BOOL, SANE_UNIT_NONE, sizeof(SANE_Word));
+  descriptors_[kOptCentre] =
+      Settable(kCentreOptionName, Text(texts::kCentre), Text(texts::kCentreDesc), SANE_TYPE_BOOL,
+               SANE_UNIT_NONE, sizeof(SANE_Word));
 
-  descriptors_[kOptMaintenanceGroup] = Group(SANE_I18N("Maintenance"));
-  descriptors_[kOptCalibrate] = Settable(
-      kCalibrateOptionName, SANE_I18N("Calibrate"),
-      SANE_I18N("Calibrates the scanner with the calibration target inserted, as the utility's "
-                "Calibrate button does; takes minutes."),
-      SANE_TYPE_BUTTON, SANE_UNIT_NONE, 0);
+  descriptors_[kOptMaintenanceGroup] = Group(Text(texts::kMaintenance));
+  descriptors_[kOptCalibrate] =
+      Settable(kCalibrateOptionName, Text(texts::kCalibrate), Text(texts::kCalibrateDesc),
+               SANE_TYPE_BUTTON, SANE_UNIT_NONE, 0);
   descriptors_[kOptCalibrate].cap = SANE_CAP_SOFT_SELECT | SANE_CAP_SOFT_DETECT | SANE_CAP_ADVANCED;
+}
+
+const char* ScanOptions::Text(const char* english) {
+  return texts_.emplace_back(operators::Translate(texts::kContext, english)).c_str();
 }
 
 const SANE_Option_Descriptor* ScanOptions::Descriptor(SANE_Int index) const {

@@ -1,11 +1,14 @@
 #pragma once
 // The options a scanning program sees: their descriptors in the standard names and units, the
-// values held for one open device, and the scan settings they give.
+// values held for one open device, and the scan settings they give. Titles and descriptions are
+// in the language of the scanning program's locale when the device is opened (the names stay).
 
 #include <sane/sane.h>
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "core/scan/scan_settings.h"
@@ -54,11 +57,15 @@ class ScanOptions {
   uint64_t changes() const { return changes_; }
 
  private:
+  // `english` in the language in use, kept for the life of the options.
+  const char* Text(const char* english);
   SANE_Status Get(SANE_Int index, void* value) const;
   SANE_Status Set(SANE_Int index, void* value, SANE_Int* info);
 
   int32_t model_code_;
   std::array<SANE_Option_Descriptor, kOptTotal> descriptors_{};
+  // The descriptors' titles and descriptions; a deque keeps each in place as more are added.
+  std::deque<std::string> texts_;
   std::vector<SANE_Word> resolution_list_;  // count first, as the word-list constraint wants
   SANE_Range x_range_{};
   SANE_Range y_range_{};

@@ -54,7 +54,27 @@ packages=(
   sane-utils
   libsane1
   libpng-dev
+  gettext
+  locales
 )
+
+# The locales the tests run orvik-cli and the SANE backend in (their messages in the user's
+# language), generated when missing.
+test_locales=(de_DE.UTF-8 ja_JP.UTF-8)
+
+generate_locales() {
+  local wanted name
+  for wanted in "${test_locales[@]}"; do
+    name=${wanted%%.*}.utf8
+    locale -a 2>/dev/null | grep -qixF "$name" && continue
+    if [ "$(id -u)" -ne 0 ]; then
+      echo "install-deps: locale $wanted is missing: run this script as root" >&2
+      return 1
+    fi
+    echo "install-deps: generating locale $wanted"
+    localedef -i "${wanted%%.*}" -c -f UTF-8 -A /usr/share/locale/locale.alias "$wanted"
+  done
+}
 
 missing=()
 for pkg in "${packages[@]}"; do
@@ -65,6 +85,7 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: all ${#packages[@]} packages are installed"
+  generate_locales
   exit 0
 fi
 
@@ -82,3 +103,4 @@ if ! apt-get update -q || ! apt-get install -y -q --no-install-recommends "${mis
   echo "install-deps: could not install ${missing[*]}" >&2
   exit 1
 fi
+generate_locales

@@ -64,6 +64,10 @@ expected=(
 for suffix in DE FRA CSY PLK PTB RUS CHS JPN; do
   expected+=("/usr/share/orvik-utilities/translations/orvik-utilities$suffix.qm")
 done
+# The same translations for orvik-cli and the SANE backend, by primary language.
+for language in de fr cs pl pt ru zh ja; do
+  expected+=("/usr/share/locale/$language/LC_MESSAGES/orvik-utilities.mo")
+done
 status=0
 for path in "${expected[@]}"; do
   grep -qxF "$path" <<<"$contents" || { echo "package: $path is missing" >&2; status=1; }
@@ -88,6 +92,8 @@ dpkg-deb -x "$deb" "$root"
 dpkg-deb -e "$deb" "$scratch/control"
 for script in postinst prerm postrm; do sh -n "$scratch/control/$script"; done
 desktop-file-validate "$root/usr/share/applications/orvik-utilities.desktop"
+grep -qaF 'Orvik-Scanner nicht erkannt' "$root/usr/share/locale/de/LC_MESSAGES/orvik-utilities.mo" ||
+  { echo "package: the German catalogue lacks the string table" >&2; exit 1; }
 
 echo "== package: hardening"
 # What hardening-check looks for, read with readelf: programs are position independent, every

@@ -40,7 +40,7 @@ trap 'rm -rf "$scratch"' EXIT
   scripts/translations/string_table_sources.cpp core/operator/string_table.cpp
 "$scratch/string_table_sources" > "$scratch/string_table_texts.cpp"
 
-sources=(core gui cli "$scratch/string_table_texts.cpp")
+sources=(core gui cli sane "$scratch/string_table_texts.cpp")
 options=(-silent -locations none -extensions cpp,h,ui -source-language en
          -tr-function-alias QT_TRANSLATE_NOOP+=ORVIK_TRANSLATE_NOOP)
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/operator/string_table.h"
+#include "core/operator/translation.h"
 
 namespace orvik::operators {
 namespace {
@@ -26,17 +27,23 @@ TerminalOperator::TerminalOperator(std::istream& in, std::ostream& out, bool ass
                                    IPauseService& pauses)
     : in_(in), out_(out), assume_yes_(assume_yes), pauses_(pauses) {}
 
-void TerminalOperator::ShowMessage(int string_id) { ShowText(MessageText(string_id)); }
+void TerminalOperator::ShowMessage(int string_id) { Print(TranslatedTableText(string_id)); }
 
-void TerminalOperator::ShowText(std::string_view text) {
+void TerminalOperator::ShowText(std::string_view text) { Print(TranslatedFixedText(text)); }
+
+void TerminalOperator::Print(std::string_view text) {
   pauses_.EndProgress();
   out_ << text << '\n';
   out_.flush();
 }
 
-bool TerminalOperator::AskYesNo(int string_id) { return AskYesNoText(MessageText(string_id)); }
+bool TerminalOperator::AskYesNo(int string_id) { return Ask(TranslatedTableText(string_id)); }
 
 bool TerminalOperator::AskYesNoText(std::string_view text) {
+  return Ask(TranslatedFixedText(text));
+}
+
+bool TerminalOperator::Ask(std::string_view text) {
   pauses_.EndProgress();
   out_ << text << " [y/N] ";
   if (assume_yes_) {
@@ -56,7 +63,9 @@ bool TerminalOperator::AskYesNoText(std::string_view text) {
 
 // The prompt's picture has no terminal form; its label becomes a y/N question, so that a
 // stray Enter never starts a calibration without the target in place.
-bool TerminalOperator::ShowTargetPrompt() { return AskYesNoText(kTargetPromptText); }
+bool TerminalOperator::ShowTargetPrompt() {
+  return Ask(Translate("TargetPrompt", kTargetPromptText));
+}
 
 std::optional<std::filesystem::path> TerminalOperator::ChooseFile(const FileChoice& choice) {
   pauses_.EndProgress();
@@ -75,7 +84,7 @@ std::optional<std::filesystem::path> TerminalOperator::ChooseFile(const FileChoi
 
 void TerminalOperator::OpenProgressWindow(const ProgressWindowContent& content) {
   pauses_.EndProgress();
-  for (const auto line : content.lines) out_ << line << '\n';
+  for (const auto line : content.lines) out_ << TranslatedFixedText(line) << '\n';
   out_.flush();
 }
 

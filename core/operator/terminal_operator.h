@@ -5,7 +5,8 @@
 // print their text followed by " [y/N] " and read one line: "y" or "yes" (any case) is Yes,
 // anything else is No, and so is the end of the input (nobody there to answer). With
 // `assume_yes` every Yes/No question and the target prompt are answered Yes/OK without reading.
-// The wait cursor has no terminal form; a progress window prints its lines once.
+// The wait cursor has no terminal form; a progress window prints its lines once. Texts are
+// shown in the language in use (translation.h); the answers stay "y" and "yes".
 
 #include <istream>
 #include <ostream>
@@ -39,6 +40,9 @@ class TerminalOperator final : public IOperatorInterface {
   void CloseProgressWindow() override {}
 
  private:
+  // A message or a question already in the language in use.
+  void Print(std::string_view text);
+  bool Ask(std::string_view text);
   // One line of input without its line end; nullopt at the end of the input.
   std::optional<std::string> ReadLine();
 

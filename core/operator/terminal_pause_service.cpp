@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/operator/translation.h"
+
 namespace orvik::operators {
 
 TerminalPauseService::TerminalPauseService(std::shared_ptr<clock::Clock> clock, std::ostream& out,
@@ -27,12 +29,15 @@ void TerminalPauseService::Progress(std::string_view step, int64_t done, int64_t
       total > 0 ? static_cast<int>(std::clamp<int64_t>(done, 0, total) * 100 / total) : -1;
   const bool step_changed = step != last_step_;
   if (!step_changed && percent == last_percent_) return;  // nothing new to show
-  last_step_ = std::string(step);
+  if (step_changed) {
+    last_step_ = std::string(step);
+    shown_step_ = TranslatedFixedText(step);
+  }
   last_percent_ = percent;
 
   if (!terminal_) {
     if (!step_changed || step.empty()) return;
-    out_ << step;
+    out_ << shown_step_;
     if (percent >= 0) out_ << " (" << percent << "%)";
     out_ << '\n';
     out_.flush();
@@ -50,7 +55,7 @@ void TerminalPauseService::Progress(std::string_view step, int64_t done, int64_t
     line.append(3 - std::min<size_t>(3, number.size()), ' ');
     line += number + "%  ";
   }
-  line += step;
+  line += shown_step_;
   line += "\x1b[K";  // clear what a longer step left on the line
   out_ << line;
   line_open_ = true;
@@ -69,6 +74,7 @@ void TerminalPauseService::EndProgress() {
   }
   line_open_ = false;
   last_step_.clear();
+  shown_step_.clear();
   last_percent_ = -1;
 }
 

@@ -5,7 +5,8 @@
 // step that runs ("[##########----------]  50%  Colour white, 600 dpi"); it is ended (a line
 // break) when the operation is complete or a message follows. When the output is not a terminal
 // (a pipe, a file, a script) no control characters are written: one plain line each time the
-// step changes, "Colour white, 600 dpi (50%)".
+// step changes, "Colour white, 600 dpi (50%)". Steps are shown in the language in use
+// (translation.h).
 
 #include <functional>
 #include <memory>
@@ -44,6 +45,7 @@ class TerminalPauseService final : public IPauseService {
   bool progress_off_ = false;  // a write of progress failed: no more progress is written
   bool line_open_ = false;     // a bar is drawn and its line not yet ended
   std::string last_step_;
+  std::string shown_step_;  // last_step_ in the language in use
   int last_percent_ = -1;
 };
 

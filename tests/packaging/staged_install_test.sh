@@ -35,6 +35,7 @@ for root in "$stage/root$prefix" "$stage/prefix"; do
               share/man/man1/orvik-cli.1.gz share/man/man1/orvik-utilities.1.gz \
               share/bash-completion/completions/orvik-cli \
               share/orvik-utilities/translations/orvik-utilitiesJPN.qm \
+              share/locale/ja/LC_MESSAGES/orvik-utilities.mo \
               share/doc/orvik-utilities/copyright; do
     [[ -e $root/$path ]] || { echo "FAIL: $root/$path is missing" >&2; status=1; }
   done

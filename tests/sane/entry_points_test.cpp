@@ -12,11 +12,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "protocol/virtual_scanner.h"
@@ -100,6 +102,51 @@ TEST_F(SaneEntryPoints, OpenRefusesOtherNamesAndOffersOneDevice) {
   EXPECT_STREQ(list[0]->vendor, "Plenvo");
   EXPECT_STREQ(list[0]->type, "sheetfed scanner");
   EXPECT_EQ(list[1], nullptr);
+}
+
+// A scanning program's locale chooses the language of the options' titles and descriptions (the
+// build's catalogues, made from the translation files); the option names stay.
+TEST_F(SaneEntryPoints, OptionTextsFollowTheProgramsLocale) {
+  struct Case {
+    const char* locale;
+    const char* mode_title;
+    const char* mode_desc;
+    const char* calibrate_title;
+  };
+  const Case cases[] = {
+      {"de_DE.UTF-8", "Scanmodus",
+       "Wählt den Scanmodus (z. B. Strichzeichnung, Graustufen oder Farbe).", "Kalibrieren"},
+      {"ja_JP.UTF-8", "スキャン モード",
+       "スキャン モードを選択します (例: 線画、グレースケール、カラー)。", "キャリブレーション"},
+      {"C", SANE_TITLE_SCAN_MODE, SANE_DESC_SCAN_MODE, "Calibrate"},
+  };
+  // The program's locale is the C one again afterwards, whatever happens.
+  struct LocaleRestore {
+    ~LocaleRestore() {
+      std::setlocale(LC_MESSAGES, "C");
+      std::setlocale(LC_CTYPE, "C");
+    }
+  } restore;
+  const ScopedEnv language("LANGUAGE", nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    ASSERT_NE(std::setlocale(LC_MESSAGES, c.locale), nullptr)
+        << "the locale is not installed: run scripts/install-deps.sh";
+    ASSERT_NE(std::setlocale(LC_CTYPE, c.locale), nullptr);
+    ASSERT_EQ(Open("time_scale=0"), SANE_STATUS_GOOD);
+    const SANE_Option_Descriptor* mode = nullptr;
+    const SANE_Option_Descriptor* calibrate = nullptr;
+    for (SANE_Int i = 1; const SANE_Option_Descriptor* d = sane_get_option_descriptor(handle_, i);
+         ++i) {
+      if (std::string_view(d->name) == SANE_NAME_SCAN_MODE) mode = d;
+      if (std::string_view(d->name) == "calibrate") calibrate = d;
+    }
+    ASSERT_NE(mode, nullptr);
+    ASSERT_NE(calibrate, nullptr);
+    EXPECT_STREQ(mode->title, c.mode_title);
+    EXPECT_STREQ(mode->desc, c.mode_desc);
+    EXPECT_STREQ(calibrate->title, c.calibrate_title);
+  }
 }
 
 TEST_F(SaneEntryPoints, AScannerOfAnotherModelIsNoDevice) {

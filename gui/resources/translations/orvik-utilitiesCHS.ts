@@ -420,6 +420,89 @@
     </message>
 </context>
 <context>
+    <name>SaneOptions</name>
+    <message>
+        <source>Scan mode</source>
+        <translation>扫描模式</translation>
+    </message>
+    <message>
+        <source>Selects the scan mode (e.g., lineart, monochrome, or color).</source>
+        <translation>选择扫描模式（例如线条、灰度或彩色）。</translation>
+    </message>
+    <message>
+        <source>Scan resolution</source>
+        <translation>扫描分辨率</translation>
+    </message>
+    <message>
+        <source>Sets the resolution of the scanned image.</source>
+        <translation>设置扫描图像的分辨率。</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Request a preview-quality scan.</source>
+        <translation>请求预览质量的扫描。</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>几何</translation>
+    </message>
+    <message>
+        <source>Top-left x</source>
+        <translation>左上角 x</translation>
+    </message>
+    <message>
+        <source>Top-left x position of scan area.</source>
+        <translation>扫描区域左上角的 x 位置。</translation>
+    </message>
+    <message>
+        <source>Top-left y</source>
+        <translation>左上角 y</translation>
+    </message>
+    <message>
+        <source>Top-left y position of scan area. The area gives exactly its lines, white below a sheet that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end of the sheet instead, whose length is then known only when it ends (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
+        <translation>扫描区域左上角的 y 位置。该区域恰好给出其行数，纸张提前结束时下方为白色；底边取最大值（scanimage：-y 10000）时则扫描到纸张末尾，其长度要到结束时才知道（scanimage 的 png、jpeg 和 pdf 需要事先知道：请使用 pnm 或 tiff）。</translation>
+    </message>
+    <message>
+        <source>Bottom-right x</source>
+        <translation>右下角 x</translation>
+    </message>
+    <message>
+        <source>Bottom-right x position of scan area.</source>
+        <translation>扫描区域右下角的 x 位置。</translation>
+    </message>
+    <message>
+        <source>Bottom-right y</source>
+        <translation>右下角 y</translation>
+    </message>
+    <message>
+        <source>Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of the sheet, whose length is then known only when it ends; any smaller value gives exactly the area&apos;s lines, white below a sheet that ends earlier.</source>
+        <translation>扫描区域右下角的 y 位置。最大值（10000 mm）扫描到纸张末尾，其长度要到结束时才知道；任何更小的值恰好给出区域的行数，纸张提前结束时下方为白色。</translation>
+    </message>
+    <message>
+        <source>Centre the area</source>
+        <translation>区域居中</translation>
+    </message>
+    <message>
+        <source>Places the scan area&apos;s width (br-x minus tl-x) on the paper path&apos;s centre line, where a centred sheet lies; tl-x then only sets the width.</source>
+        <translation>将扫描区域的宽度（br-x 减 tl-x）置于进纸通道的中心线上，即居中纸张所在位置；此时 tl-x 仅设置宽度。</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>校准</translation>
+    </message>
+    <message>
+        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does; takes minutes.</source>
+        <translation>在放入校准靶后校准扫描仪，与本实用程序的“校准”按钮相同；需要几分钟。</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About Orvik utility...</source>

@@ -420,6 +420,89 @@
     </message>
 </context>
 <context>
+    <name>SaneOptions</name>
+    <message>
+        <source>Scan mode</source>
+        <translation>Režim skenování</translation>
+    </message>
+    <message>
+        <source>Selects the scan mode (e.g., lineart, monochrome, or color).</source>
+        <translation>Vybere režim skenování (např. perokresba, odstíny šedi nebo barva).</translation>
+    </message>
+    <message>
+        <source>Scan resolution</source>
+        <translation>Rozlišení skenování</translation>
+    </message>
+    <message>
+        <source>Sets the resolution of the scanned image.</source>
+        <translation>Nastaví rozlišení naskenovaného obrazu.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Náhled</translation>
+    </message>
+    <message>
+        <source>Request a preview-quality scan.</source>
+        <translation>Vyžádá sken v kvalitě náhledu.</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Top-left x</source>
+        <translation>Vlevo nahoře x</translation>
+    </message>
+    <message>
+        <source>Top-left x position of scan area.</source>
+        <translation>Poloha x levého horního rohu oblasti skenování.</translation>
+    </message>
+    <message>
+        <source>Top-left y</source>
+        <translation>Vlevo nahoře y</translation>
+    </message>
+    <message>
+        <source>Top-left y position of scan area. The area gives exactly its lines, white below a sheet that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end of the sheet instead, whose length is then known only when it ends (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
+        <translation>Poloha y levého horního rohu oblasti skenování. Oblast dá přesně své řádky, bílé pod listem, který skončí dříve; spodní okraj na největší hodnotě (scanimage: -y 10000) místo toho skenuje až do konce listu, jehož délka je pak známa až na jeho konci (png, jpeg a pdf programu scanimage ji potřebují předem: použijte pnm nebo tiff).</translation>
+    </message>
+    <message>
+        <source>Bottom-right x</source>
+        <translation>Vpravo dole x</translation>
+    </message>
+    <message>
+        <source>Bottom-right x position of scan area.</source>
+        <translation>Poloha x pravého dolního rohu oblasti skenování.</translation>
+    </message>
+    <message>
+        <source>Bottom-right y</source>
+        <translation>Vpravo dole y</translation>
+    </message>
+    <message>
+        <source>Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of the sheet, whose length is then known only when it ends; any smaller value gives exactly the area&apos;s lines, white below a sheet that ends earlier.</source>
+        <translation>Poloha y pravého dolního rohu oblasti skenování. Největší hodnota (10000 mm) skenuje až do konce listu, jehož délka je pak známa až na jeho konci; každá menší hodnota dá přesně řádky oblasti, bílé pod listem, který skončí dříve.</translation>
+    </message>
+    <message>
+        <source>Centre the area</source>
+        <translation>Vystředit oblast</translation>
+    </message>
+    <message>
+        <source>Places the scan area&apos;s width (br-x minus tl-x) on the paper path&apos;s centre line, where a centred sheet lies; tl-x then only sets the width.</source>
+        <translation>Umístí šířku oblasti skenování (br-x minus tl-x) na středovou čáru dráhy papíru, kde leží vystředěný list; tl-x pak určuje jen šířku.</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Údržba</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrovat</translation>
+    </message>
+    <message>
+        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does; takes minutes.</source>
+        <translation>Zkalibruje skener s vloženou kalibrační předlohou, stejně jako tlačítko Kalibrovat v programu; trvá několik minut.</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About Orvik utility...</source>

@@ -420,6 +420,89 @@
     </message>
 </context>
 <context>
+    <name>SaneOptions</name>
+    <message>
+        <source>Scan mode</source>
+        <translation>Scanmodus</translation>
+    </message>
+    <message>
+        <source>Selects the scan mode (e.g., lineart, monochrome, or color).</source>
+        <translation>Wählt den Scanmodus (z. B. Strichzeichnung, Graustufen oder Farbe).</translation>
+    </message>
+    <message>
+        <source>Scan resolution</source>
+        <translation>Scanauflösung</translation>
+    </message>
+    <message>
+        <source>Sets the resolution of the scanned image.</source>
+        <translation>Legt die Auflösung des gescannten Bildes fest.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Request a preview-quality scan.</source>
+        <translation>Fordert einen Scan in Vorschauqualität an.</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Top-left x</source>
+        <translation>Oben links x</translation>
+    </message>
+    <message>
+        <source>Top-left x position of scan area.</source>
+        <translation>X-Position der oberen linken Ecke des Scanbereichs.</translation>
+    </message>
+    <message>
+        <source>Top-left y</source>
+        <translation>Oben links y</translation>
+    </message>
+    <message>
+        <source>Top-left y position of scan area. The area gives exactly its lines, white below a sheet that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end of the sheet instead, whose length is then known only when it ends (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
+        <translation>Y-Position der oberen linken Ecke des Scanbereichs. Der Bereich liefert genau seine Zeilen, weiß unterhalb eines Blatts, das früher endet; ein unterer Rand auf dem größten Wert (scanimage: -y 10000) scannt stattdessen bis zum Ende des Blatts, dessen Länge dann erst bekannt ist, wenn es endet (png, jpeg und pdf von scanimage brauchen sie vorher: pnm oder tiff verwenden).</translation>
+    </message>
+    <message>
+        <source>Bottom-right x</source>
+        <translation>Unten rechts x</translation>
+    </message>
+    <message>
+        <source>Bottom-right x position of scan area.</source>
+        <translation>X-Position der unteren rechten Ecke des Scanbereichs.</translation>
+    </message>
+    <message>
+        <source>Bottom-right y</source>
+        <translation>Unten rechts y</translation>
+    </message>
+    <message>
+        <source>Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of the sheet, whose length is then known only when it ends; any smaller value gives exactly the area&apos;s lines, white below a sheet that ends earlier.</source>
+        <translation>Y-Position der unteren rechten Ecke des Scanbereichs. Der größte Wert (10000 mm) scannt bis zum Ende des Blatts, dessen Länge dann erst bekannt ist, wenn es endet; jeder kleinere Wert liefert genau die Zeilen des Bereichs, weiß unterhalb eines Blatts, das früher endet.</translation>
+    </message>
+    <message>
+        <source>Centre the area</source>
+        <translation>Bereich zentrieren</translation>
+    </message>
+    <message>
+        <source>Places the scan area&apos;s width (br-x minus tl-x) on the paper path&apos;s centre line, where a centred sheet lies; tl-x then only sets the width.</source>
+        <translation>Legt die Breite des Scanbereichs (br-x minus tl-x) auf die Mittellinie des Papierwegs, wo ein zentriertes Blatt liegt; tl-x legt dann nur die Breite fest.</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibrieren</translation>
+    </message>
+    <message>
+        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does; takes minutes.</source>
+        <translation>Kalibriert den Scanner mit eingelegter Kalibriervorlage, wie es die Schaltfläche Kalibrieren des Dienstprogramms tut; dauert einige Minuten.</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About Orvik utility...</source>

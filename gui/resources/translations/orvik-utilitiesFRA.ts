@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
-        <translation>le micrologiciel n'est téléchargé qu'en https ; settings.xml, section Web, ServerBase vaut </translation>
+        <translation>le micrologiciel n&apos;est téléchargé qu&apos;en https ; settings.xml, section Web, ServerBase vaut </translation>
     </message>
 </context>
 <context>
@@ -417,6 +417,89 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Veuillez saisir un nombre entier compris entre %1 et %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SaneOptions</name>
+    <message>
+        <source>Scan mode</source>
+        <translation>Mode de numérisation</translation>
+    </message>
+    <message>
+        <source>Selects the scan mode (e.g., lineart, monochrome, or color).</source>
+        <translation>Sélectionne le mode de numérisation (par ex. trait, niveaux de gris ou couleur).</translation>
+    </message>
+    <message>
+        <source>Scan resolution</source>
+        <translation>Résolution de numérisation</translation>
+    </message>
+    <message>
+        <source>Sets the resolution of the scanned image.</source>
+        <translation>Définit la résolution de l&apos;image numérisée.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Request a preview-quality scan.</source>
+        <translation>Demande une numérisation de qualité aperçu.</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Top-left x</source>
+        <translation>Haut gauche x</translation>
+    </message>
+    <message>
+        <source>Top-left x position of scan area.</source>
+        <translation>Position x du coin supérieur gauche de la zone de numérisation.</translation>
+    </message>
+    <message>
+        <source>Top-left y</source>
+        <translation>Haut gauche y</translation>
+    </message>
+    <message>
+        <source>Top-left y position of scan area. The area gives exactly its lines, white below a sheet that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end of the sheet instead, whose length is then known only when it ends (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
+        <translation>Position y du coin supérieur gauche de la zone de numérisation. La zone donne exactement ses lignes, blanches sous une feuille qui se termine plus tôt ; un bas à la plus grande valeur (scanimage : -y 10000) numérise plutôt jusqu&apos;à la fin de la feuille, dont la longueur n&apos;est alors connue qu&apos;à sa fin (les formats png, jpeg et pdf de scanimage en ont besoin avant : utilisez pnm ou tiff).</translation>
+    </message>
+    <message>
+        <source>Bottom-right x</source>
+        <translation>Bas droit x</translation>
+    </message>
+    <message>
+        <source>Bottom-right x position of scan area.</source>
+        <translation>Position x du coin inférieur droit de la zone de numérisation.</translation>
+    </message>
+    <message>
+        <source>Bottom-right y</source>
+        <translation>Bas droit y</translation>
+    </message>
+    <message>
+        <source>Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of the sheet, whose length is then known only when it ends; any smaller value gives exactly the area&apos;s lines, white below a sheet that ends earlier.</source>
+        <translation>Position y du coin inférieur droit de la zone de numérisation. La plus grande valeur (10000 mm) numérise jusqu&apos;à la fin de la feuille, dont la longueur n&apos;est alors connue qu&apos;à sa fin ; toute valeur plus petite donne exactement les lignes de la zone, blanches sous une feuille qui se termine plus tôt.</translation>
+    </message>
+    <message>
+        <source>Centre the area</source>
+        <translation>Centrer la zone</translation>
+    </message>
+    <message>
+        <source>Places the scan area&apos;s width (br-x minus tl-x) on the paper path&apos;s centre line, where a centred sheet lies; tl-x then only sets the width.</source>
+        <translation>Place la largeur de la zone de numérisation (br-x moins tl-x) sur l&apos;axe central du trajet du papier, où se trouve une feuille centrée ; tl-x ne fixe alors que la largeur.</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrer</translation>
+    </message>
+    <message>
+        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does; takes minutes.</source>
+        <translation>Calibre le scanner avec la mire de calibrage insérée, comme le bouton Calibrer de l&apos;utilitaire ; prend plusieurs minutes.</translation>
     </message>
 </context>
 <context>

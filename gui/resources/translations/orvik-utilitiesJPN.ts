@@ -420,6 +420,89 @@
     </message>
 </context>
 <context>
+    <name>SaneOptions</name>
+    <message>
+        <source>Scan mode</source>
+        <translation>スキャン モード</translation>
+    </message>
+    <message>
+        <source>Selects the scan mode (e.g., lineart, monochrome, or color).</source>
+        <translation>スキャン モードを選択します (例: 線画、グレースケール、カラー)。</translation>
+    </message>
+    <message>
+        <source>Scan resolution</source>
+        <translation>スキャン解像度</translation>
+    </message>
+    <message>
+        <source>Sets the resolution of the scanned image.</source>
+        <translation>スキャンする画像の解像度を設定します。</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Request a preview-quality scan.</source>
+        <translation>プレビュー品質のスキャンを要求します。</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>ジオメトリ</translation>
+    </message>
+    <message>
+        <source>Top-left x</source>
+        <translation>左上 x</translation>
+    </message>
+    <message>
+        <source>Top-left x position of scan area.</source>
+        <translation>スキャン範囲の左上の x 位置です。</translation>
+    </message>
+    <message>
+        <source>Top-left y</source>
+        <translation>左上 y</translation>
+    </message>
+    <message>
+        <source>Top-left y position of scan area. The area gives exactly its lines, white below a sheet that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end of the sheet instead, whose length is then known only when it ends (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
+        <translation>スキャン範囲の左上の y 位置です。範囲はちょうどその行数を返し、早く終わる用紙の下は白になります。下端を最大値 (scanimage: -y 10000) にすると用紙の終わりまでスキャンし、その長さは終わったときに初めてわかります (scanimage の png、jpeg、pdf は事前に必要とするため、pnm または tiff を使用してください)。</translation>
+    </message>
+    <message>
+        <source>Bottom-right x</source>
+        <translation>右下 x</translation>
+    </message>
+    <message>
+        <source>Bottom-right x position of scan area.</source>
+        <translation>スキャン範囲の右下の x 位置です。</translation>
+    </message>
+    <message>
+        <source>Bottom-right y</source>
+        <translation>右下 y</translation>
+    </message>
+    <message>
+        <source>Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of the sheet, whose length is then known only when it ends; any smaller value gives exactly the area&apos;s lines, white below a sheet that ends earlier.</source>
+        <translation>スキャン範囲の右下の y 位置です。最大値 (10000 mm) は用紙の終わりまでスキャンし、その長さは終わったときに初めてわかります。それより小さい値では範囲の行数をちょうど返し、早く終わる用紙の下は白になります。</translation>
+    </message>
+    <message>
+        <source>Centre the area</source>
+        <translation>範囲を中央に置く</translation>
+    </message>
+    <message>
+        <source>Places the scan area&apos;s width (br-x minus tl-x) on the paper path&apos;s centre line, where a centred sheet lies; tl-x then only sets the width.</source>
+        <translation>スキャン範囲の幅 (br-x − tl-x) を、中央に置いた用紙がある用紙経路の中心線上に置きます。tl-x は幅だけを決めます。</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>メンテナンス</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does; takes minutes.</source>
+        <translation>キャリブレーション ターゲットをセットした状態で、ユーティリティのキャリブレーション ボタンと同じようにスキャナーをキャリブレーションします。数分かかります。</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About Orvik utility...</source>

@@ -420,6 +420,89 @@
     </message>
 </context>
 <context>
+    <name>SaneOptions</name>
+    <message>
+        <source>Scan mode</source>
+        <translation>Tryb skanowania</translation>
+    </message>
+    <message>
+        <source>Selects the scan mode (e.g., lineart, monochrome, or color).</source>
+        <translation>Wybiera tryb skanowania (np. kreskowy, skala szarości lub kolor).</translation>
+    </message>
+    <message>
+        <source>Scan resolution</source>
+        <translation>Rozdzielczość skanowania</translation>
+    </message>
+    <message>
+        <source>Sets the resolution of the scanned image.</source>
+        <translation>Ustawia rozdzielczość skanowanego obrazu.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Request a preview-quality scan.</source>
+        <translation>Żąda skanu w jakości podglądu.</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometria</translation>
+    </message>
+    <message>
+        <source>Top-left x</source>
+        <translation>Lewy górny x</translation>
+    </message>
+    <message>
+        <source>Top-left x position of scan area.</source>
+        <translation>Położenie x lewego górnego rogu obszaru skanowania.</translation>
+    </message>
+    <message>
+        <source>Top-left y</source>
+        <translation>Lewy górny y</translation>
+    </message>
+    <message>
+        <source>Top-left y position of scan area. The area gives exactly its lines, white below a sheet that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end of the sheet instead, whose length is then known only when it ends (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
+        <translation>Położenie y lewego górnego rogu obszaru skanowania. Obszar daje dokładnie swoje linie, białe poniżej arkusza, który kończy się wcześniej; dolna krawędź na największej wartości (scanimage: -y 10000) skanuje zamiast tego do końca arkusza, którego długość jest wtedy znana dopiero po jego zakończeniu (png, jpeg i pdf programu scanimage potrzebują jej wcześniej: użyj pnm lub tiff).</translation>
+    </message>
+    <message>
+        <source>Bottom-right x</source>
+        <translation>Prawy dolny x</translation>
+    </message>
+    <message>
+        <source>Bottom-right x position of scan area.</source>
+        <translation>Położenie x prawego dolnego rogu obszaru skanowania.</translation>
+    </message>
+    <message>
+        <source>Bottom-right y</source>
+        <translation>Prawy dolny y</translation>
+    </message>
+    <message>
+        <source>Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of the sheet, whose length is then known only when it ends; any smaller value gives exactly the area&apos;s lines, white below a sheet that ends earlier.</source>
+        <translation>Położenie y prawego dolnego rogu obszaru skanowania. Największa wartość (10000 mm) skanuje do końca arkusza, którego długość jest wtedy znana dopiero po jego zakończeniu; każda mniejsza wartość daje dokładnie linie obszaru, białe poniżej arkusza, który kończy się wcześniej.</translation>
+    </message>
+    <message>
+        <source>Centre the area</source>
+        <translation>Wyśrodkuj obszar</translation>
+    </message>
+    <message>
+        <source>Places the scan area&apos;s width (br-x minus tl-x) on the paper path&apos;s centre line, where a centred sheet lies; tl-x then only sets the width.</source>
+        <translation>Umieszcza szerokość obszaru skanowania (br-x minus tl-x) na linii środkowej toru papieru, gdzie leży wyśrodkowany arkusz; tl-x ustala wtedy tylko szerokość.</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Konserwacja</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Kalibruj</translation>
+    </message>
+    <message>
+        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does; takes minutes.</source>
+        <translation>Kalibruje skaner z włożonym wzorcem kalibracyjnym, tak jak przycisk Kalibruj programu; trwa kilka minut.</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About Orvik utility...</source>

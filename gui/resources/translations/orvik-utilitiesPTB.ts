@@ -420,6 +420,89 @@
     </message>
 </context>
 <context>
+    <name>SaneOptions</name>
+    <message>
+        <source>Scan mode</source>
+        <translation>Modo de digitalização</translation>
+    </message>
+    <message>
+        <source>Selects the scan mode (e.g., lineart, monochrome, or color).</source>
+        <translation>Seleciona o modo de digitalização (por ex., traço, tons de cinza ou cor).</translation>
+    </message>
+    <message>
+        <source>Scan resolution</source>
+        <translation>Resolução de digitalização</translation>
+    </message>
+    <message>
+        <source>Sets the resolution of the scanned image.</source>
+        <translation>Define a resolução da imagem digitalizada.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Request a preview-quality scan.</source>
+        <translation>Solicita uma digitalização com qualidade de pré-visualização.</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometria</translation>
+    </message>
+    <message>
+        <source>Top-left x</source>
+        <translation>Superior esquerdo x</translation>
+    </message>
+    <message>
+        <source>Top-left x position of scan area.</source>
+        <translation>Posição x do canto superior esquerdo da área de digitalização.</translation>
+    </message>
+    <message>
+        <source>Top-left y</source>
+        <translation>Superior esquerdo y</translation>
+    </message>
+    <message>
+        <source>Top-left y position of scan area. The area gives exactly its lines, white below a sheet that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end of the sheet instead, whose length is then known only when it ends (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
+        <translation>Posição y do canto superior esquerdo da área de digitalização. A área fornece exatamente as suas linhas, brancas abaixo de uma folha que termina antes; uma borda inferior no maior valor (scanimage: -y 10000) digitaliza até o fim da folha, cujo comprimento só é conhecido quando ela termina (png, jpeg e pdf do scanimage precisam dele antes: use pnm ou tiff).</translation>
+    </message>
+    <message>
+        <source>Bottom-right x</source>
+        <translation>Inferior direito x</translation>
+    </message>
+    <message>
+        <source>Bottom-right x position of scan area.</source>
+        <translation>Posição x do canto inferior direito da área de digitalização.</translation>
+    </message>
+    <message>
+        <source>Bottom-right y</source>
+        <translation>Inferior direito y</translation>
+    </message>
+    <message>
+        <source>Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of the sheet, whose length is then known only when it ends; any smaller value gives exactly the area&apos;s lines, white below a sheet that ends earlier.</source>
+        <translation>Posição y do canto inferior direito da área de digitalização. O maior valor (10000 mm) digitaliza até o fim da folha, cujo comprimento só é conhecido quando ela termina; qualquer valor menor fornece exatamente as linhas da área, brancas abaixo de uma folha que termina antes.</translation>
+    </message>
+    <message>
+        <source>Centre the area</source>
+        <translation>Centralizar a área</translation>
+    </message>
+    <message>
+        <source>Places the scan area&apos;s width (br-x minus tl-x) on the paper path&apos;s centre line, where a centred sheet lies; tl-x then only sets the width.</source>
+        <translation>Coloca a largura da área de digitalização (br-x menos tl-x) na linha central do caminho do papel, onde fica uma folha centralizada; tl-x então define apenas a largura.</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Manutenção</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does; takes minutes.</source>
+        <translation>Calibra o scanner com o alvo de calibração inserido, como faz o botão Calibrar do utilitário; leva alguns minutos.</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About Orvik utility...</source>

@@ -420,6 +420,89 @@
     </message>
 </context>
 <context>
+    <name>SaneOptions</name>
+    <message>
+        <source>Scan mode</source>
+        <translation>Режим сканирования</translation>
+    </message>
+    <message>
+        <source>Selects the scan mode (e.g., lineart, monochrome, or color).</source>
+        <translation>Выбирает режим сканирования (например, штриховой, оттенки серого или цветной).</translation>
+    </message>
+    <message>
+        <source>Scan resolution</source>
+        <translation>Разрешение сканирования</translation>
+    </message>
+    <message>
+        <source>Sets the resolution of the scanned image.</source>
+        <translation>Задаёт разрешение сканируемого изображения.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предварительный просмотр</translation>
+    </message>
+    <message>
+        <source>Request a preview-quality scan.</source>
+        <translation>Запрашивает сканирование в качестве предварительного просмотра.</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Геометрия</translation>
+    </message>
+    <message>
+        <source>Top-left x</source>
+        <translation>Верхний левый x</translation>
+    </message>
+    <message>
+        <source>Top-left x position of scan area.</source>
+        <translation>Координата x верхнего левого угла области сканирования.</translation>
+    </message>
+    <message>
+        <source>Top-left y</source>
+        <translation>Верхний левый y</translation>
+    </message>
+    <message>
+        <source>Top-left y position of scan area. The area gives exactly its lines, white below a sheet that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end of the sheet instead, whose length is then known only when it ends (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
+        <translation>Координата y верхнего левого угла области сканирования. Область даёт ровно свои строки, белые ниже листа, который заканчивается раньше; нижняя граница на наибольшем значении (scanimage: -y 10000) вместо этого сканирует до конца листа, длина которого тогда известна только по его окончании (форматам png, jpeg и pdf программы scanimage она нужна заранее: используйте pnm или tiff).</translation>
+    </message>
+    <message>
+        <source>Bottom-right x</source>
+        <translation>Нижний правый x</translation>
+    </message>
+    <message>
+        <source>Bottom-right x position of scan area.</source>
+        <translation>Координата x нижнего правого угла области сканирования.</translation>
+    </message>
+    <message>
+        <source>Bottom-right y</source>
+        <translation>Нижний правый y</translation>
+    </message>
+    <message>
+        <source>Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of the sheet, whose length is then known only when it ends; any smaller value gives exactly the area&apos;s lines, white below a sheet that ends earlier.</source>
+        <translation>Координата y нижнего правого угла области сканирования. Наибольшее значение (10000 мм) сканирует до конца листа, длина которого тогда известна только по его окончании; любое меньшее значение даёт ровно строки области, белые ниже листа, который заканчивается раньше.</translation>
+    </message>
+    <message>
+        <source>Centre the area</source>
+        <translation>Центрировать область</translation>
+    </message>
+    <message>
+        <source>Places the scan area&apos;s width (br-x minus tl-x) on the paper path&apos;s centre line, where a centred sheet lies; tl-x then only sets the width.</source>
+        <translation>Располагает ширину области сканирования (br-x минус tl-x) по центральной линии тракта бумаги, где лежит центрированный лист; tl-x тогда задаёт только ширину.</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Обслуживание</translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation>Калибровка</translation>
+    </message>
+    <message>
+        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does; takes minutes.</source>
+        <translation>Калибрует сканер со вставленной калибровочной мишенью, как кнопка «Калибровка» программы; занимает несколько минут.</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>&amp;About Orvik utility...</source>

@@ -1,0 +1,119 @@
+// orvik-cli as built, in the language of the user's locale: the desktop utility's messages, the
+// progress line's steps and the number range message come from the build's catalogues (made from
+// the window's translation files); --json keys stay English, and so does everything in a
+// language without a translation.
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "protocol/virtual_scanner.h"
+#include "tests/support/cli_runner.h"
+#include "tests/support/temp_dir.h"
+
+namespace orvik::cli {
+namespace {
+
+using testing::ScopedEnv;
+using testing::TempDir;
+
+class CliLanguage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* locale : {"de_DE.UTF-8", "ja_JP.UTF-8"}) {
+      const char* before = std::setlocale(LC_MESSAGES, nullptr);
+      const std::string saved = before != nullptr ? before : "C";
+      ASSERT_NE(std::setlocale(LC_MESSAGES, locale), nullptr)
+          << locale << " is not installed: run scripts/install-deps.sh";
+      std::setlocale(LC_MESSAGES, saved.c_str());
+    }
+  }
+
+  // orvik-cli with LANG=`lang` and `args` (shell words); standard error goes along with standard
+  // output, or with `err_apart` to a file that Err() reads.
+  testing::ProgramRun Run(const char* lang, const std::string& args, bool err_apart = false) {
+    const ScopedEnv language("LANG", lang);
+    const std::string redirect =
+        err_apart ? "2>'" + (home_ / "err").string() + "'" : std::string("2>&1");
+    return testing::RunProgram(std::string("'") + ORVIK_CLI_BINARY + "' " + args + " </dev/null " +
+                               redirect);
+  }
+  std::string Err() const {
+    std::ifstream in(home_ / "err");
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  TempDir home_;
+  ScopedEnv registration_{"ORVIK_COM_SYSTEM_REGISTRATION", ORVIK_COM_BUILD_REGISTRATION};
+  ScopedEnv config_{"XDG_CONFIG_HOME", (home_ / "config").c_str()};
+  ScopedEnv state_{"XDG_STATE_HOME", (home_ / "state").c_str()};
+  ScopedEnv profile_{orvik::protocol::kVirtualScannerVariable, nullptr};
+  // LANG alone chooses, unless a case sets these.
+  ScopedEnv all_{"LC_ALL", nullptr};
+  ScopedEnv messages_{"LC_MESSAGES", nullptr};
+  ScopedEnv list_{"LANGUAGE", nullptr};
+};
+
+TEST_F(CliLanguage, TheScannerRefusalInTheLocalesLanguage) {
+  struct Case {
+    const char* lang;
+    const char* language;  // LANGUAGE, or null
+    const char* message;
+  };
+  const Case cases[] = {
+      {"de_DE.UTF-8", nullptr,
+       "Orvik-Scanner nicht erkannt - Scanner einschalten und Software neu starten\n"},
+      {"ja_JP.UTF-8", nullptr,
+       "Orvik スキャナーが検出されません - "
+       "スキャナーの電源を入れてソフトウェアを再起動してください\n"},
+      // A language of its own list comes first, as long as the locale is not C.
+      {"de_DE.UTF-8", "ja", "Orvik スキャナーが検出されません"},
+      // No translation, an unknown language, a locale that is not installed: English.
+      {"xx_YY.UTF-8", nullptr,
+       "Orvik scanner not detected - turn on scanner and restart software\n"},
+      {"de_CH.ISO-8859-15", nullptr,
+       "Orvik scanner not detected - turn on scanner and restart software\n"},
+      {"C", "de", "Orvik scanner not detected - turn on scanner and restart software\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lang) + " LANGUAGE=" + (c.language ? c.language : "(unset)"));
+    const ScopedEnv language("LANGUAGE", c.language);
+    const testing::ProgramRun run = Run(c.lang, "--simulate=model=52 info");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+  }
+}
+
+TEST_F(CliLanguage, CalibrationStepsInGermanWithTheJsonKeysInEnglish) {
+  const std::string args = "--simulate=time_scale=0 --yes calibrate --json";
+  const testing::ProgramRun german = Run("de_DE.UTF-8", args, true);
+  ASSERT_EQ(german.status, 0) << german.out << Err();
+  const std::string steps = Err();
+  for (const char* text :
+       {"Kalibriervorlage wie abgebildet einlegen [y/N] y\n", "Farbe, Schwarzabgleich, 600 dpi (",
+        "Graustufen, Weißabgleich, 1200 dpi (", "Korrekturtabellen werden übertragen (",
+        "\nAbgeschlossen\n"}) {
+    EXPECT_NE(steps.find(text), std::string::npos) << text << " in\n" << steps;
+  }
+  const testing::ProgramRun english = Run("C", args, true);
+  ASSERT_EQ(english.status, 0) << english.out << Err();
+  const auto german_json = nlohmann::json::parse(german.out);
+  const auto english_json = nlohmann::json::parse(english.out);
+  // The same object: keys and data values are the same in every language.
+  EXPECT_EQ(german_json, english_json);
+  EXPECT_EQ(german_json.at("result"), "complete");
+}
+
+TEST_F(CliLanguage, TheRangeMessageCarriesItsNumbersInJapanese) {
+  const testing::ProgramRun run = Run("ja_JP.UTF-8", "--simulate=time_scale=0 power-save 999");
+  EXPECT_NE(run.out.find("2 から 240 までの整数を入力してください。"), std::string::npos)
+      << run.out;
+}
+
+}  // namespace
+}  // namespace orvik::cli
