@@ -54,6 +54,8 @@ packages=(
   sane-utils
   libsane1
   libpng-dev
+  ansible-core
+  appstream
 )
 
 missing=()
