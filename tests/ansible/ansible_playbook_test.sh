@@ -135,13 +135,17 @@ expect "$work/check.json" 'Settings=changed' \
   'Firmware:installed=false'
 [[ $(fingerprint) == "$before" ]] || fail "check mode changed the scanner's files"
 
-echo "== failed transfers fail their tasks with orvik-cli's message"
+echo "== failed transfers fail their tasks with orvik-cli's message; refusals"
 play faults 0 faults.yml -e "cabinet=$work/firmware-1.08.cab" -e cabinet_version=1.08
 expect "$work/faults.json" 'Settings write fails=failed' \
   'Settings write fails:msg~Error 101 - Scanner Coms failure' \
   'Firmware transfer fails=failed' \
   'Firmware transfer fails:msg~Error 02. Scanner Error.  Firmware image update failed' \
-  'No scanner=failed' 'No scanner:msg~Orvik scanner not detected'
+  'No scanner=failed' 'No scanner:msg~Orvik scanner not detected' \
+  'Factory value without the password=failed' \
+  'Factory value without the password:msg~factory_password is needed to change motor_speed' \
+  'Settings block that does not arrive whole=failed' \
+  'Settings block that does not arrive whole:msg~could not be read whole'
 
 echo "== the factory password stays off command lines and out of Ansible's output"
 grep -q -- '--password-stdin' "$work/command-lines" ||
