@@ -40,6 +40,11 @@ fail() { echo "FAIL: $*" >&2; status=1; }
 grep -qx "version: $version" "$collections/ansible_collections/orvik/scanner/galaxy.yml" ||
   fail "galaxy.yml does not carry the project's version $version"
 
+echo "== the modules' logic, with the Python that runs Ansible"
+read -ra python < <(sed -n '1s/^#! *//p' "$(command -v ansible-playbook)")
+(cd "$work" && PYTHONPATH=$collections "${python[@]}" -m unittest discover -s "$here" \
+  -p module_logic_test.py) || fail "the modules' logic"
+
 # orvik-cli through a wrapper that keeps every command line, as ps would show it.
 cat >"$work/orvik-cli" <<WRAPPER
 #!/bin/sh

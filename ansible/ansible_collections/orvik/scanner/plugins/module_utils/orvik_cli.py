@@ -8,6 +8,7 @@ from __future__ import absolute_import, division, print_function
 __metaclass__ = type
 
 import json
+import subprocess
 
 # Every module takes these two.
 CLI_ARGUMENT_SPEC = dict(
@@ -62,8 +63,7 @@ class OrvikCli(object):
             data = password.encode('utf-8') + b'\n'
         else:
             data = _NO_ANSWER
-        rc, out, err = self.module.run_command(line, data=data, binary_data=True,
-                                               encoding='utf-8', errors='replace')
+        rc, out, err = _execute(line, data)
         self.last_messages = err.strip()
         if rc not in ok:
             raise CliFailure(_message(out, err, rc), _result(line, rc, out, err))
@@ -89,6 +89,22 @@ class OrvikCli(object):
         result = dict(failure.result)
         result.update(extra)
         self.module.fail_json(msg=failure.msg, **result)
+
+
+def _execute(line, data):
+    """Runs `line` with `data` on its standard input; (exit status, stdout, stderr).
+
+    A command that ends without reading its input is no failure: communicate() lets the write
+    that finds the pipe closed go.
+    """
+    try:
+        process = subprocess.Popen(line, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, close_fds=True)
+    except OSError as error:
+        raise CliFailure('cannot run %s: %s' % (line[0], error),
+                         _result(line, error.errno or 1, '', ''))
+    out, err = process.communicate(data)
+    return (process.returncode, out.decode('utf-8', 'replace'), err.decode('utf-8', 'replace'))
 
 
 def _message(out, err, rc):

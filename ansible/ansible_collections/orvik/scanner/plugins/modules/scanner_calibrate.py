@@ -110,7 +110,8 @@ def main():
     argument_spec.update(CLI_ARGUMENT_SPEC)
     module = AnsibleModule(argument_spec=argument_spec, supports_check_mode=False)
     cli = OrvikCli(module)
-    report = module.params['report']
+    # Absolute, so that no folder name can read as an option of orvik-cli.
+    report = os.path.abspath(module.params['report']) if module.params['report'] else None
 
     args = ['calibrate']
     if report:

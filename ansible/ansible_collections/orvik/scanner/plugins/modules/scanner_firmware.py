@@ -100,7 +100,8 @@ def scanner_firmware(cli):
 
 
 def from_cabinet(module, cli):
-    cabinet = module.params['cabinet']
+    # Absolute, so that no file name can read as an option of orvik-cli.
+    cabinet = os.path.abspath(module.params['cabinet'])
     wanted = firmware_tuple(module.params['version'])
     if wanted is None:
         module.fail_json(msg='version must be major.minor (1.07), not %r' % module.params['version'])

@@ -70,7 +70,8 @@ options:
   factory_password:
     description:
       - The password of the factory interface; needed only when a factory value has to be
-        written.
+        written. Without it, a run that has to change a factory value fails before writing
+        anything (in check mode too).
       - Handed to C(orvik-cli) on its standard input (C(--password-stdin)), never on a command
         line; keep it in Ansible Vault.
     type: str
