@@ -108,9 +108,10 @@ while read -r picture; do
     { echo "package: the metainfo shows $picture, which docs/screenshots lacks" >&2; status=1; }
 done < <(sed -n 's|.*<image>.*/\([^/]*\)</image>.*|\1|p' "$metainfo")
 # The collection as ansible-core finds it there, each module's documentation readable.
+: >"$scratch/ansible.cfg"
 for module in scanner_info scanner_settings scanner_firmware scanner_calibrate; do
-  ANSIBLE_COLLECTIONS_PATH=$root/usr/share/ansible/collections ANSIBLE_CONFIG=/dev/null \
-    ansible-doc "orvik.scanner.$module" >/dev/null ||
+  ANSIBLE_COLLECTIONS_PATH=$root/usr/share/ansible/collections ANSIBLE_CONFIG=$scratch/ansible.cfg \
+    HOME=$scratch ansible-doc "orvik.scanner.$module" >/dev/null ||
     { echo "package: ansible-doc cannot read orvik.scanner.$module" >&2; status=1; }
 done
 [[ $status -eq 0 ]] || exit 1
