@@ -150,7 +150,8 @@ expect "$work/faults.json" 'Settings write fails=failed' \
   'Factory value without the password=failed' \
   'Factory value without the password:msg~factory_password is needed to change motor_speed' \
   'Settings block that does not arrive whole=failed' \
-  'Settings block that does not arrive whole:msg~could not be read whole'
+  'Settings block that does not arrive whole:msg~could not be read whole' \
+  'Factory password of two lines=failed' 'Factory password of two lines:msg~must be one line'
 
 echo "== the factory password stays off command lines and out of Ansible's output"
 grep -q -- '--password-stdin' "$work/command-lines" ||

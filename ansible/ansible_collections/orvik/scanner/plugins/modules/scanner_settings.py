@@ -253,6 +253,9 @@ def main():
     changes = differences(current, wanted)
     commands = commands_for(changes)
     password = module.params['factory_password']
+    if password is not None and ('\n' in password or '\r' in password):
+        # It goes in as one line of standard input; a line break would answer the next question.
+        module.fail_json(msg='factory_password must be one line; nothing was written')
     factory = sorted(name for name in changes if name in FACTORY)
     if factory and password is None:
         module.fail_json(msg='factory_password is needed to change %s; nothing was written'
@@ -273,11 +276,12 @@ def main():
     if module.check_mode or not changes:
         module.exit_json(**result)
 
-    for command in commands:
+    for done, command in enumerate(commands):
         try:
             cli.run(command, password=password if is_factory(command) else None)
         except CliFailure as failure:
-            cli.fail(failure, changes=result['changes'])
+            # The commands before it did write.
+            cli.fail(failure, changes=result['changes'], changed=done > 0)
 
     # What the scanner holds now is what counts.
     try:
