@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "core/adjustments/block_page.h"
 #include "core/adjustments/manual_stitch.h"
 #include "core/adjustments/paper_staging.h"
 #include "core/adjustments/rewind_speed.h"
+#include "core/link/current_blocks.h"
 #include "core/operator/range_message.h"
 #include "core/session/power_save.h"
 #include "protocol/settings_fields.h"
@@ -34,6 +36,15 @@ struct SettingRow {
   int (*apply)(CliContext& context, const ScannerSession& session, const ParsedCommand& command);
 };
 
+constexpr int32_t kSettingsBlockId = link::kSettingsBlockId;
+
+// A button refused: a failed read has told its message already, a failed write has not, and a
+// failure must never go without one.
+int Failed(CliContext& context, const adjustments::BlockPage& page, int32_t block_id) {
+  if (page.WriteFailed()) context.ui.ShowText(link::SendFailureText(block_id));
+  return kExitFailure;
+}
+
 int32_t Value(const ParsedCommand& command) {
   return command.Integer(command.arguments().size() - 1);
 }
@@ -42,7 +53,7 @@ int SetMotorSpeed(CliContext& context, const ScannerSession& session,
                   const ParsedCommand& command) {
   adjustments::ManualStitch stitch(session.link, context.ui);
   stitch.Open();
-  if (!stitch.SetMotorSpeed(Value(command))) return kExitFailure;
+  if (!stitch.SetMotorSpeed(Value(command))) return Failed(context, stitch, kSettingsBlockId);
   context.out << "Motor Speed  " << stitch.MotorSpeed() << '\n';
   return kExitOk;
 }
@@ -50,7 +61,7 @@ int SetMotorSpeed(CliContext& context, const ScannerSession& session,
 int SetLoadDelay(CliContext& context, const ScannerSession& session, const ParsedCommand& command) {
   adjustments::ManualStitch stitch(session.link, context.ui);
   stitch.Open();
-  if (!stitch.SetLoadDelay(Value(command))) return kExitFailure;
+  if (!stitch.SetLoadDelay(Value(command))) return Failed(context, stitch, kSettingsBlockId);
   context.out << "Load Delay   " << stitch.LoadDelay() << " mSec\n";
   return kExitOk;
 }
@@ -60,7 +71,7 @@ int SetPaper(CliContext& context, const ScannerSession& session, const ParsedCom
   paper.Open();
   const int32_t value = Value(command);
   if (!(command.word() == "stage" ? paper.SetPaperStage(value) : paper.SetPaperEnd(value))) {
-    return kExitFailure;
+    return Failed(context, paper, kSettingsBlockId);
   }
   context.out << "Paper stage  " << paper.PaperStage() << '\n'
               << "Paper end    " << paper.PaperEnd() << '\n';
@@ -72,7 +83,7 @@ int SetRewind(CliContext& context, const ScannerSession& session, const ParsedCo
   rewind.Open();
   const bool fast = command.arguments()[0] == "fast";
   if (!rewind.SetSpeed(fast ? adjustments::Rewind::kFast : adjustments::Rewind::kSlow))
-    return kExitFailure;
+    return Failed(context, rewind, link::kCalibrationBlockId);
   context.out << "Rewind speed  " << (rewind.Fast() ? "Fast" : "Slow") << '\n';
   return kExitOk;
 }
@@ -80,10 +91,12 @@ int SetRewind(CliContext& context, const ScannerSession& session, const ParsedCo
 int ApplyPowerSaveTime(CliContext& context, const ScannerSession& session,
                        const ParsedCommand& command) {
   link::CurrentBlocks& current = session.link->Current();
-  if (session::ApplyPowerSave(current, context.ui, Value(command)) !=
-      session::PowerSaveWrite::kSent) {
-    return kExitFailure;
+  const session::PowerSaveWrite write =
+      session::ApplyPowerSave(current, context.ui, Value(command));
+  if (write == session::PowerSaveWrite::kWriteFailed) {
+    context.ui.ShowText(link::SendFailureText(kSettingsBlockId));
   }
+  if (write != session::PowerSaveWrite::kSent) return kExitFailure;
   context.out << "Power save timer (mins)  " << session::PowerSaveMinutes(current.Settings())
               << '\n';
   return kExitOk;

@@ -56,6 +56,8 @@ packages=(
   libpng-dev
   gettext
   locales
+  ansible-core
+  appstream
 )
 
 # The locales the tests run orvik-cli and the SANE backend in (their messages in the user's
@@ -67,12 +69,16 @@ generate_locales() {
   for wanted in "${test_locales[@]}"; do
     name=${wanted%%.*}.utf8
     locale -a 2>/dev/null | grep -qixF "$name" && continue
+    local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
-      echo "install-deps: locale $wanted is missing: run this script as root" >&2
-      return 1
+      if ! command -v sudo >/dev/null 2>&1; then
+        echo "install-deps: locale $wanted is missing: run this script as root" >&2
+        return 1
+      fi
+      as_root=(sudo)
     fi
     echo "install-deps: generating locale $wanted"
-    localedef -i "${wanted%%.*}" -c -f UTF-8 -A /usr/share/locale/locale.alias "$wanted"
+    "${as_root[@]}" localedef -i "${wanted%%.*}" -c -f UTF-8 -A /usr/share/locale/locale.alias "$wanted"
   done
 }
 

@@ -60,7 +60,15 @@ expected=(
   /usr/share/bash-completion/completions/orvik-cli
   /usr/share/man/man1/orvik-com-register.1.gz /usr/share/man/man1/orvik-virtual-scanner-net.1.gz
   /usr/share/doc/orvik-utilities/copyright /usr/share/doc/orvik-utilities/changelog.gz
+  /usr/share/metainfo/com.vantoro.orvik_utilities.metainfo.xml
 )
+collection=/usr/share/ansible/collections/ansible_collections/orvik/scanner
+for file in galaxy.yml README.md meta/runtime.yml plugins/module_utils/orvik_cli.py; do
+  expected+=("$collection/$file")
+done
+for module in scanner_info scanner_settings scanner_firmware scanner_calibrate; do
+  expected+=("$collection/plugins/modules/$module.py")
+done
 for suffix in DE FRA CSY PLK PTB RUS CHS JPN; do
   expected+=("/usr/share/orvik-utilities/translations/orvik-utilities$suffix.qm")
 done
@@ -94,6 +102,25 @@ for script in postinst prerm postrm; do sh -n "$scratch/control/$script"; done
 desktop-file-validate "$root/usr/share/applications/orvik-utilities.desktop"
 grep -qaF 'Orvik-Scanner nicht erkannt' "$root/usr/share/locale/de/LC_MESSAGES/orvik-utilities.mo" ||
   { echo "package: the German catalogue lacks the string table" >&2; exit 1; }
+# The software centre's entry: valid without looking anything up on the network, launching the
+# desktop entry shipped beside it, its screenshots the pictures of docs/screenshots.
+metainfo=$root/usr/share/metainfo/com.vantoro.orvik_utilities.metainfo.xml
+appstreamcli validate --no-net --strict "$metainfo"
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+[[ -f $root/usr/share/applications/$launchable ]] ||
+  { echo "package: the metainfo launches $launchable, which the package lacks" >&2; status=1; }
+while read -r picture; do
+  [[ -f docs/screenshots/$picture ]] ||
+    { echo "package: the metainfo shows $picture, which docs/screenshots lacks" >&2; status=1; }
+done < <(sed -n 's|.*<image>.*/\([^/]*\)</image>.*|\1|p' "$metainfo")
+# The collection as ansible-core finds it there, each module's documentation readable.
+: >"$scratch/ansible.cfg"
+for module in scanner_info scanner_settings scanner_firmware scanner_calibrate; do
+  ANSIBLE_COLLECTIONS_PATH=$root/usr/share/ansible/collections ANSIBLE_CONFIG=$scratch/ansible.cfg \
+    HOME=$scratch ansible-doc "orvik.scanner.$module" >/dev/null ||
+    { echo "package: ansible-doc cannot read orvik.scanner.$module" >&2; status=1; }
+done
+[[ $status -eq 0 ]] || exit 1
 
 echo "== package: hardening"
 # What hardening-check looks for, read with readelf: programs are position independent, every

@@ -117,6 +117,29 @@ TEST_F(CliSettings, StitchSetWhoseWriteFailsSaysSo) {
   EXPECT_NE(Word(7, sb::kRightLeftStitch600), 1);
 }
 
+// The single-value commands whose block write fails name the block that did not go out, as the
+// window does; a failure never ends without a message.
+TEST_F(CliSettings, SettingWhoseWriteFailsSaysWhichBlock) {
+  const struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"power-save", "10"}, "Error 101 - Scanner Coms failure"},
+      {{"motor-speed", "80000", "--password-stdin"}, "Error 101 - Scanner Coms failure"},
+      {{"load-delay", "700", "--password-stdin"}, "Error 101 - Scanner Coms failure"},
+      {{"paper", "stage", "900", "--password-stdin"}, "Error 101 - Scanner Coms failure"},
+      {{"paper", "end", "2000", "--password-stdin"}, "Error 101 - Scanner Coms failure"},
+      {{"rewind", "fast"}, "Error 102 - Scanner Coms failure"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    scanner_ = testing::MakeVirtualScanner("", clock_);
+    scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
+    EXPECT_EQ(cli_.Run(c.args, kPassword), 1);
+    EXPECT_NE(cli_.out().find(c.message), std::string::npos) << cli_.out();
+  }
+}
+
 TEST_F(CliSettings, BadArgumentsAreUsageErrors) {
   const std::vector<std::vector<std::string>> cases = {
       {"power-save", "ten"},

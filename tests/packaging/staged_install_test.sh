@@ -36,7 +36,9 @@ for root in "$stage/root$prefix" "$stage/prefix"; do
               share/bash-completion/completions/orvik-cli \
               share/orvik-utilities/translations/orvik-utilitiesJPN.qm \
               share/locale/ja/LC_MESSAGES/orvik-utilities.mo \
-              share/doc/orvik-utilities/copyright; do
+              share/doc/orvik-utilities/copyright \
+              share/metainfo/com.vantoro.orvik_utilities.metainfo.xml \
+              share/ansible/collections/ansible_collections/orvik/scanner/plugins/modules/scanner_settings.py; do
     [[ -e $root/$path ]] || { echo "FAIL: $root/$path is missing" >&2; status=1; }
   done
   compgen -G "$root/lib*/**/orvik/libPlenvoKelto42Com.so" >/dev/null ||
