@@ -18,7 +18,10 @@ namespace orvik::gui::app {
 namespace {
 
 // The window's texts are looked up in the context "CCalibrationCheckDlg".
-QString Tr(const char* text) { return QCoreApplication::translate("CCalibrationCheckDlg", text); }
+// Tr looks up a text made elsewhere.
+QString Tr(const std::string& text) {
+  return QCoreApplication::translate("CCalibrationCheckDlg", text.c_str());
+}
 
 QString Levels(double value) { return QString::number(value, 'f', 1); }
 
@@ -27,9 +30,10 @@ QStringList FigureLines(const calibration::CheckResult& result) {
   const calibration::CheckThresholds& t = result.thresholds;
   double largest_step = 0;
   for (double step : result.seam_steps) largest_step = std::max(largest_step, step);
-  QString columns = Tr("Defective columns: %1 (at most %2)")
-                        .arg(result.defective.size())
-                        .arg(t.max_defective_columns);
+  QString columns =
+      QCoreApplication::translate("CCalibrationCheckDlg", "Defective columns: %1 (at most %2)")
+          .arg(result.defective.size())
+          .arg(t.max_defective_columns);
   for (size_t i = 0; i < result.defective.size() && i < 8; ++i) {
     const calibration::DefectiveColumn& d = result.defective[i];
     columns += QStringLiteral("%1%2 (%3 mm)")
@@ -38,9 +42,11 @@ QStringList FigureLines(const calibration::CheckResult& result) {
                    .arg(d.mm, 0, 'f', 1);
   }
   if (result.defective.size() > 8) columns += QStringLiteral(", ...");
-  return {Tr("Spread of the camera means: %1 levels (at most %2)")
+  return {QCoreApplication::translate("CCalibrationCheckDlg",
+                                      "Spread of the camera means: %1 levels (at most %2)")
               .arg(Levels(result.spread), Levels(t.max_spread)),
-          Tr("Largest seam step: %1 levels (at most %2)")
+          QCoreApplication::translate("CCalibrationCheckDlg",
+                                      "Largest seam step: %1 levels (at most %2)")
               .arg(Levels(largest_step), Levels(t.max_seam_step)),
           columns};
 }
@@ -48,10 +54,10 @@ QStringList FigureLines(const calibration::CheckResult& result) {
 // The plot with its texts in the language in use.
 calibration::ReportPlot TranslatedPlot(const calibration::CheckResult& result) {
   calibration::ReportPlot plot = calibration::MakeCheckPlot(result);
-  plot.title = Tr(plot.title.c_str()).toStdString();
+  plot.title = Tr(plot.title).toStdString();
   for (auto& panel : plot.panels) {
-    panel.title = Tr(panel.title.c_str()).toStdString();
-    for (auto& series : panel.series) series.name = Tr(series.name.c_str()).toStdString();
+    panel.title = Tr(panel.title).toStdString();
+    for (auto& series : panel.series) series.name = Tr(series.name).toStdString();
   }
   plot.notes.clear();
   for (const QString& line : FigureLines(result)) plot.notes.push_back(line.toStdString());
@@ -71,9 +77,12 @@ calibration::ReportPlot TranslatedPlot(const calibration::CheckResult& result) {
 CCalibrationCheckDlg::CCalibrationCheckDlg(calibration::CheckResult result, QWidget* parent)
     : QDialog(parent), result_(std::move(result)) {
   setObjectName(QStringLiteral("calibration_check"));
-  setWindowTitle(Tr("Calibration check"));
+  setWindowTitle(QCoreApplication::translate("CCalibrationCheckDlg", "Calibration check"));
   auto* layout = new QVBoxLayout(this);
-  auto* verdict = new QLabel(result_.pass() ? Tr("Pass") : Tr("Fail"), this);
+  auto* verdict =
+      new QLabel(result_.pass() ? QCoreApplication::translate("CCalibrationCheckDlg", "Pass")
+                                : QCoreApplication::translate("CCalibrationCheckDlg", "Fail"),
+                 this);
   verdict->setObjectName(QString::fromLatin1(kVerdictName));
   QFont large = verdict->font();
   large.setPointSizeF(large.pointSizeF() * 1.8);
@@ -84,7 +93,8 @@ CCalibrationCheckDlg::CCalibrationCheckDlg(calibration::CheckResult result, QWid
   layout->addWidget(verdict);
   layout->addWidget(new CReportPlotView(TranslatedPlot(result_), this), 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  QPushButton* save = buttons->addButton(Tr("Save..."), QDialogButtonBox::ActionRole);
+  QPushButton* save = buttons->addButton(
+      QCoreApplication::translate("CCalibrationCheckDlg", "Save..."), QDialogButtonBox::ActionRole);
   connect(save, &QPushButton::clicked, this, &CCalibrationCheckDlg::OnSave);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
@@ -92,13 +102,15 @@ CCalibrationCheckDlg::CCalibrationCheckDlg(calibration::CheckResult result, QWid
 }
 
 void CCalibrationCheckDlg::OnSave() {
-  const QString folder = QFileDialog::getExistingDirectory(this, Tr("Folder for the check report"));
+  const QString folder = QFileDialog::getExistingDirectory(
+      this, QCoreApplication::translate("CCalibrationCheckDlg", "Folder for the check report"));
   if (folder.isEmpty()) return;
   std::string error;
   if (calibration::WriteCheckReport(result_, folder.toStdString(), &error)) return;
   QMessageBox::warning(
       this, windowTitle(),
-      Tr("The report could not be written: %1").arg(QString::fromStdString(error)));
+      QCoreApplication::translate("CCalibrationCheckDlg", "The report could not be written: %1")
+          .arg(QString::fromStdString(error)));
 }
 
 }  // namespace orvik::gui::app
