@@ -6,8 +6,8 @@
 // Levels are the 8-bit values of the delivered image (0 black, 255 white) after the document
 // tone tables, the scan the user gets. A healthy calibrated scanner (the virtual scanner after
 // `calibrate`, every noise level it offers) shows a spread and seam steps below 0.5 levels and no
-// defective column; an uncalibrated one shows a spread of about 10 levels and seam steps of 4 to
-// 14, so the limits sit far from both.
+// defective column; an uncalibrated one shows a spread of about 13 levels and seam steps of 5 to
+// 15, so the limits sit far from both.
 
 #include <cstddef>
 #include <cstdint>
