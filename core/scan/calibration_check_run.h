@@ -7,7 +7,8 @@
 //
 // Progress: pauses.Progress(step, done, total) in lines received over both scans. A stop asked
 // through the pause service cancels the scan at the next read. The wait cursor is shown while it
-// scans. Nothing is written to the scanner but the document tone tables and the scan windows.
+// scans. Nothing is written to the scanner but the document tone tables, the centring switch
+// and the scan windows.
 
 #include <string_view>
 
