@@ -2,6 +2,7 @@
 
 #include "cli/blocks_command.h"
 #include "cli/calibrate_command.h"
+#include "cli/check_calibration_command.h"
 #include "cli/checksum_command.h"
 #include "cli/diagnostics_command.h"
 #include "cli/firmware_command.h"
@@ -19,6 +20,7 @@ CommandList AllCommands() {
   commands.push_back(std::make_unique<InfoCommand>());
   commands.push_back(std::make_unique<BlocksCommand>());
   commands.push_back(std::make_unique<CalibrateCommand>());
+  commands.push_back(std::make_unique<CheckCalibrationCommand>());
   commands.push_back(std::make_unique<ChecksumCommand>());
   commands.push_back(std::make_unique<PasswordCommand>());
   commands.push_back(std::make_unique<FirmwareCommand>());

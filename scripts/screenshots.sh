@@ -40,3 +40,20 @@ scan() {
 scan scan --resolution 100 --area 0,0,400,279.4 -o docs/screenshots/scan-before-calibration.png
 scan --yes calibrate >/dev/null
 scan scan --resolution 100 --area 0,0,400,279.4 -o docs/screenshots/scan-after-calibration.png
+
+# The calibration check's window on the virtual scanner with the calibration target in it,
+# before and after `orvik-cli calibrate` (the same scanner: its state folder keeps the tables).
+checked="model=40,firmware=1.03,time_scale=0,sheet=target,dead_pixels=12,state=$home/checked"
+check_window() {
+  env -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+    XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" \
+    ORVIK_COM_SYSTEM_REGISTRATION="$PWD/build/com-registration.conf" \
+    ORVIK_VIRTUAL_SCANNER="$checked" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
+    xvfb-run -a -s "-screen 0 1280x1024x24" ./build/tests/gui/app/orvik-gui-screenshots \
+    docs/screenshots --check "$1"
+}
+check_window check-before-calibration.png
+env XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" \
+  ORVIK_COM_SYSTEM_REGISTRATION="$PWD/build/com-registration.conf" \
+  ./build/cli/orvik-cli --simulate="$checked" --yes calibrate >/dev/null 2>&1
+check_window check-after-calibration.png

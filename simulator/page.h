@@ -20,10 +20,25 @@ class Page {
   virtual void Row(double y_mm, int32_t first, std::span<uint8_t> rgb) const = 0;
 };
 
+// The calibration target as a page: a black band across its leading kTargetBandMm, white below
+// and to the sides.
+inline constexpr double kTargetBandMm = 40.0;
+
+class CalibrationTargetPage final : public Page {
+ public:
+  explicit CalibrationTargetPage(double length_mm) : length_mm_(length_mm) {}
+  double length_mm() const override { return length_mm_; }
+  void Row(double y_mm, int32_t first, std::span<uint8_t> rgb) const override;
+
+ private:
+  double length_mm_;
+};
+
 struct ScannerProfile;
 
-// The page the profile puts into the scanner: its document file, or else the built-in test
-// chart. Null with `error` set (a sentence naming the file) when the document cannot be read.
+// The page the profile puts into the scanner: the calibration target (sheet=target), its
+// document file, or else the built-in test chart. Null with `error` set (a sentence naming the
+// file) when the document cannot be read.
 std::unique_ptr<const Page> MakePage(const ScannerProfile& profile, std::string* error);
 
 }  // namespace orvik::sim

@@ -125,6 +125,12 @@ const std::map<std::string_view, Setter>& Setters() {
       {"document", SetDocument},
       {"document_dpi", IntSetter(&ScannerProfile::document_dpi, 10, 4800)},
       {"chart_length_mm", SetChartLength},
+      {"sheet",
+       [](std::string_view v, ScannerProfile& p) {
+         if (v != "page" && v != "target") return false;
+         p.target_sheet = v == "target";
+         return true;
+       }},
       {"pages", IntSetter(&ScannerProfile::pages, 0, kBig)},
       {"unplugged", [](std::string_view v,
                        ScannerProfile& p) { return SetBool(&ScannerProfile::unplugged, v, p); }},

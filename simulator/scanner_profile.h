@@ -37,6 +37,9 @@ struct ScannerProfile {
   std::filesystem::path document;
   int32_t document_dpi = 300;
   double chart_length_mm = 279.4;
+  // The sheet in the paper path for a page scan: the page above, or the calibration target (a
+  // black band across its leading kTargetBandMm, white below, `chart_length_mm` long).
+  bool target_sheet = false;
   // A stack of this many sheets (each the page above): every page scan feeds one, and once
   // they are used up the scanner reports no paper. -1: the page is there for every scan.
   int64_t pages = -1;

@@ -222,7 +222,7 @@ std::string PlotSvg(const ReportPlot& plot, int width, int height) {
     svg += "<rect x=\"" + Number(frame.left) + "\" y=\"" + Number(top) + "\" width=\"" +
            Number(frame.width) + "\" height=\"" + Number(h) +
            "\" fill=\"none\" stroke=\"#888888\"/>\n";
-    for (double y : {0.0, panel.y_max / 2, panel.y_max}) {
+    for (double y : {panel.y_min, (panel.y_min + panel.y_max) / 2, panel.y_max}) {
       svg += "<text x=\"" + Number(frame.left - 6) + "\" y=\"" + Number(layout.Y(i, y) + 4) +
              "\" text-anchor=\"end\">" + std::to_string(std::lround(y)) + "</text>\n";
     }
@@ -235,6 +235,11 @@ std::string PlotSvg(const ReportPlot& plot, int width, int height) {
       svg += "<text x=\"" + Number((x + layout.CameraRight(m)) / 2) + "\" y=\"" +
              Number(top + h + 15) + "\" text-anchor=\"middle\" fill=\"#555555\">camera " +
              std::to_string(m) + "</text>\n";
+    }
+    for (double mark : plot.marks) {
+      svg += "<line x1=\"" + Number(layout.X(mark)) + "\" y1=\"" + Number(top) + "\" x2=\"" +
+             Number(layout.X(mark)) + "\" y2=\"" + Number(top + h) +
+             "\" stroke=\"#E67E22\" stroke-width=\"2\" stroke-opacity=\"0.7\"/>\n";
     }
     for (const PlotSeries& s : panel.series) {
       if (s.points.empty()) continue;

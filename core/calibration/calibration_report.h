@@ -60,12 +60,14 @@ struct PlotPanel {
   std::string title;
   double y_max = 1;
   std::vector<PlotSeries> series;
+  double y_min = 0;  // the frame's foot; values below it are drawn at the foot
 };
 
 struct ReportPlot {
   std::string title;
   double x_max = 1;
   std::vector<double> camera_starts;  // first pixel of each camera
+  std::vector<double> marks;          // pixels marked across every panel (defective columns)
   std::vector<PlotPanel> panels;      // black level, then gain
   std::vector<std::string> notes;     // one line per camera: its counts
 };

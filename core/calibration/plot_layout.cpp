@@ -30,8 +30,9 @@ double PlotLayout::X(double pixel) const {
 
 double PlotLayout::Y(size_t panel, double value) const {
   const PlotFrame frame = Frame(panel);
-  return frame.top + frame.height -
-         std::clamp(value / plot_.panels[panel].y_max, 0.0, 1.0) * frame.height;
+  const PlotPanel& p = plot_.panels[panel];
+  const double range = p.y_max > p.y_min ? p.y_max - p.y_min : 1.0;
+  return frame.top + frame.height - std::clamp((value - p.y_min) / range, 0.0, 1.0) * frame.height;
 }
 
 double PlotLayout::LegendX(size_t series) const {

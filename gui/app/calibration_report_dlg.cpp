@@ -97,7 +97,7 @@ void CReportPlotView::paintEvent(QPaintEvent* /*event*/) {
     }
     painter.setPen(QColor(0x88, 0x88, 0x88));
     painter.drawRect(QRectF(frame.left, panel_top, frame.width, h));
-    for (double y : {0.0, panel.y_max / 2, panel.y_max}) {
+    for (double y : {panel.y_min, (panel.y_min + panel.y_max) / 2, panel.y_max}) {
       painter.setPen(text);
       painter.drawText(QRectF(0, layout.Y(i, y) - 8, frame.left - 6, 16),
                        Qt::AlignRight | Qt::AlignVCenter, QString::number(qRound(y)));
@@ -111,6 +111,10 @@ void CReportPlotView::paintEvent(QPaintEvent* /*event*/) {
       painter.setPen(text);
       painter.drawText(QRectF(x, panel_top + h + 2, layout.CameraRight(m) - x, 16), Qt::AlignCenter,
                        QCoreApplication::translate("CCalibrationReportDlg", "camera %1").arg(m));
+    }
+    painter.setPen(QPen(QColor(0xE6, 0x7E, 0x22, 0xB3), 2));
+    for (double mark : plot_.marks) {
+      painter.drawLine(QPointF(layout.X(mark), panel_top), QPointF(layout.X(mark), panel_top + h));
     }
     for (const auto& s : panel.series) {
       if (s.points.empty()) continue;

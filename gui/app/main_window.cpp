@@ -19,6 +19,7 @@
 #include "core/link/current_blocks.h"
 #include "core/operator/string_table.h"
 #include "core/operator/translatable.h"
+#include "core/scan/calibration_check_run.h"
 #include "core/session/display_texts.h"
 #include "core/session/power_save.h"
 #include "core/session/program_link.h"
@@ -27,6 +28,7 @@
 #include "core/settings/factory_password.h"
 #include "core/settings/program_settings.h"
 #include "gui/app/about_dlg.h"
+#include "gui/app/calibration_check_dlg.h"
 #include "gui/app/calibration_report_dlg.h"
 #include "gui/app/program_icons.h"
 #include "gui/pages/factory_password_dialog.h"
@@ -73,6 +75,7 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
   connect(ui_->help_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnHelp);
   connect(ui_->exit_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::reject);
   connect(ui_->calibrate_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnCalibrate);
+  connect(ui_->check_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnCheck);
   update_timer_->setSingleShot(true);
   update_timer_->setTimerType(Qt::PreciseTimer);
   connect(update_timer_, &QTimer::timeout, this, &CPlenvo4utilityDlg::OnUpdateTimer);
@@ -243,9 +246,30 @@ void CPlenvo4utilityDlg::OnCalibrate() {
   const calibration::CalibrationOutcome outcome =
       calibration::RunCalibrationSequence(*link_, ui, options);
   ui.Pauses().EndProgress();
+  if (outcome.result == calibration::CalibrationResult::kComplete &&
+      ui.AskYesNoText(kCheckQuestion)) {
+    OnCheck();
+  }
   if (outcome.path != calibration::CalibrationPath::kHostCalibration || report.empty()) return;
   if (!ui.AskYesNoText(kShowReportQuestion)) return;
   CCalibrationReportDlg dialog(std::move(report), this);
+  services_.run_modal(dialog);
+}
+
+void CPlenvo4utilityDlg::OnCheck() {
+  if (link_ == nullptr) return;
+  operators::IOperatorInterface& ui = *services_.ui;
+  const scan::CalibrationCheckRun run = scan::RunCalibrationCheck(*link_, ui);
+  switch (run.outcome) {
+    case scan::CheckOutcome::kCancelled:
+      return;
+    case scan::CheckOutcome::kFault:
+      ui.ShowText(scan::CheckFaultText(run));
+      return;
+    case scan::CheckOutcome::kMeasured:
+      break;
+  }
+  CCalibrationCheckDlg dialog(run.result, this);
   services_.run_modal(dialog);
 }
 

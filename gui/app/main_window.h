@@ -62,9 +62,17 @@ class CPlenvo4utilityDlg : public QDialog {
   static constexpr std::string_view kShowReportQuestion = ORVIK_TRANSLATE_NOOP(
       "FixedText", "Show the calibration report (black level and gain across the line)?");
 
+  // After a calibration's "Complete" the window offers the check with this question.
+  static constexpr std::string_view kCheckQuestion = ORVIK_TRANSLATE_NOOP(
+      "FixedText", "Check the calibration now (scan the target again and measure it)?");
+
   // The actions, as the buttons and the mouse start them.
-  // Calibrate (1000): the calibration sequence; after a host calibration, the report's plot.
+  // Calibrate (1000): the calibration sequence; after "Complete" the check is offered, after a
+  // host calibration the report's plot.
   void OnCalibrate();
+  // Check (1090): the calibration check; its verdict and plot in a window, or why it could not
+  // be made.
+  void OnCheck();
   void OnApply();
   void OnUtilities();
   void OnHelp();

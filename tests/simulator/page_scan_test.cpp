@@ -13,6 +13,7 @@
 #include "protocol/escape_codes.h"
 #include "simulator/document_image.h"
 #include "simulator/firmware_checksum.h"
+#include "simulator/page.h"
 #include "simulator/test_chart.h"
 #include "tests/simulator/scanner_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -78,6 +79,23 @@ TEST_F(PageScanTest, ProfileNamesTheDocumentItsResolutionAndTheChartLength) {
                           "chart_length_mm=x"}) {
     EXPECT_FALSE(ParseScannerProfile(bad, &error)) << bad;
   }
+}
+
+TEST_F(PageScanTest, TheTargetSheetIsABlackBandThenWhite) {
+  std::string error;
+  auto p = ParseScannerProfile("sheet=target,chart_length_mm=200", &error);
+  ASSERT_TRUE(p) << error;
+  EXPECT_TRUE(p->target_sheet);
+  EXPECT_FALSE(ParseScannerProfile("sheet=target,sheet=page", &error)->target_sheet);
+  EXPECT_FALSE(ParseScannerProfile("sheet=chart", &error));
+  const auto page = MakePage(*p, &error);
+  ASSERT_NE(page, nullptr);
+  EXPECT_DOUBLE_EQ(page->length_mm(), 200);
+  std::vector<uint8_t> row(3 * 4);
+  page->Row(kTargetBandMm - 0.1, 51000, row);
+  EXPECT_EQ(row, std::vector<uint8_t>(12, 0));
+  page->Row(kTargetBandMm + 0.1, 0, row);
+  EXPECT_EQ(row, std::vector<uint8_t>(12, 255));
 }
 
 TEST_F(PageScanTest, DocumentFilesOfEachFormatReadAsTheirPixels) {

@@ -40,6 +40,73 @@
     </message>
 </context>
 <context>
+    <name>CCalibrationCheckDlg</name>
+    <message>
+        <source>Calibration check at 600 dpi</source>
+        <translation>600 dpi 校准检查</translation>
+    </message>
+    <message>
+        <source>Grey level</source>
+        <translation>灰度级</translation>
+    </message>
+    <message>
+        <source>Colour levels</source>
+        <translation>颜色级</translation>
+    </message>
+    <message>
+        <source>Defective columns: %1 (at most %2)</source>
+        <translation>缺陷列：%1（最多 %2）</translation>
+    </message>
+    <message>
+        <source>Spread of the camera means: %1 levels (at most %2)</source>
+        <translation>各相机平均值的离散度：%1 级（最多 %2）</translation>
+    </message>
+    <message>
+        <source>Largest seam step: %1 levels (at most %2)</source>
+        <translation>最大接缝落差：%1 级（最多 %2）</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>灰</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Calibration check</source>
+        <translation>校准检查</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>通过</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>未通过</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>Folder for the check report</source>
+        <translation>检查报告的文件夹</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>无法写入报告：%1</translation>
+    </message>
+</context>
+<context>
     <name>CCalibrationReportDlg</name>
     <message>
         <source>Calibration report</source>
@@ -83,7 +150,7 @@
     </message>
     <message>
         <source>grey</source>
-        <translation>灰度</translation>
+        <translation>灰</translation>
     </message>
 </context>
 <context>
@@ -242,6 +309,14 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation type="vanished">请输入 %1 到 %2 之间的整数。</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>Scan the target again and measure how evenly the calibration came out</source>
+        <translation>再次扫描校准靶并测量校准的均匀程度</translation>
     </message>
 </context>
 <context>
@@ -406,6 +481,38 @@
     <message>
         <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
         <translation>固件只通过 https 下载；settings.xml，Web 节，ServerBase 为 </translation>
+    </message>
+    <message>
+        <source>No check: the sheet is too short (at least 170 mm are needed)</source>
+        <translation>未检查：纸张太短（至少需要 170 毫米）</translation>
+    </message>
+    <message>
+        <source>No check: there is no sheet in the scanner</source>
+        <translation>未检查：扫描仪中没有纸张</translation>
+    </message>
+    <message>
+        <source>No check: the scanner aborted the scan</source>
+        <translation>未检查：扫描仪中止了扫描</translation>
+    </message>
+    <message>
+        <source>No check: stopped</source>
+        <translation>未检查：已停止</translation>
+    </message>
+    <message>
+        <source>No check: the scanner did not deliver the scan data</source>
+        <translation>未检查：扫描仪未送出扫描数据</translation>
+    </message>
+    <message>
+        <source>Checking the calibration: grey scan</source>
+        <translation>正在检查校准：灰度扫描</translation>
+    </message>
+    <message>
+        <source>Checking the calibration: colour scan</source>
+        <translation>正在检查校准：彩色扫描</translation>
+    </message>
+    <message>
+        <source>Check the calibration now (scan the target again and measure it)?</source>
+        <translation>现在检查校准吗（再次扫描校准靶并进行测量）？</translation>
     </message>
 </context>
 <context>

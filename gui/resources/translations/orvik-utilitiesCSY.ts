@@ -40,6 +40,73 @@
     </message>
 </context>
 <context>
+    <name>CCalibrationCheckDlg</name>
+    <message>
+        <source>Calibration check at 600 dpi</source>
+        <translation>Kontrola kalibrace při 600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey level</source>
+        <translation>Úroveň šedé</translation>
+    </message>
+    <message>
+        <source>Colour levels</source>
+        <translation>Úrovně barev</translation>
+    </message>
+    <message>
+        <source>Defective columns: %1 (at most %2)</source>
+        <translation>Vadné sloupce: %1 (nejvýše %2)</translation>
+    </message>
+    <message>
+        <source>Spread of the camera means: %1 levels (at most %2)</source>
+        <translation>Rozptyl průměrů kamer: %1 úrovní (nejvýše %2)</translation>
+    </message>
+    <message>
+        <source>Largest seam step: %1 levels (at most %2)</source>
+        <translation>Největší skok na švu: %1 úrovní (nejvýše %2)</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>šedá</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>červená</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zelená</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>modrá</translation>
+    </message>
+    <message>
+        <source>Calibration check</source>
+        <translation>Kontrola kalibrace</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Vyhovuje</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Nevyhovuje</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Uložit...</translation>
+    </message>
+    <message>
+        <source>Folder for the check report</source>
+        <translation>Složka pro protokol kontroly</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Protokol nelze zapsat: %1</translation>
+    </message>
+</context>
+<context>
     <name>CCalibrationReportDlg</name>
     <message>
         <source>Calibration report</source>
@@ -243,6 +310,14 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation type="vanished">Zadejte celé číslo od %1 do %2.</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Kontrola</translation>
+    </message>
+    <message>
+        <source>Scan the target again and measure how evenly the calibration came out</source>
+        <translation>Znovu naskenovat předlohu a změřit, jak rovnoměrně kalibrace dopadla</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
@@ -406,6 +481,38 @@
     <message>
         <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
         <translation>firmware se stahuje pouze přes https; settings.xml, oddíl Web, ServerBase je </translation>
+    </message>
+    <message>
+        <source>No check: the sheet is too short (at least 170 mm are needed)</source>
+        <translation>Bez kontroly: list je příliš krátký (je třeba nejméně 170 mm)</translation>
+    </message>
+    <message>
+        <source>No check: there is no sheet in the scanner</source>
+        <translation>Bez kontroly: ve skeneru není žádný list</translation>
+    </message>
+    <message>
+        <source>No check: the scanner aborted the scan</source>
+        <translation>Bez kontroly: skener skenování přerušil</translation>
+    </message>
+    <message>
+        <source>No check: stopped</source>
+        <translation>Bez kontroly: zastaveno</translation>
+    </message>
+    <message>
+        <source>No check: the scanner did not deliver the scan data</source>
+        <translation>Bez kontroly: skener nedodal data skenu</translation>
+    </message>
+    <message>
+        <source>Checking the calibration: grey scan</source>
+        <translation>Kontrola kalibrace: skenování v šedé</translation>
+    </message>
+    <message>
+        <source>Checking the calibration: colour scan</source>
+        <translation>Kontrola kalibrace: barevné skenování</translation>
+    </message>
+    <message>
+        <source>Check the calibration now (scan the target again and measure it)?</source>
+        <translation>Zkontrolovat kalibraci nyní (znovu naskenovat předlohu a změřit ji)?</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,73 @@
     </message>
 </context>
 <context>
+    <name>CCalibrationCheckDlg</name>
+    <message>
+        <source>Calibration check at 600 dpi</source>
+        <translation>Kalibrierprüfung bei 600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey level</source>
+        <translation>Graustufe</translation>
+    </message>
+    <message>
+        <source>Colour levels</source>
+        <translation>Farbwerte</translation>
+    </message>
+    <message>
+        <source>Defective columns: %1 (at most %2)</source>
+        <translation>Defekte Spalten: %1 (höchstens %2)</translation>
+    </message>
+    <message>
+        <source>Spread of the camera means: %1 levels (at most %2)</source>
+        <translation>Streuung der Kameramittelwerte: %1 Stufen (höchstens %2)</translation>
+    </message>
+    <message>
+        <source>Largest seam step: %1 levels (at most %2)</source>
+        <translation>Größter Nahtsprung: %1 Stufen (höchstens %2)</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>Calibration check</source>
+        <translation>Kalibrierprüfung</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Nicht bestanden</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Folder for the check report</source>
+        <translation>Ordner für den Prüfbericht</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Der Bericht konnte nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>CCalibrationReportDlg</name>
     <message>
         <source>Calibration report</source>
@@ -83,7 +150,7 @@
     </message>
     <message>
         <source>grey</source>
-        <translation>Grau</translation>
+        <translation>grau</translation>
     </message>
 </context>
 <context>
@@ -242,6 +309,14 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation type="vanished">Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Scan the target again and measure how evenly the calibration came out</source>
+        <translation>Vorlage erneut scannen und messen, wie gleichmäßig die Kalibrierung ausgefallen ist</translation>
     </message>
 </context>
 <context>
@@ -406,6 +481,38 @@
     <message>
         <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
         <translation>Firmware wird nur über https geladen; settings.xml, Abschnitt Web, ServerBase ist </translation>
+    </message>
+    <message>
+        <source>No check: the sheet is too short (at least 170 mm are needed)</source>
+        <translation>Keine Prüfung: Das Blatt ist zu kurz (mindestens 170 mm nötig)</translation>
+    </message>
+    <message>
+        <source>No check: there is no sheet in the scanner</source>
+        <translation>Keine Prüfung: Kein Blatt im Scanner</translation>
+    </message>
+    <message>
+        <source>No check: the scanner aborted the scan</source>
+        <translation>Keine Prüfung: Der Scanner hat den Scan abgebrochen</translation>
+    </message>
+    <message>
+        <source>No check: stopped</source>
+        <translation>Keine Prüfung: angehalten</translation>
+    </message>
+    <message>
+        <source>No check: the scanner did not deliver the scan data</source>
+        <translation>Keine Prüfung: Der Scanner hat die Scandaten nicht geliefert</translation>
+    </message>
+    <message>
+        <source>Checking the calibration: grey scan</source>
+        <translation>Kalibrierung wird geprüft: Graustufenscan</translation>
+    </message>
+    <message>
+        <source>Checking the calibration: colour scan</source>
+        <translation>Kalibrierung wird geprüft: Farbscan</translation>
+    </message>
+    <message>
+        <source>Check the calibration now (scan the target again and measure it)?</source>
+        <translation>Kalibrierung jetzt prüfen (Vorlage erneut scannen und messen)?</translation>
     </message>
 </context>
 <context>

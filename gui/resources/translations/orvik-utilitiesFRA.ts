@@ -40,6 +40,73 @@
     </message>
 </context>
 <context>
+    <name>CCalibrationCheckDlg</name>
+    <message>
+        <source>Calibration check at 600 dpi</source>
+        <translation>Contrôle de l&apos;étalonnage à 600 ppp</translation>
+    </message>
+    <message>
+        <source>Grey level</source>
+        <translation>Niveau de gris</translation>
+    </message>
+    <message>
+        <source>Colour levels</source>
+        <translation>Niveaux de couleur</translation>
+    </message>
+    <message>
+        <source>Defective columns: %1 (at most %2)</source>
+        <translation>Colonnes défectueuses : %1 (au plus %2)</translation>
+    </message>
+    <message>
+        <source>Spread of the camera means: %1 levels (at most %2)</source>
+        <translation>Écart des moyennes des caméras : %1 niveaux (au plus %2)</translation>
+    </message>
+    <message>
+        <source>Largest seam step: %1 levels (at most %2)</source>
+        <translation>Plus grand saut de jonction : %1 niveaux (au plus %2)</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>Calibration check</source>
+        <translation>Contrôle de l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Échoué</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Folder for the check report</source>
+        <translation>Dossier du rapport de contrôle</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Impossible d&apos;écrire le rapport : %1</translation>
+    </message>
+</context>
+<context>
     <name>CCalibrationReportDlg</name>
     <message>
         <source>Calibration report</source>
@@ -243,6 +310,14 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation type="vanished">Veuillez saisir un nombre entier compris entre %1 et %2.</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Contrôler</translation>
+    </message>
+    <message>
+        <source>Scan the target again and measure how evenly the calibration came out</source>
+        <translation>Numériser à nouveau la mire et mesurer l&apos;uniformité de l&apos;étalonnage</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
@@ -406,6 +481,38 @@
     <message>
         <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
         <translation>le micrologiciel n&apos;est téléchargé qu&apos;en https ; settings.xml, section Web, ServerBase vaut </translation>
+    </message>
+    <message>
+        <source>No check: the sheet is too short (at least 170 mm are needed)</source>
+        <translation>Pas de contrôle : la feuille est trop courte (170 mm au moins)</translation>
+    </message>
+    <message>
+        <source>No check: there is no sheet in the scanner</source>
+        <translation>Pas de contrôle : aucune feuille dans le scanner</translation>
+    </message>
+    <message>
+        <source>No check: the scanner aborted the scan</source>
+        <translation>Pas de contrôle : le scanner a interrompu la numérisation</translation>
+    </message>
+    <message>
+        <source>No check: stopped</source>
+        <translation>Pas de contrôle : arrêté</translation>
+    </message>
+    <message>
+        <source>No check: the scanner did not deliver the scan data</source>
+        <translation>Pas de contrôle : le scanner n&apos;a pas fourni les données</translation>
+    </message>
+    <message>
+        <source>Checking the calibration: grey scan</source>
+        <translation>Contrôle de l&apos;étalonnage : numérisation en gris</translation>
+    </message>
+    <message>
+        <source>Checking the calibration: colour scan</source>
+        <translation>Contrôle de l&apos;étalonnage : numérisation en couleur</translation>
+    </message>
+    <message>
+        <source>Check the calibration now (scan the target again and measure it)?</source>
+        <translation>Contrôler l&apos;étalonnage maintenant (numériser à nouveau la mire et la mesurer) ?</translation>
     </message>
 </context>
 <context>

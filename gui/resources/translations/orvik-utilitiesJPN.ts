@@ -40,6 +40,73 @@
     </message>
 </context>
 <context>
+    <name>CCalibrationCheckDlg</name>
+    <message>
+        <source>Calibration check at 600 dpi</source>
+        <translation>600 dpi でのキャリブレーション確認</translation>
+    </message>
+    <message>
+        <source>Grey level</source>
+        <translation>グレーレベル</translation>
+    </message>
+    <message>
+        <source>Colour levels</source>
+        <translation>カラーレベル</translation>
+    </message>
+    <message>
+        <source>Defective columns: %1 (at most %2)</source>
+        <translation>欠陥列: %1 (最大 %2)</translation>
+    </message>
+    <message>
+        <source>Spread of the camera means: %1 levels (at most %2)</source>
+        <translation>カメラ平均値のばらつき: %1 レベル (最大 %2)</translation>
+    </message>
+    <message>
+        <source>Largest seam step: %1 levels (at most %2)</source>
+        <translation>最大の継ぎ目の段差: %1 レベル (最大 %2)</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Calibration check</source>
+        <translation>キャリブレーション確認</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>不合格</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>保存...</translation>
+    </message>
+    <message>
+        <source>Folder for the check report</source>
+        <translation>確認レポートのフォルダー</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>レポートを書き込めませんでした: %1</translation>
+    </message>
+</context>
+<context>
     <name>CCalibrationReportDlg</name>
     <message>
         <source>Calibration report</source>
@@ -243,6 +310,14 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation type="vanished">%1 から %2 までの整数を入力してください。</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Scan the target again and measure how evenly the calibration came out</source>
+        <translation>ターゲットを再度スキャンし、キャリブレーションの均一さを測定します</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
@@ -406,6 +481,38 @@
     <message>
         <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
         <translation>ファームウェアは https でのみダウンロードされます。settings.xml、Web セクション、ServerBase の値: </translation>
+    </message>
+    <message>
+        <source>No check: the sheet is too short (at least 170 mm are needed)</source>
+        <translation>確認なし: 用紙が短すぎます (170 mm 以上必要です)</translation>
+    </message>
+    <message>
+        <source>No check: there is no sheet in the scanner</source>
+        <translation>確認なし: スキャナーに用紙がありません</translation>
+    </message>
+    <message>
+        <source>No check: the scanner aborted the scan</source>
+        <translation>確認なし: スキャナーがスキャンを中止しました</translation>
+    </message>
+    <message>
+        <source>No check: stopped</source>
+        <translation>確認なし: 停止しました</translation>
+    </message>
+    <message>
+        <source>No check: the scanner did not deliver the scan data</source>
+        <translation>確認なし: スキャナーがスキャンデータを送りませんでした</translation>
+    </message>
+    <message>
+        <source>Checking the calibration: grey scan</source>
+        <translation>キャリブレーション確認中: グレースキャン</translation>
+    </message>
+    <message>
+        <source>Checking the calibration: colour scan</source>
+        <translation>キャリブレーション確認中: カラースキャン</translation>
+    </message>
+    <message>
+        <source>Check the calibration now (scan the target again and measure it)?</source>
+        <translation>今すぐキャリブレーションを確認しますか (ターゲットを再度スキャンして測定します)?</translation>
     </message>
 </context>
 <context>

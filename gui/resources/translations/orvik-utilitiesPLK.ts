@@ -40,6 +40,73 @@
     </message>
 </context>
 <context>
+    <name>CCalibrationCheckDlg</name>
+    <message>
+        <source>Calibration check at 600 dpi</source>
+        <translation>Kontrola kalibracji przy 600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey level</source>
+        <translation>Poziom szarości</translation>
+    </message>
+    <message>
+        <source>Colour levels</source>
+        <translation>Poziomy kolorów</translation>
+    </message>
+    <message>
+        <source>Defective columns: %1 (at most %2)</source>
+        <translation>Wadliwe kolumny: %1 (najwyżej %2)</translation>
+    </message>
+    <message>
+        <source>Spread of the camera means: %1 levels (at most %2)</source>
+        <translation>Rozrzut średnich kamer: %1 poziomów (najwyżej %2)</translation>
+    </message>
+    <message>
+        <source>Largest seam step: %1 levels (at most %2)</source>
+        <translation>Największy skok na łączeniu: %1 poziomów (najwyżej %2)</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>szary</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwony</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>niebieski</translation>
+    </message>
+    <message>
+        <source>Calibration check</source>
+        <translation>Kontrola kalibracji</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Zaliczona</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Niezaliczona</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Zapisz...</translation>
+    </message>
+    <message>
+        <source>Folder for the check report</source>
+        <translation>Folder na raport z kontroli</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Nie można zapisać raportu: %1</translation>
+    </message>
+</context>
+<context>
     <name>CCalibrationReportDlg</name>
     <message>
         <source>Calibration report</source>
@@ -243,6 +310,14 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation type="vanished">Wprowadź liczbę całkowitą z zakresu od %1 do %2.</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Sprawdź</translation>
+    </message>
+    <message>
+        <source>Scan the target again and measure how evenly the calibration came out</source>
+        <translation>Zeskanuj ponownie wzorzec i zmierz, jak równomierna wyszła kalibracja</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
@@ -406,6 +481,38 @@
     <message>
         <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
         <translation>oprogramowanie sprzętowe jest pobierane tylko przez https; settings.xml, sekcja Web, ServerBase to </translation>
+    </message>
+    <message>
+        <source>No check: the sheet is too short (at least 170 mm are needed)</source>
+        <translation>Brak kontroli: arkusz jest za krótki (potrzeba co najmniej 170 mm)</translation>
+    </message>
+    <message>
+        <source>No check: there is no sheet in the scanner</source>
+        <translation>Brak kontroli: w skanerze nie ma arkusza</translation>
+    </message>
+    <message>
+        <source>No check: the scanner aborted the scan</source>
+        <translation>Brak kontroli: skaner przerwał skanowanie</translation>
+    </message>
+    <message>
+        <source>No check: stopped</source>
+        <translation>Brak kontroli: zatrzymano</translation>
+    </message>
+    <message>
+        <source>No check: the scanner did not deliver the scan data</source>
+        <translation>Brak kontroli: skaner nie dostarczył danych skanu</translation>
+    </message>
+    <message>
+        <source>Checking the calibration: grey scan</source>
+        <translation>Kontrola kalibracji: skanowanie w skali szarości</translation>
+    </message>
+    <message>
+        <source>Checking the calibration: colour scan</source>
+        <translation>Kontrola kalibracji: skanowanie w kolorze</translation>
+    </message>
+    <message>
+        <source>Check the calibration now (scan the target again and measure it)?</source>
+        <translation>Sprawdzić teraz kalibrację (ponownie zeskanować wzorzec i go zmierzyć)?</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,73 @@
     </message>
 </context>
 <context>
+    <name>CCalibrationCheckDlg</name>
+    <message>
+        <source>Calibration check at 600 dpi</source>
+        <translation>Verificação da calibração a 600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey level</source>
+        <translation>Nível de cinza</translation>
+    </message>
+    <message>
+        <source>Colour levels</source>
+        <translation>Níveis de cor</translation>
+    </message>
+    <message>
+        <source>Defective columns: %1 (at most %2)</source>
+        <translation>Colunas defeituosas: %1 (no máximo %2)</translation>
+    </message>
+    <message>
+        <source>Spread of the camera means: %1 levels (at most %2)</source>
+        <translation>Dispersão das médias das câmeras: %1 níveis (no máximo %2)</translation>
+    </message>
+    <message>
+        <source>Largest seam step: %1 levels (at most %2)</source>
+        <translation>Maior degrau na emenda: %1 níveis (no máximo %2)</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>cinza</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>Calibration check</source>
+        <translation>Verificação da calibração</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Aprovada</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Reprovada</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Salvar...</translation>
+    </message>
+    <message>
+        <source>Folder for the check report</source>
+        <translation>Pasta para o relatório da verificação</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Não foi possível gravar o relatório: %1</translation>
+    </message>
+</context>
+<context>
     <name>CCalibrationReportDlg</name>
     <message>
         <source>Calibration report</source>
@@ -243,6 +310,14 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation type="vanished">Digite um número inteiro entre %1 e %2.</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Scan the target again and measure how evenly the calibration came out</source>
+        <translation>Digitalizar o alvo novamente e medir quão uniforme ficou a calibração</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
@@ -406,6 +481,38 @@
     <message>
         <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
         <translation>o firmware só é baixado por https; settings.xml, seção Web, ServerBase é </translation>
+    </message>
+    <message>
+        <source>No check: the sheet is too short (at least 170 mm are needed)</source>
+        <translation>Sem verificação: a folha é curta demais (são necessários pelo menos 170 mm)</translation>
+    </message>
+    <message>
+        <source>No check: there is no sheet in the scanner</source>
+        <translation>Sem verificação: não há folha no scanner</translation>
+    </message>
+    <message>
+        <source>No check: the scanner aborted the scan</source>
+        <translation>Sem verificação: o scanner interrompeu a digitalização</translation>
+    </message>
+    <message>
+        <source>No check: stopped</source>
+        <translation>Sem verificação: interrompida</translation>
+    </message>
+    <message>
+        <source>No check: the scanner did not deliver the scan data</source>
+        <translation>Sem verificação: o scanner não entregou os dados</translation>
+    </message>
+    <message>
+        <source>Checking the calibration: grey scan</source>
+        <translation>Verificando a calibração: digitalização em cinza</translation>
+    </message>
+    <message>
+        <source>Checking the calibration: colour scan</source>
+        <translation>Verificando a calibração: digitalização em cores</translation>
+    </message>
+    <message>
+        <source>Check the calibration now (scan the target again and measure it)?</source>
+        <translation>Verificar a calibração agora (digitalizar o alvo novamente e medi-lo)?</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,73 @@
     </message>
 </context>
 <context>
+    <name>CCalibrationCheckDlg</name>
+    <message>
+        <source>Calibration check at 600 dpi</source>
+        <translation>Проверка калибровки при 600 dpi</translation>
+    </message>
+    <message>
+        <source>Grey level</source>
+        <translation>Уровень серого</translation>
+    </message>
+    <message>
+        <source>Colour levels</source>
+        <translation>Уровни цвета</translation>
+    </message>
+    <message>
+        <source>Defective columns: %1 (at most %2)</source>
+        <translation>Дефектные столбцы: %1 (не более %2)</translation>
+    </message>
+    <message>
+        <source>Spread of the camera means: %1 levels (at most %2)</source>
+        <translation>Разброс средних по камерам: %1 уровней (не более %2)</translation>
+    </message>
+    <message>
+        <source>Largest seam step: %1 levels (at most %2)</source>
+        <translation>Наибольший скачок на стыке: %1 уровней (не более %2)</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>серый</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>красный</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>зелёный</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>синий</translation>
+    </message>
+    <message>
+        <source>Calibration check</source>
+        <translation>Проверка калибровки</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Пройдена</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Не пройдена</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Folder for the check report</source>
+        <translation>Папка для отчёта о проверке</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Не удалось записать отчёт: %1</translation>
+    </message>
+</context>
+<context>
     <name>CCalibrationReportDlg</name>
     <message>
         <source>Calibration report</source>
@@ -243,6 +310,14 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation type="vanished">Введите целое число от %1 до %2.</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Scan the target again and measure how evenly the calibration came out</source>
+        <translation>Снова отсканировать мишень и измерить, насколько равномерной получилась калибровка</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
@@ -406,6 +481,38 @@
     <message>
         <source>firmware is downloaded over https only; settings.xml, section Web, ServerBase is </source>
         <translation>микропрограмма загружается только по https; settings.xml, раздел Web, ServerBase: </translation>
+    </message>
+    <message>
+        <source>No check: the sheet is too short (at least 170 mm are needed)</source>
+        <translation>Нет проверки: лист слишком короткий (нужно не менее 170 мм)</translation>
+    </message>
+    <message>
+        <source>No check: there is no sheet in the scanner</source>
+        <translation>Нет проверки: в сканере нет листа</translation>
+    </message>
+    <message>
+        <source>No check: the scanner aborted the scan</source>
+        <translation>Нет проверки: сканер прервал сканирование</translation>
+    </message>
+    <message>
+        <source>No check: stopped</source>
+        <translation>Нет проверки: остановлено</translation>
+    </message>
+    <message>
+        <source>No check: the scanner did not deliver the scan data</source>
+        <translation>Нет проверки: сканер не передал данные сканирования</translation>
+    </message>
+    <message>
+        <source>Checking the calibration: grey scan</source>
+        <translation>Проверка калибровки: сканирование в сером</translation>
+    </message>
+    <message>
+        <source>Checking the calibration: colour scan</source>
+        <translation>Проверка калибровки: цветное сканирование</translation>
+    </message>
+    <message>
+        <source>Check the calibration now (scan the target again and measure it)?</source>
+        <translation>Проверить калибровку сейчас (снова отсканировать мишень и измерить её)?</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // orvik-gui-screenshots FOLDER [NAME]: pictures of the dialog application's windows for the
 // README, taken on the virtual scanner, in the language of the locale (the program's built
-// translations). With NAME only the main window is taken, into FOLDER/NAME. Run under a display
+// translations). With NAME only the main window is taken, into FOLDER/NAME; with --check NAME
+// the window of a calibration check (the Check button). Run under a display
 // server (scripts/screenshots.sh uses Xvfb).
 
 #include <QAbstractButton>
@@ -110,8 +111,9 @@ class CalibrationPhotographer {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   orvik::gui::widgets::InstallProgramStyle();
-  if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: orvik-gui-screenshots FOLDER [NAME]\n");
+  const bool check = argc == 4 && QString::fromLocal8Bit(argv[2]) == "--check";
+  if (argc != 2 && argc != 3 && !check) {
+    std::fprintf(stderr, "usage: orvik-gui-screenshots FOLDER [NAME | --check NAME]\n");
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -128,16 +130,37 @@ int main(int argc, char* argv[]) {
   orvik::gui::app::MainWindowServices services =
       orvik::gui::app::ProgramWindowServices(ui, *settings_xml, *scanner_xml);
   bool report_ok = false;
+  bool check_ok = false;
   services.run_modal = [&](QDialog& dialog) {
     if (dialog.objectName() == "calibration_report") {
       dialog.resize(1000, 660);
       report_ok = Save(dialog, folder, "calibration-report.png");
+    }
+    if (check && dialog.objectName() == "calibration_check") {
+      dialog.resize(1000, 660);
+      check_ok = Save(dialog, folder, QString::fromLocal8Bit(argv[3]));
     }
     return 0;
   };
 
   orvik::gui::app::CPlenvo4utilityDlg window(services);
   if (!window.Initialise()) return 1;
+  if (check) {
+    // The Check button with the target prompt answered OK; the check's window is the picture.
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+      if (auto* prompt = qobject_cast<orvik::gui::widgets::CCalibrateDialog*>(
+              QApplication::activeModalWidget())) {
+        prompt->accept();
+      }
+    });
+    answer.start();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    window.OnCheck();
+    return check_ok ? 0 : 1;
+  }
   if (argc == 3) return Save(window, folder, QString::fromLocal8Bit(argv[2])) ? 0 : 1;
   bool ok = Save(window, folder, "main-window.png");
 

@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
 #include "core/link/scanner_blocks.h"
+#include "core/scan/calibration_check_run.h"
 #include "core/settings/xml_app_settings.h"
 #include "gui/app/application.h"
+#include "gui/app/calibration_check_dlg.h"
 #include "gui/app/main_window.h"
 #include "protocol/virtual_scanner.h"
 #include "tests/support/qt_controls.h"
@@ -118,7 +121,8 @@ TEST_F(MainWindowOnVirtualScanner, CalibrateRunsAHostCalibrationAndOffersItsRepo
   ASSERT_NE(calibrate, nullptr);
   ASSERT_TRUE(calibrate->isEnabled());
 
-  ui_.AnswerTargetPrompt(true).Answer(true);
+  // The check is offered after "Complete" (declined here), then the report (taken).
+  ui_.AnswerTargetPrompt(true).Answer(false).Answer(true);
   QTest::mouseClick(calibrate, Qt::LeftButton);
   EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Complete"});
   EXPECT_FALSE(window.UpdatePending());
@@ -136,6 +140,45 @@ TEST_F(MainWindowOnVirtualScanner, CalibrateRunsAHostCalibrationAndOffersItsRepo
   // Cancel on the prompt: nothing more is shown or asked.
   ui_.AnswerTargetPrompt(false);
   QTest::mouseClick(calibrate, Qt::LeftButton);
+  EXPECT_EQ(ui_.Messages().size(), 1u);
+}
+
+TEST_F(MainWindowOnVirtualScanner, CheckShowsTheVerdictBeforeAndAfterACalibration) {
+  // The calibration target is the sheet in the scanner.
+  ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, "time_scale=0,sheet=target");
+  MainWindowServices services = Services();
+  std::vector<std::string> shown;  // object name and verdict of each window shown
+  services.run_modal = [&](QDialog& dialog) {
+    auto* verdict = dialog.findChild<QLabel*>(CCalibrationCheckDlg::kVerdictName);
+    shown.push_back(dialog.objectName().toStdString() + " " +
+                    (verdict ? verdict->text().toStdString() : ""));
+    return 0;
+  };
+  CPlenvo4utilityDlg window(services);
+  ASSERT_TRUE(window.Initialise());
+  QPushButton* check = Control<QPushButton>(window, 1090);
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->text(), "Check");
+
+  ui_.AnswerTargetPrompt(true);
+  QTest::mouseClick(check, Qt::LeftButton);
+  EXPECT_EQ(shown, std::vector<std::string>{"calibration_check Fail"});
+  EXPECT_FALSE(ui_.WaitCursorShown());
+  ASSERT_FALSE(ui_.progress_reports().empty());
+  EXPECT_EQ(ui_.progress_reports().back().step, scan::kCheckColourStep);
+
+  // Calibrate, take the check it offers after "Complete", decline the report.
+  shown.clear();
+  ui_.AnswerTargetPrompt(true).Answer(true).AnswerTargetPrompt(true).Answer(false);
+  QTest::mouseClick(Control<QPushButton>(window, 1000), Qt::LeftButton);
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Complete"});
+  EXPECT_EQ(shown, std::vector<std::string>{"calibration_check Pass"});
+
+  // A cancelled prompt scans nothing and shows nothing.
+  shown.clear();
+  ui_.AnswerTargetPrompt(false);
+  QTest::mouseClick(check, Qt::LeftButton);
+  EXPECT_TRUE(shown.empty());
   EXPECT_EQ(ui_.Messages().size(), 1u);
 }
 

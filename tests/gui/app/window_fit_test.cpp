@@ -13,6 +13,7 @@
 
 #include "core/settings/xml_app_settings.h"
 #include "gui/app/about_dlg.h"
+#include "gui/app/calibration_check_dlg.h"
 #include "gui/app/calibration_report_dlg.h"
 #include "gui/app/main_window.h"
 #include "gui/pages/factory_password_dialog.h"
@@ -122,6 +123,8 @@ TEST_F(WindowFit, EveryWindowFitsTheScreen) {
   ExpectFits(prompt);
   app::CCalibrationReportDlg report{calibration::CalibrationReport{}};
   ExpectFits(report, QSize(960, 640));
+  app::CCalibrationCheckDlg check{calibration::CheckResult{}};
+  ExpectFits(check, QSize(960, 640));
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+#include "cli/check_calibration_command.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "cli/json_output.h"
+#include "core/calibration/check_report.h"
+#include "core/scan/calibration_check_run.h"
+
+namespace orvik::cli {
+namespace {
+
+constexpr std::string_view kReportOption = "--report";
+
+double Rounded(double value) { return std::isnan(value) ? value : std::round(value * 100) / 100; }
+
+nlohmann::json Number(double value) {
+  return std::isnan(value) ? nlohmann::json() : nlohmann::json(Rounded(value));
+}
+
+void PrintJsonResult(std::ostream& out, const calibration::CheckResult& result) {
+  nlohmann::json object;
+  object["verdict"] = result.pass() ? "pass" : "fail";
+  nlohmann::json means = nlohmann::json::object();
+  for (size_t c = 0; c < calibration::kCheckChannels; ++c) {
+    nlohmann::json cameras = nlohmann::json::array();
+    for (double mean : result.camera_means[c]) cameras.push_back(Number(mean));
+    means[std::string(calibration::CheckChannelName(c))] = cameras;
+  }
+  object["camera_means"] = means;
+  object["spread"] = Number(result.spread);
+  nlohmann::json steps = nlohmann::json::array();
+  for (double step : result.seam_steps) steps.push_back(Number(step));
+  object["seam_steps"] = steps;
+  nlohmann::json columns = nlohmann::json::array();
+  nlohmann::json columns_mm = nlohmann::json::array();
+  for (const auto& d : result.defective) {
+    columns.push_back(d.column);
+    columns_mm.push_back(Rounded(d.mm));
+  }
+  object["defective_columns"] = columns;
+  object["defective_columns_mm"] = columns_mm;
+  const calibration::CheckThresholds& t = result.thresholds;
+  object["thresholds"] = {{"spread", t.max_spread},
+                          {"seam_step", t.max_seam_step},
+                          {"defective_columns", t.max_defective_columns},
+                          {"defect_deviation", t.defect_deviation}};
+  PrintJson(out, object);
+}
+
+void PrintText(std::ostream& out, const calibration::CheckResult& result) {
+  const auto lines = calibration::CheckSummaryLines(result);
+  out << (result.pass() ? "Pass" : "Fail") << '\n';
+  out << "camera means (levels)    camera 0  camera 1  camera 2  camera 3  camera 4\n";
+  for (size_t c = 0; c < calibration::kCheckChannels; ++c) {
+    char row[160];
+    const auto& m = result.camera_means[c];
+    std::snprintf(row, sizeof row, "  %-22s%8.1f  %8.1f  %8.1f  %8.1f  %8.1f\n",
+                  std::string(calibration::CheckChannelName(c)).c_str(), m[0], m[1], m[2], m[3],
+                  m[4]);
+    out << row;
+  }
+  for (size_t i = 1; i < lines.size(); ++i) out << lines[i] << '\n';
+}
+
+}  // namespace
+
+const CommandDeclaration& CheckCalibrationCommand::Declaration() const {
+  static const CommandDeclaration kDeclaration{
+      .name = "check-calibration",
+      .summary = "scan the target again and measure how evenly the calibration came out",
+      .forms = {{.options = {{.name = kReportOption, .value = "DIR", .kind = ValueKind::kFolder}},
+                 .asks = true,
+                 .json = true}},
+      .description =
+          "Asks \"Insert Calibration target as shown\" as a y/N question (--yes answers it); the\n"
+          "calibration target or a plain white sheet of at least 170 mm will do. Then scans it\n"
+          "at 600 dpi across the whole sensor line, in grey and then in colour, with a progress\n"
+          "bar on a terminal, and measures 100 mm of the sheet after its first 60 mm: per\n"
+          "camera and channel the mean level, the spread of the camera means, the step at each\n"
+          "of the four camera seams (16 columns either side) and the defective columns (more\n"
+          "than 12 levels from the median of their 8 neighbours either side). Ends with \"Pass\"\n"
+          "or \"Fail\" and the figures: pass when the spread is at most 4 levels, every seam\n"
+          "step at most 3 and no column defective.\n"
+          "\n"
+          "--report DIR  writes into DIR (made when missing) calibration-check.csv (one row per\n"
+          "              column: its position, camera, grey, red, green and blue level, whether\n"
+          "              defective) and calibration-check.svg (the profile across the line with\n"
+          "              the camera boundaries and the defective columns marked).\n"
+          "\n"
+          "Exit status 0 for \"Pass\"; 1 for \"Fail\", and also for a cancelled prompt, a refused\n"
+          "scanner, a scan that failed (no verdict then: no JSON object, the reason on standard\n"
+          "error) or a report that could not be written; 2 for a wrong command line.\n"};
+  return kDeclaration;
+}
+
+// The report folder is made before the scans, so that a wrong path is known at once.
+int CheckCalibrationCommand::Prepare(CliContext& context, const ParsedCommand& command) {
+  const auto value = command.Value(kReportOption);
+  if (!value) return kExitOk;
+  const std::filesystem::path folder = *value;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error && !std::filesystem::is_directory(folder, error)) {
+    error = std::make_error_code(std::errc::not_a_directory);
+  }
+  if (!error && ::access(folder.c_str(), W_OK | X_OK) != 0) {
+    error = std::error_code(errno, std::generic_category());
+  }
+  if (!error) return kExitOk;
+  context.err << "orvik-cli: check-calibration: --report " << folder.string() << ": "
+              << error.message() << '\n';
+  return kExitFailure;
+}
+
+int CheckCalibrationCommand::Run(CliContext& context, const ParsedCommand& command,
+                                 const ScannerSession& session) {
+  const bool json = command.Has(kJsonOption);
+  const scan::CalibrationCheckRun run = scan::RunCalibrationCheck(*session.link, context.ui);
+  switch (run.outcome) {
+    case scan::CheckOutcome::kCancelled:
+      context.err << "orvik-cli: check-calibration: cancelled at the target prompt\n";
+      return kExitFailure;
+    case scan::CheckOutcome::kFault:
+      context.err << "orvik-cli: check-calibration: " << scan::CheckFaultText(run) << '\n';
+      return kExitFailure;
+    case scan::CheckOutcome::kMeasured:
+      break;
+  }
+  std::ostream& lines = json ? context.display : context.out;
+  if (json) {
+    PrintJsonResult(context.out, run.result);
+  } else {
+    PrintText(context.out, run.result);
+  }
+  bool report_ok = true;
+  if (const auto folder = command.Value(kReportOption)) {
+    std::string error;
+    report_ok = calibration::WriteCheckReport(run.result, *folder, &error);
+    if (report_ok) {
+      lines << "Check report in " << *folder << '\n';
+    } else {
+      context.err << "orvik-cli: check-calibration: report: " << error << '\n';
+    }
+  }
+  return run.result.pass() && report_ok ? kExitOk : kExitFailure;
+}
+
+}  // namespace orvik::cli

@@ -1,0 +1,29 @@
+#pragma once
+// CCalibrationCheckDlg: the result of a calibration check (core/scan/calibration_check_run.h):
+// the verdict in large letters, the figures it stands on, and the column profile's plot with the
+// camera boundaries and the defective columns marked; "Save..." writes the same report files as
+// orvik-cli check-calibration --report into a chosen folder.
+
+#include <QDialog>
+
+#include "core/calibration/calibration_check.h"
+
+namespace orvik::gui::app {
+
+class CCalibrationCheckDlg : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `result` is copied.
+  explicit CCalibrationCheckDlg(calibration::CheckResult result, QWidget* parent = nullptr);
+
+  // The verdict label's object name ("Pass" or "Fail" in the language in use).
+  static constexpr char kVerdictName[] = "verdict";
+
+ private:
+  void OnSave();
+
+  calibration::CheckResult result_;
+};
+
+}  // namespace orvik::gui::app
