@@ -141,8 +141,9 @@ def main():
         if report:
             check_args += ['--report', os.path.join(report, 'check')]
         try:
+            # The target is still in the scanner from the calibration: the prompt is answered.
             # Exit status 0 pass, 1 fail; both print the verdict.
-            rc, verdict = cli.run_json(check_args, ok=(0, 1))
+            rc, verdict = cli.run_json(check_args, yes=True, ok=(0, 1))
         except CliFailure as failure:
             cli.fail(failure, **result)
         result['check'] = verdict
