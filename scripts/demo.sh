@@ -60,15 +60,18 @@ fi
 out=$PWD/build/demo-run
 rm -rf "$out"
 mkdir -p "$out"
-simulate=(--simulate="model=40,firmware=1.03,time_scale=0.02,dead_pixels=400,hot_pixels=200,state=$out/scanner")
+profile="model=40,firmware=1.03,time_scale=0.02,dead_pixels=400,hot_pixels=200,state=$out/scanner"
+simulate=(--simulate="$profile")
 export XDG_STATE_HOME="$out/state"
 step() { printf '\n== %s\n' "$1"; }
 
-# The spread of the five cameras' mean levels over the calibration target, in grey levels (the
-# check exits 1 when it fails, as it does before the calibration: its figure is wanted anyway).
+# The spread of the five cameras' mean levels over the calibration target (a white sheet), in
+# grey levels: the calibration check's figure (it exits 1 when the check fails, as it does before
+# the calibration: the figure is wanted anyway).
 spread() {
   local json
-  json=$("$cli" "${simulate[@]}" --yes check-calibration --json 2>/dev/null) || true
+  json=$("$cli" --simulate="$profile,sheet=target" --yes check-calibration --json 2>/dev/null) ||
+    true
   sed -n 's/.*"spread": *\([0-9.]*\).*/\1/p' <<<"$json" | head -n 1
 }
 
