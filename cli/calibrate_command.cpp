@@ -1,11 +1,9 @@
 #include "cli/calibrate_command.h"
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <system_error>
 
 #include "cli/json_output.h"
+#include "cli/report_folder.h"
 #include "core/calibration/calibration_report.h"
 #include "core/calibration/calibration_sequence.h"
 #include "core/settings/program_settings.h"
@@ -107,24 +105,8 @@ const CommandDeclaration& CalibrateCommand::Declaration() const {
   return kDeclaration;
 }
 
-// Makes the report folder before the run, so that a wrong path is known before minutes of
-// calibration rather than after.
 int CalibrateCommand::Prepare(CliContext& context, const ParsedCommand& command) {
-  const auto value = command.Value(kReportOption);
-  if (!value) return kExitOk;
-  const std::filesystem::path folder = *value;
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!error && !std::filesystem::is_directory(folder, error)) {
-    error = std::make_error_code(std::errc::not_a_directory);
-  }
-  if (!error && ::access(folder.c_str(), W_OK | X_OK) != 0) {
-    error = std::error_code(errno, std::generic_category());
-  }
-  if (!error) return kExitOk;
-  context.err << "orvik-cli: calibrate: --report " << folder.string() << ": " << error.message()
-              << '\n';
-  return kExitFailure;
+  return PrepareReportFolder(context, "calibrate", command.Value(kReportOption));
 }
 
 int CalibrateCommand::Run(CliContext& context, const ParsedCommand& command,

@@ -1,13 +1,10 @@
 #include "cli/check_calibration_command.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "cli/json_output.h"
+#include "cli/report_folder.h"
 #include "core/calibration/check_report.h"
 #include "core/scan/calibration_check_run.h"
 
@@ -98,23 +95,8 @@ const CommandDeclaration& CheckCalibrationCommand::Declaration() const {
   return kDeclaration;
 }
 
-// The report folder is made before the scans, so that a wrong path is known at once.
 int CheckCalibrationCommand::Prepare(CliContext& context, const ParsedCommand& command) {
-  const auto value = command.Value(kReportOption);
-  if (!value) return kExitOk;
-  const std::filesystem::path folder = *value;
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!error && !std::filesystem::is_directory(folder, error)) {
-    error = std::make_error_code(std::errc::not_a_directory);
-  }
-  if (!error && ::access(folder.c_str(), W_OK | X_OK) != 0) {
-    error = std::error_code(errno, std::generic_category());
-  }
-  if (!error) return kExitOk;
-  context.err << "orvik-cli: check-calibration: --report " << folder.string() << ": "
-              << error.message() << '\n';
-  return kExitFailure;
+  return PrepareReportFolder(context, "check-calibration", command.Value(kReportOption));
 }
 
 int CheckCalibrationCommand::Run(CliContext& context, const ParsedCommand& command,

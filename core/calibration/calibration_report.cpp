@@ -107,15 +107,16 @@ std::string Number(double value) {
   return text;
 }
 
-bool WriteText(const std::filesystem::path& path, const std::string& text, std::string* error) {
+}  // namespace
+
+bool WriteReportFile(const std::filesystem::path& path, const std::string& text,
+                     std::string* error) {
   const int failed = files::ReplaceFileAtomically(
       path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
   if (failed == 0) return true;
   if (error) *error = path.string() + ": " + std::strerror(failed);
   return false;
 }
-
-}  // namespace
 
 ReportTable MakeReportTable(const PixelCorrectionTable& table) {
   ReportTable report;
@@ -294,12 +295,13 @@ bool CalibrationReport::Write(const std::filesystem::path& folder, std::string* 
   std::string summary;
   for (const ReportTable& table : tables_) {
     const std::string stem = FileStem(table.resolution);
-    if (!WriteText(folder / (stem + ".csv"), ReportCsv(table), error)) return false;
-    if (!WriteText(folder / (stem + ".svg"), PlotSvg(MakeReportPlot(table)), error)) return false;
+    if (!WriteReportFile(folder / (stem + ".csv"), ReportCsv(table), error)) return false;
+    if (!WriteReportFile(folder / (stem + ".svg"), PlotSvg(MakeReportPlot(table)), error))
+      return false;
     summary += std::to_string(table.resolution) + " dpi\n";
     for (const std::string& line : CameraSummaryLines(table)) summary += "  " + line + "\n";
   }
-  return WriteText(folder / "summary.txt", summary, error);
+  return WriteReportFile(folder / "summary.txt", summary, error);
 }
 
 }  // namespace orvik::calibration

@@ -81,6 +81,11 @@ std::string PlotSvg(const ReportPlot& plot, int width = 1200, int height = 720);
 // The CSV text described above.
 std::string ReportCsv(const ReportTable& table);
 
+// Writes `text` to `path` as a report file, replaced whole. False with `error` set (the file and
+// the reason) when it cannot be written.
+bool WriteReportFile(const std::filesystem::path& path, const std::string& text,
+                     std::string* error);
+
 // "camera 0: 5128 pixels, 0 with gain 4095, 3 clipped" lines, one per camera.
 std::vector<std::string> CameraSummaryLines(const ReportTable& table);
 

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <span>
 
 #include "core/operator/translatable.h"
-#include "platform/files/atomic_replace.h"
 
 namespace orvik::calibration {
 namespace {
@@ -57,14 +54,6 @@ void FitRange(PlotPanel& panel, const CheckResult& result, std::initializer_list
   }
   panel.y_min = std::max(0.0, std::floor((lo - 20) / 10) * 10);
   panel.y_max = std::ceil((hi + 5) / 10) * 10;
-}
-
-bool WriteText(const std::filesystem::path& path, const std::string& text, std::string* error) {
-  const int failed = files::ReplaceFileAtomically(
-      path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-  if (failed == 0) return true;
-  if (error) *error = path.string() + ": " + std::strerror(failed);
-  return false;
 }
 
 }  // namespace
@@ -142,8 +131,8 @@ bool WriteCheckReport(const CheckResult& result, const std::filesystem::path& fo
     if (error) *error = folder.string() + ": " + made.message();
     return false;
   }
-  return WriteText(folder / kCheckCsvName, CheckCsv(result), error) &&
-         WriteText(folder / kCheckSvgName, PlotSvg(MakeCheckPlot(result)), error);
+  return WriteReportFile(folder / kCheckCsvName, CheckCsv(result), error) &&
+         WriteReportFile(folder / kCheckSvgName, PlotSvg(MakeCheckPlot(result)), error);
 }
 
 }  // namespace orvik::calibration
