@@ -14,6 +14,11 @@ jobs=$(nproc 2>/dev/null || echo 2)
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
+# The tests expect the programs' own English unless a test chooses a language itself: a
+# technician's German or Japanese locale must not turn their expected texts into translations.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+
 # Each stage's time, printed as it ends and summed up at the end.
 stage_times=()
 stage_start=$SECONDS
