@@ -32,18 +32,10 @@ options:
     description: Check the calibration afterwards (C(orvik-cli check-calibration)).
     type: bool
     default: false
-  cli:
-    description: Path of C(orvik-cli); by default the one found in C(PATH).
-    type: path
-  simulate:
-    description:
-      - Talk to the virtual scanner with this profile instead of a real scanner; an empty text
-        is the virtual scanner with its defaults.
-    type: str
 notes:
   - Does not support check mode (a calibration cannot be predicted); the task is skipped there.
-requirements:
-  - orvik-cli (package orvik-utilities) on the host
+extends_documentation_fragment:
+  - orvik.scanner.cli
 '''
 
 EXAMPLES = r'''

@@ -36,19 +36,11 @@ options:
     description: Install the firmware the maker's web server publishes, when it is newer.
     type: bool
     default: false
-  cli:
-    description: Path of C(orvik-cli); by default the one found in C(PATH).
-    type: path
-  simulate:
-    description:
-      - Talk to the virtual scanner with this profile instead of a real scanner; an empty text
-        is the virtual scanner with its defaults.
-    type: str
 notes:
   - Supports check mode, which reports whether the firmware would be installed.
   - Run it with C(serial) in the play, so a faulty firmware stops the roll-out early.
-requirements:
-  - orvik-cli (package orvik-utilities) on the host
+extends_documentation_fragment:
+  - orvik.scanner.cli
 '''
 
 EXAMPLES = r'''

@@ -31,19 +31,10 @@ options:
     description: Run the diagnostics range check of the settings block.
     type: bool
     default: true
-  cli:
-    description: Path of C(orvik-cli); by default the one found in C(PATH).
-    type: path
-  simulate:
-    description:
-      - Talk to the virtual scanner with this profile instead of a real scanner, for example
-        C(model=52,firmware=1.07) or C(time_scale=0,state=/var/lib/scanner); an empty text is
-        the virtual scanner with its defaults.
-    type: str
 notes:
   - Supports check mode; it changes nothing in either mode.
-requirements:
-  - orvik-cli (package orvik-utilities) on the host
+extends_documentation_fragment:
+  - orvik.scanner.cli
 '''
 
 EXAMPLES = r'''

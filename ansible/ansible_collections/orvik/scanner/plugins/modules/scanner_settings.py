@@ -75,19 +75,11 @@ options:
       - Handed to C(orvik-cli) on its standard input (C(--password-stdin)), never on a command
         line; keep it in Ansible Vault.
     type: str
-  cli:
-    description: Path of C(orvik-cli); by default the one found in C(PATH).
-    type: path
-  simulate:
-    description:
-      - Talk to the virtual scanner with this profile instead of a real scanner; an empty text
-        is the virtual scanner with its defaults.
-    type: str
 notes:
   - Supports check mode (writes nothing, reports what would change) and diff mode (the managed
     values before and after).
-requirements:
-  - orvik-cli (package orvik-utilities) on the host
+extends_documentation_fragment:
+  - orvik.scanner.cli
 '''
 
 EXAMPLES = r'''
