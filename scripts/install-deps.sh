@@ -13,6 +13,7 @@ packages=(
   lld
   libclang-rt-14-dev
   libfuzzer-14-dev
+  llvm
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
@@ -27,6 +28,7 @@ packages=(
   qt6-qpa-plugins
   qt6-tools-dev
   qt6-l10n-tools
+  qt6-translations-l10n
   fonts-dejavu-core
   fonts-wqy-microhei
   xvfb
@@ -38,6 +40,7 @@ packages=(
   gcab
   cabextract
   openssl
+  libssl-dev
   python3
   cmark
   librsvg2-bin
