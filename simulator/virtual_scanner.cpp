@@ -95,6 +95,8 @@ const Page* VirtualScanner::PaperPage() {
 }
 
 void VirtualScanner::SetPlugged(bool plugged) {
+  // Unplugged, the scanner loses its power: a running scan stops there.
+  if (!plugged) scan_.Stop();
   if (plugged && !plugged_) TakeInstalledFirmware();
   plugged_ = plugged;
 }
