@@ -514,6 +514,22 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>现在检查校准吗（再次扫描校准靶并进行测量）？</translation>
     </message>
+    <message>
+        <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
+        <translation>从扫描仪读取的设置块已损坏（其校验和错误）：请先运行带自动校正的诊断</translation>
+    </message>
+    <message>
+        <source>Failed - the block read back from the scanner is not the block sent</source>
+        <translation>失败 - 从扫描仪读回的数据块不是发送的数据块</translation>
+    </message>
+    <message>
+        <source>Settings block damaged (checksum wrong): values shown as read - run Diagnostics with autocorrection</source>
+        <translation>设置块已损坏（校验和错误）：显示的是读取到的值 - 请运行带自动校正的诊断</translation>
+    </message>
+    <message>
+        <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
+        <translation>校准块已损坏（校验和错误）：请校准扫描仪以修复它</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -514,6 +514,22 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Zkontrolovat kalibraci nyní (znovu naskenovat předlohu a změřit ji)?</translation>
     </message>
+    <message>
+        <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
+        <translation>Blok nastavení načtený ze skeneru je poškozený (jeho kontrolní součet je chybný): nejprve spusťte diagnostiku s automatickou opravou</translation>
+    </message>
+    <message>
+        <source>Failed - the block read back from the scanner is not the block sent</source>
+        <translation>Selhalo - blok načtený zpět ze skeneru není odeslaný blok</translation>
+    </message>
+    <message>
+        <source>Settings block damaged (checksum wrong): values shown as read - run Diagnostics with autocorrection</source>
+        <translation>Blok nastavení poškozený (chybný kontrolní součet): hodnoty zobrazeny tak, jak byly načteny - spusťte diagnostiku s automatickou opravou</translation>
+    </message>
+    <message>
+        <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
+        <translation>Kalibrační blok poškozený (chybný kontrolní součet): opravte ho kalibrací skeneru</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -514,6 +514,22 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Kalibrierung jetzt prüfen (Vorlage erneut scannen und messen)?</translation>
     </message>
+    <message>
+        <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
+        <translation>Der vom Scanner gelesene Einstellungsblock ist beschädigt (seine Prüfsumme ist falsch): führen Sie zuerst die Diagnose mit automatischer Korrektur aus</translation>
+    </message>
+    <message>
+        <source>Failed - the block read back from the scanner is not the block sent</source>
+        <translation>Fehlgeschlagen - der vom Scanner zurückgelesene Block ist nicht der gesendete Block</translation>
+    </message>
+    <message>
+        <source>Settings block damaged (checksum wrong): values shown as read - run Diagnostics with autocorrection</source>
+        <translation>Einstellungsblock beschädigt (Prüfsumme falsch): Werte wie gelesen angezeigt - führen Sie die Diagnose mit automatischer Korrektur aus</translation>
+    </message>
+    <message>
+        <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
+        <translation>Kalibrierblock beschädigt (Prüfsumme falsch): kalibrieren Sie den Scanner, um ihn zu reparieren</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

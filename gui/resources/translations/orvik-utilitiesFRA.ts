@@ -514,6 +514,22 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Contrôler l&apos;étalonnage maintenant (numériser à nouveau la mire et la mesurer) ?</translation>
     </message>
+    <message>
+        <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
+        <translation>Le bloc de paramètres lu depuis le scanner est endommagé (sa somme de contrôle est fausse) : lancez d&apos;abord le diagnostic avec correction automatique</translation>
+    </message>
+    <message>
+        <source>Failed - the block read back from the scanner is not the block sent</source>
+        <translation>Échec - le bloc relu depuis le scanner n&apos;est pas le bloc envoyé</translation>
+    </message>
+    <message>
+        <source>Settings block damaged (checksum wrong): values shown as read - run Diagnostics with autocorrection</source>
+        <translation>Bloc de paramètres endommagé (somme de contrôle fausse) : valeurs affichées telles que lues - lancez le diagnostic avec correction automatique</translation>
+    </message>
+    <message>
+        <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
+        <translation>Bloc de calibrage endommagé (somme de contrôle fausse) : calibrez le scanner pour le réparer</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

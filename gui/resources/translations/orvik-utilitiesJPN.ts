@@ -514,6 +514,22 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>今すぐキャリブレーションを確認しますか (ターゲットを再度スキャンして測定します)?</translation>
     </message>
+    <message>
+        <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
+        <translation>スキャナーから読み取った設定ブロックが破損しています (チェックサムが正しくありません): 先に自動補正付きの診断を実行してください</translation>
+    </message>
+    <message>
+        <source>Failed - the block read back from the scanner is not the block sent</source>
+        <translation>失敗 - スキャナーから読み戻したブロックが送信したブロックと一致しません</translation>
+    </message>
+    <message>
+        <source>Settings block damaged (checksum wrong): values shown as read - run Diagnostics with autocorrection</source>
+        <translation>設定ブロックが破損しています (チェックサムが正しくありません): 読み取ったままの値を表示しています - 自動補正付きの診断を実行してください</translation>
+    </message>
+    <message>
+        <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
+        <translation>キャリブレーション ブロックが破損しています (チェックサムが正しくありません): スキャナーをキャリブレーションして修復してください</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -514,6 +514,22 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Sprawdzić teraz kalibrację (ponownie zeskanować wzorzec i go zmierzyć)?</translation>
     </message>
+    <message>
+        <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
+        <translation>Blok ustawień odczytany ze skanera jest uszkodzony (jego suma kontrolna jest błędna): najpierw uruchom diagnostykę z automatyczną korektą</translation>
+    </message>
+    <message>
+        <source>Failed - the block read back from the scanner is not the block sent</source>
+        <translation>Niepowodzenie - blok odczytany ponownie ze skanera nie jest blokiem wysłanym</translation>
+    </message>
+    <message>
+        <source>Settings block damaged (checksum wrong): values shown as read - run Diagnostics with autocorrection</source>
+        <translation>Blok ustawień uszkodzony (błędna suma kontrolna): wartości pokazane tak, jak je odczytano - uruchom diagnostykę z automatyczną korektą</translation>
+    </message>
+    <message>
+        <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
+        <translation>Blok kalibracji uszkodzony (błędna suma kontrolna): skalibruj skaner, aby go naprawić</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -514,6 +514,22 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Verificar a calibração agora (digitalizar o alvo novamente e medi-lo)?</translation>
     </message>
+    <message>
+        <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
+        <translation>O bloco de configurações lido do scanner está danificado (sua soma de verificação está errada): execute primeiro o diagnóstico com correção automática</translation>
+    </message>
+    <message>
+        <source>Failed - the block read back from the scanner is not the block sent</source>
+        <translation>Falhou - o bloco lido de volta do scanner não é o bloco enviado</translation>
+    </message>
+    <message>
+        <source>Settings block damaged (checksum wrong): values shown as read - run Diagnostics with autocorrection</source>
+        <translation>Bloco de configurações danificado (soma de verificação errada): valores mostrados como lidos - execute o diagnóstico com correção automática</translation>
+    </message>
+    <message>
+        <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
+        <translation>Bloco de calibração danificado (soma de verificação errada): calibre o scanner para repará-lo</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

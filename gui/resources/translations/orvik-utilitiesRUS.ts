@@ -514,6 +514,22 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Проверить калибровку сейчас (снова отсканировать мишень и измерить её)?</translation>
     </message>
+    <message>
+        <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
+        <translation>Блок настроек, прочитанный со сканера, повреждён (его контрольная сумма неверна): сначала выполните диагностику с автоматической коррекцией</translation>
+    </message>
+    <message>
+        <source>Failed - the block read back from the scanner is not the block sent</source>
+        <translation>Ошибка - блок, прочитанный обратно со сканера, не совпадает с отправленным</translation>
+    </message>
+    <message>
+        <source>Settings block damaged (checksum wrong): values shown as read - run Diagnostics with autocorrection</source>
+        <translation>Блок настроек повреждён (неверная контрольная сумма): значения показаны как прочитаны - выполните диагностику с автоматической коррекцией</translation>
+    </message>
+    <message>
+        <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
+        <translation>Блок калибровки повреждён (неверная контрольная сумма): выполните калибровку сканера, чтобы восстановить его</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>
