@@ -25,7 +25,8 @@ inline constexpr char kCheckSvgName[] = "calibration-check.svg";
 
 std::string CheckCsv(const CheckResult& result);
 
-// Lines such as "spread of the camera means 0.3 levels (at most 4)"; the first is the verdict.
+// Lines such as "spread of the camera means 0.3 levels (at most 4)"; the first is the verdict,
+// the last the defective columns.
 std::vector<std::string> CheckSummaryLines(const CheckResult& result);
 
 ReportPlot MakeCheckPlot(const CheckResult& result, int buckets = 800);

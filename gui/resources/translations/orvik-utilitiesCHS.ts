@@ -105,6 +105,18 @@
         <source>The report could not be written: %1</source>
         <translation>无法写入报告：%1</translation>
     </message>
+    <message>
+        <source>camera %1 (%2)</source>
+        <translation>相机 %1（%2）</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): none</source>
+        <translation>过亮的相机（在 255 处截断）：无</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): %1</source>
+        <translation>过亮的相机（在 255 处截断）：%1</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationReportDlg</name>
@@ -513,6 +525,10 @@
     <message>
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>现在检查校准吗（再次扫描校准靶并进行测量）？</translation>
+    </message>
+    <message>
+        <source>No check: the sheet is not the calibration target</source>
+        <translation>未检查：纸张不是校准靶</translation>
     </message>
     <message>
         <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>

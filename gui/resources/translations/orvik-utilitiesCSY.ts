@@ -105,6 +105,18 @@
         <source>The report could not be written: %1</source>
         <translation>Protokol nelze zapsat: %1</translation>
     </message>
+    <message>
+        <source>camera %1 (%2)</source>
+        <translation>kamera %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): none</source>
+        <translation>Příliš světlé kamery (oříznuté na 255): žádné</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): %1</source>
+        <translation>Příliš světlé kamery (oříznuté na 255): %1</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationReportDlg</name>
@@ -513,6 +525,10 @@
     <message>
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Zkontrolovat kalibraci nyní (znovu naskenovat předlohu a změřit ji)?</translation>
+    </message>
+    <message>
+        <source>No check: the sheet is not the calibration target</source>
+        <translation>Bez kontroly: list není kalibrační předloha</translation>
     </message>
     <message>
         <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>

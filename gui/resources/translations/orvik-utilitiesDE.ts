@@ -105,6 +105,18 @@
         <source>The report could not be written: %1</source>
         <translation>Der Bericht konnte nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>camera %1 (%2)</source>
+        <translation>Kamera %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): none</source>
+        <translation>Zu helle Kameras (bei 255 abgeschnitten): keine</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): %1</source>
+        <translation>Zu helle Kameras (bei 255 abgeschnitten): %1</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationReportDlg</name>
@@ -513,6 +525,10 @@
     <message>
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Kalibrierung jetzt prüfen (Vorlage erneut scannen und messen)?</translation>
+    </message>
+    <message>
+        <source>No check: the sheet is not the calibration target</source>
+        <translation>Keine Prüfung: Das Blatt ist nicht die Kalibriervorlage</translation>
     </message>
     <message>
         <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>

@@ -105,6 +105,18 @@
         <source>The report could not be written: %1</source>
         <translation>Impossible d&apos;écrire le rapport : %1</translation>
     </message>
+    <message>
+        <source>camera %1 (%2)</source>
+        <translation>caméra %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): none</source>
+        <translation>Caméras trop claires (écrêtées à 255) : aucune</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): %1</source>
+        <translation>Caméras trop claires (écrêtées à 255) : %1</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationReportDlg</name>
@@ -513,6 +525,10 @@
     <message>
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Contrôler l&apos;étalonnage maintenant (numériser à nouveau la mire et la mesurer) ?</translation>
+    </message>
+    <message>
+        <source>No check: the sheet is not the calibration target</source>
+        <translation>Pas de contrôle : la feuille n&apos;est pas la mire de calibrage</translation>
     </message>
     <message>
         <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>

@@ -105,6 +105,18 @@
         <source>The report could not be written: %1</source>
         <translation>レポートを書き込めませんでした: %1</translation>
     </message>
+    <message>
+        <source>camera %1 (%2)</source>
+        <translation>カメラ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): none</source>
+        <translation>明るすぎるカメラ (255 で飽和): なし</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): %1</source>
+        <translation>明るすぎるカメラ (255 で飽和): %1</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationReportDlg</name>
@@ -513,6 +525,10 @@
     <message>
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>今すぐキャリブレーションを確認しますか (ターゲットを再度スキャンして測定します)?</translation>
+    </message>
+    <message>
+        <source>No check: the sheet is not the calibration target</source>
+        <translation>確認なし: 用紙がキャリブレーション ターゲットではありません</translation>
     </message>
     <message>
         <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>

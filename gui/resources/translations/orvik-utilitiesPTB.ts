@@ -105,6 +105,18 @@
         <source>The report could not be written: %1</source>
         <translation>Não foi possível gravar o relatório: %1</translation>
     </message>
+    <message>
+        <source>camera %1 (%2)</source>
+        <translation>câmera %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): none</source>
+        <translation>Câmeras claras demais (cortadas em 255): nenhuma</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): %1</source>
+        <translation>Câmeras claras demais (cortadas em 255): %1</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationReportDlg</name>
@@ -513,6 +525,10 @@
     <message>
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Verificar a calibração agora (digitalizar o alvo novamente e medi-lo)?</translation>
+    </message>
+    <message>
+        <source>No check: the sheet is not the calibration target</source>
+        <translation>Sem verificação: a folha não é o alvo de calibração</translation>
     </message>
     <message>
         <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>

@@ -105,6 +105,18 @@
         <source>The report could not be written: %1</source>
         <translation>Не удалось записать отчёт: %1</translation>
     </message>
+    <message>
+        <source>camera %1 (%2)</source>
+        <translation>камера %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): none</source>
+        <translation>Слишком светлые камеры (обрезаны на 255): нет</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): %1</source>
+        <translation>Слишком светлые камеры (обрезаны на 255): %1</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationReportDlg</name>
@@ -513,6 +525,10 @@
     <message>
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Проверить калибровку сейчас (снова отсканировать мишень и измерить её)?</translation>
+    </message>
+    <message>
+        <source>No check: the sheet is not the calibration target</source>
+        <translation>Нет проверки: лист не является калибровочной мишенью</translation>
     </message>
     <message>
         <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
