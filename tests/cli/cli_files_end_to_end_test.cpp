@@ -264,6 +264,8 @@ TEST_F(CliFilesEndToEnd, SignalsMidCalibration) {
   const Case cases[] = {
       {SIGINT, 130, "orvik-cli: stopped by SIGINT\n"},
       {SIGTERM, 143, "orvik-cli: stopped by SIGTERM\n"},
+      {SIGHUP, 129, "orvik-cli: stopped by SIGHUP\n"},
+      {SIGQUIT, 131, "orvik-cli: stopped by SIGQUIT\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -397,14 +399,19 @@ TEST_F(CliFilesEndToEnd, StopSignalsWaitUntilBothFirmwareImagesAreWritten) {
   struct Case {
     int signal;
     int exit_status;
+    int delay_ms;  // after the wait for the first image began: 2500 falls in the second wait
   };
-  for (const Case c : {Case{SIGINT, 130}, Case{SIGTERM, 143}}) {
-    SCOPED_TRACE(c.signal);
-    const fs::path state = home_ / ("scanner" + std::to_string(c.signal));
+  const Case cases[] = {{SIGINT, 130, 0},  {SIGTERM, 143, 0},   {SIGHUP, 129, 0},
+                        {SIGQUIT, 131, 0}, {SIGHUP, 129, 2500}, {SIGQUIT, 131, 2500}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.signal) + " after " + std::to_string(c.delay_ms) + " ms");
+    const fs::path state =
+        home_ / ("scanner" + std::to_string(c.signal) + "-" + std::to_string(c.delay_ms));
     RunningCli run(install(state), err_file());
     ASSERT_TRUE(run.started());
     // The progress of the wait after the first image.
     ASSERT_TRUE(run.ReadUntil("Do not power off (")) << run.out();
+    ::usleep(static_cast<useconds_t>(c.delay_ms) * 1000);
     run.Signal(c.signal);
     run.Signal(c.signal);
     run.ReadToEnd();
@@ -417,6 +424,40 @@ TEST_F(CliFilesEndToEnd, StopSignalsWaitUntilBothFirmwareImagesAreWritten) {
     EXPECT_TRUE(testing::ReadFileText(state / "block-1.bin") == image1) << "image 1";
     EXPECT_TRUE(testing::ReadFileText(state / "block-2.bin") == image2) << "image 2";
   }
+}
+
+// A dropped session: SIGHUP mid-installation with standard error gone with the terminal. The
+// pair is written whole, and the notice and the stop go to the activity log instead.
+TEST_F(CliFilesEndToEnd, AHangUpWithNoTerminalLeftIsToldInTheActivityLog) {
+  if (!testing::HaveGcab()) GTEST_SKIP() << "gcab is not installed";
+  auto second = testing::PatternBytes(20000, 6);
+  const std::string tag = "ORVIK-VIRTUAL-FW 1.07\n";
+  std::copy(tag.begin(), tag.end(), second.begin());
+  const fs::path cabinet = home_ / "fw.cab";
+  ASSERT_TRUE(testing::MakeFirmwareCabinet(
+      cabinet, testing::MakeFirmwareParts(firmware::ChecksumRoutine::kImageCrc, {61},
+                                          testing::PatternBytes(30001, 5), second)));
+  const fs::path state = home_ / "scanner";
+  RunningCli run("--simulate=model=61,firmware=1.03,time_scale=0.05,state=" + state.string() +
+                     " --yes firmware install " + cabinet.string(),
+                 "/dev/full");
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.ReadUntil("Do not power off (")) << run.out();
+  run.Signal(SIGHUP);
+  run.ReadToEnd();
+  const int status = run.Wait();
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 129);
+  EXPECT_NE(testing::ReadFileText(state / "block-2.bin").find("ORVIK-VIRTUAL-FW 1.07"),
+            std::string::npos);
+  std::string expected;
+  for (const std::string_view line :
+       {"orvik-cli: finishing the firmware installation; it stops afterwards \r\n",
+        "orvik-cli: stopped by SIGHUP \r\n"}) {
+    for (const char c : line) expected += {c, '\0'};
+  }
+  EXPECT_EQ(testing::ReadFileText(home_ / "state" / "Plenvo Utils" / "Plenvo Kelto utils.log"),
+            expected);
 }
 
 // The state folder's own files: a FIFO as scanner-state.txt is refused with a message instead of
