@@ -245,6 +245,29 @@ TEST_F(WebUpdate, ACertificateNotVouchedForIsRefused) {
   EXPECT_TRUE(TempFiles().empty());
 }
 
+// The CA file is read without waiting: a FIFO in its place (no writer ever comes) or a folder
+// is a clear failure at once, for the check and the download alike.
+TEST_F(WebUpdate, ACaFileThatIsNoRegularFileIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo((tmp_.path() / "ca.fifo").c_str(), 0600), 0);
+  for (const auto& ca : {tmp_.path() / "ca.fifo", tmp_.path()}) {
+    SCOPED_TRACE(ca);
+    WebSettings web = At("/text/9.9");
+    web.ca_file = ca.string();
+    const auto check = CheckPublishedFirmware(web, Number(10000));
+    EXPECT_FALSE(check.published);
+    EXPECT_NE(check.problem.find("the CA file " + ca.string() + ": "), std::string::npos)
+        << check.problem;
+  }
+  WebSettings web = At("/cab/5000/0");
+  web.ca_file = (tmp_.path() / "ca.fifo").string();
+  EXPECT_TRUE(Download(web));
+  EXPECT_TRUE(installed_.empty());
+  ASSERT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_NE(ui_.Messages()[0].find("ca.fifo: not a regular file"), std::string::npos)
+      << ui_.Messages()[0];
+  std::filesystem::remove(tmp_.path() / "ca.fifo");
+}
+
 TEST_F(WebUpdate, ANameThatIsNotTheCertificatesIsRefused) {
   WebSettings web = At("/text/9.9");
   // The certificate names 127.0.0.1 and localhost; the address ::ffff:127.0.0.1 is neither.
