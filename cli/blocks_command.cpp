@@ -177,7 +177,8 @@ int Read(CliContext& context, const ParsedCommand& command, link::ScannerLink& l
     return status;
   }
   if (const int error = files::ReplaceFileAtomically(*output, bytes); error != 0) {
-    context.err << "orvik-cli: blocks read: " << *output << ": " << std::strerror(error) << '\n';
+    context.err << "orvik-cli: blocks read: " << *output << ": " << files::SaveErrorText(error)
+                << '\n';
     return kExitFailure;
   }
   context.out << "Block " << id << ": " << actual << " bytes written to " << *output << '\n';

@@ -135,7 +135,8 @@ const CommandDeclaration& CheckCalibrationCommand::Declaration() const {
 }
 
 int CheckCalibrationCommand::Prepare(CliContext& context, const ParsedCommand& command) {
-  return PrepareReportFolder(context, "check-calibration", command.Value(kReportOption));
+  const std::string names[] = {calibration::kCheckCsvName, calibration::kCheckSvgName};
+  return PrepareReportFolder(context, "check-calibration", command.Value(kReportOption), names);
 }
 
 int CheckCalibrationCommand::Run(CliContext& context, const ParsedCommand& command,

@@ -113,7 +113,7 @@ std::unique_ptr<ImageWriter> ImageWriter::Create(std::filesystem::path path, Ima
                 "); choose a shorter area, or PNG or PNM");
   }
   if (const int why = files::CheckReplaceable(path); why != 0) {
-    return fail(path.string() + ": " + std::strerror(why));
+    return fail(path.string() + ": " + files::SaveErrorText(why));
   }
   File spool(std::tmpfile());
   if (!spool) return fail(std::string("cannot make a temporary file: ") + std::strerror(errno));
@@ -184,7 +184,7 @@ bool ImageWriter::Finish(std::string* error, const std::function<bool()>& stop) 
   if (error) {
     *error = stopped_       ? "stopped"
              : !why.empty() ? path_.string() + ": " + why
-                            : path_.string() + ": " + std::strerror(result);
+                            : path_.string() + ": " + files::SaveErrorText(result);
   }
   return false;
 }

@@ -134,14 +134,9 @@ ReportPlot MakeCheckPlot(const CheckResult& result, int buckets) {
 
 bool WriteCheckReport(const CheckResult& result, const std::filesystem::path& folder,
                       std::string* error) {
-  std::error_code made;
-  std::filesystem::create_directories(folder, made);
-  if (made) {
-    if (error) *error = folder.string() + ": " + made.message();
-    return false;
-  }
-  return WriteReportFile(folder / kCheckCsvName, CheckCsv(result), error) &&
-         WriteReportFile(folder / kCheckSvgName, PlotSvg(MakeCheckPlot(result)), error);
+  const files::FolderFile report[] = {{kCheckCsvName, Bytes(CheckCsv(result))},
+                                      {kCheckSvgName, Bytes(PlotSvg(MakeCheckPlot(result)))}};
+  return WriteReportFolder(folder, report, {}, error);
 }
 
 }  // namespace orvik::calibration
