@@ -65,6 +65,24 @@ class SaneEntryPoints : public ::testing::Test {
     }
   }
   SANE_Status SetWord(const std::string& name, SANE_Word word) { return Set(name, &word); }
+  SANE_Int Index(const std::string& name) {
+    for (SANE_Int i = 1; const SANE_Option_Descriptor* d = sane_get_option_descriptor(handle_, i);
+         ++i) {
+      if (d->name != nullptr && name == d->name) return i;
+    }
+    ADD_FAILURE() << "no option " << name;
+    return 0;
+  }
+  const SANE_Option_Descriptor* Descriptor(const std::string& name) {
+    return sane_get_option_descriptor(handle_, Index(name));
+  }
+  SANE_Word GetWord(const std::string& name) {
+    SANE_Word word = -12345;
+    EXPECT_EQ(sane_control_option(handle_, Index(name), SANE_ACTION_GET_VALUE, &word, nullptr),
+              SANE_STATUS_GOOD)
+        << name;
+    return word;
+  }
   SANE_Parameters Parameters() {
     SANE_Parameters p{};
     EXPECT_EQ(sane_get_parameters(handle_, &p), SANE_STATUS_GOOD);
@@ -149,26 +167,78 @@ TEST_F(SaneEntryPoints, OptionTextsFollowTheProgramsLocale) {
   }
 }
 
-TEST_F(SaneEntryPoints, AScannerOfAnotherModelIsNoDevice) {
-  ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, "time_scale=0,model=7");
-  SANE_Handle handle = nullptr;
-  EXPECT_EQ(sane_open("orvik:virtual", &handle), SANE_STATUS_INVAL);
-  const SANE_Device** list = nullptr;
-  ASSERT_EQ(sane_get_devices(&list, SANE_FALSE), SANE_STATUS_GOOD);
-  EXPECT_EQ(list[0], nullptr);
+// What went wrong, in the status and in the log: a scanner of a model this backend does not
+// serve, one that does not answer (unplugged), and a name that is not this backend's.
+TEST_F(SaneEntryPoints, AScannerThatCannotBeOpenedSaysWhy) {
+  struct Case {
+    const char* profile;
+    const char* name;
+    SANE_Status status;
+    const char* log;
+  };
+  const Case cases[] = {
+      {"time_scale=0,model=7", "orvik:virtual", SANE_STATUS_UNSUPPORTED,
+       "model 7 is not one this backend serves"},
+      {"time_scale=0,unplugged=1", "orvik:virtual", SANE_STATUS_IO_ERROR, "no scanner answers"},
+      {"time_scale=0", "orvik:elsewhere", SANE_STATUS_INVAL, "no device orvik:elsewhere"},
+  };
+  ScopedEnv debug("SANE_DEBUG_ORVIK", "1");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.profile);
+    ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, c.profile);
+    SANE_Handle handle = nullptr;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(sane_open(c.name, &handle), c.status);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(handle, nullptr);
+    EXPECT_NE(log.find(c.log), std::string::npos) << log;
+    const SANE_Device** list = nullptr;
+    ASSERT_EQ(sane_get_devices(&list, SANE_FALSE), SANE_STATUS_GOOD);
+    if (c.status != SANE_STATUS_INVAL) {
+      EXPECT_EQ(list[0], nullptr);
+    }
+  }
 }
 
 // A scanner another program has open (here: the lock on the virtual scanner's state folder,
-// taken as that program would take it) is busy, not missing; once let go it opens.
-TEST_F(SaneEntryPoints, AScannerInUseByAnotherProgramIsBusy) {
+// taken as that program would take it) is busy, not missing: listed, and sane_open says so;
+// once let go it opens.
+TEST_F(SaneEntryPoints, AScannerInUseByAnotherProgramIsBusyAndListed) {
   orvik::testing::TempDir state;
   const std::string profile = "time_scale=0,state=" + state.path().string();
   const int other = ::open(state.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(other, 0);
   ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
   EXPECT_EQ(Open(profile.c_str()), SANE_STATUS_DEVICE_BUSY);
+  const SANE_Device** list = nullptr;
+  ASSERT_EQ(sane_get_devices(&list, SANE_FALSE), SANE_STATUS_GOOD);
+  ASSERT_NE(list[0], nullptr);
+  EXPECT_STREQ(list[0]->name, "virtual");
+  EXPECT_STREQ(list[0]->type, "sheetfed scanner");
   ::close(other);
   EXPECT_EQ(Open(profile.c_str()), SANE_STATUS_GOOD);
+  // Held by this program, it is listed with its model, and listing does not disturb it.
+  ASSERT_EQ(sane_get_devices(&list, SANE_FALSE), SANE_STATUS_GOOD);
+  ASSERT_NE(list[0], nullptr);
+  EXPECT_STREQ(list[0]->model, "Kelto42 M");
+  EXPECT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
+}
+
+// sane_exit with handles still open lets every scanner go, a scan under way too: the next
+// program (here the next init) opens it.
+TEST_F(SaneEntryPoints, ExitClosesEveryHandle) {
+  orvik::testing::TempDir state;
+  const std::string profile = "time_scale=0,state=" + state.path().string();
+  ASSERT_EQ(Open(profile.c_str()), SANE_STATUS_GOOD);
+  ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
+  sane_exit();
+  handle_ = nullptr;
+  ASSERT_EQ(sane_init(nullptr, nullptr), SANE_STATUS_GOOD);
+  EXPECT_EQ(Open(profile.c_str()), SANE_STATUS_GOOD);
+  size_t bytes = 0;
+  ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
+  EXPECT_EQ(ReadAll(bytes), SANE_STATUS_EOF);
+  EXPECT_EQ(bytes, size_t{3 * kPixels * kLines});
 }
 
 TEST_F(SaneEntryPoints, IoModeAndSelectFdBelongToAStartedScan) {
@@ -207,23 +277,76 @@ TEST_F(SaneEntryPoints, ParametersDescribeTheScanStartWouldMakeNow) {
   EXPECT_EQ(p.format, SANE_FRAME_GRAY);
   EXPECT_EQ(p.bytes_per_line, kPixels);
 
-  // So it does during a scan, and after a cancel.
+  // And after a cancel.
   ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
-  ASSERT_EQ(SetWord("resolution", 600), SANE_STATUS_GOOD);
-  EXPECT_EQ(Parameters().pixels_per_line, 2 * kPixels);
   sane_cancel(handle_);
   ASSERT_EQ(Set("mode", const_cast<char*>(SANE_VALUE_SCAN_MODE_LINEART)), SANE_STATUS_GOOD);
+  ASSERT_EQ(SetWord("resolution", 600), SANE_STATUS_GOOD);
   p = Parameters();
   EXPECT_EQ(p.depth, 1);
   EXPECT_EQ(p.lines, 2 * kLines);
 
-  // The bottom at its largest is the whole sheet: a length known only at its end.
-  ASSERT_EQ(SetWord("br-y", SANE_FIX(10000.0)), SANE_STATUS_GOOD);
+  // With length detection the sheet decides: a length known only at its end.
+  ASSERT_EQ(SetWord("length-detection", SANE_TRUE), SANE_STATUS_GOOD);
   EXPECT_EQ(Parameters().lines, -1);
+}
+
+// From sane_start to the page's end the scan is fixed: no option changes (DEVICE_BUSY, the value
+// kept), no second start, and the parameters describe the scan running, whatever a program
+// tries; values can still be read. After the end everything may change again.
+TEST_F(SaneEntryPoints, OptionsAndParametersStayFixedDuringAScan) {
+  ASSERT_EQ(Open("time_scale=0"), SANE_STATUS_GOOD);
+  const SANE_Parameters before = Parameters();
+  ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
+  auto same = [](const SANE_Parameters& a, const SANE_Parameters& b) {
+    return a.format == b.format && a.last_frame == b.last_frame &&
+           a.bytes_per_line == b.bytes_per_line && a.pixels_per_line == b.pixels_per_line &&
+           a.lines == b.lines && a.depth == b.depth;
+  };
+  std::vector<SANE_Byte> value(64 * 1024);
+  std::vector<SANE_Byte> kept(value.size());
+  for (SANE_Int i = 1; const SANE_Option_Descriptor* d = sane_get_option_descriptor(handle_, i);
+       ++i) {
+    if (d->type == SANE_TYPE_GROUP || !SANE_OPTION_IS_ACTIVE(d->cap)) continue;
+    SCOPED_TRACE(d->name);
+    if (d->type != SANE_TYPE_BUTTON) {
+      ASSERT_EQ(sane_control_option(handle_, i, SANE_ACTION_GET_VALUE, kept.data(), nullptr),
+                SANE_STATUS_GOOD);
+    }
+    if (!SANE_OPTION_IS_SETTABLE(d->cap)) continue;
+    // A value unlike the one held: the smallest or largest a range allows, another list entry.
+    value = kept;
+    SANE_Word word = 0;
+    if (d->constraint_type == SANE_CONSTRAINT_RANGE) word = d->constraint.range->max;
+    if (d->constraint_type == SANE_CONSTRAINT_WORD_LIST) word = d->constraint.word_list[1];
+    if (d->type == SANE_TYPE_BOOL) word = SANE_TRUE;
+    std::memcpy(value.data(), &word, sizeof word);
+    if (d->type == SANE_TYPE_STRING) std::strcpy(reinterpret_cast<char*>(value.data()), "Gray");
+    SANE_Int info = -1;
+    EXPECT_EQ(sane_control_option(handle_, i, SANE_ACTION_SET_VALUE, value.data(), &info),
+              SANE_STATUS_DEVICE_BUSY);
+    EXPECT_EQ(info, 0);
+    if (d->type != SANE_TYPE_BUTTON) {
+      std::vector<SANE_Byte> now(value.size());
+      ASSERT_EQ(sane_control_option(handle_, i, SANE_ACTION_GET_VALUE, now.data(), nullptr),
+                SANE_STATUS_GOOD);
+      EXPECT_EQ(std::memcmp(now.data(), kept.data(), static_cast<size_t>(d->size)), 0);
+    }
+    EXPECT_TRUE(same(Parameters(), before));
+  }
+  EXPECT_EQ(sane_start(handle_), SANE_STATUS_DEVICE_BUSY);
+  size_t bytes = 0;
+  EXPECT_EQ(ReadAll(bytes), SANE_STATUS_EOF);
+  EXPECT_EQ(bytes, size_t{3 * kPixels * kLines});
+  EXPECT_TRUE(same(Parameters(), before));
+  EXPECT_EQ(SetWord("resolution", 600), SANE_STATUS_GOOD);
+  EXPECT_EQ(Parameters().pixels_per_line, 2 * kPixels);
+  EXPECT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
 }
 
 TEST_F(SaneEntryPoints, ValuesOutsideTheConstraintAreClampedAndInexact) {
   ASSERT_EQ(Open("time_scale=0"), SANE_STATUS_GOOD);
+  ASSERT_EQ(Set("mode", const_cast<char*>(SANE_VALUE_SCAN_MODE_LINEART)), SANE_STATUS_GOOD);
   struct Case {
     const char* option;
     SANE_Word asked;
@@ -237,7 +360,11 @@ TEST_F(SaneEntryPoints, ValuesOutsideTheConstraintAreClampedAndInexact) {
       {"resolution", 300, 300},
       {"br-x", width + 1, width},  // scanimage's -x 1066.8, rounded up by one unit
       {"br-x", SANE_FIX(-3.0), 0},
-      {"tl-y", SANE_FIX(20000.0), SANE_FIX(10000.0)},
+      {"tl-y", SANE_FIX(20000.0), SANE_FIX(279.4)},  // the page's length
+      {"threshold", 300, 255},
+      {"threshold", -1, 0},
+      {"page-height", SANE_FIX(20000.0), SANE_FIX(10000.0)},
+      {"page-width", SANE_FIX(1.0), SANE_FIX(25.4)},
       {"tl-y", SANE_FIX(5.0), SANE_FIX(5.0)},
   };
   for (const auto& c : cases) {
@@ -254,18 +381,47 @@ TEST_F(SaneEntryPoints, ValuesOutsideTheConstraintAreClampedAndInexact) {
   EXPECT_EQ(Set("mode", const_cast<char*>("Colour")), SANE_STATUS_INVAL);
 }
 
-// The mode is read up to the caller's NUL: a buffer shorter than a word is never read past.
-TEST_F(SaneEntryPoints, AShortStringIsReadOnlyToItsEnd) {
+// A string list's value is read as SANE's own helper reads it: any case, a unique start; up
+// to the caller's NUL, and a buffer shorter than a word is never read past.
+TEST_F(SaneEntryPoints, ModesAreMatchedByCaseAndUniqueStart) {
   ASSERT_EQ(Open("time_scale=0"), SANE_STATUS_GOOD);
+  struct Case {
+    const char* asked;
+    SANE_Status status;
+    SANE_Frame format;
+    SANE_Int depth;
+  };
+  const Case cases[] = {
+      {"gray", SANE_STATUS_GOOD, SANE_FRAME_GRAY, 8},
+      {"COLOR", SANE_STATUS_GOOD, SANE_FRAME_RGB, 8},
+      {"l", SANE_STATUS_GOOD, SANE_FRAME_GRAY, 1},
+      {"col", SANE_STATUS_GOOD, SANE_FRAME_RGB, 8},
+      {"Colour", SANE_STATUS_INVAL, SANE_FRAME_RGB, 8},  // not a start of "Color": kept
+      {"", SANE_STATUS_INVAL, SANE_FRAME_RGB, 8},
+      {"Grayscale", SANE_STATUS_INVAL, SANE_FRAME_RGB, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    std::string asked = c.asked;
+    EXPECT_EQ(Set("mode", asked.data()), c.status);
+    const SANE_Parameters p = Parameters();
+    EXPECT_EQ(p.format, c.format);
+    EXPECT_EQ(p.depth, c.depth);
+  }
+  char mode[32] = {};
+  ASSERT_EQ(sane_control_option(handle_, Index("mode"), SANE_ACTION_GET_VALUE, mode, nullptr),
+            SANE_STATUS_GOOD);
+  EXPECT_STREQ(mode, SANE_VALUE_SCAN_MODE_COLOR);  // the list's own spelling
+
   auto tiny = std::make_unique<char[]>(2);
   tiny[0] = 'G';
   tiny[1] = '\0';
-  EXPECT_EQ(Set("mode", tiny.get()), SANE_STATUS_INVAL);
-  const std::string gray = SANE_VALUE_SCAN_MODE_GRAY;
-  auto exact = std::make_unique<char[]>(gray.size() + 1);
-  std::memcpy(exact.get(), gray.c_str(), gray.size() + 1);
-  EXPECT_EQ(Set("mode", exact.get()), SANE_STATUS_GOOD);
+  EXPECT_EQ(Set("mode", tiny.get()), SANE_STATUS_GOOD);
   EXPECT_EQ(Parameters().format, SANE_FRAME_GRAY);
+  std::string source = "auto";
+  EXPECT_EQ(Set("source", source.data()), SANE_STATUS_GOOD);
+  source = "Flatbed";
+  EXPECT_EQ(Set("source", source.data()), SANE_STATUS_INVAL);
 }
 
 // At 1200 dpi the width of a 50 mm area is the same wherever the area begins.
@@ -285,7 +441,7 @@ TEST_F(SaneEntryPoints, AnAreasSizeDoesNotDependOnItsOffset) {
 }
 
 // A sheet shorter than the area: the area's lines all the same, white below the sheet; where
-// the area reaches the longest sheet, the sheet's own length.
+// length detection is on, the sheet's own length.
 TEST_F(SaneEntryPoints, ASheetEndingBeforeTheAreaIsPaddedWithWhite) {
   ASSERT_EQ(Open("time_scale=0,chart_length_mm=5"), SANE_STATUS_GOOD);
   ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
@@ -299,7 +455,7 @@ TEST_F(SaneEntryPoints, ASheetEndingBeforeTheAreaIsPaddedWithWhite) {
   EXPECT_FALSE(std::all_of(image.begin(), image.begin() + 3 * kPixels * 20,
                            [](SANE_Byte b) { return b == 0xFF; }));
 
-  ASSERT_EQ(SetWord("br-y", SANE_FIX(10000.0)), SANE_STATUS_GOOD);
+  ASSERT_EQ(SetWord("length-detection", SANE_TRUE), SANE_STATUS_GOOD);
   ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
   EXPECT_EQ(ReadAll(bytes), SANE_STATUS_EOF);
   EXPECT_GT(bytes, 0u);
@@ -307,16 +463,19 @@ TEST_F(SaneEntryPoints, ASheetEndingBeforeTheAreaIsPaddedWithWhite) {
   EXPECT_EQ(bytes % (3 * kPixels), 0u);
 }
 
+// An area below the end of the sheet fails at sane_start, before a program writes a file.
 TEST_F(SaneEntryPoints, AnAreaBelowTheEndOfTheSheetIsNoScan) {
-  for (const double bottom : {40.0, 10000.0}) {
-    SCOPED_TRACE(bottom);
+  for (const bool detect : {false, true}) {
+    SCOPED_TRACE(detect);
     ASSERT_EQ(Open("time_scale=0,chart_length_mm=5"), SANE_STATUS_GOOD);
     ASSERT_EQ(SetWord("tl-y", SANE_FIX(20.0)), SANE_STATUS_GOOD);
-    ASSERT_EQ(SetWord("br-y", SANE_FIX(bottom)), SANE_STATUS_GOOD);
-    ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
-    size_t bytes = 0;
-    EXPECT_EQ(ReadAll(bytes), SANE_STATUS_INVAL);
-    EXPECT_EQ(bytes, 0u);
+    ASSERT_EQ(SetWord("br-y", SANE_FIX(40.0)), SANE_STATUS_GOOD);
+    ASSERT_EQ(SetWord("length-detection", detect), SANE_STATUS_GOOD);
+    EXPECT_EQ(sane_start(handle_), SANE_STATUS_INVAL);
+    SANE_Byte some[10];
+    SANE_Int length = -1;
+    EXPECT_NE(sane_read(handle_, some, sizeof some, &length), SANE_STATUS_GOOD);
+    EXPECT_EQ(length, 0);
   }
 }
 
@@ -366,36 +525,54 @@ TEST_F(SaneEntryPoints, CancelEndsTheScanAndTheNextOneIsWhole) {
   EXPECT_EQ(bytes, size_t{3 * kPixels * kLines});
 }
 
-TEST_F(SaneEntryPoints, ScannerFaultsGiveTheirStatus) {
+// A fault at the top of the page fails sane_start; one further down fails the read. Either
+// way the status says what happened and the log says why.
+TEST_F(SaneEntryPoints, ScannerFaultsGiveTheirStatusAndReason) {
+  ScopedEnv debug("SANE_DEBUG_ORVIK", "1");
+  ::testing::internal::CaptureStderr();
   ASSERT_EQ(Open("time_scale=0,paper=0"), SANE_STATUS_GOOD);
   EXPECT_EQ(sane_start(handle_), SANE_STATUS_NO_DOCS);
+  std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("no sheet in the paper path"), std::string::npos) << log;
 
-  ASSERT_EQ(Open("time_scale=0,abort_after_lines=50"), SANE_STATUS_GOOD);
-  ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
-  size_t bytes = 0;
-  EXPECT_EQ(ReadAll(bytes), SANE_STATUS_JAMMED);
-  EXPECT_LE(bytes, size_t{3 * kPixels * 50});
+  for (const int after : {50, 1500}) {
+    SCOPED_TRACE(after);
+    ASSERT_EQ(Open(("time_scale=0,abort_after_lines=" + std::to_string(after)).c_str()),
+              SANE_STATUS_GOOD);
+    ASSERT_EQ(SetWord("br-y", SANE_FIX(200.0)), SANE_STATUS_GOOD);  // 2362 lines
+    ::testing::internal::CaptureStderr();
+    SANE_Status status = sane_start(handle_);
+    size_t bytes = 0;
+    if (status == SANE_STATUS_GOOD) status = ReadAll(bytes);
+    log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, SANE_STATUS_JAMMED);
+    EXPECT_LE(bytes, size_t{3 * kPixels} * after);
+    EXPECT_NE(log.find("the scanner aborted the scan"), std::string::npos) << log;
+  }
 }
 
-// Whichever transfer fails, the scan either fails with an I/O error or is whole: never a short
-// page reported as complete, never another status.
+// Whichever transfer fails, the scan either fails with an I/O error, with its reason in the
+// log, or is whole: never a short page reported as complete, never another status.
 TEST_F(SaneEntryPoints, AFailedTransferIsAnIoErrorOrHarmless) {
+  ScopedEnv debug("SANE_DEBUG_ORVIK", "1");
   int io_errors = 0;
   for (int n = 1; n <= 40; ++n) {
     SCOPED_TRACE("fail_at=" + std::to_string(n));
     const std::string profile = "time_scale=0,fail_at=" + std::to_string(n);
+    ::testing::internal::CaptureStderr();
     const SANE_Status opened = Open(profile.c_str());
-    if (opened != SANE_STATUS_GOOD) {
-      EXPECT_TRUE(opened == SANE_STATUS_INVAL || opened == SANE_STATUS_IO_ERROR) << opened;
-      continue;
-    }
-    SANE_Status status = sane_start(handle_);
+    SANE_Status status = opened;
     size_t bytes = 0;
-    if (status == SANE_STATUS_GOOD) status = ReadAll(bytes);
+    if (opened == SANE_STATUS_GOOD) {
+      status = sane_start(handle_);
+      if (status == SANE_STATUS_GOOD) status = ReadAll(bytes);
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
     if (status == SANE_STATUS_EOF) {
       EXPECT_EQ(bytes, size_t{3 * kPixels * kLines});
     } else {
       EXPECT_EQ(status, SANE_STATUS_IO_ERROR);
+      EXPECT_NE(log.find("[orvik] "), std::string::npos) << "no reason logged";
       ++io_errors;
     }
   }
