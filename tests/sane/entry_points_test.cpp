@@ -15,6 +15,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <span>
 #include <string>
@@ -27,6 +28,20 @@
 namespace {
 
 using orvik::testing::ScopedEnv;
+
+// A port just freed on this machine: nobody listens there.
+int FreePort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  EXPECT_GE(fd, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  ::close(fd);
+  return ntohs(address.sin_port);
+}
 
 // Colour, 300 dpi, 0..20 mm across and 0..10 mm down: 236 pixels and 118 lines.
 constexpr SANE_Int kPixels = 236;
@@ -479,22 +494,219 @@ TEST_F(SaneEntryPoints, AnAreaBelowTheEndOfTheSheetIsNoScan) {
   }
 }
 
+// The sheet-fed scanner as programs expect one: a feeder as the source, the page's size with
+// the paper the scanner takes, the area's ranges fitted to the page so that a program's default
+// (the whole range) is the page, and the scan to the sheet's end as its own option.
+TEST_F(SaneEntryPoints, TheAreaIsFittedToThePage) {
+  ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, "time_scale=0");
+  ASSERT_EQ(sane_open("orvik:virtual", &handle_), SANE_STATUS_GOOD);
+  const SANE_Option_Descriptor* source = Descriptor("source");
+  ASSERT_EQ(source->constraint_type, SANE_CONSTRAINT_STRING_LIST);
+  EXPECT_STREQ(source->constraint.string_list[0], "Automatic Document Feeder");
+  EXPECT_EQ(source->constraint.string_list[1], nullptr);
+  EXPECT_EQ(Descriptor("page-width")->constraint.range->max, SANE_FIX(1066.8));
+  EXPECT_EQ(Descriptor("page-height")->constraint.range->max, SANE_FIX(10000.0));
+  // The default page: the whole width, a letter-length sheet; the area is all of it.
+  EXPECT_EQ(GetWord("page-width"), SANE_FIX(1066.8));
+  EXPECT_EQ(GetWord("page-height"), SANE_FIX(279.4));
+  for (const char* name : {"br-x", "br-y"}) {
+    EXPECT_EQ(GetWord(name), Descriptor(name)->constraint.range->max) << name;
+  }
+  SANE_Parameters p = Parameters();
+  EXPECT_EQ(p.pixels_per_line, 4200);  // 100 dpi
+  EXPECT_EQ(p.lines, 1100);
+
+  // A smaller page: the ranges follow it and an edge at the page's edge stays there.
+  SANE_Int info = 0;
+  SANE_Word width = SANE_FIX(500.0);
+  ASSERT_EQ(Set("page-width", &width, &info), SANE_STATUS_GOOD);
+  EXPECT_NE(info & SANE_INFO_RELOAD_OPTIONS, 0);
+  EXPECT_EQ(Descriptor("br-x")->constraint.range->max, SANE_FIX(500.0));
+  EXPECT_EQ(GetWord("br-x"), SANE_FIX(500.0));
+  ASSERT_EQ(SetWord("br-y", SANE_FIX(100.0)), SANE_STATUS_GOOD);
+  ASSERT_EQ(SetWord("page-height", SANE_FIX(420.0)), SANE_STATUS_GOOD);
+  EXPECT_EQ(GetWord("br-y"), SANE_FIX(100.0));  // not at the edge: kept
+  ASSERT_EQ(SetWord("page-height", SANE_FIX(50.0)), SANE_STATUS_GOOD);
+  EXPECT_EQ(GetWord("br-y"), SANE_FIX(50.0));  // beyond the new page: brought in
+  EXPECT_EQ(SetWord("tl-y", SANE_FIX(60.0)), SANE_STATUS_GOOD);
+  EXPECT_EQ(GetWord("tl-y"), SANE_FIX(50.0));
+  ASSERT_EQ(SetWord("tl-y", 0), SANE_STATUS_GOOD);
+  p = Parameters();
+  EXPECT_EQ(p.pixels_per_line, 1969);  // 500 mm at 100 dpi
+  EXPECT_EQ(p.lines, 197);             // 50 mm
+
+  // Length detection: br-y no longer applies, and the length is the sheet's.
+  ASSERT_EQ(Set("length-detection", &(width = SANE_TRUE), &info), SANE_STATUS_GOOD);
+  EXPECT_NE(info & SANE_INFO_RELOAD_OPTIONS, 0);
+  EXPECT_FALSE(SANE_OPTION_IS_ACTIVE(Descriptor("br-y")->cap));
+  EXPECT_EQ(SetWord("br-y", SANE_FIX(20.0)), SANE_STATUS_INVAL);
+  EXPECT_EQ(Parameters().lines, -1);
+  ASSERT_EQ(SetWord("length-detection", SANE_FALSE), SANE_STATUS_GOOD);
+  EXPECT_TRUE(SANE_OPTION_IS_ACTIVE(Descriptor("br-y")->cap));
+  EXPECT_EQ(Parameters().lines, 197);
+}
+
+// Line art is the grey image cut at the threshold: over a page that runs from black to white,
+// nothing is dark at 0, and more is dark the higher it is.
+TEST_F(SaneEntryPoints, TheThresholdDecidesWhatIsDark) {
+  orvik::testing::TempDir dir;
+  {
+    std::ofstream out(dir.path() / "ramp.pgm", std::ios::binary);
+    constexpr int kWidth = 2150, kHeight = 20;  // 50 dpi: the whole sensor, 10 mm
+    out << "P5\n" << kWidth << ' ' << kHeight << "\n255\n";
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) out.put(static_cast<char>(x * 255 / (kWidth - 1)));
+    }
+  }
+  const std::string profile =
+      "time_scale=0,noise=0,document_dpi=50,document=" + (dir.path() / "ramp.pgm").string();
+  ASSERT_EQ(Open(profile.c_str()), SANE_STATUS_GOOD);
+  ASSERT_EQ(SetWord("br-x", SANE_FIX(1000.0)), SANE_STATUS_GOOD);
+  EXPECT_FALSE(SANE_OPTION_IS_ACTIVE(Descriptor("threshold")->cap));
+  ASSERT_EQ(Set("mode", const_cast<char*>(SANE_VALUE_SCAN_MODE_LINEART)), SANE_STATUS_GOOD);
+  ASSERT_TRUE(SANE_OPTION_IS_ACTIVE(Descriptor("threshold")->cap));
+  EXPECT_EQ(GetWord("threshold"), 128);
+  std::vector<size_t> dark;
+  for (const SANE_Word threshold : {0, 64, 128, 200, 255}) {
+    SCOPED_TRACE(threshold);
+    ASSERT_EQ(SetWord("threshold", threshold), SANE_STATUS_GOOD);
+    ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
+    size_t bytes = 0;
+    std::vector<SANE_Byte> image;
+    ASSERT_EQ(ReadAll(bytes, &image), SANE_STATUS_EOF);
+    size_t bits = 0;
+    for (const SANE_Byte b : image) bits += static_cast<size_t>(__builtin_popcount(b));
+    dark.push_back(bits);
+  }
+  EXPECT_EQ(dark[0], 0u);
+  for (size_t i = 1; i < dark.size(); ++i) EXPECT_GT(dark[i], dark[i - 1]) << i;
+}
+
+// Custom gamma tables are the scanner's tone tables: a flat table gives that value everywhere,
+// per channel in colour and once in grey; off again, the document curve returns.
+TEST_F(SaneEntryPoints, CustomGammaTablesAreTheScannersToneTables) {
+  ASSERT_EQ(Open("time_scale=0"), SANE_STATUS_GOOD);
+  const char* tables[] = {"gamma-table", "red-gamma-table", "green-gamma-table",
+                          "blue-gamma-table"};
+  for (const char* t : tables) EXPECT_FALSE(SANE_OPTION_IS_ACTIVE(Descriptor(t)->cap)) << t;
+  ASSERT_EQ(SetWord("custom-gamma", SANE_TRUE), SANE_STATUS_GOOD);
+  const size_t entries =
+      static_cast<size_t>(Descriptor("red-gamma-table")->size) / sizeof(SANE_Word);
+  EXPECT_EQ(entries, 4096u);
+  EXPECT_FALSE(SANE_OPTION_IS_ACTIVE(Descriptor("gamma-table")->cap));  // grey only
+  const SANE_Word flat[] = {250, 3, 77};
+  for (size_t c = 0; c < 3; ++c) {
+    std::vector<SANE_Word> table(entries, flat[c]);
+    ASSERT_EQ(Set(tables[c + 1], table.data()), SANE_STATUS_GOOD);
+  }
+  ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
+  size_t bytes = 0;
+  std::vector<SANE_Byte> image;
+  ASSERT_EQ(ReadAll(bytes, &image), SANE_STATUS_EOF);
+  ASSERT_EQ(bytes, size_t{3 * kPixels * kLines});
+  for (size_t i = 0; i < image.size(); ++i) {
+    ASSERT_EQ(image[i], flat[i % 3]) << "byte " << i;
+  }
+
+  ASSERT_EQ(Set("mode", const_cast<char*>(SANE_VALUE_SCAN_MODE_GRAY)), SANE_STATUS_GOOD);
+  ASSERT_TRUE(SANE_OPTION_IS_ACTIVE(Descriptor("gamma-table")->cap));
+  std::vector<SANE_Word> grey(entries, 300);  // above the range: 255, inexact
+  SANE_Int info = 0;
+  ASSERT_EQ(Set("gamma-table", grey.data(), &info), SANE_STATUS_GOOD);
+  EXPECT_NE(info & SANE_INFO_INEXACT, 0);
+  EXPECT_EQ(grey[0], 255);
+  ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
+  image.clear();
+  ASSERT_EQ(ReadAll(bytes, &image), SANE_STATUS_EOF);
+  EXPECT_TRUE(std::all_of(image.begin(), image.end(), [](SANE_Byte b) { return b == 255; }));
+
+  ASSERT_EQ(SetWord("custom-gamma", SANE_FALSE), SANE_STATUS_GOOD);
+  ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
+  image.clear();
+  ASSERT_EQ(ReadAll(bytes, &image), SANE_STATUS_EOF);
+  EXPECT_FALSE(std::all_of(image.begin(), image.end(), [](SANE_Byte b) { return b == 255; }));
+}
+
+// The sensors read the scanner: a sheet in the paper path, and the calibration record.
+TEST_F(SaneEntryPoints, SensorsSayWhetherASheetIsInAndTheScannerCalibrated) {
+  for (const auto& [profile, loaded] :
+       {std::pair{"time_scale=0,paper=0", SANE_FALSE}, std::pair{"time_scale=0", SANE_TRUE}}) {
+    SCOPED_TRACE(profile);
+    ASSERT_EQ(Open(profile), SANE_STATUS_GOOD);
+    EXPECT_EQ(GetWord("page-loaded"), loaded);
+    SANE_Word value = SANE_TRUE;
+    EXPECT_EQ(Set("page-loaded", &value), SANE_STATUS_INVAL);  // read only
+  }
+  // A calibration, each step in the log at level 1; one that fails leaves the scanner
+  // uncalibrated, with the reason in the log, and the next one that completes calibrates it.
+  ScopedEnv debug("SANE_DEBUG_ORVIK", "1");
+  auto calibrate = [&](SANE_Status expected) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(
+        sane_control_option(handle_, Index("calibrate"), SANE_ACTION_SET_VALUE, nullptr, nullptr),
+        expected);
+    return ::testing::internal::GetCapturedStderr();
+  };
+  EXPECT_EQ(GetWord("calibrated"), SANE_TRUE);  // as it left the factory
+  orvik::testing::TempDir state;
+  const std::string host = "time_scale=0,firmware=1.6,state=" + state.path().string();
+  ASSERT_EQ(Open((host + ",dead_pixels=51280").c_str()), SANE_STATUS_GOOD);  // a blind sensor
+  std::string log = calibrate(SANE_STATUS_IO_ERROR);
+  EXPECT_EQ(GetWord("calibrated"), SANE_FALSE);
+  EXPECT_NE(log.find("[orvik] calibration failed: "), std::string::npos) << log;
+  ASSERT_EQ(Open(host.c_str()), SANE_STATUS_GOOD);
+  EXPECT_EQ(GetWord("calibrated"), SANE_FALSE);
+  log = calibrate(SANE_STATUS_GOOD);
+  EXPECT_EQ(GetWord("calibrated"), SANE_TRUE);
+  size_t steps = 0;
+  for (size_t at = 0; (at = log.find("[orvik] calibration step: ", at)) != std::string::npos;
+       ++at) {
+    ++steps;
+  }
+  EXPECT_GE(steps, 3u) << log;
+  EXPECT_NE(log.find("[orvik] calibration complete"), std::string::npos) << log;
+}
+
+// Without the debug variable the backend writes nothing to a program's standard error, also
+// when orvik.conf names a network scanner that refuses: the list then holds the others.
+TEST_F(SaneEntryPoints, NothingOnStandardErrorWithoutTheDebugVariable) {
+  const int port = FreePort();
+  orvik::testing::TempDir config;
+  {
+    std::ofstream out(config.path() / "orvik.conf");
+    out << "# the network scanner\nnet 127.0.0.1:" << port << "\nfrobnicate 1\n";
+  }
+  ScopedEnv folder("SANE_CONFIG_DIR", config.path().c_str());
+  ScopedEnv debug("SANE_DEBUG_ORVIK", nullptr);
+  ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, "time_scale=0");
+  ::testing::internal::CaptureStderr();
+  sane_exit();
+  ASSERT_EQ(sane_init(nullptr, nullptr), SANE_STATUS_GOOD);
+  const SANE_Device** list = nullptr;
+  ASSERT_EQ(sane_get_devices(&list, SANE_FALSE), SANE_STATUS_GOOD);
+  SANE_Handle handle = nullptr;
+  const std::string name = "orvik:net:127.0.0.1:" + std::to_string(port);
+  EXPECT_EQ(sane_open(name.c_str(), &handle), SANE_STATUS_IO_ERROR);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  ASSERT_NE(list[0], nullptr);
+  EXPECT_STREQ(list[0]->name, "virtual");
+  EXPECT_EQ(list[1], nullptr);
+
+  // With it, the file's problem and the refusal are in the log.
+  ScopedEnv loud("SANE_DEBUG_ORVIK", "1");
+  ::testing::internal::CaptureStderr();
+  sane_exit();
+  ASSERT_EQ(sane_init(nullptr, nullptr), SANE_STATUS_GOOD);
+  ASSERT_EQ(sane_get_devices(&list, SANE_FALSE), SANE_STATUS_GOOD);
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("orvik.conf line 3: unknown line"), std::string::npos) << log;
+  EXPECT_NE(log.find("cannot connect to 127.0.0.1:" + std::to_string(port)), std::string::npos)
+      << log;
+}
+
 // A network scanner that refuses the connection is an I/O error, and the log says why.
 TEST_F(SaneEntryPoints, ARefusedNetworkScannerIsAnIoError) {
-  // A port just freed on this machine: nobody listens there.
-  int port = 0;
-  {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    port = ntohs(address.sin_port);
-    ::close(fd);
-  }
+  const int port = FreePort();
   ScopedEnv debug("SANE_DEBUG_ORVIK", "1");
   const std::string name = "orvik:net:127.0.0.1:" + std::to_string(port);
   SANE_Handle handle = nullptr;
