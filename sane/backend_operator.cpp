@@ -19,10 +19,15 @@ void BackendOperator::ShowMessage(int string_id) {
 
 void BackendOperator::Progress(std::string_view step, int64_t done, int64_t total) {
   if (step.empty() || step == step_) return;
+  const bool first = step_.empty();
   step_ = std::string(step);
   std::string line = "calibration step: " + step_;
-  if (total > 0)
-    line += " (" + std::to_string(std::clamp<int64_t>(done * 100 / total, 0, 100)) + " %)";
+  if (total > 0) {
+    line += " (" + std::to_string(std::clamp<int64_t>(done * 100 / total, 0, 100)) + " %";
+    // The whole extent once, in the scanner's own time (the virtual scanner's is shrunk).
+    if (first) line += " of about " + std::to_string((total + 59'999) / 60'000) + " min";
+    line += ")";
+  }
   Log(LogLevel::kError, line);
 }
 

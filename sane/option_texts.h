@@ -62,8 +62,9 @@ inline constexpr const char* kCalibrate = ORVIK_TRANSLATE_NOOP("SaneOptions", "C
 inline constexpr const char* kCalibrateDesc = ORVIK_TRANSLATE_NOOP(
     "SaneOptions",
     "Calibrates the scanner with the calibration target inserted, as the utility's Calibrate "
-    "button does. Takes 2 to 10 minutes, during which the scanning program waits; each step "
-    "goes to the backend's log (SANE_DEBUG_ORVIK=1).");
+    "button does. Takes minutes (about 5; up to 10 when the scanner calibrates itself), during "
+    "which the scanning program waits; each step goes to the backend's log "
+    "(SANE_DEBUG_ORVIK=1).");
 inline constexpr const char* kCalibrated = ORVIK_TRANSLATE_NOOP("SaneOptions", "Calibrated");
 inline constexpr const char* kCalibratedDesc = ORVIK_TRANSLATE_NOOP(
     "SaneOptions",
