@@ -400,6 +400,10 @@ SANE_Status ScannerDevice::Read(SANE_Byte* data, SANE_Int max_length, SANE_Int* 
   if (status == scan::ScanStatus::kGood || status == scan::ScanStatus::kEndOfPage) {
     return SaneStatus(status);
   }
+  if (!scanner_.Started() && status == scan::ScanStatus::kInvalid) {
+    Log(LogLevel::kError, "a read without a scan started");
+    return SANE_STATUS_INVAL;
+  }
   return Failed("the scan failed", status);
 }
 
