@@ -194,7 +194,8 @@ TEST_F(SaneEntryPoints, AScannerThatCannotBeOpenedSaysWhy) {
   const Case cases[] = {
       {"time_scale=0,model=7", "orvik:virtual", SANE_STATUS_UNSUPPORTED,
        "model 7 is not one this backend serves"},
-      {"time_scale=0,unplugged=1", "orvik:virtual", SANE_STATUS_IO_ERROR, "no scanner answers"},
+      {"time_scale=0,unplugged=1", "orvik:virtual", SANE_STATUS_IO_ERROR,
+       "the virtual scanner does not answer"},
       {"time_scale=0", "orvik:elsewhere", SANE_STATUS_INVAL, "no device orvik:elsewhere"},
   };
   ScopedEnv debug("SANE_DEBUG_ORVIK", "1");
