@@ -5,6 +5,8 @@
 #include <sane/sane.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -53,11 +55,29 @@ struct OpenDevice {
   std::unique_ptr<ScannerDevice> device;
 };
 std::vector<OpenDevice> g_open;
+// The same handles for sane_cancel, which a signal handler may call: it reads only these
+// atomics, so a handle closed or let go by sane_exit is never touched.
+constexpr size_t kMaxOpen = 32;
+std::array<std::atomic<ScannerDevice*>, kMaxOpen> g_cancellable{};
+static_assert(std::atomic<ScannerDevice*>::is_always_lock_free);
+
+bool AddCancellable(ScannerDevice* device) {
+  for (auto& slot : g_cancellable) {
+    ScannerDevice* empty = nullptr;
+    if (slot.compare_exchange_strong(empty, device)) return true;
+  }
+  return false;
+}
+
+void RemoveCancellable(ScannerDevice* device) {
+  for (auto& slot : g_cancellable) {
+    ScannerDevice* held = device;
+    slot.compare_exchange_strong(held, nullptr);
+  }
+}
 // The model names seen, by device name, for a scanner that is busy when listed again.
 std::map<std::string, std::string> g_models;
 BackendConfig g_config;
-
-ScannerDevice* AsDevice(SANE_Handle handle) { return static_cast<ScannerDevice*>(handle); }
 
 // A handle this backend gave out and has not closed; others are a caller's mistake.
 ScannerDevice* Checked(SANE_Handle handle) {
@@ -89,6 +109,7 @@ SANE_Status sane_orvik_init(SANE_Int* version_code, SANE_Auth_Callback /*authori
 
 void sane_orvik_exit(void) {
   // Every scanner still open is let go, its scan stopped, so the next program can have it.
+  for (const auto& open : g_open) RemoveCancellable(open.device.get());
   g_open.clear();
   g_devices.reset();
 }
@@ -150,6 +171,11 @@ SANE_Status sane_orvik_open(SANE_String_Const name, SANE_Handle* handle) {
     auto device = ScannerDevice::Open(*address, &status);
     if (!device) return status;
     g_models[address->Name()] = orvik::session::ModelName(device->model_code());
+    g_open.reserve(g_open.size() + 1);
+    if (!AddCancellable(device.get())) {
+      Log(LogLevel::kError, "too many devices open at once");
+      return SANE_STATUS_NO_MEM;
+    }
     g_open.push_back({address->Name(), std::move(device)});
     *handle = g_open.back().device.get();
     return SANE_STATUS_GOOD;
@@ -161,7 +187,9 @@ SANE_Status sane_orvik_open(SANE_String_Const name, SANE_Handle* handle) {
 void sane_orvik_close(SANE_Handle handle) {
   const auto it = std::find_if(g_open.begin(), g_open.end(),
                                [&](const OpenDevice& d) { return d.device.get() == handle; });
-  if (it != g_open.end()) g_open.erase(it);
+  if (it == g_open.end()) return;
+  RemoveCancellable(it->device.get());
+  g_open.erase(it);
 }
 
 const SANE_Option_Descriptor* sane_orvik_get_option_descriptor(SANE_Handle handle,
@@ -211,9 +239,16 @@ SANE_Status sane_orvik_read(SANE_Handle handle, SANE_Byte* data, SANE_Int max_le
   }
 }
 
-// May come from a signal handler: no search of the open handles, only the device's atomics.
+// May come from a signal handler: only atomics are read.
 void sane_orvik_cancel(SANE_Handle handle) {
-  if (handle != nullptr) AsDevice(handle)->Cancel();
+  if (handle == nullptr) return;
+  for (const auto& slot : g_cancellable) {
+    ScannerDevice* device = slot.load();
+    if (device == handle) {
+      device->Cancel();
+      return;
+    }
+  }
 }
 
 // Both belong to a started scan; outside one they are a caller's mistake.

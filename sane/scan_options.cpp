@@ -360,7 +360,6 @@ SANE_Status ScanOptions::Set(SANE_Int index, void* value, SANE_Int* info) {
     if (found < 0) return SANE_STATUS_INVAL;
     if (index == kOptMode) mode_ = static_cast<ScanMode>(found);
     UpdateActive();
-    ++changes_;
     if (info != nullptr) *info = SANE_INFO_RELOAD_PARAMS | SANE_INFO_RELOAD_OPTIONS;
     return SANE_STATUS_GOOD;
   }
@@ -374,7 +373,6 @@ SANE_Status ScanOptions::Set(SANE_Int index, void* value, SANE_Int* info) {
       words[i] = chosen;
       (*table)[i] = chosen;
     }
-    ++changes_;
     if (info != nullptr) *info = inexact ? SANE_INFO_INEXACT : 0;
     return SANE_STATUS_GOOD;
   }
@@ -430,7 +428,6 @@ SANE_Status ScanOptions::Set(SANE_Int index, void* value, SANE_Int* info) {
     default:
       return SANE_STATUS_INVAL;
   }
-  ++changes_;
   if (chosen != word) {
     std::memcpy(value, &chosen, sizeof chosen);
     changed |= SANE_INFO_INEXACT;

@@ -82,8 +82,6 @@ class ScanOptions {
   // The tone tables the scan sends: the document curve or the custom gamma tables, and in line
   // art the threshold applied to them.
   scan::ToneTables Tones() const;
-  // Counts the values set, so a scan can tell whether its options have changed since it began.
-  uint64_t changes() const { return changes_; }
 
  private:
   // `english` in the language in use, kept for the life of the options.
@@ -117,7 +115,6 @@ class ScanOptions {
   SANE_Bool length_detection_ = SANE_FALSE;
   SANE_Bool centre_ = SANE_FALSE;
   SANE_Fixed tl_x_ = 0, tl_y_ = 0, br_x_ = 0, br_y_ = 0;
-  uint64_t changes_ = 0;
 };
 
 }  // namespace orvik::sane_backend

@@ -242,10 +242,13 @@ std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address,
                          : std::string()));
   }
   if (link->ModelCode() == 0) {
+    const char* local =
+        address.kind == DeviceAddress::Kind::kVirtual
+            ? "the virtual scanner does not answer"
+            : "no scanner answers (is it connected, switched on and named by the usb line of "
+              "orvik.conf or the USB port settings?)";
     return fail(SANE_STATUS_IO_ERROR,
-                net ? "the scanner" + where + " did not answer its identity request"
-                    : "no scanner answers (is it connected, switched on and named by the USB "
-                      "port settings?)");
+                net ? "the scanner" + where + " did not answer its identity request" : local);
   }
   if (!protocol::IsSupportedModelCode(link->ModelCode())) {
     return fail(SANE_STATUS_UNSUPPORTED,

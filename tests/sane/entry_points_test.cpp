@@ -194,7 +194,8 @@ TEST_F(SaneEntryPoints, AScannerThatCannotBeOpenedSaysWhy) {
   const Case cases[] = {
       {"time_scale=0,model=7", "orvik:virtual", SANE_STATUS_UNSUPPORTED,
        "model 7 is not one this backend serves"},
-      {"time_scale=0,unplugged=1", "orvik:virtual", SANE_STATUS_IO_ERROR, "no scanner answers"},
+      {"time_scale=0,unplugged=1", "orvik:virtual", SANE_STATUS_IO_ERROR,
+       "the virtual scanner does not answer"},
       {"time_scale=0", "orvik:elsewhere", SANE_STATUS_INVAL, "no device orvik:elsewhere"},
   };
   ScopedEnv debug("SANE_DEBUG_ORVIK", "1");
@@ -240,14 +241,21 @@ TEST_F(SaneEntryPoints, AScannerInUseByAnotherProgramIsBusyAndListed) {
 }
 
 // sane_exit with handles still open lets every scanner go, a scan under way too: the next
-// program (here the next init) opens it.
+// program (here the next init) opens it, and the old handle is dead.
 TEST_F(SaneEntryPoints, ExitClosesEveryHandle) {
   orvik::testing::TempDir state;
   const std::string profile = "time_scale=0,state=" + state.path().string();
   ASSERT_EQ(Open(profile.c_str()), SANE_STATUS_GOOD);
   ASSERT_EQ(sane_start(handle_), SANE_STATUS_GOOD);
   sane_exit();
+  // A program that still uses the handle it had (cancel, close, a read) touches nothing freed.
+  SANE_Handle stale = handle_;
   handle_ = nullptr;
+  sane_cancel(stale);
+  SANE_Byte some[4];
+  SANE_Int length = 0;
+  EXPECT_EQ(sane_read(stale, some, sizeof some, &length), SANE_STATUS_INVAL);
+  sane_close(stale);
   ASSERT_EQ(sane_init(nullptr, nullptr), SANE_STATUS_GOOD);
   EXPECT_EQ(Open(profile.c_str()), SANE_STATUS_GOOD);
   size_t bytes = 0;
