@@ -66,10 +66,11 @@ inline constexpr double kBrightShare = 0.90;
 
 // The sheet: where the check measures, the calibration target is white and even down the sheet
 // on any scanner, calibrated or not (uncalibrated, the virtual scanner's white reads 200 to 240
-// and varies by less than 4 levels at every noise level it offers). A column darker than
-// kWhiteFloor or varying down the sheet by more than kSheetVariation (standard deviation) in any
-// channel is foreign; with more than kMaxForeignShare of the columns foreign the sheet is not the
-// target and there is no verdict (a dead element is one dark column, far fewer than that).
+// and varies down the sheet by a few levels at most, at every noise level it offers; its test
+// chart makes every column foreign). A column darker than kWhiteFloor or varying down the sheet
+// by more than kSheetVariation (standard deviation) in any channel is foreign; with more than
+// kMaxForeignShare of the columns foreign the sheet is not the target and there is no verdict (a
+// dead element is one dark column, far fewer than that).
 inline constexpr double kWhiteFloor = 128.0;
 inline constexpr double kSheetVariation = 12.0;
 inline constexpr double kMaxForeignShare = 0.05;
