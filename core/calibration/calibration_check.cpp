@@ -180,9 +180,14 @@ CheckResult MeasureCheck(const ColumnProfile& profile, const CheckThresholds& th
     }
     const auto& shares = profile.top_share[c];
     for (size_t m = 0; m < check::kCameraCount; ++m) {
+      const size_t first = m * per_camera, middle = first + per_camera / 2;
+      const size_t end = first + per_camera;
+      const bool known = shares.size() == n;
       result.camera_top_share[c][m] =
-          shares.size() == n ? MeanWithout(shares, m * per_camera, (m + 1) * per_camera, defective)
-                             : std::nan("");
+          known ? MeanWithout(shares, first, end, defective) : std::nan("");
+      result.half_top_share[c][m] = known ? std::fmax(MeanWithout(shares, first, middle, defective),
+                                                      MeanWithout(shares, middle, end, defective))
+                                          : std::nan("");
     }
     result.spread = std::max(result.spread, result.channel_spread[c]);
     for (size_t m = 0; m + 1 < check::kCameraCount; ++m) {
@@ -207,9 +212,11 @@ void JudgeCheck(CheckResult& result) {
 
   result.too_bright.clear();
   for (size_t c = 0; c < kCheckChannels; ++c) {
+    // A camera is judged by the brighter of its halves (a gain wrong over half its width is
+    // as wrong), its neighbours by their whole width.
     const auto& shares = result.camera_top_share[c];
     for (size_t m = 0; m < check::kCameraCount; ++m) {
-      const double top = shares[m];
+      const double top = result.half_top_share[c][m];
       if (std::isnan(top)) continue;
       std::vector<double> others_below;
       for (size_t o = 0; o < check::kCameraCount; ++o) {

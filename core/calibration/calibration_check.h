@@ -79,7 +79,7 @@ struct DefectiveColumn {
 struct BrightCamera {
   size_t channel = 0;
   size_t camera = 0;
-  double top_share = 0;  // its samples' share at 255
+  double top_share = 0;  // its samples' share at 255, in the brighter half
 };
 
 struct CheckThresholds {
@@ -100,9 +100,11 @@ struct CheckResult {
   double spread = 0;                                         // largest channel_spread
   std::array<double, check::kCameraCount - 1> seam_steps{};  // per seam, largest size
   std::vector<DefectiveColumn> defective;
-  // Per channel and camera, the share of its samples at 255 (defective columns left out); NaN
-  // when the profile does not carry it.
+  // Per channel and camera, the share of its samples at 255 (defective columns left out), over
+  // the whole camera and over the brighter of its two halves; NaN when the profile does not
+  // carry it.
   std::array<std::array<double, check::kCameraCount>, kCheckChannels> camera_top_share{};
+  std::array<std::array<double, check::kCameraCount>, kCheckChannels> half_top_share{};
   std::vector<BrightCamera> too_bright;  // by channel, then camera
   // Columns unlike the target's white area (dark, or changing down the sheet), and whether the
   // sheet is the target all the same. A verdict stands only on the target.

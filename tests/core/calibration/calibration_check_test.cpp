@@ -186,6 +186,26 @@ TEST(CalibrationCheck, ACameraAtTheTopCodeIsTooBright) {
     EXPECT_EQ(result.brightness_ok, c.too_bright.empty());
     EXPECT_EQ(result.pass(), c.too_bright.empty());
   }
+
+  // Half of a camera's width at 255 is too bright; a quarter is not seen.
+  for (const size_t clipped : {kPerCamera / 2, kPerCamera / 4}) {
+    SCOPED_TRACE(clipped);
+    ColumnProfile profile = Flat(252);
+    for (auto& shares : profile.top_share) shares.assign(check::kColumns, 0.02);
+    for (size_t x = 2 * kPerCamera - clipped; x < 2 * kPerCamera; ++x) {
+      profile.top_share[kCheckGrey][x] = 1;
+    }
+    const CheckResult result = MeasureCheck(profile);
+    EXPECT_NEAR(result.camera_top_share[kCheckGrey][1],
+                0.02 + 0.98 * static_cast<double>(clipped) / kPerCamera, 1e-9);
+    if (clipped == kPerCamera / 2) {
+      ASSERT_EQ(result.too_bright.size(), 1u);
+      EXPECT_EQ(result.too_bright[0].camera, 1u);
+      EXPECT_NEAR(result.too_bright[0].top_share, 1, 1e-9);
+    } else {
+      EXPECT_TRUE(result.too_bright.empty());
+    }
+  }
 }
 
 TEST(CalibrationCheck, ASheetWithTooManyForeignColumnsIsNotTheTarget) {
