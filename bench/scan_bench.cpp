@@ -130,7 +130,7 @@ double PacedScan(int resolution, double width_mm) {
   // The length set by the caller's profile: the chart ends the page.
   if (SetOptions(handle, {{"resolution", resolution},
                           {"br-x", SANE_FIX(width_mm)},
-                          {"br-y", SANE_FIX(10000.0)}}) != SANE_STATUS_GOOD) {
+                          {"length-detection", SANE_TRUE}}) != SANE_STATUS_GOOD) {
     return 0;
   }
   const auto start = Clock::now();
@@ -161,9 +161,11 @@ ChildRun Streamed(const std::string& profile, double length_mm, int resolution) 
         sane_open("orvik:virtual", &handle) != SANE_STATUS_GOOD) {
       _exit(1);
     }
-    SetOptions(
-        handle,
-        {{"resolution", resolution}, {"br-x", SANE_FIX(1066.0)}, {"br-y", SANE_FIX(length_mm)}});
+    // The page first: the area's range follows it.
+    SetOptions(handle, {{"resolution", resolution},
+                        {"page-height", SANE_FIX(length_mm)},
+                        {"br-x", SANE_FIX(1066.0)},
+                        {"br-y", SANE_FIX(length_mm)}});
     if (sane_start(handle) != SANE_STATUS_GOOD) _exit(1);
     std::vector<SANE_Byte> buffer(256 * 1024);
     SANE_Int length = 0;
@@ -197,13 +199,33 @@ ChildRun Scanimage(const std::string& profile, double length_mm, int resolution 
   if (pid < 0) return run;
   if (pid == 0) {
     setenv(orvik::protocol::kVirtualScannerVariable, profile.c_str(), 1);
-    const std::string length = whole_sheet ? "10000" : std::to_string(length_mm);
+    const std::string length = std::to_string(length_mm);
     if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(1);
     if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(1);
     const std::string dpi = std::to_string(resolution);
-    execlp("scanimage", "scanimage", "-d", "orvik:virtual", "--mode", "Color", "--resolution",
-           dpi.c_str(), "-l", "0", "-t", "0", "-x", "1066", "-y", length.c_str(), "--format=pnm",
-           static_cast<char*>(nullptr));
+    // The page before the area, whose range follows it; the whole sheet by length detection.
+    std::vector<const char*> args = {"scanimage",
+                                     "-d",
+                                     "orvik:virtual",
+                                     "--mode",
+                                     "Color",
+                                     "--resolution",
+                                     dpi.c_str(),
+                                     "--page-height",
+                                     length.c_str(),
+                                     "-l",
+                                     "0",
+                                     "-t",
+                                     "0",
+                                     "-x",
+                                     "1066"};
+    if (whole_sheet) {
+      args.push_back("--length-detection=yes");
+    } else {
+      args.insert(args.end(), {"-y", length.c_str()});
+    }
+    args.insert(args.end(), {"--format=pnm", nullptr});
+    execvp("scanimage", const_cast<char* const*>(args.data()));
     _exit(127);
   }
   g_child.store(pid);

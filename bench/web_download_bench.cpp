@@ -41,7 +41,7 @@ void BM_Download512MiB(benchmark::State& state) {
   ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
   orvik::firmware::WebSettings web;
   web.ca_file = server.CaFile().string();
-  web.server_base = server.Base("/size/" + std::to_string(orvik::firmware::kCabinetLimit));
+  web.server_base = server.Base("/cab/" + std::to_string(orvik::firmware::kCabinetLimit) + "/0");
   SilentOperator ui;
   int64_t growth_kb = 0;
   uintmax_t file_size = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/json_output.h"
+#include "core/calibration/calibration_tables.h"
 #include "core/commands/checksum.h"
 #include "core/link/scanner_blocks.h"
 #include "core/link/scanner_link.h"
@@ -55,7 +56,41 @@ void PrintField(std::ostream& out, std::string_view name, const std::vector<int3
 }
 
 std::string_view Verdict(std::span<const uint8_t> block) {
-  return commands::BlockCrcValid(block) ? "checksum valid" : "checksum WRONG";
+  return commands::BlockCrcValid(block) ? "checksum valid"
+                                        : "checksum WRONG (damaged: values shown as read)";
+}
+
+// The whole length of a block that ends in its BlockCrc, or 0 for an id without one known here.
+size_t ChecksummedLength(int32_t id) {
+  namespace ids = protocol::block;
+  switch (id) {
+    case ids::kColourCorrection600:
+      return calibration::ColourBlockLength(600);
+    case ids::kGreyCorrection600:
+      return calibration::GreyBlockLength(600);
+    case ids::kSettings:
+      return ids::kSettingsLength;
+    case ids::kColourToneTable:
+      return ids::kColourToneTableLength;
+    case ids::kGreyToneTable:
+      return ids::kGreyToneTableLength;
+    case ids::kColourCorrection1200:
+      return calibration::ColourBlockLength(1200);
+    case ids::kGreyCorrection1200:
+      return calibration::GreyBlockLength(1200);
+    case ids::kCalibration:
+      return ids::kCalibrationLength;
+    default:
+      return 0;
+  }
+}
+
+// A block read whole (it ended before the length asked for, or has its whole length) whose
+// checksum fails: the bytes are not a valid block. A part of a block asked for is not judged.
+bool ReadDamaged(int32_t id, std::span<const uint8_t> bytes, size_t asked) {
+  const size_t whole = ChecksummedLength(id);
+  if (whole == 0 || (bytes.size() == asked && asked < whole)) return false;
+  return !commands::BlockCrcValid(bytes);
 }
 
 // The calibration state words the dump shows, as two rows.
@@ -93,6 +128,7 @@ void DumpJson(std::ostream& out, const session::StartupResult& startup) {
   if (startup.settings_read) {
     const std::span<const uint8_t> block = startup.settings;
     settings["checksum_valid"] = commands::BlockCrcValid(block);
+    settings["damaged"] = startup.settings_damaged;
     for (const auto& field : protocol::settings_fields::kValues) {
       settings[JsonKey(field.name)] = Dumped(Offsets(field), block);
     }
@@ -102,6 +138,7 @@ void DumpJson(std::ostream& out, const session::StartupResult& startup) {
   calibration["block"] = link::kCalibrationBlockId;
   calibration["length"] = link::kCalibrationBlockLength;
   calibration["checksum_valid"] = commands::BlockCrcValid(block);
+  calibration["damaged"] = startup.calibration_damaged;
   nlohmann::json state_words;
   for (const size_t word : cb::kStateWords) {
     state_words[std::to_string(word)] = link::BlockWord(block, 4 * word);
@@ -125,18 +162,27 @@ int Read(CliContext& context, const ParsedCommand& command, link::ScannerLink& l
     context.err << "orvik-cli: blocks read: block " << id << ": the scanner returned " << actual
                 << " of " << length << " bytes\n";
   }
+  // Written as read all the same: that is what the command is for.
+  const bool damaged = ReadDamaged(id, bytes, static_cast<size_t>(length));
+  if (damaged) {
+    context.err << "orvik-cli: blocks read: block " << id
+                << ": the checksum is wrong: the bytes are written as read, but they are not a "
+                   "valid block\n";
+  }
+  const int status = damaged ? kExitFailure : kExitOk;
   const auto output = command.Value(kOutputOption);
   if (!output) {
     context.out.write(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<std::streamsize>(bytes.size()));
-    return kExitOk;
+    return status;
   }
   if (const int error = files::ReplaceFileAtomically(*output, bytes); error != 0) {
-    context.err << "orvik-cli: blocks read: " << *output << ": " << std::strerror(error) << '\n';
+    context.err << "orvik-cli: blocks read: " << *output << ": " << files::SaveErrorText(error)
+                << '\n';
     return kExitFailure;
   }
   context.out << "Block " << id << ": " << actual << " bytes written to " << *output << '\n';
-  return kExitOk;
+  return status;
 }
 
 }  // namespace
@@ -159,13 +205,17 @@ const CommandDeclaration& BlocksCommand::Declaration() const {
           "calibration block (block 23) and prints their named fields: power save, the four\n"
           "stitch sets, motor speed, paper end and paper stage, load delay, settings version,\n"
           "the calibration state words and the rewind speed, each block with its checksum\n"
-          "verdict. A block whose checksum is wrong is also reported as the utility always\n"
-          "does (a message and a line in the activity log). Writes nothing to the scanner.\n"
+          "verdict. A block whose checksum is wrong is damaged: its fields are shown as read,\n"
+          "marked (--json: \"damaged\": true), and it is also reported as the utility always\n"
+          "does (a message and a line in the activity log). Exit status 1 when a block is\n"
+          "damaged or could not be read. Writes nothing to the scanner.\n"
           "\n"
           "read: reads LENGTH bytes (1 to 10485760) of block ID as the scanner keeps it\n"
           "(commands 112 and 150) and writes the raw bytes to FILE (-o or --output), or to\n"
           "standard output when that is not a terminal; messages then go to standard error. A\n"
-          "block shorter than LENGTH comes back whole, with a note of its size. Block ids: 3\n"
+          "block shorter than LENGTH comes back whole, with a note of its size. A whole block\n"
+          "that ends in a checksum (3, 4, 7, 10 to 13, 23) and fails it is written as read,\n"
+          "with a warning, and the exit status is 1. Block ids: 3\n"
           "and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 and\n"
           "13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read\n"
           "command it selects image data. Writes nothing to the scanner.\n"};
@@ -208,7 +258,10 @@ int BlocksCommand::Run(CliContext& context, const ParsedCommand& command,
   } else {
     DumpText(context.out, session.startup);
   }
-  return kExitOk;
+  // What is shown is what the scanner sent; a block not read, or read damaged, is not what a
+  // valid block holds.
+  const session::StartupResult& startup = session.startup;
+  return startup.SettingsWhole() && !startup.calibration_damaged ? kExitOk : kExitFailure;
 }
 
 }  // namespace orvik::cli

@@ -106,7 +106,8 @@ const CommandDeclaration& CalibrateCommand::Declaration() const {
 }
 
 int CalibrateCommand::Prepare(CliContext& context, const ParsedCommand& command) {
-  return PrepareReportFolder(context, "calibrate", command.Value(kReportOption));
+  return PrepareReportFolder(context, "calibrate", command.Value(kReportOption),
+                             calibration::CalibrationReport::FileNames());
 }
 
 int CalibrateCommand::Run(CliContext& context, const ParsedCommand& command,

@@ -11,6 +11,7 @@
 #include "core/operator/pause_service.h"
 #include "core/operator/terminal_operator.h"
 #include "core/operator/terminal_pause_service.h"
+#include "core/session/activity_log.h"
 #include "core/session/display_texts.h"
 #include "core/session/virtual_time_scale.h"
 #include "platform/clock/system_clock.h"
@@ -134,6 +135,10 @@ const char* SignalName(int signal) {
       return "SIGINT";
     case SIGTERM:
       return "SIGTERM";
+    case SIGHUP:
+      return "SIGHUP";
+    case SIGQUIT:
+      return "SIGQUIT";
     default:
       return "a signal";
   }
@@ -194,7 +199,10 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
                      session::VirtualTimeScale()};
   const int status = command->Start(context, *parsed);
   if (const int signal = services.stop_signal ? services.stop_signal() : 0; signal != 0) {
-    err << "orvik-cli: stopped by " << SignalName(signal) << '\n';
+    const std::string stopped = std::string("orvik-cli: stopped by ") + SignalName(signal);
+    err << stopped << '\n' << std::flush;
+    // With its terminal gone the program still leaves word of why it ended.
+    if (!err.good()) session::AppendLogLine(session::LogLineOf(stopped));
     return 128 + signal;
   }
   return status;

@@ -26,7 +26,8 @@ struct CliServices {
   std::shared_ptr<clock::Clock> clock;
   // Whether `out` is a terminal: progress is then a bar redrawn in place, otherwise plain lines.
   bool out_is_terminal = false;
-  // The signal that asked the program to stop (SIGINT, SIGTERM), 0 for none; empty: never.
+  // The signal that asked the program to stop (SIGINT, SIGTERM, SIGHUP,
+  // SIGQUIT), 0 for none; empty: never.
   // Long operations ask it at their safe points; a command that ran while one came ends with
   // status 128 + its number.
   std::function<int()> stop_signal;

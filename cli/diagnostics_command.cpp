@@ -4,6 +4,7 @@
 
 #include "cli/json_output.h"
 #include "core/diagnostics/diagnostics.h"
+#include "core/operator/string_table.h"
 #include "protocol/settings_fields.h"
 
 namespace orvik::cli {
@@ -11,6 +12,8 @@ namespace {
 
 constexpr std::string_view kAutocorrectOption = "--autocorrect";
 constexpr char kReadBackDiffers[] = "The block read back differs from the block written.\n";
+constexpr char kDamagedLine[] =
+    "The settings block is damaged: its checksum is wrong. The autocorrection repairs it.\n";
 
 nlohmann::json JsonReport(const diagnostics::DiagnosticsReport& report, bool checked) {
   nlohmann::json faults = nlohmann::json::array();
@@ -21,6 +24,7 @@ nlohmann::json JsonReport(const diagnostics::DiagnosticsReport& report, bool che
   nlohmann::json object;
   object["checked"] = checked;
   object["version_usable"] = checked ? nlohmann::json(report.version_usable) : nlohmann::json();
+  object["damaged"] = checked ? nlohmann::json(report.damaged) : nlohmann::json();
   object["passed"] = checked ? nlohmann::json(report.passed) : nlohmann::json();
   object["faults"] = faults;
   object["autocorrected"] = report.autocorrected;
@@ -40,7 +44,8 @@ const CommandDeclaration& DiagnosticsCommand::Declaration() const {
   static const std::string kDescription =
       "Reads the scanner's settings block and checks every value against its accepted range,\n"
       "as the diagnostics page does, naming each value out of range. When the settings\n"
-      "version is unusable or a value is out of range it asks whether to run the\n"
+      "version is unusable, a value is out of range or the block is damaged (it arrived\n"
+      "whole but its checksum is wrong) it asks whether to run the\n"
       "autocorrection (--yes answers Yes). The autocorrection rewrites the block with\n"
       "repaired values: every stitch value " +
       std::to_string(fields::kRightLeftStitch600.repaired) + ", power save " +
@@ -64,8 +69,12 @@ const CommandDeclaration& DiagnosticsCommand::Declaration() const {
 
 int DiagnosticsCommand::Run(CliContext& context, const ParsedCommand& command,
                             const ScannerSession& session) {
-  // The check may end in the autocorrection, which writes block 7.
-  if (!SettingsBlockArrived(context, session)) return kExitFailure;
+  // The check may end in the autocorrection, which writes block 7: only a block that arrived
+  // whole is repaired (a damaged one too: that is what the repair is for).
+  if (!session.startup.settings_read) {
+    context.ui.ShowMessage(operators::ids::kUsbReadFailure);
+    return kExitFailure;
+  }
   const bool json = command.Has(kJsonOption);
   // With --json the lines go to the operator's stream and the object carries the findings.
   std::ostream& lines = json ? context.display : context.out;
@@ -83,6 +92,7 @@ int DiagnosticsCommand::Run(CliContext& context, const ParsedCommand& command,
 
   diagnostics::DiagnosticsOptions options;
   options.checked = [&](const diagnostics::DiagnosticsReport& report) {
+    if (report.damaged) lines << kDamagedLine;
     if (!report.version_usable) {
       lines << "The settings version is not one this utility can check.\n";
     }

@@ -53,7 +53,7 @@ std::unique_ptr<ImageWriter> ImageWriter::Create(std::filesystem::path path, Ima
     return fail("the area can give more lines than a PNG file holds");
   }
   if (const int why = files::CheckReplaceable(path); why != 0) {
-    return fail(path.string() + ": " + std::strerror(why));
+    return fail(path.string() + ": " + files::SaveErrorText(why));
   }
   return std::unique_ptr<ImageWriter>(
       new ImageWriter(std::move(path), format, layout, width, dpi, most_lines, png_level));
@@ -129,7 +129,7 @@ bool ImageWriter::Write(const std::function<bool()>& produce, std::string* error
   if (error) {
     *error = stopped_       ? "stopped"
              : !why.empty() ? why
-                            : path_.string() + ": " + std::strerror(result);
+                            : path_.string() + ": " + files::SaveErrorText(result);
   }
   return false;
 }
@@ -149,7 +149,7 @@ bool ImageWriter::Finish(std::string* error, const std::function<bool()>& stop) 
   });
   stop_ = nullptr;
   if (result == 0) return true;
-  if (error) *error = stopped_ ? "stopped" : path_.string() + ": " + std::strerror(result);
+  if (error) *error = stopped_ ? "stopped" : path_.string() + ": " + files::SaveErrorText(result);
   return false;
 }
 

@@ -25,7 +25,9 @@ const CommandDeclaration& InfoCommand::Declaration() const {
           "Looks for the scanner over every transport (Ethernet first when the connection\n"
           "settings select it), refuses a model the utility does not support, reads the\n"
           "scanner's settings and calibration blocks, and prints the scanner model, the\n"
-          "scanner firmware, the utility version and the power save time. When the scanner is\n"
+          "scanner firmware, the utility version and the power save time, and marks a block\n"
+          "that arrived whole but fails its checksum as damaged (its values are shown as\n"
+          "read; --json: \"damaged\": true). When the scanner is\n"
           "missing, unsupported or its calibration block cannot be read, prints the refusal\n"
           "and exits with status 1.\n"};
   return kDeclaration;
@@ -48,6 +50,9 @@ int InfoCommand::Run(CliContext& context, const ParsedCommand& command,
         have_info ? nlohmann::json(info.firmware_version) : nlohmann::json();
     object["utility_version"] = BareVersion(session::UtilityVersionText());
     object["power_save_minutes"] = have_settings ? nlohmann::json(minutes) : nlohmann::json();
+    object["settings_block"] = {{"read", have_settings},
+                                {"damaged", session.startup.settings_damaged}};
+    object["calibration_block"] = {{"damaged", session.startup.calibration_damaged}};
     PrintJson(context.out, object);
     return kExitOk;
   }
@@ -57,6 +62,10 @@ int InfoCommand::Run(CliContext& context, const ParsedCommand& command,
               << (have_info ? session::FirmwareText(info.firmware_version) : std::string()) << '\n'
               << "Utilities                " << session::UtilityVersionText() << '\n';
   if (have_settings) context.out << "Power save timer (mins)  " << minutes << '\n';
+  if (session.startup.settings_damaged) context.out << session::kSettingsBlockDamagedText << '\n';
+  if (session.startup.calibration_damaged) {
+    context.out << session::kCalibrationBlockDamagedText << '\n';
+  }
   return kExitOk;
 }
 

@@ -29,10 +29,11 @@ void PrintProgramUsage(std::ostream& out, const CommandList& commands) {
          "  --version             show the utility version\n"
          "  --completion bash     print the bash completion script of the commands and options\n"
          "\n"
-         "Ctrl-C (SIGINT) or SIGTERM stops a calibration or a firmware installation at its next\n"
-         "safe point, with the outcome of a failed run; the program then exits with status 130\n"
-         "or 143. A second one ends the program at once. Output that cannot be written (a full\n"
-         "disk, a closed pipe) makes the exit status 1.\n";
+         "Ctrl-C (SIGINT), SIGTERM, SIGHUP (a dropped session) or SIGQUIT stops a calibration\n"
+         "or a firmware installation at its next safe point, with the outcome of a failed run;\n"
+         "the program then exits with status 128 + the signal's number (130, 143, 129, 131). A\n"
+         "second one (but SIGHUP) ends the program at once. Output that cannot be written (a\n"
+         "full disk, a closed pipe) makes the exit status 1.\n";
 }
 
 }  // namespace orvik::cli

@@ -1,5 +1,6 @@
 #include "cli/scanner_session.h"
 
+#include "core/link/write_check.h"
 #include "core/operator/string_table.h"
 #include "core/session/program_link.h"
 
@@ -12,8 +13,12 @@ ScannerSession OpenScannerSession(CliContext& context) {
 }
 
 bool SettingsBlockArrived(CliContext& context, const ScannerSession& session) {
-  if (session.startup.settings_whole) return true;
-  context.ui.ShowMessage(operators::ids::kUsbReadFailure);
+  if (session.startup.SettingsWhole()) return true;
+  if (session.startup.settings_damaged) {
+    context.ui.ShowText(link::kDamagedSettingsRefusal);
+  } else {
+    context.ui.ShowMessage(operators::ids::kUsbReadFailure);
+  }
   return false;
 }
 

@@ -16,9 +16,11 @@ struct ScannerSession {
 // Refusals have been shown through context.ui when this returns.
 ScannerSession OpenScannerSession(CliContext& context);
 
-// For the commands that write the settings block (block 7): true when the session's read of it
-// arrived whole. Otherwise tells the operator (message 137) and returns false: a command never
-// writes a block whose read went wrong in the same run, even if a later read would succeed.
+// For the commands that write single values into the settings block (block 7): true when the
+// session's read of it arrived whole with a valid checksum. Otherwise tells the operator
+// (message 137, or for a damaged block link::kDamagedSettingsRefusal, which names the repair)
+// and returns false: a command never writes a block whose read went wrong in the same run, even
+// if a later read would succeed.
 bool SettingsBlockArrived(CliContext& context, const ScannerSession& session);
 
 }  // namespace orvik::cli

@@ -40,8 +40,8 @@ constexpr int32_t kSettingsBlockId = link::kSettingsBlockId;
 
 // A button refused: a failed read has told its message already, a failed write has not, and a
 // failure must never go without one.
-int Failed(CliContext& context, const adjustments::BlockPage& page, int32_t block_id) {
-  if (page.WriteFailed()) context.ui.ShowText(link::SendFailureText(block_id));
+int Failed(adjustments::BlockPage& page) {
+  page.TellWriteFailure();
   return kExitFailure;
 }
 
@@ -53,7 +53,7 @@ int SetMotorSpeed(CliContext& context, const ScannerSession& session,
                   const ParsedCommand& command) {
   adjustments::ManualStitch stitch(session.link, context.ui);
   stitch.Open();
-  if (!stitch.SetMotorSpeed(Value(command))) return Failed(context, stitch, kSettingsBlockId);
+  if (!stitch.SetMotorSpeed(Value(command))) return Failed(stitch);
   context.out << "Motor Speed  " << stitch.MotorSpeed() << '\n';
   return kExitOk;
 }
@@ -61,7 +61,7 @@ int SetMotorSpeed(CliContext& context, const ScannerSession& session,
 int SetLoadDelay(CliContext& context, const ScannerSession& session, const ParsedCommand& command) {
   adjustments::ManualStitch stitch(session.link, context.ui);
   stitch.Open();
-  if (!stitch.SetLoadDelay(Value(command))) return Failed(context, stitch, kSettingsBlockId);
+  if (!stitch.SetLoadDelay(Value(command))) return Failed(stitch);
   context.out << "Load Delay   " << stitch.LoadDelay() << " mSec\n";
   return kExitOk;
 }
@@ -71,7 +71,7 @@ int SetPaper(CliContext& context, const ScannerSession& session, const ParsedCom
   paper.Open();
   const int32_t value = Value(command);
   if (!(command.word() == "stage" ? paper.SetPaperStage(value) : paper.SetPaperEnd(value))) {
-    return Failed(context, paper, kSettingsBlockId);
+    return Failed(paper);
   }
   context.out << "Paper stage  " << paper.PaperStage() << '\n'
               << "Paper end    " << paper.PaperEnd() << '\n';
@@ -83,7 +83,7 @@ int SetRewind(CliContext& context, const ScannerSession& session, const ParsedCo
   rewind.Open();
   const bool fast = command.arguments()[0] == "fast";
   if (!rewind.SetSpeed(fast ? adjustments::Rewind::kFast : adjustments::Rewind::kSlow))
-    return Failed(context, rewind, link::kCalibrationBlockId);
+    return Failed(rewind);
   context.out << "Rewind speed  " << (rewind.Fast() ? "Fast" : "Slow") << '\n';
   return kExitOk;
 }
@@ -91,12 +91,12 @@ int SetRewind(CliContext& context, const ScannerSession& session, const ParsedCo
 int ApplyPowerSaveTime(CliContext& context, const ScannerSession& session,
                        const ParsedCommand& command) {
   link::CurrentBlocks& current = session.link->Current();
-  const session::PowerSaveWrite write =
+  const session::PowerSaveResult result =
       session::ApplyPowerSave(current, context.ui, Value(command));
-  if (write == session::PowerSaveWrite::kWriteFailed) {
-    context.ui.ShowText(link::SendFailureText(kSettingsBlockId));
+  if (result.write == session::PowerSaveWrite::kWriteFailed) {
+    link::TellWriteFailure(context.ui, result.check, kSettingsBlockId);
   }
-  if (write != session::PowerSaveWrite::kSent) return kExitFailure;
+  if (result.write != session::PowerSaveWrite::kSent) return kExitFailure;
   context.out << "Power save timer (mins)  " << session::PowerSaveMinutes(current.Settings())
               << '\n';
   return kExitOk;

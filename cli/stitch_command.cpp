@@ -90,8 +90,8 @@ int Set(CliContext& context, adjustments::ManualStitch& stitch, const SetRequest
   }
   const auto taken = stitch.SetStitch(values, resolution);
   if (!taken) {
-    // A read that failed has told its message; a write that failed has not.
-    if (stitch.SettingsOk()) context.ui.ShowMessage(operators::ids::kFailed);
+    // A refusal has told its message; a write that failed has not.
+    stitch.TellWriteFailure();
     return kExitFailure;
   }
   bool all_taken = true;

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <string>
+
+#include "core/session/activity_log.h"
 
 namespace orvik::cli {
 namespace {
@@ -11,6 +14,8 @@ namespace {
 volatile std::sig_atomic_t g_stop_signal = 0;
 volatile std::sig_atomic_t g_held = 0;
 volatile std::sig_atomic_t g_told = 0;
+// The notice could not be written: standard error went with the terminal (a dropped session).
+volatile std::sig_atomic_t g_notice_lost = 0;
 
 constexpr char kHeldNotice[] =
     "orvik-cli: finishing the firmware installation; it stops afterwards\n";
@@ -19,8 +24,7 @@ void TellHeld() {
   if (g_told != 0) return;
   g_told = 1;
   // write(2) only: this runs in the signal handler.
-  const ssize_t ignored = ::write(STDERR_FILENO, kHeldNotice, sizeof kHeldNotice - 1);
-  (void)ignored;
+  if (::write(STDERR_FILENO, kHeldNotice, sizeof kHeldNotice - 1) < 0) g_notice_lost = 1;
 }
 
 void OnStopSignal(int signal) {
@@ -29,7 +33,8 @@ void OnStopSignal(int signal) {
     TellHeld();
     return;
   }
-  if (g_stop_signal != 0) {
+  // A hang-up comes again from the shell that loses its terminal: only a person insists.
+  if (g_stop_signal != 0 && signal != SIGHUP) {
     // The second request: nothing is waited for any more.
     ::signal(signal, SIG_DFL);
     ::raise(signal);
@@ -51,12 +56,19 @@ void InstallStopSignals() {
   sigemptyset(&stop.sa_mask);
   // Interrupted calls resume: the stop is taken at the next safe point, not by a failing read.
   stop.sa_flags = SA_RESTART;
-  ::sigaction(SIGINT, &stop, nullptr);
-  ::sigaction(SIGTERM, &stop, nullptr);
+  for (const int signal : kStopSignals) ::sigaction(signal, &stop, nullptr);
 }
 
 int StopSignal() { return g_stop_signal; }
 
-void HoldStopSignals(bool held) { g_held = held ? 1 : 0; }
+void HoldStopSignals(bool held) {
+  g_held = held ? 1 : 0;
+  // The held work is done: what the terminal could not be told goes to the activity log.
+  if (!held && g_notice_lost != 0) {
+    g_notice_lost = 0;
+    session::AppendLogLine(session::LogLineOf(
+        std::string(kHeldNotice, sizeof kHeldNotice - 2)));  // without its line end
+  }
+}
 
 }  // namespace orvik::cli

@@ -3,22 +3,31 @@
 //
 // SIGPIPE is ignored: a reader that went away (`orvik-cli calibrate | head -n 2`) makes writes
 // fail, which ends the progress display, instead of killing the program between two requests
-// to the scanner. SIGINT and SIGTERM ask the running operation to stop: a long operation
-// (calibration, firmware installation) asks at its safe points and ends there with its
-// documented failure outcome; the program then exits with status 128 + the signal number. A
-// second SIGINT or SIGTERM ends the program at once, as if no handler were installed.
+// to the scanner. SIGINT, SIGTERM, SIGHUP (a dropped SSH session) and SIGQUIT ask the running
+// operation to stop: a long operation (calibration, firmware installation) asks at its safe
+// points and ends there with its documented failure outcome; the program then exits with status
+// 128 + the signal number. A second SIGINT, SIGTERM or SIGQUIT ends the program at once, as if no
+// handler were installed; a second SIGHUP does not (the shell repeats the kernel's hang-up).
+
+#include <signal.h>
+
+#include <array>
 
 namespace orvik::cli {
+
+inline constexpr std::array<int, 4> kStopSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // Installs the handlers; called once by main, before anything else runs.
 void InstallStopSignals();
 
-// The signal that asked for a stop (SIGINT or SIGTERM), 0 when none did.
+// The signal that asked for a stop (one of kStopSignals), 0 when none did.
 int StopSignal();
 
-// While held, SIGINT and SIGTERM (a second one too) are only noted: the first one that arrives
+// While held, the stop signals (a second one too) are only noted: the first one that arrives
 // writes "orvik-cli: finishing the firmware installation; it stops afterwards" to standard error
-// at once, and the program ends with 128 + its number once the held work is done.
+// at once, and the program ends with 128 + its number once the held work is done. When standard
+// error cannot take the notice (its terminal is gone), the notice goes to the activity log as
+// the hold ends.
 void HoldStopSignals(bool held);
 
 }  // namespace orvik::cli

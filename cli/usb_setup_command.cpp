@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/files/atomic_replace.h"
+#include "platform/files/folder_save.h"
 #include "platform/paths/user_dirs.h"
 #include "usb_component/usb_port_settings.h"
 
@@ -68,23 +69,19 @@ int UsbSetupCommand::Execute(CliContext& context, const ParsedCommand& command) 
   }
   if (text.empty()) text = kNewFileHeader;
   text = usb::SetUsbIdsInText(text, ids->first, ids->second);
-  const int error = files::ReplaceFileAtomically(
-      *path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), 0600);
-  if (error != 0) {
-    context.err << "orvik-cli: cannot write " << path->string() << ": " << std::strerror(error)
-                << '\n';
-    return kExitFailure;
-  }
   const std::string rule = usb::UdevRuleLine(ids->first, ids->second);
-  const auto rule_path = path->parent_path() / kRuleFileName;
   const std::string rule_text = std::string(kRuleFileHeader) + rule + "\n";
-  // Readable by all: udev reads the installed copy, which keeps this mode.
-  const int rule_error = files::ReplaceFileAtomically(
-      rule_path, std::span(reinterpret_cast<const uint8_t*>(rule_text.data()), rule_text.size()),
-      0644);
-  if (rule_error != 0) {
-    context.err << "orvik-cli: cannot write " << rule_path.string() << ": "
-                << std::strerror(rule_error) << '\n';
+  const auto rule_path = path->parent_path() / kRuleFileName;
+  // Both files or neither: each is written whole before either is put in place. The rule is
+  // readable by all: udev reads the installed copy, which keeps this mode.
+  const files::FolderFile both[] = {{path->filename().string(), {text.begin(), text.end()}, 0600},
+                                    {kRuleFileName, {rule_text.begin(), rule_text.end()}, 0644}};
+  std::string failed;
+  if (const int error = files::SaveFilesIntoFolder(path->parent_path(), both, {}, &failed);
+      error != 0) {
+    context.err << "orvik-cli: cannot write "
+                << (failed.empty() ? path->parent_path() : path->parent_path() / failed).string()
+                << ": " << files::SaveErrorText(error) << "; nothing changed\n";
     return kExitFailure;
   }
   context.out << "Wrote " << path->string() << "\n"

@@ -59,6 +59,21 @@ SEEDS = {
     # The grey table with its bytes given, then the colour table read as zeros to the end.
     "tone_tables": CONNECT + call(1191, bytes(range(256)) * 16 + b"\x00" * 4) +
                    call(1190, in_size=12292),
+    # A window sent while a scan runs, then a read: the running scan keeps its own window. Each
+    # once let the scanner model read past the element tables of the first window.
+    "window_during_scan_grey": CONNECT + call(1100, words(32, 400, 0, 0, 300, 0, 1)) + START +
+                               call(1100, words(4000, 400, 0, 0, 600, 0, 0)) +
+                               call(1150, words(4000, 1), 12000),
+    "window_during_scan_colour": CONNECT + call(1100, words(16, 400, 0, 0, 300, 0, 0)) + START +
+                                 call(1100, words(3000, 400, 0, 0, 1200, 0, 1)) +
+                                 call(1150, words(3000, 1), 3000),
+    "window_during_scan_lineart": CONNECT + call(1100, words(64, 400, 0, 0, 300, 0, 2)) + START +
+                                  call(1100, words(8000, 400, 0, 0, 600, 0, 2)) +
+                                  call(1150, words(1000, 1), 1000),
+    # A window after the scan ended with data left unread, then a read of the old scan's rest.
+    "window_after_scan": CONNECT + call(1100, words(32, 8, 0, 0, 300, 0, 1)) + START +
+                         advance(2000) + call(1100, words(4000, 8, 0, 0, 600, 0, 0)) +
+                         call(1150, words(4000, 1), 12000) + call(1113, out_size=8),
     "raw_read": CONNECT + call(1112, words(64, 5)) + call(1150, words(64, 5), 64) +
                 advance(1000) + call(1101, b"\x00"),
 }

@@ -3,7 +3,8 @@
 // Pressing the calibrate option is the answer to the target prompt (OK); every other question is
 // No; the messages are kept for the backend to read, never printed (the image may be on standard
 // output). Pauses run on the system clock, shrunk by the virtual scanner's time_scale when the
-// backend talks to it, never for a real scanner.
+// backend talks to it, never for a real scanner. A long operation's steps go to the backend's
+// log (level 1), the one sign of progress a scanning program can show.
 
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ class BackendOperator final : public operators::QuietOperator {
   void ShowMessage(int string_id) override;
   void ShowText(std::string_view text) override { messages_.emplace_back(text); }
   void Pause(int64_t ms, std::string_view step = {}) override;
+  // Logs each new step once: "calibration step: <step> (<done> %)".
+  void Progress(std::string_view step, int64_t done, int64_t total) override;
 
   // The messages shown so far, in the English texts.
   const std::vector<std::string>& messages() const { return messages_; }
@@ -27,6 +30,7 @@ class BackendOperator final : public operators::QuietOperator {
  private:
   double time_scale_;
   std::vector<std::string> messages_;
+  std::string step_;  // the step last logged
 };
 
 }  // namespace orvik::sane_backend

@@ -2,16 +2,23 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <span>
+#include <string_view>
 
+#include "core/calibration/calibration_failure.h"
 #include "core/calibration/calibration_sequence.h"
 #include "core/session/display_texts.h"
 #include "core/session/program_link.h"
 #include "core/session/virtual_time_scale.h"
 #include "core/settings/connection_settings.h"
+#include "core/transport/ethernet_transport.h"
+#include "platform/ethernet/ethernet_coms.h"
+#include "protocol/block_layouts.h"
 #include "protocol/model_table.h"
 #include "protocol/virtual_scanner.h"
 #include "sane/backend_log.h"
@@ -25,6 +32,52 @@ constexpr std::string_view kUsbName = "usb";
 constexpr std::string_view kNetPrefix = "net:";
 // How long the second connection attempt that finds out why a network scanner is silent waits.
 constexpr int kWhyProbeMs = 1000;
+// A device list waits at most this long for a network scanner to accept, and as long again for
+// its answer: a few seconds whatever it does.
+constexpr uint32_t kListConnectMs = 1500;
+constexpr uint32_t kListAnswerMs = 1500;
+// Block 23's state words that a complete calibration sets (self-calibration sets 4 and 5 too).
+constexpr size_t kCalibratedWords[] = {0, 1, 2, 3, 8, 9};
+
+// The network transport with its diagnostic lines in the backend's log, never on standard error
+// of the scanning program; a device list's with short time-outs.
+link::TransportFactories::Ethernet QuietEthernet(ScannerDevice::Purpose purpose) {
+  return [purpose](const std::string& address, const std::string& command_port,
+                   const std::string& data_port) {
+    ethernet::ClientSettings timeouts;
+    if (purpose == ScannerDevice::Purpose::kList) {
+      timeouts.connect_timeout_ms = kListConnectMs;
+      timeouts.transfer_timeout_ms = kListAnswerMs;
+    }
+    auto transport = std::make_unique<transport::CCommandTCIP>([timeouts] {
+      return std::make_unique<ethernet::CEthernetComs>(timeouts, [](std::string_view line) {
+        if (line.ends_with('\n')) line.remove_suffix(1);
+        Log(LogLevel::kError, line);
+      });
+    });
+    transport->SetAddress(address.c_str(), command_port.c_str(), data_port.c_str());
+    return transport;
+  };
+}
+
+const char* StatusWords(scan::ScanStatus status) {
+  switch (status) {
+    case scan::ScanStatus::kGood:
+    case scan::ScanStatus::kEndOfPage:
+      return "no failure";
+    case scan::ScanStatus::kCancelled:
+      return "cancelled";
+    case scan::ScanStatus::kNoPaper:
+      return "no sheet in the paper path";
+    case scan::ScanStatus::kJammed:
+      return "the scanner aborted the scan (a paper jam or a sheet pulled out)";
+    case scan::ScanStatus::kInvalid:
+      return "the area cannot be scanned";
+    case scan::ScanStatus::kIoError:
+      return "the scanner did not answer or a transfer failed";
+  }
+  return "unknown";
+}
 
 bool VirtualScannerSelected() { return std::getenv(protocol::kVirtualScannerVariable) != nullptr; }
 
@@ -116,7 +169,7 @@ std::optional<DeviceAddress> ParseDeviceName(const char* name) {
   return address;
 }
 
-std::vector<DeviceAddress> CandidateDevices() {
+std::vector<DeviceAddress> CandidateDevices(const std::vector<std::string>& configured) {
   std::vector<DeviceAddress> devices;
   DeviceAddress local;
   local.kind = VirtualScannerSelected() ? DeviceAddress::Kind::kVirtual : DeviceAddress::Kind::kUsb;
@@ -128,11 +181,18 @@ std::vector<DeviceAddress> CandidateDevices() {
         std::string(kNetPrefix) + s.ScannerAddress + ":" + std::to_string(s.CommandPort);
     if (auto net = ParseDeviceName(name.c_str())) devices.push_back(*net);
   }
+  for (const auto& name : configured) {
+    const auto net = ParseDeviceName(name.c_str());
+    if (!net) continue;
+    const bool known = std::any_of(devices.begin(), devices.end(),
+                                   [&](const DeviceAddress& d) { return d.Name() == net->Name(); });
+    if (!known) devices.push_back(*net);
+  }
   return devices;
 }
 
 std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address,
-                                                   SANE_Status* status) {
+                                                   SANE_Status* status, Purpose purpose) {
   const bool net = address.kind == DeviceAddress::Kind::kNet;
   // A real scanner is never hurried; the virtual one's pauses shrink with its time_scale.
   auto ui = std::make_unique<BackendOperator>(
@@ -144,6 +204,7 @@ std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address,
     environment.transports.wia = nullptr;
     environment.transports.sti = nullptr;
     environment.transports.usb = nullptr;
+    environment.transports.ethernet = QuietEthernet(purpose);
   } else {
     environment.transports.ethernet = nullptr;
   }
@@ -164,24 +225,30 @@ std::unique_ptr<ScannerDevice> ScannerDevice::Open(const DeviceAddress& address,
     return nullptr;
   };
   // Connect succeeds on a transport that opens even when no scanner answers the device
-  // information; the model check is what tells, as at the utility's start-up. A network
-  // scanner that cannot be reached is a failed connection, not a wrong name.
+  // information; model code 0 is that silence, as at the utility's start-up. A scanner that is
+  // not there or does not answer is an I/O error, not a wrong name.
+  const std::string where =
+      net ? " at " + address.host + ":" + std::to_string(address.port) : std::string();
   if (!link->Connect()) {
     if (link->InUseElsewhere()) {
       return fail(SANE_STATUS_DEVICE_BUSY, "the scanner is in use by another program");
     }
-    return fail(SANE_STATUS_IO_ERROR, net ? "no scanner answers at " + address.host + ":" +
-                                                std::to_string(address.port) + ": " +
-                                                WhyNoAnswer(address.host, address.port, kWhyProbeMs)
-                                          : "no scanner connected");
+    if (!net) return fail(SANE_STATUS_IO_ERROR, "no scanner connected");
+    // The second attempt only tells the log why: not made when nobody reads the log.
+    return fail(SANE_STATUS_IO_ERROR,
+                "no scanner answers" + where +
+                    (LogEnabled(LogLevel::kError)
+                         ? ": " + WhyNoAnswer(address.host, address.port, kWhyProbeMs)
+                         : std::string()));
+  }
+  if (link->ModelCode() == 0) {
+    return fail(SANE_STATUS_IO_ERROR,
+                net ? "the scanner" + where + " did not answer its identity request"
+                    : "no scanner answers (is it connected, switched on and named by the USB "
+                      "port settings?)");
   }
   if (!protocol::IsSupportedModelCode(link->ModelCode())) {
-    if (net && link->ModelCode() == 0) {
-      return fail(SANE_STATUS_IO_ERROR, "the scanner at " + address.host + ":" +
-                                            std::to_string(address.port) +
-                                            " did not answer its identity request");
-    }
-    return fail(SANE_STATUS_INVAL,
+    return fail(SANE_STATUS_UNSUPPORTED,
                 "model " + std::to_string(link->ModelCode()) + " is not one this backend serves");
   }
   if (status != nullptr) *status = SANE_STATUS_GOOD;
@@ -202,31 +269,106 @@ ScannerDevice::ScannerDevice(std::unique_ptr<link::ScannerLink> link,
 
 SANE_Status ScannerDevice::Control(SANE_Int index, SANE_Action action, void* value,
                                    SANE_Int* info) {
-  if (index != kOptCalibrate) return options_.Control(index, action, value, info);
   if (info != nullptr) *info = 0;
+  if (action != SANE_ACTION_GET_VALUE && Scanning()) return SANE_STATUS_DEVICE_BUSY;
+  if (index == kOptCalibrated || index == kOptPageLoaded) {
+    if (action != SANE_ACTION_GET_VALUE || value == nullptr) return SANE_STATUS_INVAL;
+    SANE_Bool sensed = SANE_FALSE;
+    const SANE_Status status = ReadSensor(index, sensed);
+    if (status == SANE_STATUS_GOOD) std::memcpy(value, &sensed, sizeof sensed);
+    return status;
+  }
+  if (index != kOptCalibrate) return options_.Control(index, action, value, info);
   if (action != SANE_ACTION_SET_VALUE) return SANE_STATUS_INVAL;
   return Calibrate();
 }
 
+SANE_Status ScannerDevice::ReadSensor(SANE_Int index, SANE_Bool& value) {
+  SANE_Bool& cached = index == kOptCalibrated ? calibrated_ : page_loaded_;
+  // During a scan the scanner is busy with the page: the last value, and a sheet is in.
+  if (Scanning()) {
+    if (index == kOptPageLoaded) cached = SANE_TRUE;
+    value = cached;
+    return SANE_STATUS_GOOD;
+  }
+  if (index == kOptPageLoaded) {
+    protocol::ScannerStatus status;
+    if (!link_->GetStatus(status)) {
+      Log(LogLevel::kError, "the scanner did not answer the status request");
+      return SANE_STATUS_IO_ERROR;
+    }
+    cached = status.PaperPresent() ? SANE_TRUE : SANE_FALSE;
+  } else {
+    std::array<uint8_t, link::kCalibrationBlockLength> block{};
+    if (!link_->ReadCalibrationBlock(block)) {
+      Log(LogLevel::kError, "the scanner's calibration record could not be read");
+      return SANE_STATUS_IO_ERROR;
+    }
+    bool complete = true;
+    for (size_t word : kCalibratedWords) {
+      const size_t at = 4 * word;
+      const uint32_t v = static_cast<uint32_t>(block[at]) | (uint32_t{block[at + 1]} << 8) |
+                         (uint32_t{block[at + 2]} << 16) | (uint32_t{block[at + 3]} << 24);
+      complete = complete && v == 1;
+    }
+    cached = complete ? SANE_TRUE : SANE_FALSE;
+  }
+  value = cached;
+  return SANE_STATUS_GOOD;
+}
+
 SANE_Status ScannerDevice::Calibrate() {
   if (scanner_.Scanning()) return SANE_STATUS_DEVICE_BUSY;
+  Log(LogLevel::kError, "calibrating: this takes minutes");
   const calibration::CalibrationOutcome outcome =
       calibration::RunCalibrationSequence(*link_, *ui_, calibration::CalibrationOptions{});
   scanner_.ForgetToneTables();  // the calibration leaves its own tables in the scanner
-  return outcome.result == calibration::CalibrationResult::kComplete ? SANE_STATUS_GOOD
-                                                                     : SANE_STATUS_IO_ERROR;
+  if (outcome.result == calibration::CalibrationResult::kComplete) {
+    Log(LogLevel::kError, "calibration complete");
+    return SANE_STATUS_GOOD;
+  }
+  const std::string_view why = calibration::FailureText(outcome.failure);
+  Log(LogLevel::kError,
+      "calibration failed" + (why.empty() ? std::string() : ": " + std::string(why)));
+  return SANE_STATUS_IO_ERROR;
+}
+
+SANE_Status ScannerDevice::Failed(const char* when, scan::ScanStatus status) {
+  const SANE_Status sane = SaneStatus(status);
+  if (status != scan::ScanStatus::kCancelled) {
+    std::string text = std::string(when) + ": " + StatusWords(status);
+    if (bytes_read_ > 0) {
+      text += " after " + std::to_string(bytes_read_) + " bytes (" +
+              std::to_string(bytes_read_ / std::max(1, scanner_.window().BytesPerLine())) +
+              " lines)";
+    }
+    Log(LogLevel::kError, text);
+  }
+  return sane;
 }
 
 SANE_Status ScannerDevice::Start() {
-  options_at_start_ = options_.changes();
-  return SaneStatus(scanner_.Start(options_.Window()));
+  if (Scanning()) return SANE_STATUS_DEVICE_BUSY;
+  first_.clear();
+  first_pos_ = 0;
+  bytes_read_ = 0;
+  scanner_.SetToneTables(options_.Tones());
+  const scan::PixelWindow window = options_.Window();
+  scan::ScanStatus status = scanner_.Start(window);
+  if (status != scan::ScanStatus::kGood) return Failed("the scan could not start", status);
+  first_.resize(static_cast<size_t>(std::max(1, window.BytesPerLine())));
+  size_t n = 0;
+  status = scanner_.Read(first_, n);
+  first_.resize(n);
+  if (status != scan::ScanStatus::kGood) {
+    scanner_.Cancel();
+    return Failed("the scan failed at the top of the page", status);
+  }
+  return SANE_STATUS_GOOD;
 }
 
 void ScannerDevice::GetParameters(SANE_Parameters& p) const {
-  // While a page comes, the window it was started with; before it, after its end or a cancel,
-  // or once an option has changed, the window the options give now.
-  const bool page_coming = scanner_.PageComing() && options_.changes() == options_at_start_;
-  const scan::PixelWindow w = page_coming ? scanner_.window() : options_.Window();
+  const scan::PixelWindow w = Scanning() ? scanner_.window() : options_.Window();
   p.format = w.mode == scan::ScanMode::kColour ? SANE_FRAME_RGB : SANE_FRAME_GRAY;
   p.last_frame = SANE_TRUE;
   p.bytes_per_line = w.BytesPerLine();
@@ -239,11 +381,30 @@ SANE_Status ScannerDevice::Read(SANE_Byte* data, SANE_Int max_length, SANE_Int* 
   if (length == nullptr) return SANE_STATUS_INVAL;
   *length = 0;
   if (data == nullptr || max_length < 0) return SANE_STATUS_INVAL;
+  // The line Start read comes first, unless the scan has been cancelled since.
+  if (first_pos_ < first_.size() && scanner_.Started()) {
+    const size_t n = std::min(first_.size() - first_pos_, static_cast<size_t>(max_length));
+    std::memcpy(data, first_.data() + first_pos_, n);
+    first_pos_ += n;
+    bytes_read_ += static_cast<int64_t>(n);
+    *length = static_cast<SANE_Int>(n);
+    return SANE_STATUS_GOOD;
+  }
+  first_.clear();
+  first_pos_ = 0;
   size_t n = 0;
   const scan::ScanStatus status =
       scanner_.Read(std::span(data, static_cast<size_t>(max_length)), n);
   *length = static_cast<SANE_Int>(n);
-  return SaneStatus(status);
+  bytes_read_ += static_cast<int64_t>(n);
+  if (status == scan::ScanStatus::kGood || status == scan::ScanStatus::kEndOfPage) {
+    return SaneStatus(status);
+  }
+  if (!scanner_.Started() && status == scan::ScanStatus::kInvalid) {
+    Log(LogLevel::kError, "a read without a scan started");
+    return SANE_STATUS_INVAL;
+  }
+  return Failed("the scan failed", status);
 }
 
 }  // namespace orvik::sane_backend

@@ -68,17 +68,20 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=cl
   -DCMAKE_CXX_COMPILER=clang++ -DORVIK_BUILD_FUZZ=ON -DORVIK_BUILD_TESTS=OFF -DORVIK_BUILD_BENCH=OFF \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$checked_flags" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$checked_flags" \
   >/dev/null
-# Each target with its run time: the stage stays under two minutes.
-fuzz_targets=(escape:40 escape_frame:10 registration_file:10 connection_settings:10
-              settings_store:10 cabinet:10 version_text:10)
+# Each target with its run time; they run side by side, so the stage takes about a minute.
+fuzz_targets=(escape:60 escape_frame:20 registration_file:20 connection_settings:20
+              settings_store:20 cabinet:20 version_text:20)
 names=()
 for entry in "${fuzz_targets[@]}"; do names+=("${entry%%:*}_fuzz"); done
 cmake --build build-fuzz --parallel "$jobs" --target "${names[@]}"
 end_stage "build build-fuzz"
 # New inputs a fuzzer finds go to a scratch folder, so the committed seeds stay as they are; a
-# finding is written to build-fuzz/ (crash-*, timeout-*, oom-*) and fails the script.
+# finding is written to build-fuzz/ (crash-*, timeout-*, oom-*) and fails the script. Every seed,
+# among them each input that ever crashed a target, runs first on every run. The fuzzers run side
+# by side (each is one process on one core), so the stage takes as long as the longest.
 fuzz_corpus=$(mktemp -d)
 trap 'rm -rf "$fuzz_corpus"' EXIT
+fuzz_pids=()
 for entry in "${fuzz_targets[@]}"; do
   target=${entry%%:*}
   seconds=${entry##*:}
@@ -86,8 +89,23 @@ for entry in "${fuzz_targets[@]}"; do
   mkdir -p "$fuzz_corpus/$target"
   "build-fuzz/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix=build-fuzz/ -print_final_stats=1 "$fuzz_corpus/$target" \
-    "fuzz/corpus/$target"
+    "fuzz/corpus/$target" >"build-fuzz/${target}_fuzz.log" 2>&1 &
+  fuzz_pids+=("$!:$target")
 done
+fuzz_failed=0
+for entry in "${fuzz_pids[@]}"; do
+  pid=${entry%%:*}
+  target=${entry#*:}
+  if wait "$pid"; then
+    echo "== fuzz: ${target}_fuzz: no finding ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' \
+      "build-fuzz/${target}_fuzz.log" | grep -o '[0-9]*$' || echo '?') runs)"
+  else
+    echo "== fuzz: ${target}_fuzz FAILED; its log:"
+    tail -n 60 "build-fuzz/${target}_fuzz.log"
+    fuzz_failed=1
+  fi
+done
+[ "$fuzz_failed" -eq 0 ] || { echo "== fuzz: a fuzzer found a fault" >&2; exit 1; }
 end_stage "fuzz"
 
 echo "== stage times"

@@ -107,7 +107,8 @@ bool BlockStore::AnnounceWrite(uint32_t count, uint32_t id) {
   return true;
 }
 
-std::optional<uint32_t> BlockStore::TakeWriteBytes(std::span<const uint8_t> data, bool& ok) {
+std::optional<uint32_t> BlockStore::TakeWriteBytes(std::span<const uint8_t> data, bool& ok,
+                                                   int64_t store_wrong) {
   ok = write_.has_value() && data.size() <= write_->count - write_->bytes.size();
   if (!ok) {
     write_.reset();
@@ -116,6 +117,12 @@ std::optional<uint32_t> BlockStore::TakeWriteBytes(std::span<const uint8_t> data
   write_->bytes.insert(write_->bytes.end(), data.begin(), data.end());
   if (write_->bytes.size() < write_->count) return std::nullopt;
   const uint32_t id = write_->id;
+  if (store_wrong >= 0 && static_cast<uint32_t>(store_wrong) == id) {
+    std::vector<uint8_t>& bytes = write_->bytes;
+    const bool sealed = TrailingChecksum(bytes) == ChecksumKind::kBlock;
+    bytes[bytes.size() / 2] ^= 0x5A;
+    if (sealed) SealBlock(bytes);
+  }
   Store(id, std::move(write_->bytes));
   write_.reset();
   return id;

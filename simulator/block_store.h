@@ -49,8 +49,11 @@ class BlockStore {
   bool write_pending() const { return write_.has_value(); }
   // Takes bytes of the announced write. Returns the id of the block when it is complete, or
   // nullopt while more is due. `ok` turns false (and the write is dropped) when no write is
-  // announced or the bytes run past the announced count.
-  std::optional<uint32_t> TakeWriteBytes(std::span<const uint8_t> data, bool& ok);
+  // announced or the bytes run past the announced count. A completed block whose id is
+  // `store_wrong` is kept with its middle byte changed (and sealed again when it carried a valid
+  // block checksum): a scanner that stores another block than it was sent.
+  std::optional<uint32_t> TakeWriteBytes(std::span<const uint8_t> data, bool& ok,
+                                         int64_t store_wrong = -1);
 
   // Announces a read of `count` bytes (1..kMaxBlockBytes) of block `id`: queues the first
   // min(count, size) bytes for bulk-in 0x82, with the last checksum byte inverted when

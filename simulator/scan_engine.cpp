@@ -71,8 +71,20 @@ ScanEngine::ScanEngine(const SensorModel& sensor, clock::Clock& clock, int32_t l
 }
 
 bool ScanEngine::SetWindow(std::span<const uint8_t> bytes) {
+  // The scanner latches its window when a scan starts: while one runs, a new window is refused
+  // and the running scan keeps its own to its end.
+  if (running()) return false;
   auto w = DecodeScanWindow(bytes);
   if (!w) return false;
+  // A new window drops what is left unread of the scan before: its lines had the old layout.
+  phase_ = Phase::kIdle;
+  page_ = nullptr;
+  frozen_lines_ = 0;
+  delivered_ = 0;
+  announced_ = 0;
+  for (auto& elements : page_elements_) elements.clear();
+  for (auto& entries : page_entries_) entries.clear();
+  row_.clear();
   window_ = w;
   mode_ = *ModeOf(w->mode);
   const auto width = static_cast<uint64_t>(w->width);

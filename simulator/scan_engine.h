@@ -66,6 +66,8 @@ class ScanEngine {
   // From the next scan on (-1: scans run to their end).
   void set_abort_after_lines(int64_t lines) { abort_after_lines_ = lines; }
 
+  // Takes a window for the next scan; false when it is refused: a bad window, or a scan still
+  // running (it keeps its own window). Data left unread of an ended scan is dropped.
   bool SetWindow(std::span<const uint8_t> bytes);
   // Starts a scan of the current window over `area`; false when no window is set.
   bool Start(TargetArea area);

@@ -140,6 +140,11 @@ const std::map<std::string_view, Setter>& Setters() {
       {"fail_bulk_out", IntSetter(&ScannerProfile::fail_bulk_out, 0, kInt32Max)},
       {"short_read", IntSetter(&ScannerProfile::short_read, 0, kBig)},
       {"corrupt_block", IntSetter(&ScannerProfile::corrupt_block, 0, 0xFFFFFFFF)},
+      {"store_wrong_block", IntSetter(&ScannerProfile::store_wrong_block, 0, 0xFFFFFFFF)},
+      {"table_reads",
+       [](std::string_view v, ScannerProfile& p) {
+         return SetBool(&ScannerProfile::table_reads, v, p);
+       }},
       {"abort_after_lines", IntSetter(&ScannerProfile::abort_after_lines, 0, kBig)},
       {"hang_after", IntSetter(&ScannerProfile::hang_after, 0, kBig)},
       {"fail_at", IntSetter(&ScannerProfile::fail_at, 0, kBig)},

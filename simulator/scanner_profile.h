@@ -60,13 +60,20 @@ struct ScannerProfile {
   std::filesystem::path state;
 
   // Faults.
-  bool unplugged = false;          // the device is not on the bus: open fails
-  int32_t fail_control_in = 0;     // the next N control reads fail
-  int32_t fail_control_out = 0;    // the next N control writes fail
-  int32_t fail_bulk_in = 0;        // the next N bulk reads fail
-  int32_t fail_bulk_out = 0;       // the next N bulk writes fail
-  int64_t short_read = -1;         // >= 0: the next bulk read delivers at most this many bytes
-  int64_t corrupt_block = -1;      // >= 0: reads of this block id come back with a bad checksum
+  bool unplugged = false;        // the device is not on the bus: open fails
+  int32_t fail_control_in = 0;   // the next N control reads fail
+  int32_t fail_control_out = 0;  // the next N control writes fail
+  int32_t fail_bulk_in = 0;      // the next N bulk reads fail
+  int32_t fail_bulk_out = 0;     // the next N bulk writes fail
+  int64_t short_read = -1;       // >= 0: the next bulk read delivers at most this many bytes
+  int64_t corrupt_block = -1;    // >= 0: reads of this block id come back with a bad checksum
+  // >= 0: a write of this block id is answered as a success, but the scanner keeps a block one
+  // byte different from the one sent (sealed again when the block carried a valid checksum, so
+  // only a comparison with what was sent shows it).
+  int64_t store_wrong_block = -1;
+  // false: a scanner that gives back blocks 7 and 23 only; a read announcement of any other
+  // block (correction and tone tables, firmware) is refused.
+  bool table_reads = true;
   int64_t abort_after_lines = -1;  // >= 0: every scan aborts once this many lines are produced
   int64_t hang_after = -1;         // >= 0: after this many transfers the scanner stops answering
   int64_t fail_at = 0;             // > 0: the N-th transfer of the run fails (control and bulk)

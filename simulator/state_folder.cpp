@@ -194,7 +194,7 @@ bool StateFolder::SaveBlock(uint32_t id, const StoredBlock& block, std::string* 
   const auto path = folder_ / BlockFileName(id);
   const int failed = files::ReplaceFileAtomically(path, block.bytes);
   if (failed != 0) {
-    if (error) *error = Describe(path, std::strerror(failed));
+    if (error) *error = Describe(path, files::SaveErrorText(failed));
     return false;
   }
   return true;
@@ -219,7 +219,7 @@ bool StateFolder::SaveLasting(const BlockStore& blocks, const LastingState& last
   const int failed = files::ReplaceFileAtomically(
       path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
   if (failed != 0) {
-    if (error) *error = Describe(path, std::strerror(failed));
+    if (error) *error = Describe(path, files::SaveErrorText(failed));
     return false;
   }
   return true;

@@ -95,6 +95,8 @@ const Page* VirtualScanner::PaperPage() {
 }
 
 void VirtualScanner::SetPlugged(bool plugged) {
+  // Unplugged, the scanner loses its power: a running scan stops there.
+  if (!plugged) scan_.Stop();
   if (plugged && !plugged_) TakeInstalledFirmware();
   plugged_ = plugged;
 }
@@ -306,6 +308,11 @@ TransferResult VirtualScanner::HandleControlOut(uint8_t request, std::span<const
         scan_.AnnounceImage(count);
         return kOk;
       }
+      // A scanner that gives back only the blocks the host reads for its own use.
+      if (!profile_.table_reads && id != BlockStore::kSettingsBlock &&
+          id != BlockStore::kCalibrationBlock) {
+        return kFailed;
+      }
       const bool corrupt = corrupt_block_ >= 0 && static_cast<uint32_t>(corrupt_block_) == id;
       return blocks_.AnnounceRead(count, id, corrupt) ? kOk : kFailed;
     }
@@ -380,7 +387,7 @@ TransferResult VirtualScanner::BulkOut(uint8_t endpoint, std::span<const uint8_t
     result = TransferResult::kFailed;
     if (endpoint == kBulkOutEndpoint) {
       bool ok = false;
-      const auto stored = blocks_.TakeWriteBytes(data, ok);
+      const auto stored = blocks_.TakeWriteBytes(data, ok, profile_.store_wrong_block);
       if (ok) {
         moved = data.size();
         result = TransferResult::kOk;

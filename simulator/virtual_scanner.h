@@ -14,7 +14,8 @@
 // Control writes (request type 0x42):
 //   100 scan window (28 bytes, see scan_engine.h); 104 start; 101 stop
 //   111 {count, id} announce a block write (8 bytes); 112 {count, id} announce a block read,
-//       or with id 1 image data on 0x83 (8 bytes)
+//       or with id 1 image data on 0x83 (8 bytes); with the profile's table_reads off only
+//       blocks 7 and 23 can be read
 //   135 three words (12 bytes): {1, 16, 0} self calibration, {1, 17, 0} automatic stitch (busy
 //       for the profile's time; it stores new stitch values in block 7, see block_store.h);
 //       {v, 0, 0} makes the next scan a capture of the calibration target, of its black
@@ -97,6 +98,8 @@ class VirtualScanner {
   void FailNext(TransferKind kind, int32_t count);
   void ShortenNextRead(int64_t max_bytes) { short_read_ = max_bytes; }
   void CorruptBlockReads(int64_t block_id) { corrupt_block_ = block_id; }  // -1: none
+  // Writes of this block id are answered as a success but kept one byte different; -1: none.
+  void StoreWrongBlock(int64_t block_id) { profile_.store_wrong_block = block_id; }
   // Stops answering from now on (every transfer times out), or answers again.
   void SetAnswering(bool answering) { hang_after_ = answering ? -1 : answered_; }
   // Answers `transfers` more transfers, then stops answering.

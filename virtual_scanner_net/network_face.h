@@ -32,7 +32,8 @@ inline constexpr const char kNetworkFaceUsage[] =
     "  --port N        port to listen on, 0 to 65535 (default 0: chosen by the system)\n"
     "  --profile TEXT  virtual scanner profile, e.g. \"model=41,firmware=1.07\" (default:\n"
     "                  the value of ORVIK_VIRTUAL_SCANNER, else the default profile)\n"
-    "Serves one client at a time; a client idle for 5 s while another waits is disconnected.\n"
+    "Serves one client at a time; while another waits, a client idle for 5 s, or whose\n"
+    "request takes more than 5 s to arrive, is disconnected.\n"
     "Prints \"listening on ADDRESS:PORT\" once ready; ends on SIGINT or SIGTERM.\n";
 
 // Parses the arguments after the program name ("--port 5000" or "--port=5000"). nullopt with a

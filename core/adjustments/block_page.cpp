@@ -22,11 +22,15 @@ bool BlockPage::ReadBlocks(PageBlocks blocks) {
 
 bool BlockPage::SettingsReady() {
   write_failed_ = false;
-  if (settings_ok_ && (link_->Current().SettingsKnown() || link_->Current().ReadSettings())) {
-    return true;
+  if (!settings_ok_ || (!link_->Current().SettingsKnown() && !link_->Current().ReadSettings())) {
+    ui_.ShowMessage(operators::ids::kUsbReadFailure);
+    return false;
   }
-  ui_.ShowMessage(operators::ids::kUsbReadFailure);
-  return false;
+  if (link_->Current().SettingsDamaged()) {
+    ui_.ShowText(link::kDamagedSettingsRefusal);
+    return false;
+  }
+  return true;
 }
 
 bool BlockPage::CalibrationReady() {
@@ -40,13 +44,29 @@ bool BlockPage::CalibrationReady() {
 }
 
 bool BlockPage::SendSettings() {
-  write_failed_ = !link_->Current().SendSettings(ui_.Pauses());
+  last_block_ = link::kSettingsBlockId;
+  last_write_ = link_->Current().SendSettings(ui_.Pauses());
+  write_failed_ = last_write_ != link::WriteCheck::kVerified;
   return !write_failed_;
 }
 
 bool BlockPage::SendCalibration() {
-  write_failed_ = !link_->Current().SendCalibration(ui_.Pauses());
+  last_block_ = link::kCalibrationBlockId;
+  last_write_ = link_->Current().SendCalibration(ui_.Pauses());
+  write_failed_ = last_write_ != link::WriteCheck::kVerified;
   return !write_failed_;
+}
+
+void BlockPage::TellWriteFailure() {
+  if (write_failed_) link::TellWriteFailure(ui_, last_write_, last_block_);
+}
+
+bool BlockPage::SettingsDamaged() const {
+  return link_ != nullptr && link_->Current().SettingsDamaged();
+}
+
+bool BlockPage::CalibrationDamaged() const {
+  return link_ != nullptr && link_->Current().CalibrationDamaged();
 }
 
 std::span<const uint8_t, link::kSettingsBlockLength> BlockPage::Settings() const {

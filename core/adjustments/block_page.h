@@ -22,12 +22,22 @@ class BlockPage {
   // and `ui` must outlive the object.
   BlockPage(link::ScannerLink* link, operators::IOperatorInterface& ui) : link_(link), ui_(ui) {}
 
-  // Whether the page's read of block 7 / block 23 arrived whole.
+  // Whether the page's read of block 7 / block 23 arrived whole (damaged or not).
   bool SettingsOk() const { return settings_ok_; }
   bool CalibrationOk() const { return calibration_ok_; }
-  // Whether the last button's block went out and its write failed (not refused before sending):
-  // the operator is then told SendFailureText (current_blocks.h).
+  // Whether the current copy of the block arrived whole with a wrong checksum: its values are
+  // shown as read, and single values are not written into block 7.
+  bool SettingsDamaged() const;
+  bool CalibrationDamaged() const;
+  // Whether the last button's block went out and its verified write did not end verified (not
+  // refused before sending): the operator is then told with link::TellWriteFailure(LastWrite()).
   bool WriteFailed() const { return write_failed_; }
+  link::WriteCheck LastWrite() const { return last_write_; }
+  // After a button that returned false: tells the operator how its write ended when it went out
+  // and did not verify (link::TellWriteFailure); nothing when the button was refused before
+  // sending (the refusal told its own message). The one way the pages' views and orvik-cli
+  // report a failed write.
+  void TellWriteFailure();
 
  protected:
   // Reads block 7, and block 23 when asked, into the current copies (CurrentBlocks: only a whole,
@@ -36,12 +46,15 @@ class BlockPage {
 
   // Before a button's work on block 7 / block 23: false, after telling the operator (message
   // 137), when the page's read of that block did not arrive whole; nothing is sent then. After a
-  // failed write the copy is read again first (the scanner may hold either block).
+  // failed write the copy is read again first (the scanner may hold either block). Block 7 is
+  // also refused while its copy is damaged (link::kDamagedSettingsRefusal): a button changes
+  // single values, and sealing them would make the damaged rest look valid. A damaged block 23
+  // is not refused: its writer (the rewind speed) rewrites it with a fresh checksum.
   bool SettingsReady();
   bool CalibrationReady();
 
-  // Sends the current copy (CurrentBlocks::SendSettings / SendCalibration) and notes a failure
-  // for WriteFailed.
+  // Sends the current copy through the verified write (CurrentBlocks::SendSettings /
+  // SendCalibration) and notes how it ended for WriteFailed and LastWrite. True when verified.
   bool SendSettings();
   bool SendCalibration();
 
@@ -58,6 +71,8 @@ class BlockPage {
   bool settings_ok_ = false;
   bool calibration_ok_ = false;
   bool write_failed_ = false;
+  link::WriteCheck last_write_ = link::WriteCheck::kRefused;
+  int32_t last_block_ = link::kSettingsBlockId;
 };
 
 }  // namespace orvik::adjustments

@@ -17,19 +17,29 @@ size_t ColumnProfile::columns() const {
 }
 
 ColumnAccumulator::ColumnAccumulator(size_t columns) : columns_(columns) {
-  for (auto& sums : sums_) sums.assign(columns, 0);
+  for (size_t c = 0; c < kCheckChannels; ++c) {
+    sums_[c].assign(columns, 0);
+    squares_[c].assign(columns, 0);
+    tops_[c].assign(columns, 0);
+  }
+}
+
+void ColumnAccumulator::Add(size_t channel, size_t column, uint8_t level) {
+  sums_[channel][column] += level;
+  squares_[channel][column] += uint32_t{level} * level;
+  tops_[channel][column] += level == 255 ? 1 : 0;
 }
 
 void ColumnAccumulator::AddGreyLine(std::span<const uint8_t> line) {
   const size_t n = std::min(line.size(), columns_);
-  for (size_t x = 0; x < n; ++x) sums_[kCheckGrey][x] += line[x];
+  for (size_t x = 0; x < n; ++x) Add(kCheckGrey, x, line[x]);
   ++grey_lines_;
 }
 
 void ColumnAccumulator::AddColourLine(std::span<const uint8_t> line) {
   const size_t n = std::min(line.size() / 3, columns_);
   for (size_t x = 0; x < n; ++x) {
-    for (size_t c = 0; c < 3; ++c) sums_[kCheckRed + c][x] += line[3 * x + c];
+    for (size_t c = 0; c < 3; ++c) Add(kCheckRed + c, x, line[3 * x + c]);
   }
   ++colour_lines_;
 }
@@ -39,9 +49,16 @@ ColumnProfile ColumnAccumulator::Profile() const {
   for (size_t c = 0; c < kCheckChannels; ++c) {
     const size_t lines = c == kCheckGrey ? grey_lines_ : colour_lines_;
     if (lines == 0) continue;
+    const auto count = static_cast<double>(lines);
     profile.levels[c].resize(columns_);
+    profile.variation[c].resize(columns_);
+    profile.top_share[c].resize(columns_);
     for (size_t x = 0; x < columns_; ++x) {
-      profile.levels[c][x] = static_cast<double>(sums_[c][x]) / static_cast<double>(lines);
+      const double mean = static_cast<double>(sums_[c][x]) / count;
+      const double square = static_cast<double>(squares_[c][x]) / count;
+      profile.levels[c][x] = mean;
+      profile.variation[c][x] = std::sqrt(std::max(0.0, square - mean * mean));
+      profile.top_share[c][x] = static_cast<double>(tops_[c][x]) / count;
     }
   }
   return profile;
@@ -107,7 +124,30 @@ double MeanWithout(const std::vector<double>& levels, size_t first, size_t end,
   return count == 0 ? std::nan("") : sum / static_cast<double>(count);
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return std::nan("");
+  std::sort(values.begin(), values.end());
+  const size_t mid = values.size() / 2;
+  return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
 }  // namespace
+
+size_t CountForeignColumns(const ColumnProfile& profile) {
+  const size_t n = profile.columns();
+  size_t foreign = 0;
+  for (size_t x = 0; x < n; ++x) {
+    bool unlike = false;
+    for (size_t c = 0; c < kCheckChannels && !unlike; ++c) {
+      const auto& levels = profile.levels[c];
+      const auto& variation = profile.variation[c];
+      unlike = (levels.size() == n && levels[x] < check::kWhiteFloor) ||
+               (variation.size() == n && variation[x] > check::kSheetVariation);
+    }
+    if (unlike) ++foreign;
+  }
+  return foreign;
+}
 
 CheckResult MeasureCheck(const ColumnProfile& profile, const CheckThresholds& thresholds) {
   CheckResult result;
@@ -138,12 +178,21 @@ CheckResult MeasureCheck(const ColumnProfile& profile, const CheckThresholds& th
       const double step = after - before;
       result.channel_seam_steps[c][m] = std::isnan(step) ? 0 : step;
     }
+    const auto& shares = profile.top_share[c];
+    for (size_t m = 0; m < check::kCameraCount; ++m) {
+      result.camera_top_share[c][m] =
+          shares.size() == n ? MeanWithout(shares, m * per_camera, (m + 1) * per_camera, defective)
+                             : std::nan("");
+    }
     result.spread = std::max(result.spread, result.channel_spread[c]);
     for (size_t m = 0; m + 1 < check::kCameraCount; ++m) {
       result.seam_steps[m] =
           std::max(result.seam_steps[m], std::abs(result.channel_seam_steps[c][m]));
     }
   }
+  result.foreign_columns = CountForeignColumns(profile);
+  result.sheet_is_target = static_cast<double>(result.foreign_columns) <=
+                           check::kMaxForeignShare * static_cast<double>(n);
   result.profile = profile;
   JudgeCheck(result);
   return result;
@@ -155,6 +204,25 @@ void JudgeCheck(CheckResult& result) {
   result.seams_ok = std::all_of(result.seam_steps.begin(), result.seam_steps.end(),
                                 [&](double step) { return step <= t.max_seam_step; });
   result.columns_ok = result.defective.size() <= t.max_defective_columns;
+
+  result.too_bright.clear();
+  for (size_t c = 0; c < kCheckChannels; ++c) {
+    const auto& shares = result.camera_top_share[c];
+    for (size_t m = 0; m < check::kCameraCount; ++m) {
+      const double top = shares[m];
+      if (std::isnan(top)) continue;
+      std::vector<double> others_below;
+      for (size_t o = 0; o < check::kCameraCount; ++o) {
+        if (o != m && !std::isnan(shares[o])) others_below.push_back(1 - shares[o]);
+      }
+      const double neighbours_below = Median(std::move(others_below));
+      const bool clipped = top >= t.clipped_top_share ||
+                           (c == kCheckGrey && top >= t.grey_top_share) ||
+                           (top >= t.bright_top_share && 2 * (1 - top) <= neighbours_below);
+      if (clipped) result.too_bright.push_back({c, m, top});
+    }
+  }
+  result.brightness_ok = result.too_bright.empty();
 }
 
 }  // namespace orvik::calibration

@@ -114,7 +114,21 @@ bool WriteReportFile(const std::filesystem::path& path, const std::string& text,
   const int failed = files::ReplaceFileAtomically(
       path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
   if (failed == 0) return true;
-  if (error) *error = path.string() + ": " + std::strerror(failed);
+  if (error) *error = path.string() + ": " + files::SaveErrorText(failed);
+  return false;
+}
+
+std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+bool WriteReportFolder(const std::filesystem::path& folder,
+                       std::span<const files::FolderFile> report,
+                       std::span<const std::string> stale, std::string* error) {
+  std::string name;
+  const int failed = files::SaveFilesIntoFolder(folder, report, stale, &name);
+  if (failed == 0) return true;
+  if (error) {
+    *error = (name.empty() ? folder : folder / name).string() + ": " + files::SaveErrorText(failed);
+  }
   return false;
 }
 
@@ -285,23 +299,28 @@ std::string CalibrationReport::FileStem(int32_t resolution) {
   return "calibration-" + std::to_string(resolution) + "dpi";
 }
 
-bool CalibrationReport::Write(const std::filesystem::path& folder, std::string* error) const {
-  std::error_code made;
-  std::filesystem::create_directories(folder, made);
-  if (made) {
-    if (error) *error = folder.string() + ": " + made.message();
-    return false;
+std::vector<std::string> CalibrationReport::FileNames() {
+  std::vector<std::string> names;
+  for (const int32_t resolution : {600, 1200}) {
+    names.push_back(FileStem(resolution) + ".csv");
+    names.push_back(FileStem(resolution) + ".svg");
   }
+  names.push_back(kSummaryName);
+  return names;
+}
+
+bool CalibrationReport::Write(const std::filesystem::path& folder, std::string* error) const {
+  std::vector<files::FolderFile> report;
   std::string summary;
   for (const ReportTable& table : tables_) {
     const std::string stem = FileStem(table.resolution);
-    if (!WriteReportFile(folder / (stem + ".csv"), ReportCsv(table), error)) return false;
-    if (!WriteReportFile(folder / (stem + ".svg"), PlotSvg(MakeReportPlot(table)), error))
-      return false;
+    report.push_back({stem + ".csv", Bytes(ReportCsv(table))});
+    report.push_back({stem + ".svg", Bytes(PlotSvg(MakeReportPlot(table)))});
     summary += std::to_string(table.resolution) + " dpi\n";
     for (const std::string& line : CameraSummaryLines(table)) summary += "  " + line + "\n";
   }
-  return WriteReportFile(folder / "summary.txt", summary, error);
+  report.push_back({kSummaryName, Bytes(summary)});
+  return WriteReportFolder(folder, report, FileNames(), error);
 }
 
 }  // namespace orvik::calibration

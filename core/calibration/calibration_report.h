@@ -19,10 +19,13 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/calibration/pixel_correction_table.h"
+#include "platform/files/folder_save.h"
 
 namespace orvik::calibration {
 
@@ -86,6 +89,18 @@ std::string ReportCsv(const ReportTable& table);
 bool WriteReportFile(const std::filesystem::path& path, const std::string& text,
                      std::string* error);
 
+// The text's bytes, as a report file holds them.
+std::vector<uint8_t> Bytes(std::string_view text);
+
+// Puts `report` into `folder` (made when missing) as one set: every file is written whole
+// before any is put in place, so a failure (a full disk) leaves the folder as the previous run
+// left it; then the files named in `stale` that this report lacks (a previous run's) are removed.
+// Other files of the folder stay. False with `error` set (the file or folder, and the reason)
+// when the report cannot be written.
+bool WriteReportFolder(const std::filesystem::path& folder,
+                       std::span<const files::FolderFile> report,
+                       std::span<const std::string> stale, std::string* error);
+
 // "camera 0: 5128 pixels, 0 with gain 4095, 3 clipped" lines, one per camera.
 std::vector<std::string> CameraSummaryLines(const ReportTable& table);
 
@@ -99,10 +114,15 @@ class CalibrationReport {
   // File names in a report folder for one resolution: "calibration-600dpi.csv" and ".svg".
   static std::string FileStem(int32_t resolution);
 
+  // Every file a report may hold: both resolutions' CSV and SVG files and kSummaryName.
+  static std::vector<std::string> FileNames();
+
   // Writes a CSV and an SVG plot per table, and "summary.txt" with the camera counts, into
-  // `folder` (made when missing); each file is replaced whole. False with `error` set (the
-  // file and the reason) when a file cannot be written.
+  // `folder` as one set (WriteReportFolder); files of a previous report that this one lacks are
+  // removed. False with `error` set (the file and the reason) when it cannot be written.
   bool Write(const std::filesystem::path& folder, std::string* error) const;
+
+  static constexpr char kSummaryName[] = "summary.txt";
 
  private:
   std::vector<ReportTable> tables_;

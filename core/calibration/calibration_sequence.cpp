@@ -9,6 +9,7 @@
 #include "core/commands/checksum.h"
 #include "core/link/scanner_blocks.h"
 #include "core/operator/string_table.h"
+#include "core/session/activity_log.h"
 #include "protocol/block_layouts.h"
 #include "protocol/scanner_routines.h"
 
@@ -53,13 +54,14 @@ CalibrationOutcome Finish(operators::IOperatorInterface& ui, operators::WaitCurs
     message = operators::ids::kCalibrationStateUnknown;
   ui.ShowMessage(message);
   cursor.End();
-  return {complete ? CalibrationResult::kComplete : CalibrationResult::kFailed, path, failure};
+  return {complete ? CalibrationResult::kComplete : CalibrationResult::kFailed, path, failure, {}};
 }
 
-// Block 23 as the scanner holds it: a read that failed or came back with a bad checksum (after
-// its message) is no read, and nothing is built on it.
+// Block 23 as the scanner holds it. A block that arrived whole with a wrong checksum (after its
+// message) is used as read: the calibration rewrites it with a fresh checksum. A read that
+// failed or came back short is no read, and nothing is built on it.
 bool ReadBlock23(link::ScannerLink& link, CalibrationBuffer& block) {
-  return link.ReadCalibrationBlock(block) && commands::BlockCrcValid(block);
+  return link.ReadCalibrationBlock(block);
 }
 
 CalibrationOutcome HostCalibration(link::ScannerLink& link, operators::IOperatorInterface& ui,
@@ -87,6 +89,7 @@ CalibrationOutcome HostCalibration(link::ScannerLink& link, operators::IOperator
 
   // The tables are handed on only once the whole run is known to be complete.
   std::vector<PixelCorrectionTable> tables;
+  std::vector<int32_t> unchecked;
   CalibrationFailure failure = CalibrationFailure::kBlockNotVerified;
   if (cleared) {
     Calibrator calibrator(&link, progress);
@@ -101,6 +104,9 @@ CalibrationOutcome HostCalibration(link::ScannerLink& link, operators::IOperator
       progress.Skip(procedure_1200);
     }
     failure = calibrator.failure();
+    // A run that ended early leaves the scan settings of its last step otherwise.
+    if (failure != CalibrationFailure::kNone) calibrator.RestoreScanSettings();
+    unchecked = calibrator.unchecked_blocks();
   } else {
     progress.Skip(procedure_600 + procedure_1200);
   }
@@ -135,7 +141,16 @@ CalibrationOutcome HostCalibration(link::ScannerLink& link, operators::IOperator
   if (failure == CalibrationFailure::kNone) {
     for (const PixelCorrectionTable& table : tables) options.table_observer(table);
   }
-  return Finish(ui, cursor, progress, kPath, failure);
+  if (!unchecked.empty()) {
+    if (options.log_line) {
+      options.log_line(kLogTablesNotCompared);
+    } else {
+      session::AppendLogLine(kLogTablesNotCompared);
+    }
+  }
+  CalibrationOutcome outcome = Finish(ui, cursor, progress, kPath, failure);
+  outcome.unchecked_blocks = std::move(unchecked);
+  return outcome;
 }
 
 CalibrationFailure FailureOf(BusyWaitResult result) {
@@ -211,8 +226,10 @@ CalibrationOutcome RunCalibrationSequence(link::ScannerLink& link,
   if (!have_version) {
     // Without a firmware version neither path can be chosen safely.
     ui.ShowMessage(operators::ids::kFailed);
-    return {CalibrationResult::kFailed, CalibrationPath::kNone,
-            CalibrationFailure::kNoFirmwareVersion};
+    return {CalibrationResult::kFailed,
+            CalibrationPath::kNone,
+            CalibrationFailure::kNoFirmwareVersion,
+            {}};
   }
   if (PathForFirmware(info.firmware_version) == CalibrationPath::kSelfCalibration) {
     return SelfCalibration(link, ui, options);

@@ -7,10 +7,15 @@
 //   scanner self-calibration (1.07 and later): routine 16 started, a bounded wait while the
 //     scanner is busy, state words set, "Complete" (or "Failed" when the routine request failed,
 //     the scanner stopped answering or stayed busy past the bound; block 23 is then left alone).
-// Block 23 is written back only from a buffer that a successful read filled in this run with a
-// valid checksum, and every write of it is read back (WriteCalibrationBlock). "Complete" means
+// Block 23 is written back only from a buffer that a whole read filled in this run (a block whose
+// checksum is wrong too: the calibration seals it again), and every write of it is read back
+// (WriteCalibrationBlock). "Complete" means
 // that every capture arrived whole and plausible and every block written (3, 4, 12, 13 and the
 // final block 23) read back exactly as sent; anything less is "Failed" with the failure row. A
+// scanner that does not give the correction blocks back (their read refused, or bringing no
+// data) cannot show them: they count as sent, the outcome lists them (unchecked_blocks) and the
+// activity log gets kLogTablesNotCompared. A failed or stopped host run sets the scan level and
+// scan option back to what a complete run leaves (Calibrator::RestoreScanSettings). A
 // clearing write of block 23 that does not read back skips the measuring.
 //
 // Stopping: the sequence and the procedures ask the pause service's StopRequested between
@@ -36,6 +41,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "core/calibration/calibration_failure.h"
 #include "core/calibration/pixel_correction_table.h"
@@ -66,7 +73,14 @@ struct CalibrationOutcome {
   CalibrationPath path = CalibrationPath::kNone;
   // kFailed: the first reason met; otherwise kNone.
   CalibrationFailure failure = CalibrationFailure::kNone;
+  // Host calibration: the correction blocks that went out whole but could not be compared,
+  // because the scanner did not give them back.
+  std::vector<int32_t> unchecked_blocks;
 };
+
+// The activity-log line of a host calibration whose correction tables could not be compared.
+inline constexpr std::wstring_view kLogTablesNotCompared =
+    L"correction tables sent, not compared - the scanner does not return them \r\n";
 
 struct CalibrationOptions {
   // Upper bound of the self-calibration busy wait, in milliseconds (settings::RoutineTimeLimitMs
@@ -78,6 +92,8 @@ struct CalibrationOptions {
   // after a complete host calibration only: a failed run hands over none. Called on the
   // calling thread before the final message; may be empty.
   std::function<void(const PixelCorrectionTable&)> table_observer;
+  // Appends a line to the activity log; empty: session::AppendLogLine.
+  std::function<void(std::wstring_view line)> log_line;
 };
 
 // Runs the whole sequence against the program's connected link. The operator interface shows

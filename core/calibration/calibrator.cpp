@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/calibration/block_read_back.h"
 #include "core/calibration/calibration_tables.h"
 #include "core/calibration/capture_check.h"
 #include "core/calibration/scanner_routine.h"
+#include "core/link/current_blocks.h"
 
 namespace orvik::calibration {
 namespace {
@@ -289,7 +289,13 @@ class Procedure {
     table_.reset();
   }
 
-  // kNone when every capture was good and both blocks read back as sent.
+  bool silent() const { return silent_; }
+
+  // The blocks written whole that the scanner did not give back to compare.
+  const std::vector<int32_t>& unchecked() const { return unchecked_; }
+
+  // kNone when every capture was good and both blocks read back as sent (or went out whole to
+  // a scanner that does not give them back).
   CalibrationFailure failure() const {
     if (failure_ == CalibrationFailure::kNone && !blocks_sent_) {
       return CalibrationFailure::kBlockNotVerified;
@@ -500,12 +506,17 @@ class Procedure {
       return;
     }
     const std::vector<uint8_t> block = colour ? BuildColourBlock(*table_) : BuildGreyBlock(*table_);
-    const bool written = link_.WriteBlock(block, block_id);
+    const WriteCheck check = link_.Current().Write(block_id, block, progress_, wait_ms);
+    // The write and the read-back.
     progress_.Transfer(static_cast<int64_t>(block.size()));
-    progress_.Pause(wait_ms);
-    const bool verified = BlockReadsBackAs(link_, block_id, block);
     progress_.Transfer(static_cast<int64_t>(block.size()));
-    if (written && verified) return;
+    if (check == WriteCheck::kVerified) return;
+    // A scanner that does not give correction tables back: they went out whole, and that is
+    // all the protocol can show.
+    if (check == WriteCheck::kUnchecked) {
+      unchecked_.push_back(block_id);
+      return;
+    }
     Fail(CalibrationFailure::kBlockNotVerified);
     blocks_sent_ = false;
   }
@@ -526,6 +537,7 @@ class Procedure {
   std::array<bool, kPasses> tainted_{};
   bool stopped_ = false;
   bool blocks_sent_ = true;
+  std::vector<int32_t> unchecked_;
   CalibrationFailure failure_ = CalibrationFailure::kNone;
 };
 
@@ -536,17 +548,23 @@ int64_t ProgressTotal(const Geometry& g) {
          2 * ms(ColourBlockLength(g.resolution)) + 2 * ms(GreyBlockLength(g.resolution));
 }
 
-// Runs one procedure's table, then its upload; why it failed, or kNone.
-CalibrationFailure RunProcedure(link::ScannerLink* link, CalibrationProgress& progress,
-                                const Geometry& g, std::unique_ptr<PixelCorrectionTable>& table,
-                                const std::function<void(const PixelCorrectionTable&)>& observer) {
-  if (link == nullptr) return CalibrationFailure::kRequestFailed;
+struct ProcedureEnd {
+  CalibrationFailure failure = CalibrationFailure::kNone;
+  std::vector<int32_t> unchecked;
+  bool silent = false;  // the scanner stopped answering
+};
+
+// Runs one procedure's table, then its upload.
+ProcedureEnd RunProcedure(link::ScannerLink* link, CalibrationProgress& progress, const Geometry& g,
+                          std::unique_ptr<PixelCorrectionTable>& table,
+                          const std::function<void(const PixelCorrectionTable&)>& observer) {
+  if (link == nullptr) return {CalibrationFailure::kRequestFailed, {}, true};
   Procedure p(*link, progress, g, table);
   for (const StepRow& row : g.steps) p.Run(row);
   p.SendCorrectionBlocks(observer);
   p.RestoreToneTables();
   p.Free();
-  return p.failure();
+  return {p.failure(), p.unchecked(), p.silent()};
 }
 
 }  // namespace
@@ -560,13 +578,29 @@ Calibrator::Calibrator(link::ScannerLink* link, CalibrationProgress& progress)
 Calibrator::~Calibrator() = default;
 
 bool Calibrator::Calibrate600Dpi() {
-  failure_ = RunProcedure(link_, progress_, k600, pixel_table_, observer_);
-  return failure_ == CalibrationFailure::kNone;
+  const ProcedureEnd end = RunProcedure(link_, progress_, k600, pixel_table_, observer_);
+  return Ended(end.failure, end.unchecked, end.silent);
 }
 
 bool Calibrator::Calibrate1200Dpi() {
-  failure_ = RunProcedure(link_, progress_, k1200, pixel_table_, observer_);
+  const ProcedureEnd end = RunProcedure(link_, progress_, k1200, pixel_table_, observer_);
+  return Ended(end.failure, end.unchecked, end.silent);
+}
+
+bool Calibrator::Ended(CalibrationFailure failure, const std::vector<int32_t>& unchecked,
+                       bool silent) {
+  failure_ = failure;
+  silent_ = silent_ || silent;
+  unchecked_blocks_.insert(unchecked_blocks_.end(), unchecked.begin(), unchecked.end());
   return failure_ == CalibrationFailure::kNone;
+}
+
+bool Calibrator::RestoreScanSettings() {
+  if (link_ == nullptr || silent_) return false;
+  // What the last steps of a complete Calibrate1200Dpi leave.
+  const bool level = link_->SetScanLevel(k1200.scan_level);
+  const bool option = link_->SetScanOption(kOptionWhite);
+  return level && option;
 }
 
 }  // namespace orvik::calibration

@@ -14,7 +14,9 @@
 //     (capture_check.h);
 //   - the colour block is built only when both colour captures are good, the grey block only
 //     when both grey captures are; a block that is not built is not sent (nor waited for);
-//   - every block sent is read back after its wait and compared byte for byte.
+//   - every block sent is read back after its wait and compared byte for byte (the link's one
+//     verified write); a scanner that does not give the block back (the read refused or
+//     bringing no data) cannot show it, and the block counts as sent (unchecked_blocks()).
 // A failing request does not stop the procedure; the other channel set is still measured and
 // sent. The result is true only when all four captures were good and both blocks read back as
 // sent. So a good calibration is never overwritten by tables averaged from stale or empty data,
@@ -37,6 +39,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/calibration/calibration_failure.h"
 #include "core/calibration/calibration_progress.h"
@@ -66,14 +69,28 @@ class Calibrator {
   // Why the last procedure returned false (the first reason it met); kNone after true.
   CalibrationFailure failure() const { return failure_; }
 
-  // The table of the running procedure; null between procedures.
+  // The correction blocks (3, 4, 12, 13) that went out whole but that the scanner did not give
+  // back to compare (the protocol shows reads of blocks 7 and 23 only): the procedures count
+  // them as sent. In the order they were written, over both procedures.
+  const std::vector<int32_t>& unchecked_blocks() const { return unchecked_blocks_; }
+
+  // The scan level and scan option as a complete run leaves them (those of the last steps of
+  // Calibrate1200Dpi), for a run that ended early or failed: a scanner left at the settings of
+  // a failed step scans wrongly afterwards. Sends nothing when the scanner stopped answering or
+  // there is no link. True when both requests went through.
+  bool RestoreScanSettings();
 
  private:
+  // Takes how a procedure ended; true when it succeeded.
+  bool Ended(CalibrationFailure failure, const std::vector<int32_t>& unchecked, bool silent);
+
   link::ScannerLink* link_;
   CalibrationProgress& progress_;
   std::function<void(const PixelCorrectionTable&)> observer_;
   std::unique_ptr<PixelCorrectionTable> pixel_table_;
   CalibrationFailure failure_ = CalibrationFailure::kNone;
+  std::vector<int32_t> unchecked_blocks_;
+  bool silent_ = false;
 };
 
 }  // namespace orvik::calibration

@@ -88,6 +88,15 @@ std::vector<std::string> CheckSummaryLines(const CheckResult& result) {
   for (double step : result.seam_steps) steps += (steps.empty() ? "" : ", ") + Fixed(step, 1);
   lines.push_back("seam steps " + steps + " levels (at most " + Fixed(t.max_seam_step, 1) + ")" +
                   (result.seams_ok ? "" : ": too large"));
+  std::string bright = "cameras too bright (clipped at 255): ";
+  if (result.too_bright.empty()) bright += "none";
+  for (size_t i = 0; i < result.too_bright.size(); ++i) {
+    const BrightCamera& b = result.too_bright[i];
+    bright += (i == 0 ? "" : ", ") + std::string("camera ") + std::to_string(b.camera) + " in " +
+              std::string(CheckChannelName(b.channel)) + " (" + Fixed(100 * b.top_share, 0) +
+              " % at 255)";
+  }
+  lines.push_back(bright);
   std::string columns = "defective columns " + std::to_string(result.defective.size()) +
                         " (at most " + std::to_string(t.max_defective_columns) + ")";
   for (size_t i = 0; i < result.defective.size() && i < 8; ++i) {
@@ -125,14 +134,9 @@ ReportPlot MakeCheckPlot(const CheckResult& result, int buckets) {
 
 bool WriteCheckReport(const CheckResult& result, const std::filesystem::path& folder,
                       std::string* error) {
-  std::error_code made;
-  std::filesystem::create_directories(folder, made);
-  if (made) {
-    if (error) *error = folder.string() + ": " + made.message();
-    return false;
-  }
-  return WriteReportFile(folder / kCheckCsvName, CheckCsv(result), error) &&
-         WriteReportFile(folder / kCheckSvgName, PlotSvg(MakeCheckPlot(result)), error);
+  const files::FolderFile report[] = {{kCheckCsvName, Bytes(CheckCsv(result))},
+                                      {kCheckSvgName, Bytes(PlotSvg(MakeCheckPlot(result)))}};
+  return WriteReportFolder(folder, report, {}, error);
 }
 
 }  // namespace orvik::calibration

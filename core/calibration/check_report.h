@@ -25,12 +25,14 @@ inline constexpr char kCheckSvgName[] = "calibration-check.svg";
 
 std::string CheckCsv(const CheckResult& result);
 
-// Lines such as "spread of the camera means 0.3 levels (at most 4)"; the first is the verdict.
+// Lines such as "spread of the camera means 0.3 levels (at most 4)"; the first is the verdict,
+// the last the defective columns.
 std::vector<std::string> CheckSummaryLines(const CheckResult& result);
 
 ReportPlot MakeCheckPlot(const CheckResult& result, int buckets = 800);
 
-// Writes the CSV and the SVG plot into `folder` (made when missing), each file replaced whole.
+// Writes the CSV and the SVG plot into `folder` (made when missing) as one set
+// (WriteReportFolder).
 // False with `error` set (the file and the reason) when a file cannot be written.
 bool WriteCheckReport(const CheckResult& result, const std::filesystem::path& folder,
                       std::string* error);

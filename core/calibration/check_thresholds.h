@@ -46,4 +46,32 @@ inline constexpr double kMaxSpread = 4.0;
 inline constexpr double kMaxSeamStep = 3.0;
 inline constexpr size_t kMaxDefectiveColumns = 0;
 
+// A camera too bright, by its share of samples at the top code (255). The calibration's gains
+// aim the white at 253 of 255 in grey and at 255 in colour (the linear scale of its captures);
+// through the document tone tables that is 254 in grey and the top code itself in colour, where
+// the calibration's rounding and the sensor's noise leave about half of a calibrated camera's
+// samples just below 255 (the virtual scanner: grey 0 to 8 % at 255, colour 50 % without noise,
+// 78 % at its default noise). A camera whose white lies above the aim clips at 255, as flat as a
+// good one: with gains 1 % high or more, 100 % of its samples. A camera is too bright in a
+// channel when its share at 255 is
+//   at least kClippedShare, in any channel: its samples have lost their natural variation;
+//   at least kGreyTopShare in grey: three quarters of its samples lie above the aim's code;
+//   at least kBrightShare, while the median of the other cameras' shares below 255 is at least
+//   twice its own (the camera reaches the top over its width, its neighbours do not).
+// Noise wider than the step between the aim and 255 (about 30 of 4095 counts in grey, none in
+// colour) blurs that edge: the virtual scanner at noise=200 shows gains 6 % high, not 3 %.
+inline constexpr double kClippedShare = 0.99;
+inline constexpr double kGreyTopShare = 0.75;
+inline constexpr double kBrightShare = 0.90;
+
+// The sheet: where the check measures, the calibration target is white and even down the sheet
+// on any scanner, calibrated or not (uncalibrated, the virtual scanner's white reads 200 to 240
+// and varies by less than 4 levels at every noise level it offers). A column darker than
+// kWhiteFloor or varying down the sheet by more than kSheetVariation (standard deviation) in any
+// channel is foreign; with more than kMaxForeignShare of the columns foreign the sheet is not the
+// target and there is no verdict (a dead element is one dark column, far fewer than that).
+inline constexpr double kWhiteFloor = 128.0;
+inline constexpr double kSheetVariation = 12.0;
+inline constexpr double kMaxForeignShare = 0.05;
+
 }  // namespace orvik::calibration::check

@@ -40,18 +40,7 @@ int WriteCheckMessage(WriteCheck check) {
 WriteCheck WriteCalibrationBlockChecked(link::ScannerLink& link, operators::IPauseService& pauses,
                                         std::span<uint8_t, link::kCalibrationBlockLength> buffer) {
   link::SealBlock(buffer);
-  const bool written = link.WriteBlock(buffer, link::kCalibrationBlockId);
-  pauses.Pause(protocol::block::kAfterWriteMs);
-  // The current copy becomes what the scanner gives back, not what was meant to arrive.
-  std::array<uint8_t, link::kCalibrationBlockLength> read{};
-  if (!link.ReadCalibrationBlock(read) || !commands::BlockCrcValid(read)) {
-    // Whether the write arrived is unknown: nothing may be built on the old copy now.
-    link.Current().ForgetCalibration();
-    return written ? WriteCheck::kUnchecked : WriteCheck::kNotWritten;
-  }
-  link.Current().KeepCalibration(read);
-  if (!written) return WriteCheck::kNotWritten;
-  return std::ranges::equal(read, buffer) ? WriteCheck::kVerified : WriteCheck::kDiffers;
+  return link.Current().Write(link::kCalibrationBlockId, buffer, pauses);
 }
 
 BusyWaitResult WaitWhileScannerBusy(link::ScannerLink& link, operators::IPauseService& pauses,

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/link/scanner_link.h"
+#include "core/link/write_check.h"
 #include "core/operator/pause_service.h"
 #include "protocol/scanner_routines.h"
 
@@ -25,22 +26,17 @@ bool SendControlValue(link::ScannerLink& link, operators::IPauseService& pauses,
 bool StartScannerRoutine(link::ScannerLink& link, operators::IPauseService& pauses,
                          int32_t routine);
 
-// How a block write that is checked by reading the block back ended.
-enum class WriteCheck {
-  kVerified,    // the block read back exactly as sent
-  kNotWritten,  // the write itself failed: the scanner may hold either block
-  kUnchecked,   // the write went through, but the read-back did not arrive whole
-  kDiffers,     // the block read back is not the block sent
-};
+// How a block write that is checked by reading the block back ended (link/write_check.h).
+using WriteCheck = link::WriteCheck;
 
 // The message for a checked write that did not verify: "could not be checked" (kUnchecked) or
 // "Failed".
 int WriteCheckMessage(WriteCheck check);
 
-// Stores the BlockCrc of bytes 0 to 1019 at offset 1020, writes the buffer as block 23, pauses
-// protocol::block::kAfterWriteMs and reads block 23 back. What was read back (when the read
-// succeeded) becomes the link's current copy of block 23, so later writes of it start from what the
-// scanner holds.
+// Stores the BlockCrc of bytes 0 to 1019 at offset 1020 and writes the buffer as block 23 through
+// the link's one verified write (CurrentBlocks::Write: a pause of protocol::block::kAfterWriteMs,
+// block 23 read back and compared). What was read back becomes the link's current copy of block
+// 23, so later writes of it start from what the scanner holds.
 WriteCheck WriteCalibrationBlockChecked(link::ScannerLink& link, operators::IPauseService& pauses,
                                         std::span<uint8_t, link::kCalibrationBlockLength> buffer);
 // The same; true only when the block read back exactly as sent.

@@ -70,10 +70,12 @@ DiagnosticsReport SettingsDiagnostics::RunDiagnostics() {
     }();
     report.faults = SettingsRangeFaults(block);
     report.version_usable = SettingsVersionUsable(link::BlockWord(block, sb::kSettingsVersion));
+    // A damaged block never passes, whatever its values: only the repair seals it again.
+    report.damaged = current.SettingsDamaged();
     if (options_.checked) options_.checked(report);
     if (report.version_usable) {
       Log(session::kLogCalCheck);
-      if (report.faults.empty()) {
+      if (report.faults.empty() && !report.damaged) {
         report.passed = true;
         ui_.ShowMessage(operators::ids::kDiagnosticsPassed);
         return report;
@@ -108,24 +110,18 @@ bool SettingsDiagnostics::AutoCorrectSettings() {
 std::optional<calibration::WriteCheck> SettingsDiagnostics::AutoCorrect() {
   if (link_ == nullptr) return calibration::WriteCheck::kNotWritten;
   link::CurrentBlocks& current = link_->Current();
-  if (!link_->Current().ReadSettings()) {
+  if (!current.ReadSettings()) {
     ui_.ShowMessage(operators::ids::kUsbReadFailure);
     return std::nullopt;
   }
+  // The bytes of a damaged block are not to be trusted as they stand: every value is checked
+  // and repaired, whatever its version said.
+  if (current.SettingsDamaged()) ForceRepairableVersion(current.Settings());
   RepairSettings(current.Settings());
   Log(session::kLogCalCheckWithRepair);
-  // Seals the block, writes it and pauses 2000 ms; whether it arrived shows in the read-back.
-  if (!current.SendSettings(ui_.Pauses())) return calibration::WriteCheck::kNotWritten;
-  std::array<uint8_t, link::kSettingsBlockLength> written{};
-  std::ranges::copy(current.Settings(), written.begin());
-  // The repair counts only when the scanner gives back, whole, exactly the block written.
-  if (!link_->Current().ReadSettings()) {
-    // The copy still holds the block written, which the scanner may not hold.
-    current.ForgetSettings();
-    return calibration::WriteCheck::kUnchecked;
-  }
-  return std::ranges::equal(current.Settings(), written) ? calibration::WriteCheck::kVerified
-                                                         : calibration::WriteCheck::kDiffers;
+  // Sealed, written, and counted only when the scanner gives back, whole, exactly the block
+  // written.
+  return current.SendSettings(ui_.Pauses(), link::CurrentBlocks::Seal::kRewrite);
 }
 
 bool SettingsDiagnostics::AutoStitch() {
@@ -147,7 +143,8 @@ bool SettingsDiagnostics::AutoStitch() {
       const bool reread = link_->Current().ReadSettings();
       // Without the new values the old copy is no longer the scanner's block 7.
       if (!reread) link_->Current().ForgetSettings();
-      complete = ready && reread;
+      // A block 7 that came back damaged (its message shown) holds no stitch result to trust.
+      complete = ready && reread && !link_->Current().SettingsDamaged();
       if (complete) message = operators::ids::kComplete;
       if (ready && !reread)
         message = calibration::WriteCheckMessage(calibration::WriteCheck::kUnchecked);

@@ -24,6 +24,7 @@ namespace orvik::diagnostics {
 struct DiagnosticsReport {
   bool read_failed = false;        // the block could not be read (message 137, nothing else)
   bool version_usable = false;     // SettingsVersion was neither 0, 1 nor above 2
+  bool damaged = false;            // the block arrived whole but fails its checksum
   std::vector<RangeFault> faults;  // values outside their ranges (empty without a block)
   bool passed = false;             // version 2 and every value in range: "Diagnostics passed"
   bool asked = false;              // the autocorrection question was asked
@@ -53,7 +54,7 @@ class SettingsDiagnostics {
 
   // Reads block 7 and checks it; logs "cal check", shows "Diagnostics passed" (130), or asks
   // "Error code 101 - Do you want to run autocorrection ?" (131): Yes runs RunAutocorrection,
-  // No shows 130.
+  // No shows 130. A damaged block (its checksum wrong) never passes: the question is asked.
   DiagnosticsReport RunDiagnostics();
 
   // AutoCorrect, then its message: 133 ("Diagnostics complete - ...") only when the repaired
@@ -66,9 +67,11 @@ class SettingsDiagnostics {
   std::optional<calibration::WriteCheck> AutoCorrect();
 
   // Reads block 7 afresh, repairs it, logs "cal check - with repair", writes it whole, pauses
-  // 2000 ms and reads it back. True when the block read back is whole and equal, byte for byte,
-  // to the block written. False without a link, and false with message 137 and nothing written
-  // when the first read did not arrive whole (failed, short or with a wrong checksum).
+  // 2000 ms and reads it back (CurrentBlocks::SendSettings with Seal::kRewrite). A damaged block
+  // (whole, its checksum wrong) is repaired too, with every value range-checked whatever its
+  // version: its version becomes 2 first. True when the block read back is whole and equal, byte
+  // for byte, to the block written. False without a link, and false with message 137 and
+  // nothing written when the first read did not arrive whole (failed or short).
   bool AutoCorrectSettings();
 
   // Shows the target prompt; on OK starts the automatic stitch routine (control request 135

@@ -50,4 +50,8 @@ void RepairSettings(std::span<uint8_t, link::kSettingsBlockLength> block) {
   }
 }
 
+void ForceRepairableVersion(std::span<uint8_t, link::kSettingsBlockLength> block) {
+  link::SetBlockWord(block, fields::kSettingsVersion.offset, fields::kSettingsVersion.repaired);
+}
+
 }  // namespace orvik::diagnostics

@@ -32,4 +32,8 @@ bool SettingsVersionUsable(int32_t version);
 // Applies the repair of the table to `block` (without the checksum).
 void RepairSettings(std::span<uint8_t, link::kSettingsBlockLength> block);
 
+// For a block whose checksum is wrong: any version but 2 becomes 2, so that RepairSettings
+// checks and repairs every value (a negative version would leave them all alone).
+void ForceRepairableVersion(std::span<uint8_t, link::kSettingsBlockLength> block);
+
 }  // namespace orvik::diagnostics

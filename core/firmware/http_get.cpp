@@ -1,19 +1,27 @@
 #include "core/firmware/http_get.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <vector>
+
+#include "platform/files/unique_fd.h"
 
 namespace orvik::firmware {
 namespace {
 
 // How often progress is told, in body bytes (and once at the end).
 constexpr int64_t kProgressStep = 256 * 1024;
+// The longest CA file taken; a whole system bundle is about a hundredth of it.
+constexpr size_t kCaFileLimit = 16 * 1024 * 1024;
 
 void GlobalInit() {
   static std::once_flag once;
@@ -153,8 +161,25 @@ HttpResult HttpGet(const std::string& url, const HttpOptions& options, int64_t m
   curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  // A further CA file joins the system's store: the CA folder of the build stays in use.
-  if (!options.ca_file.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, options.ca_file.c_str());
+  // A further CA file joins the system's store: the CA folder of the build stays in use. It is
+  // read here, as a regular file opened without waiting, so that a FIFO in its place cannot hold
+  // the program where no stop reaches it.
+  std::vector<uint8_t> ca_bytes;
+  if (!options.ca_file.empty()) {
+    const files::UniqueFd ca = files::OpenRegularFile(options.ca_file, O_RDONLY);
+    if (!ca.valid() || !files::ReadAll(ca.get(), ca_bytes, kCaFileLimit + 1) ||
+        ca_bytes.size() > kCaFileLimit) {
+      const int why = errno;
+      result.error = "the CA file " + options.ca_file + ": " +
+                     (!ca.valid() && why == EINVAL ? std::string("not a regular file")
+                      : ca_bytes.size() > kCaFileLimit
+                          ? "longer than " + std::to_string(kCaFileLimit) + " bytes"
+                          : std::string(std::strerror(why)));
+      return result;
+    }
+    curl_blob blob{ca_bytes.data(), ca_bytes.size(), CURL_BLOB_NOCOPY};
+    curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
+  }
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connect_timeout_seconds));
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT,
                    static_cast<long>(std::max<int64_t>(options.min_bytes_per_second, 1)));

@@ -2,13 +2,14 @@
 // One HTTP(S) GET over libcurl whose body is handed on piece by piece, never held whole.
 //
 // Certificates and host names are always verified (the system's CA store, plus `ca_file` when
-// given); only http and https are spoken (https alone with `https_only`), an address without a
-// scheme is https, and redirects are followed to https addresses only. Proxies come from the
-// usual environment variables. The call blocks until the body has ended, the cap was reached, or
-// a bound gave up: the connection must be made within `connect_timeout_seconds`; a transfer whose
-// rate stays below `min_bytes_per_second` for `stall_timeout_seconds` is abandoned; with
-// `total_timeout_seconds` the whole request is, after that long; and `stop_requested` is asked
-// at least once a second. So neither a silent nor a trickling server holds the caller for ever.
+// given: a regular file, read without waiting, of at most 16 MiB); only http and https are spoken
+// (https alone with `https_only`), an address without a scheme is https, and redirects are followed
+// to https addresses only. Proxies come from the usual environment variables. The call blocks until
+// the body has ended, the cap was reached, or a bound gave up: the connection must be made within
+// `connect_timeout_seconds`; a transfer whose rate stays below `min_bytes_per_second` for
+// `stall_timeout_seconds` is abandoned; with `total_timeout_seconds` the whole request is, after
+// that long; and `stop_requested` is asked at least once a second. So neither a silent nor a
+// trickling server holds the caller for ever.
 //
 // Safe to call from any thread: each call has its own connection and state.
 

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/firmware/http_get.h"
 #include "platform/files/unique_fd.h"
@@ -67,6 +69,59 @@ class TemporaryCabinet {
 
  private:
   files::UniqueFd fd_;
+};
+
+// Follows the body of a download against the cabinet header at its start: bytes 0 to 3 "MSCF",
+// bytes 8 to 11 the whole cabinet's length (little-endian). A body that is not a cabinet, or
+// that goes on past the cabinet's end, is refused as it arrives.
+class CabinetBody {
+ public:
+  // False, with the reason, when `piece` (the next bytes of the body) cannot belong to it.
+  bool Take(std::span<const uint8_t> piece) {
+    for (const uint8_t byte : piece) {
+      if (head_.size() == kHeaderBytes) break;
+      head_.push_back(byte);
+    }
+    received_ += static_cast<int64_t>(piece.size());
+    if (head_.size() < kHeaderBytes) return true;
+    if (!std::equal(head_.begin(), head_.begin() + 4, "MSCF")) {
+      problem_ = "the server's answer is not a cabinet";
+      return false;
+    }
+    length_ = static_cast<int64_t>(head_[8]) | static_cast<int64_t>(head_[9]) << 8 |
+              static_cast<int64_t>(head_[10]) << 16 | static_cast<int64_t>(head_[11]) << 24;
+    if (length_ > kCabinetLimit) {
+      problem_ = "the cabinet is " + std::to_string(length_) + " bytes long, more than the " +
+                 std::to_string(kCabinetLimit) + " accepted";
+      return false;
+    }
+    if (received_ > length_) {
+      problem_ = "more data follows the end of the " + std::to_string(length_) + "-byte cabinet";
+      return false;
+    }
+    return true;
+  }
+
+  // Whether Take refused a piece.
+  bool Refused() const { return !problem_.empty(); }
+
+  // After the body ended: the reason it is not one whole cabinet, or empty.
+  std::string Problem() const {
+    if (!problem_.empty()) return problem_;
+    if (head_.size() < kHeaderBytes) return "the server's answer is not a cabinet";
+    if (received_ < length_) {
+      return "the cabinet ends after " + std::to_string(received_) + " of its " +
+             std::to_string(length_) + " bytes";
+    }
+    return {};
+  }
+
+ private:
+  static constexpr size_t kHeaderBytes = 12;
+  std::vector<uint8_t> head_;
+  int64_t received_ = 0;
+  int64_t length_ = 0;
+  std::string problem_;
 };
 
 }  // namespace
@@ -137,14 +192,26 @@ bool DownloadAndInstallFirmware(const WebSettings& web, operators::IOperatorInte
   if (!cabinet.Create()) return false;
 
   const int fd = cabinet.fd();
+  CabinetBody body;
   const HttpResult got = HttpGet(
       web.server_base + std::string(kCabinetPath), DownloadOptions(web, progress), kCabinetLimit,
-      [fd](std::span<const uint8_t> piece) { return files::WriteAll(fd, piece); },
+      [fd, &body](std::span<const uint8_t> piece) {
+        return body.Take(piece) && files::WriteAll(fd, piece);
+      },
       [&progress](int64_t received, int64_t total) {
         progress.Progress(kDownloadStep, received, total);
       });
+  // Only a whole cabinet goes on to the installer and its question.
+  std::string problem = body.Problem();
   if (!got.answered) {
-    ui.ShowText(std::string(kDownloadFailedText) + got.error);
+    problem = body.Refused() && !got.stopped ? problem : got.error;
+  } else if (got.status != 200) {
+    problem = "the server answered with status " + std::to_string(got.status);
+  } else if (got.capped) {
+    problem = "the cabinet is longer than the " + std::to_string(kCabinetLimit) + " bytes accepted";
+  }
+  if (!problem.empty()) {
+    ui.ShowText(std::string(kDownloadFailedText) + problem);
     return true;
   }
   install(CabinetSource::OpenFile(fd));

@@ -22,9 +22,9 @@ namespace orvik::firmware {
 
 // At most this much of the version text is read.
 inline constexpr int64_t kVersionTextLimit = 1023;
-// The longest cabinet: a server that announces a longer one is refused before its body is read;
-// a download without an announced length stops once this much has come, and whatever came is
-// installed as it is (the installer refuses it unless it is a whole cabinet).
+// The longest cabinet: a server that announces a longer one is refused before its body is read,
+// and so is a body whose cabinet header gives a longer one; a body that goes on past this much,
+// or past the end its cabinet header gives, is refused as soon as it does.
 inline constexpr int64_t kCabinetLimit = 536'870'912;
 // The step named in the download's progress reports (bytes received of the announced length).
 inline constexpr std::string_view kDownloadStep =
@@ -70,13 +70,15 @@ using InstallCabinet = std::function<void(const CabinetSource& cabinet)>;
 // Downloads the published cabinet over https into a new private file (mkstemp "fwXXXXXX" in
 // $TMPDIR, or /tmp, mode 0600) that is removed from its folder as soon as it is made, so that no
 // way out of the program (a crash or SIGKILL included) leaves it behind; the download and
-// `install` work through the open file. At most kCabinetLimit bytes are taken (a longer announced
-// body is refused), and a transfer slower than web.min_download_bytes_per_second over the stall
-// time-out is given up. Progress goes to `progress` as kDownloadStep, with the announced length
-// as the total; its StopRequested abandons the download. When the server answers with a status
-// other than 200 the empty file is installed (the installer refuses it as corrupt). An address
-// that is not https, a network failure, a stop or a file that cannot be written is told to the
-// user through `ui` and installs nothing.
+// `install` work through the open file. At most kCabinetLimit bytes are taken, and a transfer
+// slower than web.min_download_bytes_per_second over the stall time-out is given up. Progress
+// goes to `progress` as kDownloadStep, with the announced length as the total; its
+// StopRequested abandons the download. Only one whole cabinet is installed: the body must begin
+// with a cabinet header and end exactly where that header says the cabinet ends. An address
+// that is not https, a network failure, a status other than 200, a body that is not one whole
+// cabinet, a stop or a file that cannot be written is told to the user through `ui`
+// (kDownloadFailedText and the reason) and installs nothing, so no question about installing
+// is asked.
 // False only when no temporary file could be made (or no server is set); true otherwise.
 bool DownloadAndInstallFirmware(const WebSettings& web, operators::IOperatorInterface& ui,
                                 operators::IPauseService& progress, const InstallCabinet& install);

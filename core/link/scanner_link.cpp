@@ -150,21 +150,22 @@ bool ScannerLink::Attempt(
 template <size_t N>
 bool ScannerLink::ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool silent_when_short,
                             std::string_view failure_text) {
-  // The block is read aside: the caller's buffer receives it only when it arrived whole and
-  // its checksum holds, so nothing half-read or stale can pass for the scanner's block.
+  // The block is read aside: the caller's buffer receives it only when it arrived whole, so
+  // nothing half-read or stale can pass for the scanner's block.
   std::array<uint8_t, N> block{};
   uint32_t actual = 0;
   if (!TransferBlockIn(block_id, block, actual)) return false;
   const bool whole = actual == N;
-  if (whole && commands::BlockCrcValid(block.data(), static_cast<int32_t>(N))) {
-    std::ranges::copy(block, buffer.begin());
-    return true;
-  }
-  if (whole || !silent_when_short) {
+  const bool valid = whole && commands::BlockCrcValid(block.data(), static_cast<int32_t>(N));
+  if (!valid && (whole || !silent_when_short)) {
     if (ui_ != nullptr) ui_->ShowText(failure_text);
     if (environment_.log_message) environment_.log_message(failure_text);
   }
-  return false;
+  if (!whole) return false;
+  // A whole block whose checksum fails is still the block the scanner sent: the caller gets it
+  // as it came and tells it apart by its checksum (damaged).
+  std::ranges::copy(block, buffer.begin());
+  return true;
 }
 
 bool ScannerLink::ReadSettingsBlock(std::span<uint8_t, kSettingsBlockLength> buffer) {

@@ -8,7 +8,8 @@
 // scan operations, the data state, centring, the control request, status and device information.
 //
 // Every operation blocks the caller, returns a boolean and never throws; a failed command leaves
-// the link connected. The only messages are the two block reads' failure texts. One link is
+// the link connected. The only messages are the two block reads' failure texts (a block that
+// came back short, or whole with a wrong checksum: damaged, yet read). One link is
 // published as the program-wide instance (ProgramScannerLink) and lives until the program ends.
 //
 // Block transfer header, the input of commands 111, 112 and 150 (little-endian words):
@@ -93,10 +94,11 @@ class ScannerLink {
   // found; then the transport, the command set and ModelCode are set.
   bool Connect();
 
-  // Block 7 (512 bytes) into `buffer`. True only for a block that arrived whole (512 bytes)
-  // and passes the checksum residue test; only then is `buffer` written. False when either
-  // command fails (no message); false after the failure message and one activity-log line when
-  // the block came back short or fails its checksum.
+  // Block 7 (512 bytes) into `buffer`. True for a block that arrived whole (512 bytes); only
+  // then is `buffer` written. A whole block whose checksum residue test fails is damaged: it is
+  // still a read (true, the bytes as received), after the failure message and one activity-log
+  // line; callers tell it apart with BlockCrcValid. False when either command fails (no
+  // message), and false after the message and the log line when the block came back short.
   bool ReadSettingsBlock(std::span<uint8_t, kSettingsBlockLength> buffer);
   // Block 23 (1024 bytes) into `buffer`: as ReadSettingsBlock, except that a short block is
   // refused without a message.

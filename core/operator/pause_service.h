@@ -38,7 +38,8 @@ class IPauseService {
   // interfaces call it before every message and question.
   virtual void EndProgress() {}
 
-  // Whether the person asked the running operation to stop (orvik-cli: SIGINT or SIGTERM). A
+  // Whether the person asked the running operation to stop (orvik-cli: SIGINT, SIGTERM, SIGHUP
+  // or SIGQUIT). A
   // long operation asks at its safe points, between requests to the scanner, and ends there
   // with its documented failure outcome. The default never asks to stop.
   virtual bool StopRequested() const { return false; }

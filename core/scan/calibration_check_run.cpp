@@ -72,6 +72,9 @@ PixelWindow CheckWindow(ScanMode mode) {
 }
 
 std::string_view CheckFaultText(const CalibrationCheckRun& run) {
+  if (run.not_target) {
+    return ORVIK_TRANSLATE_NOOP("FixedText", "No check: the sheet is not the calibration target");
+  }
   if (run.sheet_too_short) {
     return ORVIK_TRANSLATE_NOOP("FixedText",
                                 "No check: the sheet is too short (at least 170 mm are needed)");
@@ -112,8 +115,10 @@ CalibrationCheckRun RunCalibrationCheck(link::ScannerLink& link,
     run.fault = status;
     return run;
   }
-  run.outcome = CheckOutcome::kMeasured;
   run.result = calibration::MeasureCheck(sums.Profile());
+  // A chart or a document says nothing about the calibration: no verdict rather than a "Fail".
+  run.not_target = !run.result.sheet_is_target;
+  run.outcome = run.not_target ? CheckOutcome::kFault : CheckOutcome::kMeasured;
   return run;
 }
 

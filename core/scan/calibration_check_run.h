@@ -23,14 +23,16 @@ namespace orvik::scan {
 enum class CheckOutcome {
   kMeasured,   // the figures and the verdict are in `result`
   kCancelled,  // the person cancelled the target prompt; nothing was sent
-  kFault,      // a scan failed; `fault` says how; no verdict
+  kFault,      // a scan failed or the sheet was not the target; the fields below say why; no
+               // verdict
 };
 
 struct CalibrationCheckRun {
   CheckOutcome outcome = CheckOutcome::kCancelled;
-  calibration::CheckResult result;
+  calibration::CheckResult result;       // kFault with `not_target`: the figures, for a closer look
   ScanStatus fault = ScanStatus::kGood;  // kFault: why
   bool sheet_too_short = false;          // kFault: the sheet ended before the tail
+  bool not_target = false;  // kFault: both scans arrived, of a sheet that is not the target
 };
 
 // Steps shown beside the progress bar.

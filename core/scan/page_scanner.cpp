@@ -22,14 +22,25 @@ PageScanner::PageScanner(link::ScannerLink& link, ScanLog log)
 
 PageScanner::~PageScanner() { FinishScan(); }
 
-bool PageScanner::SendDocumentTones() {
-  const auto table = commands::ComputeToneTable(0, 0, 255, 2.2f);
-  if (!table) return false;
+static_assert(commands::kToneTableSize == std::tuple_size_v<ToneTables::Table>);
+
+ToneTables ToneTables::Document() {
+  ToneTables tables;
+  if (const auto curve = commands::ComputeToneTable(0, 0, 255, 2.2f)) {
+    std::copy(curve->begin(), curve->end(), tables.grey.begin());
+  }
+  tables.colour.fill(tables.grey);
+  return tables;
+}
+
+bool PageScanner::SendTones() {
   std::vector<uint8_t> colour(calibration::kColourToneTableLength);
   std::vector<uint8_t> grey(calibration::kMonoToneTableLength);
-  for (size_t c = 0; c < 3; ++c)
-    std::copy(table->begin(), table->end(), colour.begin() + c * protocol::block::kToneEntries);
-  std::copy(table->begin(), table->end(), grey.begin());
+  for (size_t c = 0; c < 3; ++c) {
+    std::copy(tones_.colour[c].begin(), tones_.colour[c].end(),
+              colour.begin() + static_cast<std::ptrdiff_t>(c * protocol::block::kToneEntries));
+  }
+  std::copy(tones_.grey.begin(), tones_.grey.end(), grey.begin());
   link::SealBlock(colour);
   link::SealBlock(grey);
   return link_.WriteBlock(colour, calibration::kColourToneBlockId) &&
@@ -62,24 +73,40 @@ ScanStatus PageScanner::Start(const PixelWindow& window) {
   if (window_.pixels <= 0 || window_.lines <= 0) return ScanStatus::kInvalid;
 
   protocol::ScannerStatus status;
-  if (!link_.GetStatus(status)) return ScanStatus::kIoError;
+  if (!link_.GetStatus(status)) {
+    Note(true, "the scanner did not answer the status request");
+    return ScanStatus::kIoError;
+  }
   if (!status.PaperPresent()) return ScanStatus::kNoPaper;
 
   if (!tones_sent_) {
-    if (!SendDocumentTones()) return ScanStatus::kIoError;
+    if (!SendTones()) {
+      Note(true, "the scanner did not take the tone tables");
+      return ScanStatus::kIoError;
+    }
     tones_sent_ = true;
   }
-  if (!link_.SetCentring(window_.centred)) return ScanStatus::kIoError;
+  if (!link_.SetCentring(window_.centred)) {
+    Note(true, "the scanner did not take the centring switch");
+    return ScanStatus::kIoError;
+  }
   if (!link_.SetScanWindow(window_.ScannerPixels(), window_.ScannerLines(), window_.resolution,
                            static_cast<int32_t>(window_.ScannerMode()))) {
+    Note(true, "the scanner refused the scan window");
     return ScanStatus::kIoError;
   }
   scanner_line_bytes_ = link_.BytesPerLine();
-  if (scanner_line_bytes_ <= 0) return ScanStatus::kIoError;
+  if (scanner_line_bytes_ <= 0) {
+    Note(true, "the scan window gives no line length");
+    return ScanStatus::kIoError;
+  }
   const size_t line = static_cast<size_t>(scanner_line_bytes_);
   in_.assign(std::max<size_t>(1, kReadBytes / line) * line, 0);
 
-  if (!link_.StartScan()) return ScanStatus::kIoError;
+  if (!link_.StartScan()) {
+    Note(true, "the scanner did not start the scan");
+    return ScanStatus::kIoError;
+  }
   scanning_ = true;
   started_.store(true);
   return ScanStatus::kGood;

@@ -9,6 +9,7 @@
 // Cancel may come from a signal handler or another thread: it only raises a flag. The next call
 // that owns the scan (Read, Start or the destructor) sends the stop request.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -34,6 +35,19 @@ enum class ScanStatus {
 // What a scan did that its caller cannot see, for a log: why it failed (`error`), or what it
 // did on its own (white lines below a short sheet).
 using ScanLog = std::function<void(bool error, const std::string& text)>;
+
+// The tone tables a scan sends: 4096 entries (the scanner's 12-bit samples) of an 8-bit output
+// for red, green and blue (block 10) and for grey and line art (block 11; line art takes a
+// value below 128 as dark).
+struct ToneTables {
+  using Table = std::array<uint8_t, 4096>;
+  std::array<Table, 3> colour{};
+  Table grey{};
+
+  // The document curve: a gamma of 2.2 over the whole range, in every channel and grey.
+  static ToneTables Document();
+  bool operator==(const ToneTables&) const = default;
+};
 
 class PageScanner {
  public:
@@ -65,13 +79,20 @@ class PageScanner {
   // Something else (a calibration) has put its own tone tables in the scanner: the next Start
   // sends the document's again.
   void ForgetToneTables() { tones_sent_ = false; }
+  // The tables the next Start sends (the document curve until set); sent only when they differ
+  // from those in the scanner.
+  void SetToneTables(const ToneTables& tables) {
+    if (tables == tones_) return;
+    tones_ = tables;
+    tones_sent_ = false;
+  }
 
  private:
   // Sends the stop request once for a scan still running and forgets the scan.
   void FinishScan();
-  // The tone tables of a document scan (a gamma of 2.2 over the whole range, every channel
-  // and grey): the scanner keeps whatever was sent last, a calibration's linear tables too.
-  bool SendDocumentTones();
+  // The scan's tone tables (tones_): the scanner keeps whatever was sent last, a
+  // calibration's linear tables too.
+  bool SendTones();
   // Reads from the scanner until whole lines are ready, the page ends or a failure.
   ScanStatus Fill();
   // The sheet has ended: kEndOfPage for an area of unknown length, kGood when white lines are
@@ -86,7 +107,8 @@ class PageScanner {
 
   link::ScannerLink& link_;
   ScanLog log_;
-  bool tones_sent_ = false;  // the document tone tables are in the scanner
+  ToneTables tones_ = ToneTables::Document();
+  bool tones_sent_ = false;  // tones_ are in the scanner
 
   bool scanning_ = false;     // a scan has been started and not yet stopped
   bool sheet_ended_ = false;  // the scanner ended the page before the area's last line

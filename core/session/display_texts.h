@@ -1,9 +1,12 @@
 #pragma once
 // The main window's texts: the model name, the firmware version and the utility version as the
-// window shows them.
+// window shows them, and the marks of a damaged block.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "core/operator/translatable.h"
 
 namespace orvik::session {
 
@@ -22,5 +25,14 @@ std::string FirmwareText(int32_t version);
 // bits. The no-argument form uses the program's own version.
 std::string UtilityVersionText(int major, int minor, int build);
 std::string UtilityVersionText();
+
+// The marks of a block that arrived whole but fails its checksum, in the main window and in
+// `orvik-cli info`: the values shown are the bytes as read, and the mark names the repair.
+inline constexpr std::string_view kSettingsBlockDamagedText = ORVIK_TRANSLATE_NOOP(
+    "FixedText",
+    "Settings block damaged (checksum wrong): values shown as read - run Diagnostics with "
+    "autocorrection");
+inline constexpr std::string_view kCalibrationBlockDamagedText = ORVIK_TRANSLATE_NOOP(
+    "FixedText", "Calibration block damaged (checksum wrong): calibrate the scanner to repair it");
 
 }  // namespace orvik::session

@@ -22,15 +22,22 @@ void SetPowerSave(std::span<uint8_t, link::kSettingsBlockLength> block, int32_t 
   link::SealBlock(block);
 }
 
-PowerSaveWrite ApplyPowerSave(link::CurrentBlocks& current, operators::IOperatorInterface& ui,
-                              int32_t minutes) {
+PowerSaveResult ApplyPowerSave(link::CurrentBlocks& current, operators::IOperatorInterface& ui,
+                               int32_t minutes) {
   // Never send back a copy that did not arrive whole from the scanner.
   if (!current.SettingsKnown() && !current.ReadSettings()) {
     ui.ShowMessage(operators::ids::kUsbReadFailure);
-    return PowerSaveWrite::kNotRead;
+    return {PowerSaveWrite::kNotRead, link::WriteCheck::kRefused};
+  }
+  if (current.SettingsDamaged()) {
+    ui.ShowText(link::kDamagedSettingsRefusal);
+    return {PowerSaveWrite::kDamaged, link::WriteCheck::kRefused};
   }
   SetPowerSave(current.Settings(), minutes);
-  return current.SendSettings(ui.Pauses()) ? PowerSaveWrite::kSent : PowerSaveWrite::kWriteFailed;
+  const link::WriteCheck check = current.SendSettings(ui.Pauses());
+  return {
+      check == link::WriteCheck::kVerified ? PowerSaveWrite::kSent : PowerSaveWrite::kWriteFailed,
+      check};
 }
 
 }  // namespace orvik::session

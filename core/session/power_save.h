@@ -29,14 +29,21 @@ void SetPowerSave(std::span<uint8_t, link::kSettingsBlockLength> block, int32_t 
 // The main window's Apply of the power-save time, for the dialog application and orvik-cli alike:
 // the program's one current copy of block 7 (so that what the pages changed is kept) is read
 // again first when it did not arrive whole; when that fails too, message 137 is shown and
-// nothing is sent. Otherwise the minutes go in as SetPowerSave writes them and the whole block
-// is sent.
+// nothing is sent. A damaged copy (whole, its checksum wrong) is refused with
+// link::kDamagedSettingsRefusal: writing one value would seal the damage as valid. Otherwise the
+// minutes go in as SetPowerSave writes them and the whole block is sent through the verified
+// write.
 enum class PowerSaveWrite {
   kSent,
   kNotRead,      // the block never arrived whole: message 137 was shown, nothing was sent
-  kWriteFailed,  // the write failed (no message yet): the scanner may hold either block
+  kDamaged,      // the block is damaged: the refusal was shown, nothing was sent
+  kWriteFailed,  // the write did not verify (no message yet): see `check`
 };
-PowerSaveWrite ApplyPowerSave(link::CurrentBlocks& current, operators::IOperatorInterface& ui,
-                              int32_t minutes);
+struct PowerSaveResult {
+  PowerSaveWrite write = PowerSaveWrite::kNotRead;
+  link::WriteCheck check = link::WriteCheck::kRefused;  // how the write ended
+};
+PowerSaveResult ApplyPowerSave(link::CurrentBlocks& current, operators::IOperatorInterface& ui,
+                               int32_t minutes);
 
 }  // namespace orvik::session

@@ -1,6 +1,5 @@
 #include "core/session/scanner_startup.h"
 
-#include "core/commands/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/operator/string_table.h"
 #include "protocol/model_table.h"
@@ -26,11 +25,9 @@ StartupResult IdentifyScanner(link::ScannerLink& link, operators::IOperatorInter
   if (!link.ReadCalibrationBlock(result.calibration))
     return refuse(operators::ids::kUsbReadFailure);
   // What arrived whole becomes the program's current copy of each block; a block with a wrong
-  // checksum (its message has been shown) is shown as read but never written back.
-  result.settings_whole = result.settings_read && commands::BlockCrcValid(result.settings);
-  result.calibration_whole = commands::BlockCrcValid(result.calibration);
-  if (result.settings_whole) link.Current().KeepSettings(result.settings);
-  if (result.calibration_whole) link.Current().KeepCalibration(result.calibration);
+  // checksum (its message has been shown) is kept as read and marked damaged.
+  if (result.settings_read) result.settings_damaged = !link.Current().KeepSettings(result.settings);
+  result.calibration_damaged = !link.Current().KeepCalibration(result.calibration);
 
   // Connect has just read the record; only when it could not is the scanner asked again.
   if (link.ConnectDeviceInfo()) {

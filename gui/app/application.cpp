@@ -41,8 +41,8 @@ bool CPlenvo4utilityApp::LoadLanguageResources(const QString& program, const QSt
       const QString language = QString::fromStdString(*name).chopped(3).mid(
           static_cast<qsizetype>(program_file.fileName().size()));
       static const std::pair<const char*, const char*> kToolkitLocales[] = {
-          {"CHS", "zh_CN"}, {"CSY", "cs"}, {"DE", "de"},  {"FRA", "fr"},
-          {"JPN", "ja"},    {"PLK", "pl"}, {"PTB", "pt"}, {"RUS", "ru"}};
+          {"CHS", "zh_CN"}, {"CSY", "cs"}, {"DE", "de"},     {"FRA", "fr"},
+          {"JPN", "ja"},    {"PLK", "pl"}, {"PTB", "pt_BR"}, {"RUS", "ru"}};
       for (const auto& [suffix, locale] : kToolkitLocales) {
         if (language == QLatin1String(suffix) &&
             toolkit_translator_.load(QStringLiteral("qtbase_") + QLatin1String(locale),

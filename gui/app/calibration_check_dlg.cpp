@@ -42,13 +42,25 @@ QStringList FigureLines(const calibration::CheckResult& result) {
                    .arg(d.mm, 0, 'f', 1);
   }
   if (result.defective.size() > 8) columns += QStringLiteral(", ...");
+  QStringList cameras;
+  for (const calibration::BrightCamera& b : result.too_bright) {
+    cameras << QCoreApplication::translate("CCalibrationCheckDlg", "camera %1 (%2)")
+                   .arg(b.camera)
+                   .arg(Tr(std::string(calibration::CheckChannelName(b.channel))));
+  }
+  const QString bright =
+      cameras.isEmpty() ? QCoreApplication::translate("CCalibrationCheckDlg",
+                                                      "Cameras too bright (clipped at 255): none")
+                        : QCoreApplication::translate("CCalibrationCheckDlg",
+                                                      "Cameras too bright (clipped at 255): %1")
+                              .arg(cameras.join(QStringLiteral(", ")));
   return {QCoreApplication::translate("CCalibrationCheckDlg",
                                       "Spread of the camera means: %1 levels (at most %2)")
               .arg(Levels(result.spread), Levels(t.max_spread)),
           QCoreApplication::translate("CCalibrationCheckDlg",
                                       "Largest seam step: %1 levels (at most %2)")
               .arg(Levels(largest_step), Levels(t.max_seam_step)),
-          columns};
+          bright, columns};
 }
 
 // The plot with its texts in the language in use.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -57,11 +58,17 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
       services_(std::move(services)),
       ui_(std::make_unique<Ui::CPlenvo4utilityDlg>()),
       menu_bar_(new QMenuBar(this)),
-      update_timer_(new QTimer(this)) {
+      update_timer_(new QTimer(this)),
+      damaged_label_(new QLabel(this)) {
   ui_->setupUi(this);
   ui_->window_layout->setMenuBar(menu_bar_);
   // The status line below the controls, where the progress of long procedures shows. It keeps
   // its height when empty, so nothing moves when progress appears.
+  damaged_label_->setObjectName(QStringLiteral("damaged_blocks_label"));
+  damaged_label_->setWordWrap(true);
+  damaged_label_->setContentsMargins(12, 4, 12, 0);
+  damaged_label_->hide();
+  ui_->window_layout->addWidget(damaged_label_);
   auto* status_line = new QWidget(this);
   status_line->setObjectName(QString::fromLatin1(gui::widgets::QtPauseService::kStatusLineName));
   auto* status_layout = new QHBoxLayout(status_line);
@@ -122,6 +129,7 @@ bool CPlenvo4utilityDlg::Initialise() {
   const session::StartupResult startup = session::IdentifyScanner(*link_, ui);
   if (startup.Refused()) return false;
   power_save_minutes_ = session::PowerSaveMinutes(startup.settings);
+  ShowDamagedBlocks(startup.settings_damaged, startup.calibration_damaged);
   version_text_ = QString::fromStdString(session::UtilityVersionText());
   auto_update_ = session::StartupUpdateBookkeeping(*services_.settings_xml, *services_.scanner_xml,
                                                    services_.today());
@@ -213,22 +221,39 @@ void CPlenvo4utilityDlg::OnApply() {
   TakePowerSaveField();
   wait.Restore();
   if (link_ == nullptr) return;
-  switch (session::ApplyPowerSave(link_->Current(), ui, power_save_minutes_)) {
+  const session::PowerSaveResult result =
+      session::ApplyPowerSave(link_->Current(), ui, power_save_minutes_);
+  switch (result.write) {
     case session::PowerSaveWrite::kSent:
       // The box shows what went out (999 was written as 240, "abc" kept the stored time).
       ShowStoredPowerSave();
       break;
     case session::PowerSaveWrite::kWriteFailed:
       // Nothing may look written that was not.
-      ui.ShowText(link::SendFailureText(link::kSettingsBlockId));
+      link::TellWriteFailure(ui, result.check, link::kSettingsBlockId);
       break;
     case session::PowerSaveWrite::kNotRead:
-      break;  // message 137 was shown
+    case session::PowerSaveWrite::kDamaged:
+      break;  // the refusal was shown
   }
 }
 
+void CPlenvo4utilityDlg::ShowDamagedBlocks(bool settings, bool calibration) {
+  QStringList marks;
+  const auto mark = [&marks](std::string_view text) {
+    marks << QCoreApplication::translate(operators::kFixedTextContext, std::string(text).c_str());
+  };
+  if (settings) mark(session::kSettingsBlockDamagedText);
+  if (calibration) mark(session::kCalibrationBlockDamagedText);
+  damaged_label_->setText(marks.join(QLatin1Char('\n')));
+  damaged_label_->setVisible(!marks.isEmpty());
+}
+
 void CPlenvo4utilityDlg::ShowStoredPowerSave() {
-  if (link_ == nullptr || !link_->Current().SettingsKnown()) return;
+  if (link_ == nullptr) return;
+  // A repair (the autocorrection, a calibration, the rewind speed) may have sealed a block again.
+  ShowDamagedBlocks(link_->Current().SettingsDamaged(), link_->Current().CalibrationDamaged());
+  if (!link_->Current().SettingsKnown()) return;
   power_save_minutes_ = session::PowerSaveMinutes(link_->Current().Settings());
   ui_->power_save_edit->setText(QString::number(power_save_minutes_));
 }
@@ -246,6 +271,7 @@ void CPlenvo4utilityDlg::OnCalibrate() {
   const calibration::CalibrationOutcome outcome =
       calibration::RunCalibrationSequence(*link_, ui, options);
   ui.Pauses().EndProgress();
+  ShowDamagedBlocks(link_->Current().SettingsDamaged(), link_->Current().CalibrationDamaged());
   if (outcome.result == calibration::CalibrationResult::kComplete &&
       ui.AskYesNoText(kCheckQuestion)) {
     OnCheck();

@@ -35,6 +35,7 @@ namespace Ui {
 class CPlenvo4utilityDlg;
 }
 class QMenuBar;
+class QLabel;
 class QTimer;
 
 namespace orvik::gui::app {
@@ -98,6 +99,8 @@ class CPlenvo4utilityDlg : public QDialog {
   void ShowFields();
   // The power-save box from the current copy of block 7, when that copy is the scanner's.
   void ShowStoredPowerSave();
+  // Shows or hides the damaged-block marks.
+  void ShowDamagedBlocks(bool settings, bool calibration);
   // Timer 1: the firmware-update question.
   void OnUpdateTimer();
   // Starts the web check on its own thread; `firmware_version` is the scanner's version number
@@ -122,6 +125,8 @@ class CPlenvo4utilityDlg : public QDialog {
   bool update_cancelled_ = false;  // cleared while the web check ran
   bool password_requested_ = false;
   QTimer* update_timer_;
+  // Above the status line: the marks of a block that arrived damaged (hidden when none did).
+  QLabel* damaged_label_;
   QElapsedTimer since_startup_;
   std::unique_ptr<QThread> update_check_;
 };

@@ -100,8 +100,8 @@ void CNormStitchDlg::AfterSet(bool sent) {
     motor_speed_ = stitch_.MotorSpeed();
     load_delay_ = stitch_.LoadDelay();
     ShowValues();
-  } else if (stitch_.WriteFailed()) {
-    operator_.ShowText(link::SendFailureText(link::kSettingsBlockId));
+  } else {
+    stitch_.TellWriteFailure();
   }
 }
 

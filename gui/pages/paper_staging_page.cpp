@@ -40,8 +40,8 @@ void CPaperControl::OnSetPaperEnd() {
 void CPaperControl::AfterSet(bool sent) {
   if (sent) {
     ShowStored();
-  } else if (paper_.WriteFailed()) {
-    operator_.ShowText(link::SendFailureText(link::kSettingsBlockId));
+  } else {
+    paper_.TellWriteFailure();
   }
 }
 

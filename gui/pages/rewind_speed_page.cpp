@@ -30,9 +30,7 @@ void CUsbCheck::Choose(adjustments::Rewind speed) {
   if (rewind_.SetSpeed(speed)) return;
   // Nothing may look chosen that was not written: the selection goes back.
   (was_fast ? ui_->fast_radio : ui_->slow_radio)->setChecked(true);
-  if (rewind_.WriteFailed()) {
-    operator_.ShowText(link::SendFailureText(link::kCalibrationBlockId));
-  }
+  rewind_.TellWriteFailure();
 }
 
 }  // namespace orvik::gui::pages

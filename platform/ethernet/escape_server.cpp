@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -126,15 +127,18 @@ bool EscapeServer::AnswerOne(int fd, const EscapeHandler& handler) {
                  wake_read_.get()) != com::S_OK) {
     return false;
   }
+  const auto first_byte_at = SteadyClock::now();
   const auto deadline = DeadlineAfter(settings_.transfer_timeout_ms);
-  if (ReceiveAll(fd, std::span(header_bytes).subspan(1), deadline, wake_read_.get()) != com::S_OK) {
+  std::optional<SteadyClock::time_point> waiting_since;
+  if (!ReceiveRequest(fd, std::span(header_bytes).subspan(1), deadline, first_byte_at,
+                      waiting_since)) {
     return false;
   }
   const std::optional<RequestHeader> request = DecodeRequestHeader(header_bytes);
   if (!request) return false;
 
   std::vector<uint8_t> body(request->BodySize());
-  if (ReceiveAll(fd, body, deadline, wake_read_.get()) != com::S_OK) return false;
+  if (!ReceiveRequest(fd, body, deadline, first_byte_at, waiting_since)) return false;
   const std::span<const uint8_t> in = std::span(body).first(request->in_len);
   const std::span<const uint8_t> before = std::span(body).subspan(request->in_len);
   std::vector<uint8_t> out(before.begin(), before.end());
@@ -151,6 +155,41 @@ bool EscapeServer::AnswerOne(int fd, const EscapeHandler& handler) {
   const auto reply_deadline = DeadlineAfter(settings_.transfer_timeout_ms);
   return SendAll(fd, EncodeReplyHeader(reply), reply_deadline) == com::S_OK &&
          SendAll(fd, std::span(out).first(out_len), reply_deadline) == com::S_OK;
+}
+
+bool EscapeServer::ReceiveRequest(int fd, std::span<uint8_t> bytes,
+                                  SteadyClock::time_point deadline,
+                                  SteadyClock::time_point first_byte_at,
+                                  std::optional<SteadyClock::time_point>& waiting_since) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = recv(fd, bytes.data() + done, bytes.size() - done, 0);
+    if (got > 0) {
+      done += static_cast<size_t>(got);
+      continue;
+    }
+    if (got == 0) return false;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    auto until = deadline;
+    if (waiting_since) {
+      until = std::min(until, std::max(first_byte_at, *waiting_since) +
+                                  std::chrono::milliseconds(settings_.request_limit_ms));
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - SteadyClock::now());
+    if (left.count() <= 0) return false;
+    // A waiting client stays pending on the listener, so it is watched only until first seen.
+    pollfd fds[3] = {{fd, POLLIN, 0},
+                     {wake_read_.get(), POLLIN, 0},
+                     {waiting_since ? -1 : listener_.get(), POLLIN, 0}};
+    if (poll(fds, 3, static_cast<int>(left.count())) < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (fds[1].revents != 0) return false;
+    if (fds[2].revents != 0) waiting_since = SteadyClock::now();
+  }
+  return true;
 }
 
 }  // namespace orvik::ethernet

@@ -6,16 +6,19 @@
 // A frame that breaks the layout, or one whose rest does not arrive within the transfer
 // time-out, closes the connection without a reply; the server then waits for the next one.
 // A connection that sits idle while another client waits to be served is closed after the
-// idle limit, so one silent client cannot hold the server from everyone else.
+// idle limit, and one whose request is still arriving after the request limit, so one silent or
+// trickling client cannot hold the server from everyone else.
 
 #include <netinet/in.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/ethernet/ethernet_status.h"
+#include "platform/ethernet/socket_io.h"
 #include "platform/files/unique_fd.h"
 
 namespace orvik::ethernet {
@@ -33,6 +36,11 @@ struct ServerSettings {
   // client is waiting to connect; it is then closed and the waiting client served. Without a
   // waiting client an idle connection is kept (the utility sits idle between commands).
   uint32_t idle_limit_ms = 5'000;
+  // Longest time, in milliseconds, a request may take to arrive whole, from its first byte or
+  // from the moment another client is seen waiting, whichever is later, while another client
+  // waits; the connection is then closed and the waiting client served. So a client that
+  // trickles its requests cannot hold the server either.
+  uint32_t request_limit_ms = 5'000;
 };
 
 class EscapeServer {
@@ -73,6 +81,12 @@ class EscapeServer {
   bool AwaitRequest(int fd);
   // Answers one request; false when the connection is to be closed.
   bool AnswerOne(int fd, const EscapeHandler& handler);
+  // Fills `bytes` with the rest of a request whose first byte came at `first_byte_at`, before
+  // `deadline`, and within the request limit once another client waits (`waiting_since`, set
+  // here when it is first seen). False when the connection is to be closed.
+  bool ReceiveRequest(int fd, std::span<uint8_t> bytes, SteadyClock::time_point deadline,
+                      SteadyClock::time_point first_byte_at,
+                      std::optional<SteadyClock::time_point>& waiting_since);
 
   files::UniqueFd listener_;
   files::UniqueFd wake_read_;  // readable once Stop() has been called

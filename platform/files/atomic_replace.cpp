@@ -27,9 +27,10 @@ bool InKernelFolder(const fs::path& path) {
   return absolute.starts_with("/dev/") || absolute.starts_with("/proc/");
 }
 
-// A link in a sticky folder is followed only when it belongs to the caller or to the folder's
-// owner: otherwise another user may have planted it to steer the write.
-bool PlantedLink(const fs::path& path, const struct stat& link) {
+// What stands in a sticky folder (a link, a file, a FIFO, a socket) is used only when it belongs
+// to the caller or to the folder's owner: otherwise another user may have planted it to steer
+// the write, or to receive it.
+bool Planted(const fs::path& path, const struct stat& link) {
   fs::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
   struct stat info {};
@@ -165,6 +166,9 @@ int PublishUnnamed(int fd, const fs::path& folder, const fs::path& target) {
 int RenameInto(const fs::path& target, const struct stat* old, mode_t new_file_mode,
                const ContentWriter& write) {
   const fs::path folder = FolderOf(target);
+  // Only the caller's own file passes its mode on: another user's file does not make the new
+  // content theirs, nor readable as theirs was.
+  if (old != nullptr && old->st_uid != ::geteuid()) old = nullptr;
   const mode_t mode = old ? 0600 : new_file_mode;
   std::string temp_name;  // empty while the file has no name
   UniqueFd temp = MakeUnnamed(folder, mode);
@@ -179,9 +183,8 @@ int RenameInto(const fs::path& target, const struct stat* old, mode_t new_file_m
     return error;
   };
   if (old != nullptr) {
-    // Root saving another user's file keeps it theirs; anyone else cannot, and need not.
-    if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
-      [[maybe_unused]] const int kept = ::fchown(temp.get(), old->st_uid, old->st_gid);
+    if (old->st_gid != ::getegid()) {
+      [[maybe_unused]] const int kept = ::fchown(temp.get(), static_cast<uid_t>(-1), old->st_gid);
     }
     if (::fchmod(temp.get(), old->st_mode & 07777) != 0) return fail(errno);
   }
@@ -210,7 +213,7 @@ int PlantedFolderOnTheWay(const fs::path& path) {
     prefix /= part;
     if (part == prefix.root_path() || part == "." || part == "..") continue;
     struct stat info {};
-    if (::lstat(prefix.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && PlantedLink(prefix, info)) {
+    if (::lstat(prefix.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && Planted(prefix, info)) {
       return EACCES;
     }
   }
@@ -227,23 +230,28 @@ int Classify(const fs::path& path, struct stat& here, Way& way) {
     way = Way::kRename;
     return 0;
   }
+  if (S_ISDIR(here.st_mode)) return EISDIR;
+  if (Planted(path, here)) return EACCES;
   if (S_ISREG(here.st_mode)) {
     way = Way::kRenameKeeping;
     return 0;
   }
-  if (S_ISDIR(here.st_mode)) return EISDIR;
-  if (S_ISBLK(here.st_mode)) return EINVAL;
-  if (!S_ISLNK(here.st_mode)) {
+  // A device is made by root alone; a FIFO or a socket would hand the content to whoever
+  // listens on it.
+  if (S_ISCHR(here.st_mode)) {
     way = Way::kWriteThrough;
     return 0;
   }
-  if (PlantedLink(path, here)) return EACCES;
+  if (!S_ISLNK(here.st_mode)) return kNotRegularFile;
   struct stat target {};
   const bool resolves = ::stat(path.c_str(), &target) == 0;
-  way = InKernelFolder(path) || (resolves && (S_ISCHR(target.st_mode) || S_ISFIFO(target.st_mode) ||
-                                              S_ISSOCK(target.st_mode)))
-            ? Way::kFollowThrough
-            : Way::kRename;
+  if (InKernelFolder(path) || (resolves && S_ISCHR(target.st_mode))) {
+    way = Way::kFollowThrough;
+  } else if (resolves && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode)) {
+    return kNotRegularFile;
+  } else {
+    way = Way::kRename;
+  }
   return 0;
 }
 
@@ -270,6 +278,10 @@ int ReplaceFileAtomically(const fs::path& path, std::span<const uint8_t> bytes,
                           mode_t new_file_mode) {
   return ReplaceFileAtomically(
       path, [bytes](int fd) { return WriteAll(fd, bytes) ? 0 : errno; }, new_file_mode);
+}
+
+std::string SaveErrorText(int error) {
+  return error == kNotRegularFile ? "not a regular file" : std::strerror(error);
 }
 
 int CheckReplaceable(const fs::path& path) {

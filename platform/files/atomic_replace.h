@@ -5,25 +5,39 @@
 
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <string>
 
 namespace orvik::files {
+
+// The error of a save whose path names something other than a regular file, a character
+// device or a folder (a FIFO, a socket, a block device).
+inline constexpr int kNotRegularFile = EINVAL;
+
+// The reason of a save's error for a person: "not a regular file" for kNotRegularFile, the
+// system's text otherwise.
+std::string SaveErrorText(int error);
 
 // Writes `bytes` as the whole content of `path`. What happens depends on what stands there:
 // - nothing: a new regular file is made (a temporary file in the same folder, flushed, then
 //   renamed into place) with mode `new_file_mode` less the umask;
-// - a regular file: it is replaced the same way, keeping its mode (and, for root, its owner);
-// - a character device, a FIFO or a socket, or any path below /dev or /proc ("/dev/stdout",
-//   "/dev/null", "/proc/self/fd/3"): it is written through, never renamed over; a FIFO without a
-//   reader is an error (ENXIO) rather than a wait;
-// - a symbolic link: refused with EACCES when it lies in a sticky folder (such as /tmp) and
-//   belongs neither to the caller nor to the folder's owner, the rule the kernel applies with
-//   protected_symlinks on; a link to a device, FIFO or socket is written through; otherwise the
-//   link itself is replaced by the new regular file and the file it pointed to is left alone;
-// - a folder: EISDIR; a block device: EINVAL.
+// - a regular file: it is replaced the same way; the caller's own file keeps its mode (and its
+//   group where the caller may give it), another user's file becomes the caller's, made as a
+//   new one;
+// - a character device, or a link below /dev or /proc ("/dev/stdout", "/proc/self/fd/3", which
+//   lead to whatever the descriptor is, a pipe included): it is written through, never renamed
+//   over;
+// - a FIFO or a socket, or a link to one: kNotRegularFile, as a block device; a folder: EISDIR;
+// - a symbolic link to anything else: the link itself is replaced by the new regular file and
+//   the file it pointed to is left alone.
+// In a sticky folder (such as /tmp) anything that stands there and belongs neither to the
+// caller nor to the folder's owner (a file, a link, a FIFO, a socket another user may have
+// planted) is refused with EACCES, the rule the kernel applies with protected_symlinks,
+// protected_fifos and protected_regular on.
 // A folder on the way that is such a planted link (another user's, in a sticky folder) is
 // refused with EACCES as well. The new content is written into an unnamed file where the file
 // system offers one (O_TMPFILE), which gets its name only for the moment of the rename, with
@@ -44,10 +58,10 @@ int ReplaceFileAtomically(const std::filesystem::path& path, const ContentWriter
                           mode_t new_file_mode = 0666);
 
 // What a save at `path` would meet before its content is made, without writing anything: 0 when
-// it can be tried; otherwise the errno it would fail with (EISDIR for a folder, EINVAL for a
-// block device, EACCES for a planted link on the way, ENOENT for a missing folder, EACCES,
-// EROFS or ENOTDIR for a folder that cannot take a new file). Devices, FIFOs and sockets are
-// not opened here (a FIFO's reader would see its end).
+// it can be tried; otherwise the errno it would fail with (EISDIR for a folder, kNotRegularFile
+// for a FIFO, a socket or a block device, EACCES for something planted at `path` or on the way,
+// ENOENT for a missing folder, EACCES, EROFS or ENOTDIR for a folder that cannot take a new
+// file). Devices are not opened here.
 int CheckReplaceable(const std::filesystem::path& path);
 
 }  // namespace orvik::files

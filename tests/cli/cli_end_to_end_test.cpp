@@ -129,11 +129,15 @@ TEST_F(CliEndToEnd, BlocksDumpReadsTheFactoryBlocks) {
   EXPECT_NE(dump.out.find("Calibration block (block 23, 1024 bytes): checksum valid\n"),
             std::string::npos);
 
-  // A calibration block with a wrong checksum is not a read: the start-up ends as it does when
-  // the block cannot be read at all.
+  // A calibration block with a wrong checksum is read and damaged: the start-up goes on, the
+  // dump shows it as read, marked, and ends with status 1.
   const Outcome corrupt = Run("--simulate=corrupt_block=23 blocks dump");
   EXPECT_EQ(corrupt.status, 1) << corrupt.out;
-  EXPECT_EQ(corrupt.out, std::string("Error 102 - Scanner Coms failure\n") + kUsbReadFailure);
+  EXPECT_NE(corrupt.out.find("Error 102 - Scanner Coms failure\n"), std::string::npos);
+  EXPECT_NE(corrupt.out.find("Calibration block (block 23, 1024 bytes): checksum WRONG (damaged: "
+                             "values shown as read)\n  State words 0 to 5    1 1 1 1 1 1\n"),
+            std::string::npos)
+      << corrupt.out;
   // The program's link keeps the failure in the activity log (UTF-16LE lines), as the dialog
   // application's does; the whole dump before it left no line.
   std::vector<unsigned char> line;

@@ -104,14 +104,15 @@ TEST_F(CliFilesEndToEnd, OutputTargetsAreReplacedWrittenThroughOrRefused) {
   ASSERT_EQ(::stat("/dev/null", &null_info), 0);
   EXPECT_TRUE(S_ISCHR(null_info.st_mode));
 
-  // A FIFO with its reader: the reader gets the block, and the FIFO stays.
+  // A FIFO, even with its reader, is no file: refused, the reader gets nothing.
   const fs::path fifo = home_ / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  EXPECT_EQ(Shell(read + Quoted(fifo)), 0) << Err();
+  EXPECT_EQ(Shell(read + Quoted(fifo)), 1) << Err();
+  EXPECT_NE(Err().find(fifo.string() + ": not a regular file"), std::string::npos) << Err();
   char buffer[1024];
-  EXPECT_EQ(::read(reader, buffer, sizeof buffer), 512);
+  EXPECT_EQ(::read(reader, buffer, sizeof buffer), 0);
   ::close(reader);
   EXPECT_TRUE(fs::is_fifo(fifo));
 
@@ -120,28 +121,87 @@ TEST_F(CliFilesEndToEnd, OutputTargetsAreReplacedWrittenThroughOrRefused) {
   EXPECT_EQ(fs::file_size(out_file()), 512u);
 }
 
-// A link that another user planted in a sticky folder is not followed: root's save would
-// otherwise replace a file of the planter's choosing.
-TEST_F(CliFilesEndToEnd, AnotherUsersLinkInAStickyFolderIsRefused) {
-  if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "needs root and setpriv to plant a link as a second user";
+// What another user planted in a sticky folder (a link, a FIFO, a socket, a file of theirs) is
+// not written: root's output would otherwise replace a file of the planter's choosing, or reach
+// the planter. A report folder is not made through such a link, and that is known before the
+// scanner is touched.
+TEST_F(CliFilesEndToEnd, WhatAnotherUserPlantedInAStickyFolderIsRefused) {
+  if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null 2>&1") != 0 ||
+      ::access("/usr/bin/python3", X_OK) != 0) {
+    GTEST_SKIP() << "needs root, setpriv and python3 to plant files as a second user";
   }
   fs::permissions(home_.path(), fs::perms(0755));  // the second user must reach the folder
   const fs::path shared = home_ / "shared";
   fs::create_directory(shared);
   fs::permissions(shared, fs::perms(01777));
   std::ofstream(home_ / "victim") << "root's own";
-  const std::string plant = "setpriv --reuid=4242 --regid=4242 --clear-groups ln -s " +
-                            Quoted(home_ / "victim") + " " + Quoted(shared / "planted");
-  ASSERT_EQ(std::system(plant.c_str()), 0);
-  struct stat link {};
-  ASSERT_EQ(::lstat((shared / "planted").c_str(), &link), 0);
-  ASSERT_EQ(link.st_uid, 4242u);
+  fs::create_directory(home_ / "private");
+  const auto plant = [](const std::string& command) {
+    return std::system(("setpriv --reuid=4242 --regid=4242 --clear-groups " + command).c_str());
+  };
+  const fs::path link = shared / "planted";
+  const fs::path fifo = shared / "fifo.png";
+  const fs::path socket = shared / "socket.png";
+  const fs::path theirs = shared / "theirs.png";
+  const fs::path folder_link = shared / "reports";
+  ASSERT_EQ(plant("ln -s " + Quoted(home_ / "victim") + " " + Quoted(link)), 0);
+  ASSERT_EQ(plant("mkfifo -m 0622 " + Quoted(fifo)), 0);
+  // The system's own interpreter: one in root's home is out of the second user's reach.
+  ASSERT_EQ(plant("/usr/bin/python3 -c \"import socket; socket.socket(socket.AF_UNIX).bind('" +
+                  socket.string() + "')\""),
+            0);
+  ASSERT_EQ(plant("sh -c 'echo theirs > " + Quoted(theirs) + "; chmod 666 " + Quoted(theirs) + "'"),
+            0);
+  ASSERT_EQ(plant("ln -s " + Quoted(home_ / "private") + " " + Quoted(folder_link)), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
 
-  EXPECT_EQ(Shell("--simulate blocks read 7 512 -o " + Quoted(shared / "planted")), 1);
-  EXPECT_NE(Err().find("Permission denied"), std::string::npos) << Err();
+  const std::string scan =
+      "--simulate=time_scale=0 scan --mode gray --resolution 100 --area "
+      "0,0,50,20 -o ";
+  struct Case {
+    std::string args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"--simulate blocks read 7 512 -o " + Quoted(link), "Permission denied"},
+      {"--simulate blocks read 7 512 -o " + Quoted(fifo), "Permission denied"},
+      {"--simulate blocks read 7 512 -o " + Quoted(socket), "Permission denied"},
+      {scan + Quoted(fifo), "Permission denied"},
+      {scan + Quoted(socket), "Permission denied"},
+      {scan + Quoted(theirs), "Permission denied"},
+      {"--simulate=time_scale=0 --yes calibrate --report " + Quoted(folder_link / "run"),
+       "Permission denied"},
+      {"--simulate=time_scale=0 --yes check-calibration --report " + Quoted(folder_link),
+       "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    EXPECT_EQ(Shell(c.args), 1);
+    EXPECT_NE(Err().find(c.error), std::string::npos) << Err();
+    // Refused before the scanner is touched: no progress of a scan or a calibration.
+    EXPECT_EQ(testing::ReadFileText(out_file()).find("dpi ("), std::string::npos)
+        << testing::ReadFileText(out_file());
+  }
+  char buffer[64];
+  EXPECT_EQ(::read(reader, buffer, sizeof buffer), 0);  // nothing reached the planter
+  ::close(reader);
   EXPECT_EQ(testing::ReadFileText(home_ / "victim"), "root's own");
-  EXPECT_TRUE(fs::is_symlink(shared / "planted"));
+  EXPECT_EQ(testing::ReadFileText(theirs), "theirs\n");
+  EXPECT_TRUE(fs::is_empty(home_ / "private"));
+  EXPECT_TRUE(fs::is_symlink(link));
+}
+
+// A report path is checked whole before the calibration starts: a folder where a report file
+// belongs ends the run at once.
+TEST_F(CliFilesEndToEnd, AReportFileThatIsAFolderIsFoundBeforeTheCalibration) {
+  const fs::path report = home_ / "report";
+  fs::create_directories(report / "summary.txt");
+  EXPECT_EQ(Shell("--simulate=time_scale=0 --yes calibrate --report " + Quoted(report)), 1);
+  EXPECT_NE(Err().find("--report " + report.string() + ": Is a directory"), std::string::npos)
+      << Err();
+  EXPECT_EQ(testing::ReadFileText(out_file()).find("dpi ("), std::string::npos)
+      << testing::ReadFileText(out_file());
 }
 
 // Output that never arrived is a failure with a message; a closed standard error does not send
@@ -264,6 +324,8 @@ TEST_F(CliFilesEndToEnd, SignalsMidCalibration) {
   const Case cases[] = {
       {SIGINT, 130, "orvik-cli: stopped by SIGINT\n"},
       {SIGTERM, 143, "orvik-cli: stopped by SIGTERM\n"},
+      {SIGHUP, 129, "orvik-cli: stopped by SIGHUP\n"},
+      {SIGQUIT, 131, "orvik-cli: stopped by SIGQUIT\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -397,14 +459,19 @@ TEST_F(CliFilesEndToEnd, StopSignalsWaitUntilBothFirmwareImagesAreWritten) {
   struct Case {
     int signal;
     int exit_status;
+    int delay_ms;  // after the wait for the first image began: 2500 falls in the second wait
   };
-  for (const Case c : {Case{SIGINT, 130}, Case{SIGTERM, 143}}) {
-    SCOPED_TRACE(c.signal);
-    const fs::path state = home_ / ("scanner" + std::to_string(c.signal));
+  const Case cases[] = {{SIGINT, 130, 0},  {SIGTERM, 143, 0},   {SIGHUP, 129, 0},
+                        {SIGQUIT, 131, 0}, {SIGHUP, 129, 2500}, {SIGQUIT, 131, 2500}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.signal) + " after " + std::to_string(c.delay_ms) + " ms");
+    const fs::path state =
+        home_ / ("scanner" + std::to_string(c.signal) + "-" + std::to_string(c.delay_ms));
     RunningCli run(install(state), err_file());
     ASSERT_TRUE(run.started());
     // The progress of the wait after the first image.
     ASSERT_TRUE(run.ReadUntil("Do not power off (")) << run.out();
+    ::usleep(static_cast<useconds_t>(c.delay_ms) * 1000);
     run.Signal(c.signal);
     run.Signal(c.signal);
     run.ReadToEnd();
@@ -417,6 +484,40 @@ TEST_F(CliFilesEndToEnd, StopSignalsWaitUntilBothFirmwareImagesAreWritten) {
     EXPECT_TRUE(testing::ReadFileText(state / "block-1.bin") == image1) << "image 1";
     EXPECT_TRUE(testing::ReadFileText(state / "block-2.bin") == image2) << "image 2";
   }
+}
+
+// A dropped session: SIGHUP mid-installation with standard error gone with the terminal. The
+// pair is written whole, and the notice and the stop go to the activity log instead.
+TEST_F(CliFilesEndToEnd, AHangUpWithNoTerminalLeftIsToldInTheActivityLog) {
+  if (!testing::HaveGcab()) GTEST_SKIP() << "gcab is not installed";
+  auto second = testing::PatternBytes(20000, 6);
+  const std::string tag = "ORVIK-VIRTUAL-FW 1.07\n";
+  std::copy(tag.begin(), tag.end(), second.begin());
+  const fs::path cabinet = home_ / "fw.cab";
+  ASSERT_TRUE(testing::MakeFirmwareCabinet(
+      cabinet, testing::MakeFirmwareParts(firmware::ChecksumRoutine::kImageCrc, {61},
+                                          testing::PatternBytes(30001, 5), second)));
+  const fs::path state = home_ / "scanner";
+  RunningCli run("--simulate=model=61,firmware=1.03,time_scale=0.05,state=" + state.string() +
+                     " --yes firmware install " + cabinet.string(),
+                 "/dev/full");
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.ReadUntil("Do not power off (")) << run.out();
+  run.Signal(SIGHUP);
+  run.ReadToEnd();
+  const int status = run.Wait();
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 129);
+  EXPECT_NE(testing::ReadFileText(state / "block-2.bin").find("ORVIK-VIRTUAL-FW 1.07"),
+            std::string::npos);
+  std::string expected;
+  for (const std::string_view line :
+       {"orvik-cli: finishing the firmware installation; it stops afterwards \r\n",
+        "orvik-cli: stopped by SIGHUP \r\n"}) {
+    for (const char c : line) expected += {c, '\0'};
+  }
+  EXPECT_EQ(testing::ReadFileText(home_ / "state" / "Plenvo Utils" / "Plenvo Kelto utils.log"),
+            expected);
 }
 
 // The state folder's own files: a FIFO as scanner-state.txt is refused with a message instead of

@@ -8,12 +8,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "cli/cli_app.h"
 #include "platform/clock/virtual_clock.h"
 #include "tests/support/cli_runner.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 #include "usb_component/usb_port_settings.h"
 
@@ -131,6 +134,45 @@ TEST_F(CliFiles, UsbSetupKeepsEveryOtherLineOfTheUsersFile) {
   EXPECT_EQ(cli_.Run({"usb-setup", "04B8:0142"}), 1);
   EXPECT_NE(cli_.err().find("not a regular file"), std::string::npos) << cli_.err();
   EXPECT_TRUE(fs::is_fifo(file));
+}
+
+// usb-setup writes the settings file and the udev rule both or neither, and says which.
+TEST_F(CliFiles, UsbSetupChangesNothingWhenTheRuleCannotBeWritten) {
+  const fs::path file = home_ / "orvik" / "usb.conf";
+  const fs::path rule = home_ / "orvik" / "70-orvik-scanner.rules";
+  fs::create_directories(file.parent_path());
+  const std::string before = "vendor_id = 1111\nproduct_id = 2222\n";
+  testing::WriteFileText(file, before);
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"a folder in the rule's place", [&] { fs::create_directory(rule); },
+       rule.string() + ": Is a directory; nothing changed"},
+      // The rule is longer than this; the settings file is not.
+      {"a full disk", [&] { fs::remove(rule); },
+       rule.string() + ": File too large; nothing changed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.prepare();
+    {
+      const bool full = std::string(c.what) == "a full disk";
+      std::optional<testing::ScopedFileSizeLimit> limit;
+      if (full) limit.emplace(150);
+      EXPECT_EQ(cli_.Run({"usb-setup", "04B8:0142"}), 1);
+    }
+    EXPECT_NE(cli_.err().find(c.error), std::string::npos) << cli_.err();
+    EXPECT_EQ(testing::ReadFileText(file), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}),
+              std::string(c.what) == "a full disk" ? 1 : 2);  // nothing left over
+  }
+  fs::remove(rule);
+  ASSERT_EQ(cli_.Run({"usb-setup", "04B8:0142"}), 0) << cli_.err();
+  EXPECT_NE(testing::ReadFileText(rule).find("04b8"), std::string::npos);
+  EXPECT_EQ(fs::status(rule).permissions() & fs::perms::others_read, fs::perms::others_read);
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ TEST_F(CliJson, InfoIsOneObject) {
   EXPECT_EQ(info["firmware_version_number"], 10300);
   EXPECT_EQ(info["utility_version"], "1.1.0");
   EXPECT_TRUE(info["power_save_minutes"].is_number_integer());
-  EXPECT_EQ(info.size(), 6u);
+  EXPECT_EQ(info["settings_block"], (json{{"read", true}, {"damaged", false}}));
+  EXPECT_EQ(info["calibration_block"], (json{{"damaged", false}}));
+  EXPECT_EQ(info.size(), 8u);
 
   // Without --json the text is the window's, as before.
   ASSERT_EQ(cli_.Run({"info"}), 0);
@@ -97,12 +99,30 @@ TEST_F(CliJson, BlocksDumpNamesEveryField) {
   EXPECT_TRUE(calibration["rewind_speed"].is_number_integer());
 }
 
-TEST_F(CliJson, ACorruptBlockIsReportedOnStandardErrorAndInTheObject) {
-  UseScanner("corrupt_block=7");
-  const json dump = Object({"blocks", "dump", "--json"});
-  const json& settings = dump["settings"];
-  EXPECT_TRUE(settings["read"] == false || settings["checksum_valid"] == false) << settings;
-  EXPECT_NE(cli_.err().find("Error"), std::string::npos) << cli_.err();
+// A block that arrives whole with a wrong checksum is read and damaged: its values are in the
+// object as read, marked, its message is on standard error, and the exit status is 1 (what is
+// shown is not a valid block). `info` marks it too and goes on.
+TEST_F(CliJson, ADamagedBlockIsShownAsReadAndMarked) {
+  for (const int block : {7, 23}) {
+    SCOPED_TRACE(block);
+    UseScanner("corrupt_block=" + std::to_string(block));
+    const json dump = Object({"blocks", "dump", "--json"}, 1);
+    const json& settings = dump["settings"];
+    const json& calibration = dump["calibration"];
+    EXPECT_EQ(settings["read"], true);
+    EXPECT_EQ(settings["damaged"], block == 7);
+    EXPECT_EQ(settings["checksum_valid"], block != 7);
+    EXPECT_EQ(settings["motor_speed"], 78500);  // the values as read, not zeros
+    EXPECT_EQ(calibration["damaged"], block == 23);
+    EXPECT_EQ(calibration["state_words"]["0"], 1);
+    EXPECT_NE(cli_.err().find(block == 7 ? "Error 101" : "Error 102"), std::string::npos)
+        << cli_.err();
+
+    const json info = Object({"info", "--json"});
+    EXPECT_EQ(info["settings_block"]["damaged"], block == 7);
+    EXPECT_EQ(info["calibration_block"]["damaged"], block == 23);
+    EXPECT_EQ(info["power_save_minutes"], 15);
+  }
 }
 
 TEST_F(CliJson, DiagnosticsNamesTheFaults) {
@@ -146,7 +166,7 @@ TEST_F(CliJson, CalibrateSummarisesTheRun) {
   EXPECT_TRUE(done["report"][0]["cameras"][0]["gain_at_limit"].is_number_integer());
   EXPECT_NE(cli_.err().find("Complete"), std::string::npos);
 
-  UseScanner("noise=0,corrupt_block=3");
+  UseScanner("noise=0,store_wrong_block=3");
   const json failed = Object({"--yes", "calibrate", "--json"}, 1);
   EXPECT_EQ(failed["result"], "failed");
   EXPECT_EQ(failed["failure"], "a block written to the scanner did not read back as it was sent");

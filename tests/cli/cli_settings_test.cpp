@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/cli_app.h"
+#include "core/commands/checksum.h"
 #include "core/link/scanner_blocks.h"
 #include "platform/clock/virtual_clock.h"
 #include "protocol/escape_codes.h"
@@ -107,12 +108,13 @@ TEST_F(CliSettings, StitchSetReportsValuesNotTaken) {
       << cli_.out();
 }
 
-// A settings block write that fails: "Failed", exit status 1, and no values printed as set.
+// A settings block write that fails: the block's failure text, exit status 1, and no values
+// printed as set.
 TEST_F(CliSettings, StitchSetWhoseWriteFailsSaysSo) {
   scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
   EXPECT_EQ(cli_.Run({"stitch", "set", "--right-left", "1,2,3,4,5", "--password-stdin"}, kPassword),
             1);
-  EXPECT_NE(cli_.out().find("Failed\n"), std::string::npos) << cli_.out();
+  EXPECT_NE(cli_.out().find("Error 101 - Scanner Coms failure\n"), std::string::npos) << cli_.out();
   EXPECT_EQ(cli_.out().find("600 dpi"), std::string::npos) << cli_.out();
   EXPECT_NE(Word(7, sb::kRightLeftStitch600), 1);
 }
@@ -243,7 +245,7 @@ TEST_F(CliSettings, NoCommandWritesABlockThatDidNotArriveWhole) {
       {"--yes", "diagnostics"},
       {"diagnostics", "--autocorrect"},
   };
-  for (const char* fault : {"fail_bulk_in=1", "short_read=100", "corrupt_block=7"}) {
+  for (const char* fault : {"fail_bulk_in=1", "short_read=100"}) {
     for (const auto& args : commands) {
       SCOPED_TRACE(std::string(fault) + ": " + args[0] + " " + args[1]);
       scanner_ = testing::MakeVirtualScanner(fault, clock_);
@@ -265,9 +267,70 @@ TEST_F(CliSettings, NoCommandWritesABlockThatDidNotArriveWhole) {
     EXPECT_EQ(Writes(7), 0u);
   }
   // A calibration block that does not arrive whole is not written back either.
-  scanner_ = testing::MakeVirtualScanner("corrupt_block=23", clock_);
+  scanner_ = testing::MakeVirtualScanner("fail_bulk_in=2", clock_);
   EXPECT_EQ(cli_.Run({"rewind", "fast"}), 1);
   EXPECT_EQ(Writes(23), 0u);
+}
+
+// A damaged block 7 (whole, its checksum wrong): every single-value command is refused with the
+// message that names the repair and writes nothing; the diagnostics repair it, and then the
+// single values go through again.
+TEST_F(CliSettings, ADamagedSettingsBlockIsRefusedToSingleValuesAndRepaired) {
+  const std::vector<std::vector<std::string>> commands = {
+      {"power-save", "10"},
+      {"stitch", "set", "--right-left", "1,2,3,4,5", "--password-stdin"},
+      {"motor-speed", "80000", "--password-stdin"},
+      {"load-delay", "700", "--password-stdin"},
+      {"paper", "stage", "900", "--password-stdin"},
+      {"paper", "end", "2000", "--password-stdin"},
+  };
+  std::vector<uint8_t> damaged = scanner_->Block(7)->bytes;
+  damaged[300] ^= 0x10;  // outside every named field: only the checksum shows it
+  const auto damage = [this, &damaged] {
+    const std::vector<uint8_t> block = damaged;
+    ASSERT_EQ(scanner_->ControlOut(sim_escape::kAnnounceToScanner, testing::Words({512, 7}), 1000),
+              sim::TransferResult::kOk);
+    size_t moved = 0;
+    ASSERT_EQ(scanner_->BulkOut(sim::kBulkOutEndpoint, block, moved, 1000),
+              sim::TransferResult::kOk);
+  };
+  for (const auto& args : commands) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    damage();
+    const uint32_t writes = Writes(7);
+    EXPECT_EQ(cli_.Run(args, kPassword), 1) << cli_.out();
+    EXPECT_NE(cli_.out().find("Error 101 - Scanner Coms failure\n"), std::string::npos);
+    EXPECT_NE(cli_.out().find("run Diagnostics with autocorrection first"), std::string::npos)
+        << cli_.out();
+    EXPECT_EQ(Writes(7), writes);
+  }
+  // The check does not pass a damaged block, whatever its values: the repair seals it again.
+  for (const std::vector<std::string>& repair :
+       {std::vector<std::string>{"--yes", "diagnostics"},
+        std::vector<std::string>{"diagnostics", "--autocorrect"}}) {
+    SCOPED_TRACE(repair[1]);
+    damage();
+    EXPECT_EQ(cli_.Run(repair), 0) << cli_.out();
+    EXPECT_TRUE(commands::BlockCrcValid(scanner_->Block(7)->bytes));
+    EXPECT_EQ(Word(7, sb::kSettingsVersion), 2);
+  }
+  EXPECT_EQ(cli_.Run({"motor-speed", "80000", "--password-stdin"}, kPassword), 0) << cli_.out();
+  EXPECT_EQ(Word(7, sb::kMotorSpeed), 80000);
+}
+
+// A damaged block 23 is rewritten whole by the rewind speed, with a fresh checksum.
+TEST_F(CliSettings, RewindRepairsADamagedCalibrationBlock) {
+  auto block = scanner_->Block(23)->bytes;
+  block[700] ^= 0x10;
+  ASSERT_EQ(scanner_->ControlOut(sim_escape::kAnnounceToScanner, testing::Words({1024, 23}), 1000),
+            sim::TransferResult::kOk);
+  size_t moved = 0;
+  ASSERT_EQ(scanner_->BulkOut(sim::kBulkOutEndpoint, block, moved, 1000), sim::TransferResult::kOk);
+  EXPECT_EQ(cli_.Run({"rewind", "fast"}), 0) << cli_.out();
+  EXPECT_NE(cli_.out().find("Error 102 - Scanner Coms failure\n"), std::string::npos);
+  EXPECT_TRUE(commands::BlockCrcValid(scanner_->Block(23)->bytes));
+  EXPECT_EQ(Word(23, cb::kRewindSpeed), 3);
+  EXPECT_EQ(scanner_->Block(23)->bytes[700], block[700]);
 }
 
 }  // namespace

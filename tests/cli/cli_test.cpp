@@ -141,26 +141,28 @@ TEST_F(Cli, BlocksDumpPrintsTheNamedFieldsAndVerdicts) {
   for (const int32_t code : scanner_.sent) EXPECT_TRUE(code != 111 && code != 151) << code;
 }
 
-// A block with a wrong checksum is not a read: its message, and none of its values.
-TEST_F(Cli, BlocksDumpReportsAWrongChecksumAndGoesOn) {
+// A block with a wrong checksum is read and damaged: its message, its values as read, marked,
+// and exit status 1.
+TEST_F(Cli, BlocksDumpShowsADamagedBlockAsReadAndFails) {
   scanner_.blocks[7][sb::kMotorSpeed] ^= 0x01;
-  ASSERT_EQ(cli_.Run({"blocks", "dump"}), 0);
+  ASSERT_EQ(cli_.Run({"blocks", "dump"}), 1);
   const std::string out = cli_.out();
-  // A block that fails its checksum is not a read: its bytes are not shown.
   EXPECT_EQ(out.rfind("Error 101 - Scanner Coms failure\n"
-                      "Settings block (block 7, 512 bytes): could not be read\n"
-                      "Calibration block (block 23, 1024 bytes): checksum valid\n",
+                      "Settings block (block 7, 512 bytes): checksum WRONG (damaged: values shown "
+                      "as read)\n",
                       0),
             0u)
       << out;
-  EXPECT_EQ(out.find("MotorSpeed"), std::string::npos);
+  EXPECT_NE(out.find("  MotorSpeed            78501\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Calibration block (block 23, 1024 bytes): checksum valid\n"),
+            std::string::npos);
   // The activity log got its line.
   EXPECT_TRUE(std::filesystem::exists(home_ / "state" / "Plenvo Utils" / "Plenvo Kelto utils.log"));
 }
 
 TEST_F(Cli, BlocksDumpSaysWhenTheSettingsBlockCannotBeRead) {
   scanner_.blocks.erase(7);
-  ASSERT_EQ(cli_.Run({"blocks", "dump"}), 0);
+  ASSERT_EQ(cli_.Run({"blocks", "dump"}), 1);
   EXPECT_EQ(cli_.out().rfind("Settings block (block 7, 512 bytes): could not be read\n"
                              "Calibration block",
                              0),

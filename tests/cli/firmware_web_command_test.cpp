@@ -211,6 +211,20 @@ TEST_F(FirmwareWebCommand, UpdateDoesNothingWithoutAYesOrANewerVersion) {
   EXPECT_EQ(scanner_.blocks.count(1), 0u);
 }
 
+// A cabinet that does not come whole is a failed download, said before the installer's warning.
+TEST_F(FirmwareWebCommand, AFailedDownloadIsToldBeforeAnyInstallationQuestion) {
+  const std::filesystem::path site = server_->folder() / "no-cabinet";
+  std::filesystem::create_directories(site);
+  std::ofstream(site / "PlenvoKeltoFirmware.txt") << "2.11";
+  Publish("/site/no-cabinet");
+  EXPECT_EQ(cli_.Run({"--yes", "firmware", "update"}), kExitFailure);
+  EXPECT_TRUE(Says("The firmware could not be downloaded: the server answered with status 404\n"))
+      << cli_.out() << cli_.err();
+  EXPECT_FALSE(Says("Do not power off, open the scanner")) << cli_.out();
+  EXPECT_FALSE(Says("Error 13")) << cli_.out();
+  EXPECT_EQ(scanner_.blocks.count(1), 0u);
+}
+
 TEST(DownloadProgressBar, PrintsALineAtEachFurtherStep) {
   std::ostringstream out;
   testing::NoPauses pauses;

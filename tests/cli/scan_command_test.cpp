@@ -296,29 +296,34 @@ TEST(ImageWriterTest, DestinationsThatCannotTakeTheImageAreRefusedAtTheStart) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), root ? 4 : 2);
 }
 
-// A file replaced keeps its mode and, when root replaces another user's file, its owner.
-TEST(ImageWriterTest, AReplacedFileKeepsItsModeAndOwner) {
-  TempDir dir;
-  const auto path = dir / "kept.pnm";
-  std::ofstream(path) << "old";
-  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+// A file replaced keeps its mode when it is the caller's own; another user's file (root
+// replacing it) becomes the caller's, made as a new file is, so it passes on neither its owner
+// nor a mode that would show the new image to others.
+TEST(ImageWriterTest, AReplacedFileKeepsItsModeOnlyWhenTheCallerOwnsIt) {
   const bool root = ::geteuid() == 0;
-  if (root) {
-    ASSERT_EQ(::chown(path.c_str(), 4242, 4243), 0);
+  for (const bool theirs : {false, true}) {
+    if (theirs && !root) continue;  // only root can give a file to another user
+    SCOPED_TRACE(theirs ? "another user's file" : "the caller's own file");
+    TempDir dir;
+    const auto path = dir / "kept.pnm";
+    std::ofstream(path) << "old";
+    ASSERT_EQ(::chmod(path.c_str(), theirs ? 0666 : 0600), 0);
+    if (theirs) {
+      ASSERT_EQ(::chown(path.c_str(), 4242, 4243), 0);
+    }
+    const mode_t mask = ::umask(022);
+    std::string error;
+    auto writer = ImageWriter::Create(path, ImageFormat::kPnm, PixelLayout::kGrey, 4, 100, &error);
+    ASSERT_TRUE(writer) << error;
+    ASSERT_TRUE(writer->Append(std::vector<uint8_t>(4, 7)));
+    ASSERT_TRUE(writer->Finish(&error)) << error;
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(path) & 07777, theirs ? 0644u : 0600u);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, ::geteuid());
+    EXPECT_EQ(DecodePnm(path).height, 1u);
   }
-  std::string error;
-  auto writer = ImageWriter::Create(path, ImageFormat::kPnm, PixelLayout::kGrey, 4, 100, &error);
-  ASSERT_TRUE(writer) << error;
-  ASSERT_TRUE(writer->Append(std::vector<uint8_t>(4, 7)));
-  ASSERT_TRUE(writer->Finish(&error)) << error;
-  EXPECT_EQ(ModeOf(path) & 07777, 0600u);
-  struct stat info {};
-  ASSERT_EQ(::stat(path.c_str(), &info), 0);
-  if (root) {
-    EXPECT_EQ(info.st_uid, 4242u);
-    EXPECT_EQ(info.st_gid, 4243u);
-  }
-  EXPECT_EQ(DecodePnm(path).height, 1u);
 }
 
 // A stop while the image is encoded ends it before the file is put in place: the old file

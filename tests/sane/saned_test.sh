@@ -108,7 +108,7 @@ done
 # connection at once, so the read under way fails: the client ends at once with "Error during
 # device I/O" (or "Operation was canceled", SANE's spelling, when no read was under way), not
 # with the whole page.
-big=(-d "$device" --mode Color --resolution 600 -x 1066 -y 1000 --format=pnm)
+big=(-d "$device" --mode Color --resolution 600 --page-height 1000 -x 1066 -y 1000 --format=pnm)
 SANE_CONFIG_DIR=$work/client LD_PRELOAD=$port_shim ORVIK_TEST_SANE_PORT=$port \
   scanimage "${big[@]}" >"$work/big.pnm" 2>"$work/big.txt" &
 client_pid=$!

@@ -2,10 +2,11 @@
 # scanimage_test.sh BACKEND_DIR REGISTRATION_FILE NETWORK_FACE_PROGRAM
 #
 # The scanning programs' own client against the backend and the virtual scanner: the device
-# list, the options, the standard's conformance test, a scan in each mode, values beyond an
-# option's range, the streamed image formats, a short sheet and an area below it, the status of
-# a scanner without paper or with a jam, the calibrate button, and a scanner on the network
-# found through the connection settings. Skipped (exit 77) without scanimage.
+# list (a busy scanner on it, nothing on standard error), the options, the standard's
+# conformance test, a scan in each mode, values beyond an option's range, the default scan (the
+# page), the streamed image formats, a short sheet and an area below it, the status of a scanner
+# without paper or with a jam, the calibrate button, and a scanner on the network found through
+# the connection settings. Skipped (exit 77) without scanimage.
 set -euo pipefail
 backend_dir=$1
 registration=$2
@@ -37,10 +38,44 @@ grep -q "^device \`orvik:virtual' is a Plenvo .* sheetfed scanner" <<<"$list" ||
 
 options=$(scanimage -d orvik:virtual -A 2>/dev/null)
 for option in "--mode Color|Gray|Lineart" "--resolution 100|150|200|300|400|600|800|1200" \
-              "--preview" "-l 0..1066.8mm" "-t 0..10000mm" "-x 0..1066.8mm" "-y 0..10000mm" \
-              "--centre[=(yes|no)]" "--calibrate" "(scanimage: -y 10000)"; do
+              "--source Automatic Document Feeder" "--preview" "--threshold 0..255" \
+              "--custom-gamma[=(yes|no)]" "--page-width 25.4..1066.8mm [1066.8]" \
+              "--page-height 25.4..10000mm [279.4]" "--length-detection[=(yes|no)] [no]" \
+              "-l 0..1066.8mm" "-t 0..279.4mm" "-x 0..1066.8mm" "-y 0..279.4mm" \
+              "--centre[=(yes|no)]" "--calibrated[=(yes|no)] [yes] [read-only]" \
+              "--page-loaded[=(yes|no)] [yes] [read-only]" "--calibrate"; do
   grep -qF -- "$option" <<<"$options" || fail "scanimage -A lacks $option"
 done
+
+# A scanner another program holds (the lock on the virtual scanner's state folder) is listed
+# all the same, and opening it says that it is busy.
+mkdir -p "$config/state"
+if command -v flock >/dev/null; then
+  list=$(ORVIK_VIRTUAL_SCANNER=time_scale=0,state=$config/state \
+         flock "$config/state" scanimage -L 2>/dev/null || true)
+  grep -q "^device \`orvik:virtual' is a Plenvo .* sheetfed scanner" <<<"$list" ||
+    fail "scanimage -L with the scanner held elsewhere: $list"
+  out=$(ORVIK_VIRTUAL_SCANNER=time_scale=0,state=$config/state \
+        flock "$config/state" scanimage -d orvik:virtual -n 2>&1 || true)
+  grep -q "Device busy" <<<"$out" || fail "opening a held scanner: $out"
+fi
+
+# Nothing on standard error without SANE_DEBUG_ORVIK, also for a network scanner in orvik.conf
+# that refuses.
+printf 'net 127.0.0.1:1\n' >"$config/orvik.conf"
+errors=$(scanimage -L 2>&1 >/dev/null)
+[[ -z $errors ]] || fail "scanimage -L wrote to standard error: $errors"
+rm "$config/orvik.conf"
+
+# A program's default scan is the page: the whole width and the page's length (letter at
+# first), 4200 x 1100 pixels at 100 dpi; with a smaller page, that page.
+header=$(scanimage -d orvik:virtual --mode Gray --format=pnm 2>/dev/null | head -c 64 |
+         tr -d '\000' | grep -av '^#' | head -2 | tr '\n' ' ') || true
+[[ $header == "P5 4200 1100 "* ]] || fail "default scan: header '$header'"
+header=$(scanimage -d orvik:virtual --mode Gray --page-width 210 --page-height 297 \
+         --format=pnm 2>/dev/null | head -c 64 | tr -d '\000' | grep -av '^#' | head -2 |
+         tr '\n' ' ') || true
+[[ $header == "P5 827 1169 "* ]] || fail "A4 page: header '$header'"
 
 scanimage -d orvik:virtual -T >"$config/conformance.txt" 2>&1 ||
   fail "scanimage -T: $(grep -v PASS "$config/conformance.txt" | tail -5)"
@@ -95,15 +130,15 @@ for format in png:89504e47 jpeg:ffd8ff 'tiff:(4d4d002a|49492a00)' pdf:25504446; 
 done
 
 # A sheet shorter than the area: the area's lines, white below the sheet (20 mm = 79 lines at
-# 100 dpi; the area asks 30 mm = 118). The whole sheet, asked with the largest -y, has its own
-# length.
+# 100 dpi; the area asks 30 mm = 118). The whole sheet, asked with length detection, has its
+# own length.
 lines_of() { head -c 64 "$1" | grep -av '^#' | head -2 | tail -1 | cut -d' ' -f2; }
 ORVIK_VIRTUAL_SCANNER=time_scale=0,chart_length_mm=20 scanimage -d orvik:virtual --mode Gray \
   --resolution 100 -x 40 -y 30 --format=pnm >"$config/short.pnm" 2>/dev/null ||
   fail "a scan longer than the sheet failed"
 [[ $(lines_of "$config/short.pnm") == 118 ]] || fail "short sheet: $(lines_of "$config/short.pnm") lines"
 ORVIK_VIRTUAL_SCANNER=time_scale=0,chart_length_mm=20 scanimage -d orvik:virtual --mode Gray \
-  --resolution 100 -x 40 -y 10000 --format=pnm >"$config/sheet.pnm" 2>/dev/null ||
+  --resolution 100 -x 40 --length-detection=yes --format=pnm >"$config/sheet.pnm" 2>/dev/null ||
   fail "a scan of the whole sheet failed"
 [[ $(lines_of "$config/sheet.pnm") == 7[0-9] ]] ||
   fail "whole sheet: $(lines_of "$config/sheet.pnm") lines"
@@ -120,8 +155,11 @@ expect_failure() {  # PROFILE TEXT [SCANIMAGE OPTIONS...]
 }
 expect_failure time_scale=0,paper=0 "out of documents"
 expect_failure time_scale=0,abort_after_lines=50 "jammed"
-# An area that begins below the end of the sheet is no scan of nothing.
+# An area that begins below the end of the sheet is no scan of nothing, and no file either.
 expect_failure time_scale=0,chart_length_mm=20 "Invalid argument" -t 40 -y 10
+ORVIK_VIRTUAL_SCANNER=time_scale=0,chart_length_mm=20 scanimage -d orvik:virtual -t 40 -y 60 \
+  --format=pnm >"$config/below.pnm" 2>/dev/null || true
+[[ ! -s $config/below.pnm ]] || fail "an area below the sheet wrote $(stat -c %s "$config/below.pnm") bytes"
 
 # The calibrate button runs the calibration, then the scan follows.
 ORVIK_VIRTUAL_SCANNER=time_scale=0,noise=0 scanimage -d orvik:virtual --calibrate --mode Gray \

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "protocol/virtual_scanner.h"
+#include "sane/backend_config.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
@@ -135,6 +136,48 @@ TEST(DeviceNames, NamesOfTheVirtualUsbAndNetworkScanners) {
                           "net:1.2.3.4:65536", "net:1.2.3.4:5x", "net::5000", "orvik:other", ""}) {
     EXPECT_FALSE(ParseDeviceName(bad)) << bad;
   }
+}
+
+// orvik.conf: the usb and net lines a SANE user writes; anything else is named, by line, and
+// left out, never taken for something it is not.
+TEST(BackendConfig, UsbAndNetLinesAreReadAndOthersNamed) {
+  const BackendConfig config = ParseBackendConfig(
+      "# Plenvo scanners\n"
+      "usb 0x04a9 1f2E   # the scanner's ids\n"
+      "\n"
+      "net 192.168.1.20:5000\n"
+      "net 10.0.0.7:70000\n"
+      "usb 1234\n"
+      "net scanner.local:5000\n"
+      "option foo\n"
+      "  net 10.0.0.8:6000");
+  ASSERT_TRUE(config.usb_ids);
+  EXPECT_EQ(config.usb_ids->first, 0x04a9);
+  EXPECT_EQ(config.usb_ids->second, 0x1f2e);
+  EXPECT_EQ(config.network_devices,
+            (std::vector<std::string>{"net:192.168.1.20:5000", "net:10.0.0.8:6000"}));
+  ASSERT_EQ(config.problems.size(), 4u);
+  EXPECT_TRUE(config.problems[0].starts_with("orvik.conf line 5: ")) << config.problems[0];
+  EXPECT_TRUE(config.problems[3].starts_with("orvik.conf line 8: unknown line"))
+      << config.problems[3];
+  // Listed after the scanner the program finds itself, each once.
+  orvik::testing::ScopedEnv virtual_scanner(orvik::protocol::kVirtualScannerVariable,
+                                            "time_scale=0");
+  const auto devices =
+      CandidateDevices({"net:192.168.1.20:5000", "net:192.168.1.20:5000", "net:10.0.0.8:6000"});
+  ASSERT_GE(devices.size(), 3u);
+  EXPECT_EQ(devices[0].Name(), "virtual");
+  EXPECT_EQ(devices[devices.size() - 2].Name(), "net:192.168.1.20:5000");
+  EXPECT_EQ(devices.back().Name(), "net:10.0.0.8:6000");
+}
+
+TEST(BackendConfig, FoldersFollowSaneConfigDir) {
+  using Paths = std::vector<std::filesystem::path>;
+  const std::filesystem::path built_in = "/etc/sane.d";
+  EXPECT_EQ(ConfigFolders(nullptr, built_in), Paths{built_in});
+  EXPECT_EQ(ConfigFolders("/a:/b", built_in), (Paths{"/a", "/b"}));
+  EXPECT_EQ(ConfigFolders("/a:", built_in), (Paths{"/a", built_in}));
+  EXPECT_EQ(ConfigFolders("", built_in), Paths{built_in});
 }
 
 }  // namespace

@@ -256,6 +256,30 @@ TEST_F(PageScanTest, PageEndsAfterTheDocumentsLengthWithTheEndFlag) {
   EXPECT_EQ(ReadAll(32 * 1000).size(), 32u * 100);
 }
 
+TEST_F(PageScanTest, AWindowDuringAScanIsRefusedAndAfterItDropsTheOldData) {
+  Make("noise=0");
+  // A narrow scan running at the scanner's pace; a wide window sent meanwhile is refused, and
+  // the running scan goes on with its own (the data read is the narrow window's).
+  StartPage(32, 1000, 0, 300, kGrey);
+  clock_->Advance(100);
+  EXPECT_EQ(Out(escape::kSetScanWindow, Words({25640, 1000, 0, 0, 600, 600, kColour})),
+            TransferResult::kFailed);
+  EXPECT_EQ(ReadAll(32 * 1000).size(), 32u * 1000);
+
+  // Once the scan has ended a new window is taken, and what was left unread of the old scan is
+  // gone: nothing is read in the old window's layout.
+  StartPage(32, 1000, 0, 300, kGrey);
+  clock_->Advance(10000000);
+  EXPECT_EQ(Out(escape::kSetScanWindow, Words({25640, 1000, 0, 0, 600, 600, kColour})),
+            TransferResult::kOk);
+  EXPECT_EQ(WordAt(In(escape::kGetDataState, 8), 0), 0u);
+  EXPECT_EQ(Out(escape::kAnnounceFromScanner, Words({3 * 25640, 1})), TransferResult::kOk);
+  EXPECT_TRUE(Bulk(kImageInEndpoint, 3 * 25640).empty());
+  // The new window scans whole.
+  ASSERT_EQ(Out(escape::kStartScan, {1}), TransferResult::kOk);
+  EXPECT_EQ(ReadAll(3 * 25640 * 4).size(), 3u * 25640 * 4);
+}
+
 TEST_F(PageScanTest, NoPaperGivesNoPageAndAJamAborts) {
   Make("paper=0");
   EXPECT_EQ(WordAt(In(escape::kGetScanState, 12), 0) & 1u, 0u);

@@ -21,7 +21,7 @@ TEST(ScannerProfileTest, ReadsEveryKindOfItem) {
       " model=52, firmware=1.07,speed=full,selfcal_ms=2000,stitch_ms=0,lines_per_second=50,"
       "noise=0,seed=9,paper=0,unplugged=yes,fail_control_in=2,fail_control_out=3,"
       "fail_bulk_in=4,fail_bulk_out=5,short_read=1000,corrupt_block=23,abort_after_lines=10,"
-      "hang_after=7,,model=53",
+      "hang_after=7,store_wrong_block=12,table_reads=no,,model=53",
       &error);
   ASSERT_TRUE(p) << error;
   EXPECT_EQ(p->model, 53);  // the later item wins
@@ -43,6 +43,8 @@ TEST(ScannerProfileTest, ReadsEveryKindOfItem) {
   EXPECT_EQ(p->corrupt_block, 23);
   EXPECT_EQ(p->abort_after_lines, 10);
   EXPECT_EQ(p->hang_after, 7);
+  EXPECT_EQ(p->store_wrong_block, 12);
+  EXPECT_FALSE(p->table_reads);
 }
 
 TEST(ScannerProfileTest, RefusesBadItemsNamingThem) {

@@ -179,6 +179,39 @@ TEST_F(NetworkFaceTest, EveryAnswerIsTheComponentsAnswerInProcess) {
   }
 }
 
+// Five frames that once crashed the server: connect, a narrow window, start, a wide window
+// during the scan, a read. The scanner refuses the second window and the read is the running
+// scan's; the server goes on answering.
+TEST_F(NetworkFaceTest, AWindowSentDuringAScanIsRefusedAndTheServerGoesOn) {
+  NetworkScanner network("model=41,noise=0,time_scale=1");
+  ethernet::CEthernetComs component(kQuick);
+  const auto record = ethernet::BuildProbeRecord("127.0.0.1", network.port(), "0");
+  auto window = [](int32_t width, int32_t resolution, int32_t mode) {
+    Bytes bytes;
+    for (int32_t v : {width, 400, 0, 0, resolution, 0, mode}) {
+      for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    }
+    return bytes;
+  };
+  auto call = [&](uint32_t code, const Bytes& in, Bytes& out, uint32_t& count) {
+    return component.Escape(code, in.data(), static_cast<uint32_t>(in.size()), out.data(),
+                            static_cast<uint32_t>(out.size()), &count);
+  };
+  Bytes none, one(1);
+  uint32_t count = 0;
+  ASSERT_EQ(call(1, Bytes(record->begin(), record->end()), one, count), com::S_OK);
+  ASSERT_EQ(call(1100, window(32, 300, 1), none, count), com::S_OK);
+  ASSERT_EQ(call(1104, Bytes{0}, none, count), com::S_OK);
+  EXPECT_EQ(call(1100, window(25640, 600, 0), none, count), com::E_FAIL);
+  Bytes data(32 * 4);
+  const Bytes read{32 * 4, 0, 0, 0, 1, 0, 0, 0};
+  ASSERT_EQ(call(1150, read, data, count), com::S_OK);
+  EXPECT_EQ(count, 32u * 4);
+  Bytes identity(48);
+  EXPECT_EQ(call(1120, none, identity, count), com::S_OK);
+  EXPECT_EQ(count, 48u);
+}
+
 TEST(NetworkFaceOptionsTest, ParsesOptionsAndRefusesBadOnes) {
   std::string error;
   const auto defaults = ParseNetworkFaceOptions({}, "model=42", &error);

@@ -105,6 +105,18 @@
         <source>The report could not be written: %1</source>
         <translation>无法写入报告：%1</translation>
     </message>
+    <message>
+        <source>camera %1 (%2)</source>
+        <translation>相机 %1（%2）</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): none</source>
+        <translation>过亮的相机（在 255 处截断）：无</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): %1</source>
+        <translation>过亮的相机（在 255 处截断）：%1</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationReportDlg</name>
@@ -514,6 +526,26 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>现在检查校准吗（再次扫描校准靶并进行测量）？</translation>
     </message>
+    <message>
+        <source>No check: the sheet is not the calibration target</source>
+        <translation>未检查：纸张不是校准靶</translation>
+    </message>
+    <message>
+        <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
+        <translation>从扫描仪读取的设置块已损坏（其校验和错误）：请先运行带自动校正的诊断</translation>
+    </message>
+    <message>
+        <source>Failed - the block read back from the scanner is not the block sent</source>
+        <translation>失败 - 从扫描仪读回的数据块不是发送的数据块</translation>
+    </message>
+    <message>
+        <source>Settings block damaged (checksum wrong): values shown as read - run Diagnostics with autocorrection</source>
+        <translation>设置块已损坏（校验和错误）：显示的是读取到的值 - 请运行带自动校正的诊断</translation>
+    </message>
+    <message>
+        <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
+        <translation>校准块已损坏（校验和错误）：请校准扫描仪以修复它</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>
@@ -541,8 +573,8 @@
         <translation>扫描分辨率</translation>
     </message>
     <message>
-        <source>Sets the resolution of the scanned image.</source>
-        <translation>设置扫描图像的分辨率。</translation>
+        <source>Sets the resolution of the scanned image. 800, 1600 and 2400 dpi are enlarged from a 600-dpi scan, not scanned at that resolution.</source>
+        <translation>设置扫描图像的分辨率。800、1600 和 2400 dpi 由 600 dpi 扫描放大得到，并非以该分辨率扫描。</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -569,8 +601,8 @@
         <translation>左上角 y</translation>
     </message>
     <message>
-        <source>Top-left y position of scan area. The area gives exactly its lines, white below a sheet that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end of the sheet instead, whose length is then known only when it ends (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
-        <translation>扫描区域左上角的 y 位置。该区域恰好给出其行数，纸张提前结束时下方为白色；底边取最大值（scanimage：-y 10000）时则扫描到纸张末尾，其长度要到结束时才知道（scanimage 的 png、jpeg 和 pdf 需要事先知道：请使用 pnm 或 tiff）。</translation>
+        <source>Top-left y position of scan area. The bottom edge (br-y, scanimage -y) gives exactly the area&apos;s lines, white below a sheet that ends earlier; with length detection on, the scan ends at the end of the sheet instead.</source>
+        <translation>扫描区域左上角的 y 位置。下边缘（br-y，scanimage -y）给出区域的全部行，纸张提前结束时其下方为白色；打开长度检测时，扫描改为在纸张末端结束。</translation>
     </message>
     <message>
         <source>Bottom-right x</source>
@@ -585,8 +617,16 @@
         <translation>右下角 y</translation>
     </message>
     <message>
-        <source>Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of the sheet, whose length is then known only when it ends; any smaller value gives exactly the area&apos;s lines, white below a sheet that ends earlier.</source>
-        <translation>扫描区域右下角的 y 位置。最大值（10000 mm）扫描到纸张末尾，其长度要到结束时才知道；任何更小的值恰好给出区域的行数，纸张提前结束时下方为白色。</translation>
+        <source>Bottom-right y position of scan area: the scan gives exactly the area&apos;s lines, white below a sheet that ends earlier. Not used with length detection on.</source>
+        <translation>扫描区域右下角的 y 位置：扫描给出区域的全部行，纸张提前结束时其下方为白色。打开长度检测时不使用。</translation>
+    </message>
+    <message>
+        <source>Length detection</source>
+        <translation>长度检测</translation>
+    </message>
+    <message>
+        <source>Scans from the top of the area to the end of the sheet, however long it is (up to 10 m); the number of lines is then known only at the end (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
+        <translation>从区域顶部扫描到纸张末端，无论纸张多长（最长 10 米）；行数要到结束时才能知道（scanimage 的 png、jpeg 和 pdf 需要事先知道：请使用 pnm 或 tiff）。</translation>
     </message>
     <message>
         <source>Centre the area</source>
@@ -605,8 +645,16 @@
         <translation>校准</translation>
     </message>
     <message>
-        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does; takes minutes.</source>
-        <translation>在放入校准靶后校准扫描仪，与本实用程序的“校准”按钮相同；需要几分钟。</translation>
+        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does. Takes minutes (about 5; up to 10 when the scanner calibrates itself), during which the scanning program waits; each step goes to the backend&apos;s log (SANE_DEBUG_ORVIK=1).</source>
+        <translation>在插入校准目标后校准扫描仪，与实用程序的“校准”按钮相同。需要几分钟（约 5 分钟；扫描仪自行校准时最长 10 分钟），期间扫描程序等待；每一步都写入后端日志（SANE_DEBUG_ORVIK=1）。</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>已校准</translation>
+    </message>
+    <message>
+        <source>Whether the scanner holds a complete calibration (its calibration record, as the last calibration left it).</source>
+        <translation>扫描仪是否保存有完整的校准（其校准记录，即上次校准留下的状态）。</translation>
     </message>
 </context>
 <context>

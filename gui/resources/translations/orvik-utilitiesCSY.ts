@@ -105,6 +105,18 @@
         <source>The report could not be written: %1</source>
         <translation>Protokol nelze zapsat: %1</translation>
     </message>
+    <message>
+        <source>camera %1 (%2)</source>
+        <translation>kamera %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): none</source>
+        <translation>Příliš světlé kamery (oříznuté na 255): žádné</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): %1</source>
+        <translation>Příliš světlé kamery (oříznuté na 255): %1</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationReportDlg</name>
@@ -514,6 +526,26 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Zkontrolovat kalibraci nyní (znovu naskenovat předlohu a změřit ji)?</translation>
     </message>
+    <message>
+        <source>No check: the sheet is not the calibration target</source>
+        <translation>Bez kontroly: list není kalibrační předloha</translation>
+    </message>
+    <message>
+        <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
+        <translation>Blok nastavení načtený ze skeneru je poškozený (jeho kontrolní součet je chybný): nejprve spusťte diagnostiku s automatickou opravou</translation>
+    </message>
+    <message>
+        <source>Failed - the block read back from the scanner is not the block sent</source>
+        <translation>Selhalo - blok načtený zpět ze skeneru není odeslaný blok</translation>
+    </message>
+    <message>
+        <source>Settings block damaged (checksum wrong): values shown as read - run Diagnostics with autocorrection</source>
+        <translation>Blok nastavení poškozený (chybný kontrolní součet): hodnoty zobrazeny tak, jak byly načteny - spusťte diagnostiku s automatickou opravou</translation>
+    </message>
+    <message>
+        <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
+        <translation>Kalibrační blok poškozený (chybný kontrolní součet): opravte ho kalibrací skeneru</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>
@@ -541,8 +573,8 @@
         <translation>Rozlišení skenování</translation>
     </message>
     <message>
-        <source>Sets the resolution of the scanned image.</source>
-        <translation>Nastaví rozlišení naskenovaného obrazu.</translation>
+        <source>Sets the resolution of the scanned image. 800, 1600 and 2400 dpi are enlarged from a 600-dpi scan, not scanned at that resolution.</source>
+        <translation>Nastaví rozlišení naskenovaného obrazu. 800, 1600 a 2400 dpi se zvětšují ze skenu v 600 dpi, neskenují se v tomto rozlišení.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -569,8 +601,8 @@
         <translation>Vlevo nahoře y</translation>
     </message>
     <message>
-        <source>Top-left y position of scan area. The area gives exactly its lines, white below a sheet that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end of the sheet instead, whose length is then known only when it ends (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
-        <translation>Poloha y levého horního rohu oblasti skenování. Oblast dá přesně své řádky, bílé pod listem, který skončí dříve; spodní okraj na největší hodnotě (scanimage: -y 10000) místo toho skenuje až do konce listu, jehož délka je pak známa až na jeho konci (png, jpeg a pdf programu scanimage ji potřebují předem: použijte pnm nebo tiff).</translation>
+        <source>Top-left y position of scan area. The bottom edge (br-y, scanimage -y) gives exactly the area&apos;s lines, white below a sheet that ends earlier; with length detection on, the scan ends at the end of the sheet instead.</source>
+        <translation>Poloha y levého horního rohu oblasti skenování. Dolní okraj (br-y, scanimage -y) dává přesně řádky oblasti, bílé pod listem, který končí dříve; se zapnutým zjišťováním délky sken místo toho končí na konci listu.</translation>
     </message>
     <message>
         <source>Bottom-right x</source>
@@ -585,8 +617,16 @@
         <translation>Vpravo dole y</translation>
     </message>
     <message>
-        <source>Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of the sheet, whose length is then known only when it ends; any smaller value gives exactly the area&apos;s lines, white below a sheet that ends earlier.</source>
-        <translation>Poloha y pravého dolního rohu oblasti skenování. Největší hodnota (10000 mm) skenuje až do konce listu, jehož délka je pak známa až na jeho konci; každá menší hodnota dá přesně řádky oblasti, bílé pod listem, který skončí dříve.</translation>
+        <source>Bottom-right y position of scan area: the scan gives exactly the area&apos;s lines, white below a sheet that ends earlier. Not used with length detection on.</source>
+        <translation>Poloha y pravého dolního rohu oblasti skenování: sken dává přesně řádky oblasti, bílé pod listem, který končí dříve. Se zapnutým zjišťováním délky se nepoužívá.</translation>
+    </message>
+    <message>
+        <source>Length detection</source>
+        <translation>Zjišťování délky</translation>
+    </message>
+    <message>
+        <source>Scans from the top of the area to the end of the sheet, however long it is (up to 10 m); the number of lines is then known only at the end (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
+        <translation>Skenuje od horního okraje oblasti až do konce listu, ať je jakkoli dlouhý (až 10 m); počet řádků je pak znám až na konci (formáty png, jpeg a pdf programu scanimage jej potřebují předem: použijte pnm nebo tiff).</translation>
     </message>
     <message>
         <source>Centre the area</source>
@@ -605,8 +645,16 @@
         <translation>Kalibrovat</translation>
     </message>
     <message>
-        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does; takes minutes.</source>
-        <translation>Zkalibruje skener s vloženou kalibrační předlohou, stejně jako tlačítko Kalibrovat v programu; trvá několik minut.</translation>
+        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does. Takes minutes (about 5; up to 10 when the scanner calibrates itself), during which the scanning program waits; each step goes to the backend&apos;s log (SANE_DEBUG_ORVIK=1).</source>
+        <translation>Zkalibruje skener s vloženou kalibrační předlohou, stejně jako tlačítko Kalibrovat nástroje. Trvá několik minut (asi 5; až 10, když se skener kalibruje sám), během nichž skenovací program čeká; každý krok se zapisuje do protokolu ovladače (SANE_DEBUG_ORVIK=1).</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Zkalibrováno</translation>
+    </message>
+    <message>
+        <source>Whether the scanner holds a complete calibration (its calibration record, as the last calibration left it).</source>
+        <translation>Zda skener obsahuje úplnou kalibraci (jeho kalibrační záznam, jak jej zanechala poslední kalibrace).</translation>
     </message>
 </context>
 <context>

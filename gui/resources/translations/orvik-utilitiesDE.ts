@@ -105,6 +105,18 @@
         <source>The report could not be written: %1</source>
         <translation>Der Bericht konnte nicht geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>camera %1 (%2)</source>
+        <translation>Kamera %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): none</source>
+        <translation>Zu helle Kameras (bei 255 abgeschnitten): keine</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): %1</source>
+        <translation>Zu helle Kameras (bei 255 abgeschnitten): %1</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationReportDlg</name>
@@ -514,6 +526,26 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Kalibrierung jetzt prüfen (Vorlage erneut scannen und messen)?</translation>
     </message>
+    <message>
+        <source>No check: the sheet is not the calibration target</source>
+        <translation>Keine Prüfung: Das Blatt ist nicht die Kalibriervorlage</translation>
+    </message>
+    <message>
+        <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
+        <translation>Der vom Scanner gelesene Einstellungsblock ist beschädigt (seine Prüfsumme ist falsch): führen Sie zuerst die Diagnose mit automatischer Korrektur aus</translation>
+    </message>
+    <message>
+        <source>Failed - the block read back from the scanner is not the block sent</source>
+        <translation>Fehlgeschlagen - der vom Scanner zurückgelesene Block ist nicht der gesendete Block</translation>
+    </message>
+    <message>
+        <source>Settings block damaged (checksum wrong): values shown as read - run Diagnostics with autocorrection</source>
+        <translation>Einstellungsblock beschädigt (Prüfsumme falsch): Werte wie gelesen angezeigt - führen Sie die Diagnose mit automatischer Korrektur aus</translation>
+    </message>
+    <message>
+        <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
+        <translation>Kalibrierblock beschädigt (Prüfsumme falsch): kalibrieren Sie den Scanner, um ihn zu reparieren</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>
@@ -541,8 +573,8 @@
         <translation>Scanauflösung</translation>
     </message>
     <message>
-        <source>Sets the resolution of the scanned image.</source>
-        <translation>Legt die Auflösung des gescannten Bildes fest.</translation>
+        <source>Sets the resolution of the scanned image. 800, 1600 and 2400 dpi are enlarged from a 600-dpi scan, not scanned at that resolution.</source>
+        <translation>Legt die Auflösung des gescannten Bildes fest. 800, 1600 und 2400 dpi werden aus einem 600-dpi-Scan vergrößert, nicht mit dieser Auflösung gescannt.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -569,8 +601,8 @@
         <translation>Oben links y</translation>
     </message>
     <message>
-        <source>Top-left y position of scan area. The area gives exactly its lines, white below a sheet that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end of the sheet instead, whose length is then known only when it ends (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
-        <translation>Y-Position der oberen linken Ecke des Scanbereichs. Der Bereich liefert genau seine Zeilen, weiß unterhalb eines Blatts, das früher endet; ein unterer Rand auf dem größten Wert (scanimage: -y 10000) scannt stattdessen bis zum Ende des Blatts, dessen Länge dann erst bekannt ist, wenn es endet (png, jpeg und pdf von scanimage brauchen sie vorher: pnm oder tiff verwenden).</translation>
+        <source>Top-left y position of scan area. The bottom edge (br-y, scanimage -y) gives exactly the area&apos;s lines, white below a sheet that ends earlier; with length detection on, the scan ends at the end of the sheet instead.</source>
+        <translation>Y-Position der oberen linken Ecke des Scanbereichs. Der untere Rand (br-y, scanimage -y) liefert genau die Zeilen des Bereichs, weiß unterhalb eines Blatts, das früher endet; mit eingeschalteter Längenerkennung endet der Scan stattdessen am Ende des Blatts.</translation>
     </message>
     <message>
         <source>Bottom-right x</source>
@@ -585,8 +617,16 @@
         <translation>Unten rechts y</translation>
     </message>
     <message>
-        <source>Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of the sheet, whose length is then known only when it ends; any smaller value gives exactly the area&apos;s lines, white below a sheet that ends earlier.</source>
-        <translation>Y-Position der unteren rechten Ecke des Scanbereichs. Der größte Wert (10000 mm) scannt bis zum Ende des Blatts, dessen Länge dann erst bekannt ist, wenn es endet; jeder kleinere Wert liefert genau die Zeilen des Bereichs, weiß unterhalb eines Blatts, das früher endet.</translation>
+        <source>Bottom-right y position of scan area: the scan gives exactly the area&apos;s lines, white below a sheet that ends earlier. Not used with length detection on.</source>
+        <translation>Y-Position der unteren rechten Ecke des Scanbereichs: Der Scan liefert genau die Zeilen des Bereichs, weiß unterhalb eines Blatts, das früher endet. Bei eingeschalteter Längenerkennung nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>Length detection</source>
+        <translation>Längenerkennung</translation>
+    </message>
+    <message>
+        <source>Scans from the top of the area to the end of the sheet, however long it is (up to 10 m); the number of lines is then known only at the end (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
+        <translation>Scannt vom oberen Rand des Bereichs bis zum Ende des Blatts, wie lang es auch ist (bis 10 m); die Zeilenzahl ist dann erst am Ende bekannt (png, jpeg und pdf von scanimage brauchen sie vorher: pnm oder tiff verwenden).</translation>
     </message>
     <message>
         <source>Centre the area</source>
@@ -605,8 +645,16 @@
         <translation>Kalibrieren</translation>
     </message>
     <message>
-        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does; takes minutes.</source>
-        <translation>Kalibriert den Scanner mit eingelegter Kalibriervorlage, wie es die Schaltfläche Kalibrieren des Dienstprogramms tut; dauert einige Minuten.</translation>
+        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does. Takes minutes (about 5; up to 10 when the scanner calibrates itself), during which the scanning program waits; each step goes to the backend&apos;s log (SANE_DEBUG_ORVIK=1).</source>
+        <translation>Kalibriert den Scanner mit eingelegter Kalibriervorlage, wie es die Schaltfläche Kalibrieren des Dienstprogramms tut. Dauert einige Minuten (etwa 5; bis zu 10, wenn sich der Scanner selbst kalibriert), während derer das Scanprogramm wartet; jeder Schritt steht im Protokoll des Backends (SANE_DEBUG_ORVIK=1).</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Kalibriert</translation>
+    </message>
+    <message>
+        <source>Whether the scanner holds a complete calibration (its calibration record, as the last calibration left it).</source>
+        <translation>Ob der Scanner eine vollständige Kalibrierung enthält (sein Kalibrierdatensatz, wie ihn die letzte Kalibrierung hinterlassen hat).</translation>
     </message>
 </context>
 <context>

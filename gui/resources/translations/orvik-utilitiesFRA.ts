@@ -105,6 +105,18 @@
         <source>The report could not be written: %1</source>
         <translation>Impossible d&apos;écrire le rapport : %1</translation>
     </message>
+    <message>
+        <source>camera %1 (%2)</source>
+        <translation>caméra %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): none</source>
+        <translation>Caméras trop claires (écrêtées à 255) : aucune</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): %1</source>
+        <translation>Caméras trop claires (écrêtées à 255) : %1</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationReportDlg</name>
@@ -514,6 +526,26 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Contrôler l&apos;étalonnage maintenant (numériser à nouveau la mire et la mesurer) ?</translation>
     </message>
+    <message>
+        <source>No check: the sheet is not the calibration target</source>
+        <translation>Pas de contrôle : la feuille n&apos;est pas la mire de calibrage</translation>
+    </message>
+    <message>
+        <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
+        <translation>Le bloc de paramètres lu depuis le scanner est endommagé (sa somme de contrôle est fausse) : lancez d&apos;abord le diagnostic avec correction automatique</translation>
+    </message>
+    <message>
+        <source>Failed - the block read back from the scanner is not the block sent</source>
+        <translation>Échec - le bloc relu depuis le scanner n&apos;est pas le bloc envoyé</translation>
+    </message>
+    <message>
+        <source>Settings block damaged (checksum wrong): values shown as read - run Diagnostics with autocorrection</source>
+        <translation>Bloc de paramètres endommagé (somme de contrôle fausse) : valeurs affichées telles que lues - lancez le diagnostic avec correction automatique</translation>
+    </message>
+    <message>
+        <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
+        <translation>Bloc de calibrage endommagé (somme de contrôle fausse) : calibrez le scanner pour le réparer</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>
@@ -541,8 +573,8 @@
         <translation>Résolution de numérisation</translation>
     </message>
     <message>
-        <source>Sets the resolution of the scanned image.</source>
-        <translation>Définit la résolution de l&apos;image numérisée.</translation>
+        <source>Sets the resolution of the scanned image. 800, 1600 and 2400 dpi are enlarged from a 600-dpi scan, not scanned at that resolution.</source>
+        <translation>Définit la résolution de l&apos;image numérisée. 800, 1600 et 2400 ppp sont agrandis à partir d&apos;une numérisation à 600 ppp, non numérisés à cette résolution.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -569,8 +601,8 @@
         <translation>Haut gauche y</translation>
     </message>
     <message>
-        <source>Top-left y position of scan area. The area gives exactly its lines, white below a sheet that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end of the sheet instead, whose length is then known only when it ends (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
-        <translation>Position y du coin supérieur gauche de la zone de numérisation. La zone donne exactement ses lignes, blanches sous une feuille qui se termine plus tôt ; un bas à la plus grande valeur (scanimage : -y 10000) numérise plutôt jusqu&apos;à la fin de la feuille, dont la longueur n&apos;est alors connue qu&apos;à sa fin (les formats png, jpeg et pdf de scanimage en ont besoin avant : utilisez pnm ou tiff).</translation>
+        <source>Top-left y position of scan area. The bottom edge (br-y, scanimage -y) gives exactly the area&apos;s lines, white below a sheet that ends earlier; with length detection on, the scan ends at the end of the sheet instead.</source>
+        <translation>Position y du coin supérieur gauche de la zone de numérisation. Le bord inférieur (br-y, scanimage -y) donne exactement les lignes de la zone, en blanc sous une feuille qui se termine avant ; avec la détection de longueur, la numérisation s&apos;arrête plutôt à la fin de la feuille.</translation>
     </message>
     <message>
         <source>Bottom-right x</source>
@@ -585,8 +617,16 @@
         <translation>Bas droit y</translation>
     </message>
     <message>
-        <source>Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of the sheet, whose length is then known only when it ends; any smaller value gives exactly the area&apos;s lines, white below a sheet that ends earlier.</source>
-        <translation>Position y du coin inférieur droit de la zone de numérisation. La plus grande valeur (10000 mm) numérise jusqu&apos;à la fin de la feuille, dont la longueur n&apos;est alors connue qu&apos;à sa fin ; toute valeur plus petite donne exactement les lignes de la zone, blanches sous une feuille qui se termine plus tôt.</translation>
+        <source>Bottom-right y position of scan area: the scan gives exactly the area&apos;s lines, white below a sheet that ends earlier. Not used with length detection on.</source>
+        <translation>Position y du coin inférieur droit de la zone de numérisation : la numérisation donne exactement les lignes de la zone, en blanc sous une feuille qui se termine avant. Inutilisée avec la détection de longueur.</translation>
+    </message>
+    <message>
+        <source>Length detection</source>
+        <translation>Détection de longueur</translation>
+    </message>
+    <message>
+        <source>Scans from the top of the area to the end of the sheet, however long it is (up to 10 m); the number of lines is then known only at the end (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
+        <translation>Numérise du haut de la zone jusqu&apos;à la fin de la feuille, quelle que soit sa longueur (jusqu&apos;à 10 m) ; le nombre de lignes n&apos;est alors connu qu&apos;à la fin (les formats png, jpeg et pdf de scanimage en ont besoin avant : utilisez pnm ou tiff).</translation>
     </message>
     <message>
         <source>Centre the area</source>
@@ -605,8 +645,16 @@
         <translation>Calibrer</translation>
     </message>
     <message>
-        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does; takes minutes.</source>
-        <translation>Calibre le scanner avec la mire de calibrage insérée, comme le bouton Calibrer de l&apos;utilitaire ; prend plusieurs minutes.</translation>
+        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does. Takes minutes (about 5; up to 10 when the scanner calibrates itself), during which the scanning program waits; each step goes to the backend&apos;s log (SANE_DEBUG_ORVIK=1).</source>
+        <translation>Étalonne le scanner avec la mire d&apos;étalonnage insérée, comme le bouton Étalonner de l&apos;utilitaire. Prend plusieurs minutes (environ 5 ; jusqu&apos;à 10 quand le scanner s&apos;étalonne lui-même), pendant lesquelles le programme de numérisation attend ; chaque étape est inscrite dans le journal du pilote (SANE_DEBUG_ORVIK=1).</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Étalonné</translation>
+    </message>
+    <message>
+        <source>Whether the scanner holds a complete calibration (its calibration record, as the last calibration left it).</source>
+        <translation>Indique si le scanner contient un étalonnage complet (son enregistrement d&apos;étalonnage, tel que l&apos;a laissé le dernier étalonnage).</translation>
     </message>
 </context>
 <context>

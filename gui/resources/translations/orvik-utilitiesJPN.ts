@@ -105,6 +105,18 @@
         <source>The report could not be written: %1</source>
         <translation>レポートを書き込めませんでした: %1</translation>
     </message>
+    <message>
+        <source>camera %1 (%2)</source>
+        <translation>カメラ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): none</source>
+        <translation>明るすぎるカメラ (255 で飽和): なし</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): %1</source>
+        <translation>明るすぎるカメラ (255 で飽和): %1</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationReportDlg</name>
@@ -514,6 +526,26 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>今すぐキャリブレーションを確認しますか (ターゲットを再度スキャンして測定します)?</translation>
     </message>
+    <message>
+        <source>No check: the sheet is not the calibration target</source>
+        <translation>確認なし: 用紙がキャリブレーション ターゲットではありません</translation>
+    </message>
+    <message>
+        <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
+        <translation>スキャナーから読み取った設定ブロックが破損しています (チェックサムが正しくありません): 先に自動補正付きの診断を実行してください</translation>
+    </message>
+    <message>
+        <source>Failed - the block read back from the scanner is not the block sent</source>
+        <translation>失敗 - スキャナーから読み戻したブロックが送信したブロックと一致しません</translation>
+    </message>
+    <message>
+        <source>Settings block damaged (checksum wrong): values shown as read - run Diagnostics with autocorrection</source>
+        <translation>設定ブロックが破損しています (チェックサムが正しくありません): 読み取ったままの値を表示しています - 自動補正付きの診断を実行してください</translation>
+    </message>
+    <message>
+        <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
+        <translation>キャリブレーション ブロックが破損しています (チェックサムが正しくありません): スキャナーをキャリブレーションして修復してください</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>
@@ -541,8 +573,8 @@
         <translation>スキャン解像度</translation>
     </message>
     <message>
-        <source>Sets the resolution of the scanned image.</source>
-        <translation>スキャンする画像の解像度を設定します。</translation>
+        <source>Sets the resolution of the scanned image. 800, 1600 and 2400 dpi are enlarged from a 600-dpi scan, not scanned at that resolution.</source>
+        <translation>スキャン画像の解像度を設定します。800、1600、2400 dpi は 600 dpi のスキャンから拡大したもので、その解像度でスキャンしたものではありません。</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -569,8 +601,8 @@
         <translation>左上 y</translation>
     </message>
     <message>
-        <source>Top-left y position of scan area. The area gives exactly its lines, white below a sheet that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end of the sheet instead, whose length is then known only when it ends (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
-        <translation>スキャン範囲の左上の y 位置です。範囲はちょうどその行数を返し、早く終わる用紙の下は白になります。下端を最大値 (scanimage: -y 10000) にすると用紙の終わりまでスキャンし、その長さは終わったときに初めてわかります (scanimage の png、jpeg、pdf は事前に必要とするため、pnm または tiff を使用してください)。</translation>
+        <source>Top-left y position of scan area. The bottom edge (br-y, scanimage -y) gives exactly the area&apos;s lines, white below a sheet that ends earlier; with length detection on, the scan ends at the end of the sheet instead.</source>
+        <translation>スキャン範囲の左上の y 位置。下端 (br-y、scanimage -y) は範囲の行をちょうど返し、それより早く終わる用紙の下は白になります。長さ検出をオンにすると、代わりに用紙の終わりでスキャンが終わります。</translation>
     </message>
     <message>
         <source>Bottom-right x</source>
@@ -585,8 +617,16 @@
         <translation>右下 y</translation>
     </message>
     <message>
-        <source>Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of the sheet, whose length is then known only when it ends; any smaller value gives exactly the area&apos;s lines, white below a sheet that ends earlier.</source>
-        <translation>スキャン範囲の右下の y 位置です。最大値 (10000 mm) は用紙の終わりまでスキャンし、その長さは終わったときに初めてわかります。それより小さい値では範囲の行数をちょうど返し、早く終わる用紙の下は白になります。</translation>
+        <source>Bottom-right y position of scan area: the scan gives exactly the area&apos;s lines, white below a sheet that ends earlier. Not used with length detection on.</source>
+        <translation>スキャン範囲の右下の y 位置: スキャンは範囲の行をちょうど返し、それより早く終わる用紙の下は白になります。長さ検出がオンのときは使われません。</translation>
+    </message>
+    <message>
+        <source>Length detection</source>
+        <translation>長さ検出</translation>
+    </message>
+    <message>
+        <source>Scans from the top of the area to the end of the sheet, however long it is (up to 10 m); the number of lines is then known only at the end (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
+        <translation>範囲の上端から用紙の終わりまで、長さに関係なく (最大 10 m) スキャンします。行数は終わるまでわかりません (scanimage の png、jpeg、pdf は事前に必要です: pnm か tiff を使ってください)。</translation>
     </message>
     <message>
         <source>Centre the area</source>
@@ -605,8 +645,16 @@
         <translation>キャリブレーション</translation>
     </message>
     <message>
-        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does; takes minutes.</source>
-        <translation>キャリブレーション ターゲットをセットした状態で、ユーティリティのキャリブレーション ボタンと同じようにスキャナーをキャリブレーションします。数分かかります。</translation>
+        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does. Takes minutes (about 5; up to 10 when the scanner calibrates itself), during which the scanning program waits; each step goes to the backend&apos;s log (SANE_DEBUG_ORVIK=1).</source>
+        <translation>キャリブレーション ターゲットを挿入した状態で、ユーティリティの [キャリブレーション] ボタンと同じようにスキャナーをキャリブレーションします。数分かかり (約 5 分、スキャナーが自身でキャリブレーションする場合は最大 10 分)、その間スキャン プログラムは待機します。各ステップはバックエンドのログに記録されます (SANE_DEBUG_ORVIK=1)。</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>キャリブレーション済み</translation>
+    </message>
+    <message>
+        <source>Whether the scanner holds a complete calibration (its calibration record, as the last calibration left it).</source>
+        <translation>スキャナーが完全なキャリブレーションを保持しているかどうか (前回のキャリブレーションが残したキャリブレーション記録)。</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,18 @@
         <source>The report could not be written: %1</source>
         <translation>Nie można zapisać raportu: %1</translation>
     </message>
+    <message>
+        <source>camera %1 (%2)</source>
+        <translation>kamera %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): none</source>
+        <translation>Zbyt jasne kamery (obcięte przy 255): brak</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): %1</source>
+        <translation>Zbyt jasne kamery (obcięte przy 255): %1</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationReportDlg</name>
@@ -514,6 +526,26 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Sprawdzić teraz kalibrację (ponownie zeskanować wzorzec i go zmierzyć)?</translation>
     </message>
+    <message>
+        <source>No check: the sheet is not the calibration target</source>
+        <translation>Brak kontroli: arkusz nie jest wzorcem kalibracyjnym</translation>
+    </message>
+    <message>
+        <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
+        <translation>Blok ustawień odczytany ze skanera jest uszkodzony (jego suma kontrolna jest błędna): najpierw uruchom diagnostykę z automatyczną korektą</translation>
+    </message>
+    <message>
+        <source>Failed - the block read back from the scanner is not the block sent</source>
+        <translation>Niepowodzenie - blok odczytany ponownie ze skanera nie jest blokiem wysłanym</translation>
+    </message>
+    <message>
+        <source>Settings block damaged (checksum wrong): values shown as read - run Diagnostics with autocorrection</source>
+        <translation>Blok ustawień uszkodzony (błędna suma kontrolna): wartości pokazane tak, jak je odczytano - uruchom diagnostykę z automatyczną korektą</translation>
+    </message>
+    <message>
+        <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
+        <translation>Blok kalibracji uszkodzony (błędna suma kontrolna): skalibruj skaner, aby go naprawić</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>
@@ -541,8 +573,8 @@
         <translation>Rozdzielczość skanowania</translation>
     </message>
     <message>
-        <source>Sets the resolution of the scanned image.</source>
-        <translation>Ustawia rozdzielczość skanowanego obrazu.</translation>
+        <source>Sets the resolution of the scanned image. 800, 1600 and 2400 dpi are enlarged from a 600-dpi scan, not scanned at that resolution.</source>
+        <translation>Ustawia rozdzielczość skanowanego obrazu. 800, 1600 i 2400 dpi są powiększane ze skanu 600 dpi, a nie skanowane w tej rozdzielczości.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -569,8 +601,8 @@
         <translation>Lewy górny y</translation>
     </message>
     <message>
-        <source>Top-left y position of scan area. The area gives exactly its lines, white below a sheet that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end of the sheet instead, whose length is then known only when it ends (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
-        <translation>Położenie y lewego górnego rogu obszaru skanowania. Obszar daje dokładnie swoje linie, białe poniżej arkusza, który kończy się wcześniej; dolna krawędź na największej wartości (scanimage: -y 10000) skanuje zamiast tego do końca arkusza, którego długość jest wtedy znana dopiero po jego zakończeniu (png, jpeg i pdf programu scanimage potrzebują jej wcześniej: użyj pnm lub tiff).</translation>
+        <source>Top-left y position of scan area. The bottom edge (br-y, scanimage -y) gives exactly the area&apos;s lines, white below a sheet that ends earlier; with length detection on, the scan ends at the end of the sheet instead.</source>
+        <translation>Pozycja y lewego górnego rogu obszaru skanowania. Dolna krawędź (br-y, scanimage -y) daje dokładnie wiersze obszaru, białe poniżej arkusza, który kończy się wcześniej; przy włączonym wykrywaniu długości skanowanie kończy się zamiast tego na końcu arkusza.</translation>
     </message>
     <message>
         <source>Bottom-right x</source>
@@ -585,8 +617,16 @@
         <translation>Prawy dolny y</translation>
     </message>
     <message>
-        <source>Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of the sheet, whose length is then known only when it ends; any smaller value gives exactly the area&apos;s lines, white below a sheet that ends earlier.</source>
-        <translation>Położenie y prawego dolnego rogu obszaru skanowania. Największa wartość (10000 mm) skanuje do końca arkusza, którego długość jest wtedy znana dopiero po jego zakończeniu; każda mniejsza wartość daje dokładnie linie obszaru, białe poniżej arkusza, który kończy się wcześniej.</translation>
+        <source>Bottom-right y position of scan area: the scan gives exactly the area&apos;s lines, white below a sheet that ends earlier. Not used with length detection on.</source>
+        <translation>Pozycja y prawego dolnego rogu obszaru skanowania: skan daje dokładnie wiersze obszaru, białe poniżej arkusza, który kończy się wcześniej. Nieużywana przy włączonym wykrywaniu długości.</translation>
+    </message>
+    <message>
+        <source>Length detection</source>
+        <translation>Wykrywanie długości</translation>
+    </message>
+    <message>
+        <source>Scans from the top of the area to the end of the sheet, however long it is (up to 10 m); the number of lines is then known only at the end (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
+        <translation>Skanuje od górnej krawędzi obszaru do końca arkusza, niezależnie od jego długości (do 10 m); liczba wierszy jest wtedy znana dopiero na końcu (formaty png, jpeg i pdf programu scanimage potrzebują jej wcześniej: użyj pnm lub tiff).</translation>
     </message>
     <message>
         <source>Centre the area</source>
@@ -605,8 +645,16 @@
         <translation>Kalibruj</translation>
     </message>
     <message>
-        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does; takes minutes.</source>
-        <translation>Kalibruje skaner z włożonym wzorcem kalibracyjnym, tak jak przycisk Kalibruj programu; trwa kilka minut.</translation>
+        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does. Takes minutes (about 5; up to 10 when the scanner calibrates itself), during which the scanning program waits; each step goes to the backend&apos;s log (SANE_DEBUG_ORVIK=1).</source>
+        <translation>Kalibruje skaner z włożonym wzorcem kalibracyjnym, tak jak przycisk Kalibruj narzędzia. Trwa kilka minut (około 5; do 10, gdy skaner kalibruje się sam), podczas których program skanujący czeka; każdy krok trafia do dziennika sterownika (SANE_DEBUG_ORVIK=1).</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Skalibrowany</translation>
+    </message>
+    <message>
+        <source>Whether the scanner holds a complete calibration (its calibration record, as the last calibration left it).</source>
+        <translation>Czy skaner zawiera pełną kalibrację (jego zapis kalibracji, taki jak pozostawiła ostatnia kalibracja).</translation>
     </message>
 </context>
 <context>

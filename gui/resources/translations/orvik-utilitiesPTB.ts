@@ -105,6 +105,18 @@
         <source>The report could not be written: %1</source>
         <translation>Não foi possível gravar o relatório: %1</translation>
     </message>
+    <message>
+        <source>camera %1 (%2)</source>
+        <translation>câmera %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): none</source>
+        <translation>Câmeras claras demais (cortadas em 255): nenhuma</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): %1</source>
+        <translation>Câmeras claras demais (cortadas em 255): %1</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationReportDlg</name>
@@ -514,6 +526,26 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Verificar a calibração agora (digitalizar o alvo novamente e medi-lo)?</translation>
     </message>
+    <message>
+        <source>No check: the sheet is not the calibration target</source>
+        <translation>Sem verificação: a folha não é o alvo de calibração</translation>
+    </message>
+    <message>
+        <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
+        <translation>O bloco de configurações lido do scanner está danificado (sua soma de verificação está errada): execute primeiro o diagnóstico com correção automática</translation>
+    </message>
+    <message>
+        <source>Failed - the block read back from the scanner is not the block sent</source>
+        <translation>Falhou - o bloco lido de volta do scanner não é o bloco enviado</translation>
+    </message>
+    <message>
+        <source>Settings block damaged (checksum wrong): values shown as read - run Diagnostics with autocorrection</source>
+        <translation>Bloco de configurações danificado (soma de verificação errada): valores mostrados como lidos - execute o diagnóstico com correção automática</translation>
+    </message>
+    <message>
+        <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
+        <translation>Bloco de calibração danificado (soma de verificação errada): calibre o scanner para repará-lo</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>
@@ -541,8 +573,8 @@
         <translation>Resolução de digitalização</translation>
     </message>
     <message>
-        <source>Sets the resolution of the scanned image.</source>
-        <translation>Define a resolução da imagem digitalizada.</translation>
+        <source>Sets the resolution of the scanned image. 800, 1600 and 2400 dpi are enlarged from a 600-dpi scan, not scanned at that resolution.</source>
+        <translation>Define a resolução da imagem digitalizada. 800, 1600 e 2400 dpi são ampliados a partir de uma digitalização de 600 dpi, não digitalizados nessa resolução.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -569,8 +601,8 @@
         <translation>Superior esquerdo y</translation>
     </message>
     <message>
-        <source>Top-left y position of scan area. The area gives exactly its lines, white below a sheet that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end of the sheet instead, whose length is then known only when it ends (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
-        <translation>Posição y do canto superior esquerdo da área de digitalização. A área fornece exatamente as suas linhas, brancas abaixo de uma folha que termina antes; uma borda inferior no maior valor (scanimage: -y 10000) digitaliza até o fim da folha, cujo comprimento só é conhecido quando ela termina (png, jpeg e pdf do scanimage precisam dele antes: use pnm ou tiff).</translation>
+        <source>Top-left y position of scan area. The bottom edge (br-y, scanimage -y) gives exactly the area&apos;s lines, white below a sheet that ends earlier; with length detection on, the scan ends at the end of the sheet instead.</source>
+        <translation>Posição y do canto superior esquerdo da área de digitalização. A borda inferior (br-y, scanimage -y) fornece exatamente as linhas da área, em branco abaixo de uma folha que termina antes; com a detecção de comprimento ativada, a digitalização termina no fim da folha.</translation>
     </message>
     <message>
         <source>Bottom-right x</source>
@@ -585,8 +617,16 @@
         <translation>Inferior direito y</translation>
     </message>
     <message>
-        <source>Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of the sheet, whose length is then known only when it ends; any smaller value gives exactly the area&apos;s lines, white below a sheet that ends earlier.</source>
-        <translation>Posição y do canto inferior direito da área de digitalização. O maior valor (10000 mm) digitaliza até o fim da folha, cujo comprimento só é conhecido quando ela termina; qualquer valor menor fornece exatamente as linhas da área, brancas abaixo de uma folha que termina antes.</translation>
+        <source>Bottom-right y position of scan area: the scan gives exactly the area&apos;s lines, white below a sheet that ends earlier. Not used with length detection on.</source>
+        <translation>Posição y do canto inferior direito da área de digitalização: a digitalização fornece exatamente as linhas da área, em branco abaixo de uma folha que termina antes. Não usada com a detecção de comprimento ativada.</translation>
+    </message>
+    <message>
+        <source>Length detection</source>
+        <translation>Detecção de comprimento</translation>
+    </message>
+    <message>
+        <source>Scans from the top of the area to the end of the sheet, however long it is (up to 10 m); the number of lines is then known only at the end (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
+        <translation>Digitaliza do topo da área até o fim da folha, qualquer que seja seu comprimento (até 10 m); o número de linhas só é conhecido no fim (os formatos png, jpeg e pdf do scanimage precisam dele antes: use pnm ou tiff).</translation>
     </message>
     <message>
         <source>Centre the area</source>
@@ -605,8 +645,16 @@
         <translation>Calibrar</translation>
     </message>
     <message>
-        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does; takes minutes.</source>
-        <translation>Calibra o scanner com o alvo de calibração inserido, como faz o botão Calibrar do utilitário; leva alguns minutos.</translation>
+        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does. Takes minutes (about 5; up to 10 when the scanner calibrates itself), during which the scanning program waits; each step goes to the backend&apos;s log (SANE_DEBUG_ORVIK=1).</source>
+        <translation>Calibra o scanner com o alvo de calibração inserido, como o botão Calibrar do utilitário. Leva alguns minutos (cerca de 5; até 10 quando o scanner se calibra sozinho), durante os quais o programa de digitalização espera; cada etapa vai para o registro do driver (SANE_DEBUG_ORVIK=1).</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Calibrado</translation>
+    </message>
+    <message>
+        <source>Whether the scanner holds a complete calibration (its calibration record, as the last calibration left it).</source>
+        <translation>Se o scanner contém uma calibração completa (seu registro de calibração, como a última calibração o deixou).</translation>
     </message>
 </context>
 <context>

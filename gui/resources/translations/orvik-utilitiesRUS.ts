@@ -105,6 +105,18 @@
         <source>The report could not be written: %1</source>
         <translation>Не удалось записать отчёт: %1</translation>
     </message>
+    <message>
+        <source>camera %1 (%2)</source>
+        <translation>камера %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): none</source>
+        <translation>Слишком светлые камеры (обрезаны на 255): нет</translation>
+    </message>
+    <message>
+        <source>Cameras too bright (clipped at 255): %1</source>
+        <translation>Слишком светлые камеры (обрезаны на 255): %1</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationReportDlg</name>
@@ -514,6 +526,26 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Проверить калибровку сейчас (снова отсканировать мишень и измерить её)?</translation>
     </message>
+    <message>
+        <source>No check: the sheet is not the calibration target</source>
+        <translation>Нет проверки: лист не является калибровочной мишенью</translation>
+    </message>
+    <message>
+        <source>The settings block read from the scanner is damaged (its checksum is wrong): run Diagnostics with autocorrection first</source>
+        <translation>Блок настроек, прочитанный со сканера, повреждён (его контрольная сумма неверна): сначала выполните диагностику с автоматической коррекцией</translation>
+    </message>
+    <message>
+        <source>Failed - the block read back from the scanner is not the block sent</source>
+        <translation>Ошибка - блок, прочитанный обратно со сканера, не совпадает с отправленным</translation>
+    </message>
+    <message>
+        <source>Settings block damaged (checksum wrong): values shown as read - run Diagnostics with autocorrection</source>
+        <translation>Блок настроек повреждён (неверная контрольная сумма): значения показаны как прочитаны - выполните диагностику с автоматической коррекцией</translation>
+    </message>
+    <message>
+        <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
+        <translation>Блок калибровки повреждён (неверная контрольная сумма): выполните калибровку сканера, чтобы восстановить его</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>
@@ -541,8 +573,8 @@
         <translation>Разрешение сканирования</translation>
     </message>
     <message>
-        <source>Sets the resolution of the scanned image.</source>
-        <translation>Задаёт разрешение сканируемого изображения.</translation>
+        <source>Sets the resolution of the scanned image. 800, 1600 and 2400 dpi are enlarged from a 600-dpi scan, not scanned at that resolution.</source>
+        <translation>Задаёт разрешение сканируемого изображения. 800, 1600 и 2400 dpi получаются увеличением скана с разрешением 600 dpi, а не сканированием с этим разрешением.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -569,8 +601,8 @@
         <translation>Верхний левый y</translation>
     </message>
     <message>
-        <source>Top-left y position of scan area. The area gives exactly its lines, white below a sheet that ends earlier; a bottom at the largest value (scanimage: -y 10000) scans to the end of the sheet instead, whose length is then known only when it ends (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
-        <translation>Координата y верхнего левого угла области сканирования. Область даёт ровно свои строки, белые ниже листа, который заканчивается раньше; нижняя граница на наибольшем значении (scanimage: -y 10000) вместо этого сканирует до конца листа, длина которого тогда известна только по его окончании (форматам png, jpeg и pdf программы scanimage она нужна заранее: используйте pnm или tiff).</translation>
+        <source>Top-left y position of scan area. The bottom edge (br-y, scanimage -y) gives exactly the area&apos;s lines, white below a sheet that ends earlier; with length detection on, the scan ends at the end of the sheet instead.</source>
+        <translation>Положение по y левого верхнего угла области сканирования. Нижний край (br-y, scanimage -y) даёт ровно строки области, белые ниже листа, который кончается раньше; при включённом определении длины сканирование вместо этого заканчивается в конце листа.</translation>
     </message>
     <message>
         <source>Bottom-right x</source>
@@ -585,8 +617,16 @@
         <translation>Нижний правый y</translation>
     </message>
     <message>
-        <source>Bottom-right y position of scan area. The largest value (10000 mm) scans to the end of the sheet, whose length is then known only when it ends; any smaller value gives exactly the area&apos;s lines, white below a sheet that ends earlier.</source>
-        <translation>Координата y нижнего правого угла области сканирования. Наибольшее значение (10000 мм) сканирует до конца листа, длина которого тогда известна только по его окончании; любое меньшее значение даёт ровно строки области, белые ниже листа, который заканчивается раньше.</translation>
+        <source>Bottom-right y position of scan area: the scan gives exactly the area&apos;s lines, white below a sheet that ends earlier. Not used with length detection on.</source>
+        <translation>Положение по y правого нижнего угла области сканирования: скан даёт ровно строки области, белые ниже листа, который кончается раньше. Не используется при включённом определении длины.</translation>
+    </message>
+    <message>
+        <source>Length detection</source>
+        <translation>Определение длины</translation>
+    </message>
+    <message>
+        <source>Scans from the top of the area to the end of the sheet, however long it is (up to 10 m); the number of lines is then known only at the end (scanimage&apos;s png, jpeg and pdf need it before: use pnm or tiff).</source>
+        <translation>Сканирует от верха области до конца листа, какой бы он ни был длины (до 10 м); число строк тогда известно только в конце (форматам png, jpeg и pdf программы scanimage оно нужно заранее: используйте pnm или tiff).</translation>
     </message>
     <message>
         <source>Centre the area</source>
@@ -605,8 +645,16 @@
         <translation>Калибровка</translation>
     </message>
     <message>
-        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does; takes minutes.</source>
-        <translation>Калибрует сканер со вставленной калибровочной мишенью, как кнопка «Калибровка» программы; занимает несколько минут.</translation>
+        <source>Calibrates the scanner with the calibration target inserted, as the utility&apos;s Calibrate button does. Takes minutes (about 5; up to 10 when the scanner calibrates itself), during which the scanning program waits; each step goes to the backend&apos;s log (SANE_DEBUG_ORVIK=1).</source>
+        <translation>Калибрует сканер со вставленным калибровочным шаблоном, как кнопка «Калибровка» утилиты. Занимает несколько минут (около 5; до 10, когда сканер калибруется сам), в течение которых программа сканирования ждёт; каждый шаг записывается в журнал драйвера (SANE_DEBUG_ORVIK=1).</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Откалиброван</translation>
+    </message>
+    <message>
+        <source>Whether the scanner holds a complete calibration (its calibration record, as the last calibration left it).</source>
+        <translation>Содержит ли сканер полную калибровку (его запись калибровки в том виде, в каком её оставила последняя калибровка).</translation>
     </message>
 </context>
 <context>

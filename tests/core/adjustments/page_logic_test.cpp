@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/adjustments/manual_stitch.h"
 #include "core/adjustments/paper_staging.h"
 #include "core/adjustments/rewind_speed.h"
+#include "core/commands/checksum.h"
 #include "core/diagnostics/diagnostics.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
@@ -192,7 +195,7 @@ TEST_F(PageLogic, NoWriteUndoesAnEarlierChange) {
   EXPECT_EQ(WordOnScanner(7, sb::kRightLeftStitch600 + 8), 77);
 
   session::SetPowerSave(link_->Current().Settings(), 30);
-  ASSERT_TRUE(link_->Current().SendSettings(ui_.Pauses()));
+  ASSERT_EQ(link_->Current().SendSettings(ui_.Pauses()), link::WriteCheck::kVerified);
   EXPECT_EQ(WordOnScanner(7, sb::kRightLeftStitch600 + 8), 77);
   EXPECT_EQ(WordOnScanner(7, sb::kPaperStage), 1234);
   EXPECT_EQ(WordOnScanner(7, sb::kPowerSaveSeconds), 1800);
@@ -209,7 +212,7 @@ TEST_F(PageLogic, NoWriteUndoesAnEarlierChange) {
   EXPECT_EQ(WordOnScanner(7, sb::kLoadDelay), 1000);
 
   session::SetPowerSave(link_->Current().Settings(), 20);
-  ASSERT_TRUE(link_->Current().SendSettings(ui_.Pauses()));
+  ASSERT_EQ(link_->Current().SendSettings(ui_.Pauses()), link::WriteCheck::kVerified);
   EXPECT_EQ(WordOnScanner(7, sb::kRightLeftStitch600 + 8), 0);
   EXPECT_EQ(WordOnScanner(7, sb::kLoadDelay), 1000);
   EXPECT_EQ(WordOnScanner(7, sb::kPowerSaveSeconds), 1200);
@@ -247,10 +250,10 @@ TEST_F(PageLogic, APageWhoseReadFailedSendsNothing) {
   EXPECT_EQ(other.Messages(), std::vector<std::string>{kReadFailure});
 }
 
-// A read of block 7 that fails, comes back short or with a wrong checksum is not kept as the
-// current copy, and a page built on it sends nothing; the rewind page needs only block 23.
+// A read of block 7 that fails or comes back short is not kept as the current copy, and a page
+// built on it sends nothing; the rewind page needs only block 23.
 TEST_F(PageLogic, APageSendsOnlyABlockItReadWhole) {
-  for (const char* fault : {"fail_bulk_in=1", "short_read=100", "corrupt_block=7"}) {
+  for (const char* fault : {"fail_bulk_in=1", "short_read=100"}) {
     SCOPED_TRACE(fault);
     ScriptedOperator ui(clock_);
     const auto scanner = testing::MakeVirtualScanner(fault, clock_);
@@ -268,6 +271,88 @@ TEST_F(PageLogic, APageSendsOnlyABlockItReadWhole) {
     EXPECT_EQ(link::BlockWord(scanner->Block(23)->bytes, cb::kRewindSpeed), kRewindFast);
     EXPECT_EQ(scanner->Block(7)->writes, 0u);
   }
+}
+
+// A damaged block 7 (whole, its checksum wrong) is shown as read, and every write of a single
+// value into it is refused with the message that names the repair: sealing it would make the
+// damage valid. A damaged block 23 is rewritten whole by the rewind speed, with a fresh checksum.
+TEST_F(PageLogic, SingleValueWritesRefuseADamagedSettingsBlock) {
+  const std::string refusal(link::kDamagedSettingsRefusal);
+  const struct {
+    const char* name;
+    std::function<bool(link::ScannerLink&, ScriptedOperator&)> press;
+  } writers[] = {
+      {"motor speed",
+       [](link::ScannerLink& l, ScriptedOperator& ui) {
+         ManualStitch page(&l, ui);
+         page.Open();
+         return page.SetMotorSpeed(80000);
+       }},
+      {"load delay",
+       [](link::ScannerLink& l, ScriptedOperator& ui) {
+         ManualStitch page(&l, ui);
+         page.Open();
+         return page.SetLoadDelay(2000);
+       }},
+      {"stitch",
+       [](link::ScannerLink& l, ScriptedOperator& ui) {
+         ManualStitch page(&l, ui);
+         page.Open();
+         return page.SetStitch(StitchValues{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, k600).has_value();
+       }},
+      {"paper stage",
+       [](link::ScannerLink& l, ScriptedOperator& ui) {
+         PaperStaging page(&l, ui);
+         page.Open();
+         return page.SetPaperStage(900);
+       }},
+      {"paper end",
+       [](link::ScannerLink& l, ScriptedOperator& ui) {
+         PaperStaging page(&l, ui);
+         page.Open();
+         return page.SetPaperEnd(1800);
+       }},
+      {"power save",
+       [](link::ScannerLink& l, ScriptedOperator& ui) {
+         l.Current().ReadSettings();
+         return session::ApplyPowerSave(l.Current(), ui, 20).write ==
+                session::PowerSaveWrite::kSent;
+       }},
+  };
+  for (const auto& writer : writers) {
+    SCOPED_TRACE(writer.name);
+    ScriptedOperator ui(clock_);
+    const auto scanner = testing::MakeVirtualScanner("corrupt_block=7", clock_);
+    const auto link = testing::VirtualScannerLink(ui, scanner, *clock_);
+    ASSERT_TRUE(link->Connect());
+    EXPECT_FALSE(writer.press(*link, ui));
+    EXPECT_TRUE(link->Current().SettingsDamaged());
+    EXPECT_EQ(ui.Messages().back(), refusal);
+    EXPECT_EQ(scanner->Block(7)->writes, 0u);
+  }
+
+  // The values are shown as the scanner sent them.
+  ScriptedOperator ui(clock_);
+  const auto scanner = testing::MakeVirtualScanner("corrupt_block=7", clock_);
+  const auto link = testing::VirtualScannerLink(ui, scanner, *clock_);
+  ASSERT_TRUE(link->Connect());
+  ManualStitch page(link.get(), ui);
+  EXPECT_TRUE(page.Open());
+  EXPECT_EQ(page.MotorSpeed(), link::BlockWord(scanner->Block(7)->bytes, sb::kMotorSpeed));
+  EXPECT_NE(page.MotorSpeed(), 0);
+}
+
+TEST_F(PageLogic, TheRewindSpeedRepairsADamagedCalibrationBlock) {
+  scanner_->CorruptBlockReads(23);
+  RewindSpeed rewind(link_.get(), ui_);
+  ASSERT_TRUE(rewind.Open());
+  EXPECT_TRUE(link_->Current().CalibrationDamaged());
+  scanner_->CorruptBlockReads(-1);
+  EXPECT_TRUE(rewind.SetSpeed(Rewind::kFast));
+  const auto& held = scanner_->Block(23)->bytes;
+  EXPECT_TRUE(commands::BlockCrcValid(held));
+  EXPECT_EQ(link::BlockWord(held, cb::kRewindSpeed), kRewindFast);
+  EXPECT_FALSE(link_->Current().CalibrationDamaged());
 }
 
 // A fault at every transfer of "Set Stitch" in turn, at both resolutions: the values are
@@ -322,8 +407,8 @@ TEST(PageLogicFaultSweep, SetStitchReportsSuccessOnlyWithTheValuesStored) {
 TEST_F(PageLogic, ABlockNeverReadIsNeverWritten) {
   link::CurrentBlocks& current = link_->Current();
   EXPECT_FALSE(current.SettingsKnown());
-  EXPECT_FALSE(current.SendSettings(ui_.Pauses()));
-  EXPECT_FALSE(current.SendCalibration(ui_.Pauses()));
+  EXPECT_EQ(current.SendSettings(ui_.Pauses()), link::WriteCheck::kRefused);
+  EXPECT_EQ(current.SendCalibration(ui_.Pauses()), link::WriteCheck::kRefused);
   EXPECT_TRUE(scanner_->log().empty());
   EXPECT_TRUE(ui_.PausesMs().empty());
 }

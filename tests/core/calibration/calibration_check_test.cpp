@@ -1,12 +1,15 @@
 // The calibration check's measurement on made-up column profiles: the verdict at the edges of
-// its limits, seams, defective columns and their neighbourhoods, and the report made of it.
+// its limits, seams, defective columns and their neighbourhoods, cameras at the top code, the
+// sheet that is not the target, and the report made of it.
 
 #include "core/calibration/calibration_check.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include "core/calibration/check_report.h"
 
@@ -144,15 +147,95 @@ TEST(CalibrationCheck, ASeamOrASlopeMakesNoDefectiveColumns) {
   EXPECT_FALSE(result.spread_ok);
 }
 
+TEST(CalibrationCheck, ACameraAtTheTopCodeIsTooBright) {
+  struct Case {
+    const char* what;
+    size_t channel;
+    std::array<double, check::kCameraCount> top;  // each camera's share of samples at 255
+    std::vector<size_t> too_bright;
+  };
+  const Case cases[] = {
+      {"calibrated grey: a few samples at 255", kCheckGrey, {0.02, 0.08, 0.01, 0.05, 0.02}, {}},
+      {"calibrated colour: most at 255, some below", kCheckRed, {0.78, 0.8, 0.77, 0.79, 0.78}, {}},
+      {"one grey camera clipped", kCheckGrey, {0.02, 0.08, 1, 0.05, 0.02}, {2}},
+      {"grey at three quarters", kCheckGrey, {0.02, 0.08, 0.75, 0.05, 0.02}, {2}},
+      {"grey just below", kCheckGrey, {0.02, 0.08, 0.745, 0.05, 0.02}, {}},
+      {"colour at three quarters is where it aims", kCheckGreen, {0.5, 0.5, 0.75, 0.5, 0.5}, {}},
+      {"colour nearly all at 255", kCheckBlue, {0.78, 0.8, 0.995, 0.79, 0.78}, {2}},
+      {"colour at 90 % beside neighbours at half", kCheckRed, {0.5, 0.5, 0.5, 0.905, 0.5}, {3}},
+      {"colour just below 90 %", kCheckRed, {0.5, 0.5, 0.5, 0.895, 0.5}, {}},
+      {"colour at 90 % beside neighbours at 85 %", kCheckRed, {0.85, 0.85, 0.85, 0.905, 0.85}, {}},
+      {"every camera clipped alike", kCheckRed, {1, 1, 1, 1, 1}, {0, 1, 2, 3, 4}},
+      {"the one good camera beside four dark ones", kCheckRed, {0, 0, 0.78, 0, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ColumnProfile profile = Flat(252);
+    for (auto& shares : profile.top_share) shares.assign(check::kColumns, 0);
+    for (size_t x = 0; x < check::kColumns; ++x) {
+      profile.top_share[c.channel][x] = c.top[x / kPerCamera];
+    }
+    const CheckResult result = MeasureCheck(profile);
+    std::vector<size_t> cameras;
+    for (const BrightCamera& b : result.too_bright) {
+      EXPECT_EQ(b.channel, c.channel);
+      EXPECT_NEAR(b.top_share, c.top[b.camera], 1e-9);
+      cameras.push_back(b.camera);
+    }
+    EXPECT_EQ(cameras, c.too_bright);
+    EXPECT_EQ(result.brightness_ok, c.too_bright.empty());
+    EXPECT_EQ(result.pass(), c.too_bright.empty());
+  }
+}
+
+TEST(CalibrationCheck, ASheetWithTooManyForeignColumnsIsNotTheTarget) {
+  // 5 % of 25640 columns is 1282. A dark column reads 100 (below 128), a varying one varies by
+  // 20 levels down the sheet (more than 12); the first columns are made foreign.
+  struct Case {
+    const char* what;
+    size_t dark, varying;
+    double level, variation;  // of the other columns
+    size_t foreign;
+    bool target;
+  };
+  const Case cases[] = {
+      {"white and even", 0, 0, 250, 1, 0, true},
+      {"at the floor and at the variation limit", 0, 0, 128, 12, 0, true},
+      {"dark columns at the limit", 1282, 0, 250, 1, 1282, true},
+      {"one more", 1283, 0, 250, 1, 1283, false},
+      {"varying columns over the limit", 0, 1283, 250, 1, 1283, false},
+      {"a column both dark and varying counts once", 1283, 1283, 250, 1, 1283, false},
+      {"a grey sheet", 0, 0, 120, 1, check::kColumns, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ColumnProfile profile = Flat(c.level);
+    for (size_t ch = 0; ch < kCheckChannels; ++ch) {
+      profile.variation[ch].assign(check::kColumns, c.variation);
+      // One channel is enough to make a column foreign.
+      if (ch != kCheckBlue) continue;
+      for (size_t x = 0; x < c.dark; ++x) profile.levels[ch][x] = 100;
+      for (size_t x = 0; x < c.varying; ++x) profile.variation[ch][x] = 20;
+    }
+    const CheckResult result = MeasureCheck(profile);
+    EXPECT_EQ(result.foreign_columns, c.foreign);
+    EXPECT_EQ(result.sheet_is_target, c.target);
+  }
+}
+
 TEST(CalibrationCheck, AccumulatorAveragesGreyAndColourLinesSeparately) {
   ColumnAccumulator sums(4);
-  sums.AddGreyLine(std::vector<uint8_t>{10, 20, 30, 40});
-  sums.AddGreyLine(std::vector<uint8_t>{11, 20, 30, 40});
+  sums.AddGreyLine(std::vector<uint8_t>{10, 20, 255, 40});
+  sums.AddGreyLine(std::vector<uint8_t>{11, 20, 255, 44});
   sums.AddColourLine(std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
   const ColumnProfile profile = sums.Profile();
-  EXPECT_EQ(profile.levels[kCheckGrey], (std::vector<double>{10.5, 20, 30, 40}));
+  EXPECT_EQ(profile.levels[kCheckGrey], (std::vector<double>{10.5, 20, 255, 42}));
   EXPECT_EQ(profile.levels[kCheckRed], (std::vector<double>{1, 4, 7, 10}));
   EXPECT_EQ(profile.levels[kCheckBlue], (std::vector<double>{3, 6, 9, 12}));
+  // Down the sheet: the standard deviation of each column, and its share at 255.
+  EXPECT_EQ(profile.variation[kCheckGrey], (std::vector<double>{0.5, 0, 0, 2}));
+  EXPECT_EQ(profile.top_share[kCheckGrey], (std::vector<double>{0, 0, 1, 0}));
+  EXPECT_EQ(profile.variation[kCheckRed], (std::vector<double>{0, 0, 0, 0}));
 }
 
 TEST(CheckReport, CsvPlotAndSummaryCarryTheDefectiveColumn) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/commands/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "core/operator/string_table.h"
@@ -150,6 +151,70 @@ TEST_F(SequenceTest, HostCalibrationWireStateWordsAndMessage) {
   EXPECT_EQ(wire_.progress.back().done, wire_.progress.back().total);
   EXPECT_EQ(wire_.progress.front().step, "Preparing the scanner");
   ExpectNoWriteWithoutRead();
+}
+
+// A block 23 that the scanner holds damaged (its checksum wrong) is read as it is, after its
+// message; both paths rewrite it with the state words and a fresh checksum.
+TEST_F(SequenceTest, ADamagedCalibrationBlockIsCalibratedAndSealedAgain) {
+  for (const char* firmware : {"1.03", "1.07"}) {
+    SCOPED_TRACE(firmware);
+    Make(std::string("noise=0,selfcal_ms=6000,firmware=") + firmware);
+    PrepareBlock23();
+    std::vector<uint8_t> damaged = StoredBlock(23);
+    damaged[600] ^= 0x08;
+    ASSERT_TRUE(link_->WriteBlock(damaged, 23));
+    const CalibrationOutcome outcome = Run();
+    EXPECT_EQ(outcome.result, CalibrationResult::kComplete);
+    ASSERT_FALSE(ui_.texts.empty());
+    EXPECT_EQ(ui_.texts[0], "Error 102 - Scanner Coms failure");
+    const auto stored = StoredBlock(23);
+    EXPECT_TRUE(commands::BlockCrcValid(stored));
+    EXPECT_EQ(stored[600], damaged[600]);  // the rest of the block is kept as read
+    EXPECT_EQ(link::BlockWord(stored, 0), 1);
+    EXPECT_FALSE(link_->Current().CalibrationDamaged());
+  }
+}
+
+// A host calibration that fails at any stage leaves the scan level (103) and the scan option
+// (136) as a complete run leaves them, not as the failed step set them; a run that failed before
+// sending either leaves them untouched.
+TEST_F(SequenceTest, AFailedHostCalibrationRestoresTheScanSettings) {
+  ASSERT_EQ(Run().result, CalibrationResult::kComplete);
+  const std::vector<uint8_t> level = scanner_->LastValue(103);
+  const std::vector<uint8_t> option = scanner_->LastValue(136);
+  ASSERT_FALSE(level.empty());
+  ASSERT_FALSE(option.empty());
+  const struct {
+    const char* stage;
+    bool stop;  // a stop instead of a lost transfer
+  } cases[] = {
+      {"Colour black, 600 dpi", false},  {"Colour white, 600 dpi", false},
+      {"Grey black, 600 dpi", false},    {"Grey white, 600 dpi", false},
+      {"Colour black, 1200 dpi", false}, {"Colour white, 1200 dpi", false},
+      {"Grey black, 1200 dpi", false},   {"Grey white, 1200 dpi", false},
+      {"Grey black, 600 dpi", true},     {"Colour white, 1200 dpi", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.stage) + (c.stop ? " (stopped)" : ""));
+    Make("noise=0");
+    bool injected = false;
+    wire_.on_step = [&](std::string_view step) {
+      if (injected || step != c.stage) return;
+      injected = true;
+      if (c.stop) {
+        ui_.stop_after_pauses = 0;
+      } else {
+        scanner_->FailNext(sim::TransferKind::kBulkIn, 1);
+      }
+    };
+    const CalibrationOutcome outcome = Run();
+    wire_.on_step = nullptr;
+    ui_.stop_after_pauses = -1;
+    ASSERT_TRUE(injected);
+    EXPECT_EQ(outcome.result, CalibrationResult::kFailed);
+    EXPECT_EQ(scanner_->LastValue(103), level);
+    EXPECT_EQ(scanner_->LastValue(136), option);
+  }
 }
 
 TEST_F(SequenceTest, HostCalibrationFailuresWriteTheFailureRow) {
@@ -432,9 +497,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A lost correction-block transfer shows in its read-back.
         FaultCase{"BulkOutUploading", "1.03", Fault::kFailBulkOut, "Uploading correction tables",
                   kFailed},
-        // The checksum message; a block 23 with a bad checksum is no read, nothing is written.
+        // The checksum message; block 23 is used as read and rewritten, but with every read
+        // of it corrupted no read-back ever matches what was sent: the state is unknown.
         FaultCase{"Corrupt23Preparing", "1.03", Fault::kCorrupt23, "Preparing the scanner",
-                  kFailed},
+                  kStateUnknown},
         FaultCase{"HangSelfCalibration", "1.07", Fault::kHang, "Scanner self-calibration", kFailed},
         FaultCase{"ControlInSelfCalibration", "1.07", Fault::kFailControlIn,
                   "Scanner self-calibration", kComplete},

@@ -350,17 +350,17 @@ TEST_F(CalibratorTest, DefectiveSensorsStillCalibrate) {
   }
 }
 
-// Every correction block is read back after its wait; a difference, a short or failed read, or a
-// write lost on the bus makes the procedure false.
+// Every correction block is read back after its wait; a difference or a write lost on the bus
+// makes the procedure false.
 TEST_F(CalibratorTest, UploadsThatDoNotReadBackAsSentFail) {
   struct Case {
     const char* what;
     const char* profile;
-    int fault;  // 0: profile only; 1: block 3's read-back refused; 2: block 3's data lost
+    int fault;  // 0: profile only; 2: block 3's data lost
   };
   const Case cases[] = {
       {"block 4 reads back corrupt", "noise=0,corrupt_block=4", 0},
-      {"block 3 read-back refused", "noise=0", 1},
+      {"block 4 stored wrong", "noise=0,store_wrong_block=4", 0},
       {"block 3 data lost on the bus", "noise=0", 2},
   };
   for (const Case& c : cases) {
@@ -384,6 +384,36 @@ TEST_F(CalibratorTest, UploadsThatDoNotReadBackAsSentFail) {
       EXPECT_TRUE(StoredBlock(3).empty());
     }
     wire_.before_escape = nullptr;
+  }
+}
+
+// The protocol shows reads of blocks 7 and 23 only. A scanner that refuses the read-back of a
+// correction block (or brings no data) cannot show whether it arrived: the block counts as
+// sent, the procedure succeeds and names it; a scanner that does give it back is compared.
+TEST_F(CalibratorTest, CorrectionBlocksTheScannerDoesNotGiveBackAreSentUnchecked) {
+  const struct {
+    const char* what;
+    const char* profile;
+    bool refuse_block_3;  // the read-back of block 3 brings nothing
+    std::vector<int32_t> unchecked;
+  } cases[] = {
+      {"tables read back", "noise=0", false, {}},
+      {"a scanner without table reads", "noise=0,table_reads=0", false, {3, 4}},
+      {"block 3's read-back refused", "noise=0", true, {3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Make(c.profile);
+    wire_.refuse = [&](int32_t code) {
+      return c.refuse_block_3 && code == 1150 && wire_.lines.back() == "1150 233284 3 ->233284";
+    };
+    CalibrationProgress progress(ui_, 0);
+    Calibrator calibrator(link_.get(), progress);
+    EXPECT_TRUE(calibrator.Calibrate600Dpi());
+    EXPECT_EQ(calibrator.unchecked_blocks(), c.unchecked);
+    EXPECT_EQ(Written(), (std::vector<int32_t>{10, 10, 11, 11, 3, 4}));
+    // What was sent is on the scanner all the same.
+    EXPECT_FALSE(StoredBlock(3).empty());
   }
 }
 

@@ -41,26 +41,28 @@ TEST_F(RoutineTest, WriteCalibrationBlockSealsWritesWaitsAndReadsBack) {
   const auto current = link_->Current().Calibration();
   EXPECT_EQ(std::vector<uint8_t>(current.begin(), current.end()), written);
 
-  // Lost on the bus: the scanner keeps its block, the write is false, and the program's copy
-  // is what the scanner gave back, not what was meant to arrive.
+  // Lost on the bus: the scanner keeps its block, the write is false, nothing is waited for or
+  // read back, and the program's copy is unknown until the next read.
   std::array<uint8_t, 1024> next = block;
   next[8] = 7;
   scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
-  EXPECT_FALSE(WriteCalibrationBlock(*link_, ui_, next));
+  wire_.lines.clear();
+  EXPECT_EQ(WriteCalibrationBlockChecked(*link_, ui_, next), WriteCheck::kNotWritten);
+  EXPECT_EQ(wire_.lines, (std::vector<std::string>{"1111 1024 23", "1151 [1024 bytes]"}));
   EXPECT_EQ(StoredBlock(23), written);
-  EXPECT_EQ(std::vector<uint8_t>(current.begin(), current.end()), written);
-
-  // A read-back that comes back corrupt or fails is no proof either; a corrupt one is not kept.
-  scanner_->CorruptBlockReads(23);
-  EXPECT_FALSE(WriteCalibrationBlock(*link_, ui_, next));
-  EXPECT_EQ(std::vector<uint8_t>(current.begin(), current.end()), written);
-  // The write may have arrived: the old copy is no longer the scanner's.
   EXPECT_FALSE(link_->Current().CalibrationKnown());
+
+  // A read-back that comes back damaged is what the scanner sent: kept as read, and no proof.
+  ASSERT_TRUE(link_->Current().ReadCalibration());
+  scanner_->CorruptBlockReads(23);
+  EXPECT_EQ(WriteCalibrationBlockChecked(*link_, ui_, next), WriteCheck::kDiffers);
+  EXPECT_TRUE(link_->Current().CalibrationDamaged());
   scanner_->CorruptBlockReads(-1);
+  // A read-back that fails leaves the copy unknown: the write may have arrived.
   ASSERT_TRUE(link_->Current().ReadCalibration());
   int reads = 0;
   wire_.refuse = [&](int32_t code) { return code == 1150 && ++reads == 1; };
-  EXPECT_FALSE(WriteCalibrationBlock(*link_, ui_, next));
+  EXPECT_EQ(WriteCalibrationBlockChecked(*link_, ui_, next), WriteCheck::kUnchecked);
   EXPECT_FALSE(link_->Current().CalibrationKnown());
 }
 

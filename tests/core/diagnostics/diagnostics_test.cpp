@@ -324,7 +324,7 @@ TEST_F(Diagnostics, AutoStitchReadsTheNewStitchValuesBack) {
   EXPECT_TRUE(std::ranges::equal(link_->Current().Settings(), measured));
 
   link::SetBlockWord(link_->Current().Settings(), sb::kPowerSaveSeconds, 1200);
-  ASSERT_TRUE(link_->Current().SendSettings(ui_.Pauses()));
+  ASSERT_EQ(link_->Current().SendSettings(ui_.Pauses()), link::WriteCheck::kVerified);
   Block expected = measured;
   link::SetBlockWord(expected, sb::kPowerSaveSeconds, 1200);
   link::SealBlock(expected);
@@ -337,12 +337,11 @@ TEST_F(Diagnostics, AutoStitchForgetsTheOldCopyWhenTheReadAfterItFails) {
   Store(GoodBlock());
   ASSERT_TRUE(link_->Current().ReadSettings());
   ui_.AnswerTargetPrompt(true);
-  scanner_->CorruptBlockReads(7);
+  scanner_->ShortenNextRead(100);
   EXPECT_FALSE(Make().AutoStitch());
-  scanner_->CorruptBlockReads(-1);
   EXPECT_FALSE(link_->Current().SettingsKnown());
   const Block measured = OnScanner();
-  EXPECT_FALSE(link_->Current().SendSettings(ui_.Pauses()));
+  EXPECT_EQ(link_->Current().SendSettings(ui_.Pauses()), link::WriteCheck::kRefused);
   EXPECT_EQ(OnScanner(), measured);
 }
 

@@ -16,6 +16,10 @@ The first part of a path chooses the answer; the rest of the path is ignored:
   /trickle/N/WORDS/...  status 200, announces N + len(WORDS) bytes, sends N blanks one every
                     0.25 s, then WORDS
   /slow/N/RATE/...  status 200, N bytes of generated data at about RATE bytes a second
+  /cab/N/EXTRA/...  status 200, a body that begins with a cabinet header giving the cabinet's
+                    length as N, then generated data up to N + EXTRA bytes (EXTRA may be
+                    negative), its length announced; EXTRA "endless": data without end, no
+                    length announced
   /file/NAME/...    status 200, the bytes of FOLDER/NAME
   /site/NAME/.../F  the bytes of FOLDER/NAME/F (the last part of the path), 404 when absent
 """
@@ -93,6 +97,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_trickle(int(arg), urllib.parse.unquote(parts[3]).encode("latin-1"))
         elif kind == "slow":
             self.send_slow(int(arg), int(parts[3]))
+        elif kind == "cab":
+            self.send_cabinet(int(arg), parts[3])
         elif kind == "file":
             with open(os.path.join(self.folder, os.path.basename(arg)), "rb") as f:
                 self.send_body(200, f.read())
@@ -139,6 +145,29 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 time.sleep(0.1)
         except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
             pass
+
+    def send_cabinet(self, length, extra):
+        header = b"MSCF" + bytes(4) + length.to_bytes(4, "little")
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        endless = extra == "endless"
+        if endless:
+            self.send_header("Connection", "close")
+            self.close_connection = True
+        else:
+            self.send_header("Content-Length", str(length + int(extra)))
+        self.end_headers()
+        piece = bytes(range(256)) * 1024  # 256 KiB
+        left = None if endless else length + int(extra) - len(header)
+        try:
+            self.wfile.write(header)
+            while left is None or left > 0:
+                chunk = piece if left is None else piece[:min(left, len(piece))]
+                self.wfile.write(chunk)
+                if left is not None:
+                    left -= len(chunk)
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
+            pass  # the client stopped reading
 
     def send_generated(self, size, announce=True):
         self.send_response(200)

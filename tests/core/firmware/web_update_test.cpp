@@ -245,6 +245,29 @@ TEST_F(WebUpdate, ACertificateNotVouchedForIsRefused) {
   EXPECT_TRUE(TempFiles().empty());
 }
 
+// The CA file is read without waiting: a FIFO in its place (no writer ever comes) or a folder
+// is a clear failure at once, for the check and the download alike.
+TEST_F(WebUpdate, ACaFileThatIsNoRegularFileIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo((tmp_.path() / "ca.fifo").c_str(), 0600), 0);
+  for (const auto& ca : {tmp_.path() / "ca.fifo", tmp_.path()}) {
+    SCOPED_TRACE(ca);
+    WebSettings web = At("/text/9.9");
+    web.ca_file = ca.string();
+    const auto check = CheckPublishedFirmware(web, Number(10000));
+    EXPECT_FALSE(check.published);
+    EXPECT_NE(check.problem.find("the CA file " + ca.string() + ": "), std::string::npos)
+        << check.problem;
+  }
+  WebSettings web = At("/cab/5000/0");
+  web.ca_file = (tmp_.path() / "ca.fifo").string();
+  EXPECT_TRUE(Download(web));
+  EXPECT_TRUE(installed_.empty());
+  ASSERT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_NE(ui_.Messages()[0].find("ca.fifo: not a regular file"), std::string::npos)
+      << ui_.Messages()[0];
+  std::filesystem::remove(tmp_.path() / "ca.fifo");
+}
+
 TEST_F(WebUpdate, ANameThatIsNotTheCertificatesIsRefused) {
   WebSettings web = At("/text/9.9");
   // The certificate names 127.0.0.1 and localhost; the address ::ffff:127.0.0.1 is neither.
@@ -255,6 +278,9 @@ TEST_F(WebUpdate, ANameThatIsNotTheCertificatesIsRefused) {
 TEST_F(WebUpdate, DownloadsIntoAPrivateTemporaryFileThatHasNoNameWhileItIsInstalled) {
   std::vector<unsigned char> cabinet(70'000);
   for (size_t i = 0; i < cabinet.size(); ++i) cabinet[i] = static_cast<unsigned char>(i * 7);
+  // A cabinet header: "MSCF", then at offset 8 the cabinet's length, 70,000 (0x11170).
+  const unsigned char header[12] = {'M', 'S', 'C', 'F', 0, 0, 0, 0, 0x70, 0x11, 0x01, 0x00};
+  std::copy(std::begin(header), std::end(header), cabinet.begin());
   {
     std::ofstream out(server_->folder() / "published.cab", std::ios::binary);
     out.write(reinterpret_cast<const char*>(cabinet.data()),
@@ -278,13 +304,40 @@ TEST_F(WebUpdate, DownloadsIntoAPrivateTemporaryFileThatHasNoNameWhileItIsInstal
   EXPECT_EQ(progress_.last_total, 70'000);
 }
 
-TEST_F(WebUpdate, AnErrorStatusInstallsTheEmptyFile) {
-  // The installer refuses an empty cabinet as corrupt, after its own question.
-  EXPECT_TRUE(Download(At("/status/404")));
-  ASSERT_EQ(installed_.size(), 1u);
-  EXPECT_EQ(installed_[0].size, 0u);
-  EXPECT_TRUE(ui_.Messages().empty());
-  EXPECT_TRUE(TempFiles().empty());
+// Anything but one whole cabinet is a failed download, told with its reason; nothing reaches
+// the installer, whose first step is its question.
+TEST_F(WebUpdate, AnythingButOneWholeCabinetIsAFailedDownload) {
+  web_.stall_timeout_seconds = 20;
+  const std::string limit = std::to_string(kCabinetLimit);
+  struct Case {
+    std::string prefix;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"/status/404", "the server answered with status 404"},
+      {"/status/500", "the server answered with status 500"},
+      {"/size/5000", "the server's answer is not a cabinet"},
+      {"/text/MSCF", "the server's answer is not a cabinet"},
+      {"/cab/5000/-10", "the cabinet ends after 4990 of its 5000 bytes"},
+      {"/cab/5000/1", "more data follows the end of the 5000-byte cabinet"},
+      {"/cab/5000/endless", "more data follows the end of the 5000-byte cabinet"},
+      {"/cab/" + std::to_string(kCabinetLimit + 1) + "/endless",
+       "the cabinet is " + std::to_string(kCabinetLimit + 1) + " bytes long, more than the " +
+           limit + " accepted"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.prefix);
+    EXPECT_TRUE(Download(At(c.prefix)));
+    EXPECT_TRUE(installed_.empty());
+    ASSERT_EQ(ui_.Messages().size(), i + 1);
+    EXPECT_EQ(ui_.Messages()[i], std::string(kDownloadFailedText) + c.reason);
+    EXPECT_TRUE(TempFiles().empty());
+  }
+  // A whole cabinet of the same kind is installed.
+  EXPECT_TRUE(Download(At("/cab/5000/0")));
+  EXPECT_EQ(installed_.size(), 1u);
+  EXPECT_EQ(ui_.Messages().size(), std::size(cases));
 }
 
 TEST_F(WebUpdate, AnUnreachableServerInstallsNothing) {
@@ -316,21 +369,22 @@ TEST_F(WebUpdate, AnAnnouncedLengthPastTheCapIsRefusedBeforeTheBody) {
   EXPECT_TRUE(TempFiles().empty());
 }
 
-TEST_F(WebUpdate, AnUnannouncedBodyPastTheCapStopsAt512MiB) {
-  const int64_t longer = kCabinetLimit + 3 * 1024 * 1024;
+TEST_F(WebUpdate, AnUnannouncedBodyPastTheCapIsRefused) {
+  // A cabinet of the longest length, then more: refused once the body passes it.
   web_.stall_timeout_seconds = 20;
-  EXPECT_TRUE(Download(At("/stream/" + std::to_string(longer)), /*read_bytes=*/false));
-  ASSERT_EQ(installed_.size(), 1u);
-  EXPECT_EQ(installed_[0].size, static_cast<uintmax_t>(kCabinetLimit));
-  EXPECT_EQ(progress_.last_done, kCabinetLimit);
-  EXPECT_EQ(progress_.last_total, kCabinetLimit);
+  EXPECT_TRUE(Download(At("/cab/" + std::to_string(kCabinetLimit) + "/endless"),
+                       /*read_bytes=*/false));
+  EXPECT_TRUE(installed_.empty());
+  ASSERT_EQ(ui_.Messages().size(), 1u);
+  EXPECT_EQ(ui_.Messages()[0].rfind(kDownloadFailedText, 0), 0u) << ui_.Messages()[0];
+  EXPECT_GE(progress_.last_done, kCabinetLimit - 512 * 1024);
   EXPECT_TRUE(TempFiles().empty());
 }
 
 TEST_F(WebUpdate, ProgressShowsTheAnnouncedLengthAsTheTotal) {
   web_.stall_timeout_seconds = 20;
   const int64_t size = 3 * 1024 * 1024;
-  EXPECT_TRUE(Download(At("/size/" + std::to_string(size)), /*read_bytes=*/false));
+  EXPECT_TRUE(Download(At("/cab/" + std::to_string(size) + "/0"), /*read_bytes=*/false));
   ASSERT_EQ(installed_.size(), 1u);
   EXPECT_GT(progress_.steps.size(), 2u);
   EXPECT_EQ(progress_.last_total, size);

@@ -235,9 +235,9 @@ TEST(ScannerLinkBlocks, ReadsAValidSettingsBlockSilently) {
   EXPECT_TRUE(f.log.empty());
 }
 
-TEST(ScannerLinkBlocks, BlockThatFailsItsChecksumIsNotARead) {
-  // One message and one log line with the block's own text; the caller's buffer keeps what it
-  // held, so no part of the damaged block passes for the scanner's.
+TEST(ScannerLinkBlocks, BlockThatFailsItsChecksumIsReadAndDamaged) {
+  // One message and one log line with the block's own text; the read still counts and the
+  // caller's buffer holds the bytes as received, which the caller tells apart by the checksum.
   const struct {
     int32_t id;
     size_t length;
@@ -259,8 +259,9 @@ TEST(ScannerLinkBlocks, BlockThatFailsItsChecksumIsNotARead) {
     const bool read =
         c.id == 7 ? link->ReadSettingsBlock(std::span<uint8_t, 512>(buffer.data(), 512))
                   : link->ReadCalibrationBlock(std::span<uint8_t, 1024>(buffer.data(), 1024));
-    EXPECT_FALSE(read);
-    EXPECT_EQ(buffer, std::vector<uint8_t>(c.length, 0xC3));
+    EXPECT_TRUE(read);
+    EXPECT_EQ(buffer, block);
+    EXPECT_FALSE(commands::BlockCrcValid(buffer));
     EXPECT_EQ(f.ui.Messages(), std::vector<std::string>{c.text});
     EXPECT_EQ(f.log, std::vector<std::string>{c.text});
   }

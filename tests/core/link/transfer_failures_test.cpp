@@ -50,11 +50,10 @@ class TransferFailures : public ::testing::Test {
 TEST_F(TransferFailures, ABadBlockReadNeverBecomesTheCurrentCopy) {
   const struct {
     const char* profile;
-    bool message;  // a failed command is the caller's to report; a damaged block shows its own
+    bool message;  // a failed command is the caller's to report; a short block shows its own
   } cases[] = {{"fail_bulk_in=1", false},
                {"fail_control_out=1", false},  // the announcement
-               {"short_read=100", true},
-               {"corrupt_block=7", true}};
+               {"short_read=100", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.profile);
     const size_t messages = ui_.Messages().size();
@@ -67,10 +66,42 @@ TEST_F(TransferFailures, ABadBlockReadNeverBecomesTheCurrentCopy) {
     EXPECT_EQ(
         std::vector<std::string>(shown.begin() + static_cast<ptrdiff_t>(messages), shown.end()),
         c.message ? std::vector<std::string>{kSettingsFailure} : std::vector<std::string>{});
-    // Nothing built on the failed read is written.
-    EXPECT_FALSE(current.SendSettings(ui_.Pauses()));
+    // Nothing built on the failed read is written, not even by a repair.
+    EXPECT_EQ(current.SendSettings(ui_.Pauses(), CurrentBlocks::Seal::kRewrite),
+              WriteCheck::kRefused);
     EXPECT_EQ(BlockWrites(), 0u);
   }
+}
+
+// A block that arrives whole with a wrong checksum is read and damaged: kept as it came, marked,
+// refused to single-value writes, sealed again only by a rewrite of the whole block.
+TEST_F(TransferFailures, ADamagedBlockIsKeptAsReadAndOnlyARewriteSealsIt) {
+  Make("corrupt_block=7");
+  CurrentBlocks& current = link_->Current();
+  ASSERT_TRUE(current.ReadSettings());
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{kSettingsFailure});
+  EXPECT_TRUE(current.SettingsKnown());
+  EXPECT_TRUE(current.SettingsDamaged());
+  std::vector<uint8_t> as_sent = scanner_->Block(7)->bytes;
+  ASSERT_EQ(as_sent.size(), kSettingsBlockLength);
+  as_sent[kSettingsBlockLength - 1] ^= 0xFF;  // the fault inverts the last checksum byte
+  EXPECT_TRUE(std::ranges::equal(current.Settings(), as_sent));
+
+  EXPECT_EQ(current.SendSettings(ui_.Pauses()), WriteCheck::kRefused);
+  EXPECT_EQ(BlockWrites(), 0u);
+
+  scanner_->CorruptBlockReads(-1);
+  current.Settings()[16] ^= 0x5A;
+  EXPECT_EQ(current.SendSettings(ui_.Pauses(), CurrentBlocks::Seal::kRewrite),
+            WriteCheck::kVerified);
+  EXPECT_FALSE(current.SettingsDamaged());
+  EXPECT_TRUE(commands::BlockCrcValid(scanner_->Block(7)->bytes));
+  EXPECT_TRUE(std::ranges::equal(current.Settings(), scanner_->Block(7)->bytes));
+
+  // A good copy turns damaged when a later read brings a damaged block: it is the scanner's.
+  scanner_->CorruptBlockReads(7);
+  EXPECT_TRUE(current.ReadSettings());
+  EXPECT_TRUE(current.SettingsDamaged());
 }
 
 TEST_F(TransferFailures, ABadReadAfterAGoodOneKeepsTheGoodCopy) {
@@ -82,24 +113,25 @@ TEST_F(TransferFailures, ABadReadAfterAGoodOneKeepsTheGoodCopy) {
 
   scanner_->ShortenNextRead(100);
   EXPECT_FALSE(current.ReadSettings());
-  scanner_->CorruptBlockReads(7);
-  EXPECT_FALSE(current.ReadSettings());
-  scanner_->CorruptBlockReads(-1);
   scanner_->FailNext(TransferKind::kBulkIn, 1);
   EXPECT_FALSE(current.ReadSettings());
   EXPECT_TRUE(current.SettingsKnown());
+  EXPECT_FALSE(current.SettingsDamaged());
   EXPECT_TRUE(std::ranges::equal(current.Settings(), good));
 }
 
-TEST_F(TransferFailures, KeepRefusesABlockWhoseChecksumFails) {
+TEST_F(TransferFailures, KeepMarksABlockWhoseChecksumFails) {
   Make("");
   std::array<uint8_t, kSettingsBlockLength> block{};
   block[0] = 1;
   EXPECT_FALSE(link_->Current().KeepSettings(block));
-  EXPECT_FALSE(link_->Current().SettingsKnown());
+  EXPECT_TRUE(link_->Current().SettingsDamaged());
+  SealBlock(block);
+  EXPECT_TRUE(link_->Current().KeepSettings(block));
+  EXPECT_FALSE(link_->Current().SettingsDamaged());
   std::array<uint8_t, kCalibrationBlockLength> zeros{};
   EXPECT_FALSE(link_->Current().KeepCalibration(zeros));
-  EXPECT_FALSE(link_->Current().CalibrationKnown());
+  EXPECT_TRUE(link_->Current().CalibrationDamaged());
 }
 
 TEST_F(TransferFailures, AFailedBlockWriteIsReportedAndTheCopyIsReadAgain) {
@@ -112,29 +144,30 @@ TEST_F(TransferFailures, AFailedBlockWriteIsReportedAndTheCopyIsReadAgain) {
     SCOPED_TRACE(static_cast<int>(kind));
     const size_t pauses = ui_.PausesMs().size();
     scanner_->FailNext(kind, 1);
-    EXPECT_FALSE(current.SendSettings(ui_.Pauses()));
+    EXPECT_EQ(current.SendSettings(ui_.Pauses()), WriteCheck::kNotWritten);
     EXPECT_EQ(ui_.PausesMs().size(), pauses);
     EXPECT_FALSE(current.SettingsKnown());  // the next user reads the scanner's block first
     EXPECT_EQ(scanner_->Block(7)->bytes, before);
     ASSERT_TRUE(current.ReadSettings());
     current.Settings()[16] ^= 0xFF;
   }
-  EXPECT_TRUE(current.SendSettings(ui_.Pauses()));
+  EXPECT_EQ(current.SendSettings(ui_.Pauses()), WriteCheck::kVerified);
   EXPECT_NE(scanner_->Block(7)->bytes, before);
 }
 
 TEST_F(TransferFailures, AFaultAtAnyTransferOfAReadAndWriteIsSeen) {
   // Read block 7, change it and send it back, with the N-th transfer failing, for every N of
   // the fault-free run: each run either succeeds with the scanner holding the new block, or
-  // reports the failure, with the scanner's block as it was and no copy made of a bad read.
+  // reports the failure, with no copy made of a bad read. A write that went out but whose
+  // read-back failed is unchecked, and the copy is unknown.
   Make("");
   const int64_t start = scanner_->transfers_answered();
   ASSERT_TRUE(link_->Current().ReadSettings());
   link_->Current().Settings()[16] ^= 0x5A;
-  ASSERT_TRUE(link_->Current().SendSettings(ui_.Pauses()));
+  ASSERT_EQ(link_->Current().SendSettings(ui_.Pauses()), WriteCheck::kVerified);
   const std::vector<uint8_t> changed = scanner_->Block(7)->bytes;
   const int64_t transfers = scanner_->transfers_answered() - start;
-  ASSERT_EQ(transfers, 4);  // two to read, two to write
+  ASSERT_EQ(transfers, 6);  // two to read, two to write, two to read back
 
   for (int64_t n = 1; n <= transfers; ++n) {
     SCOPED_TRACE(n);
@@ -142,15 +175,69 @@ TEST_F(TransferFailures, AFaultAtAnyTransferOfAReadAndWriteIsSeen) {
     const std::vector<uint8_t> before = scanner_->Block(7)->bytes;
     scanner_->FailAt(scanner_->transfers_answered() + n);
     CurrentBlocks& current = link_->Current();
-    bool ok = current.ReadSettings();
-    EXPECT_EQ(current.SettingsKnown(), ok);
-    if (ok) {
+    const bool read = current.ReadSettings();
+    EXPECT_EQ(current.SettingsKnown(), read);
+    WriteCheck check = WriteCheck::kRefused;
+    if (read) {
       current.Settings()[16] ^= 0x5A;
-      ok = current.SendSettings(ui_.Pauses());
+      check = current.SendSettings(ui_.Pauses());
     }
-    EXPECT_FALSE(ok);  // the fault lies inside the run
-    EXPECT_EQ(scanner_->Block(7)->bytes, before);
+    EXPECT_NE(check, WriteCheck::kVerified);  // the fault lies inside the run
+    EXPECT_EQ(scanner_->Block(7)->bytes, check == WriteCheck::kUnchecked ? changed : before);
+    if (check != WriteCheck::kRefused) {
+      EXPECT_FALSE(current.SettingsKnown());
+    }
     EXPECT_NE(before, changed);
+  }
+}
+
+// The one verified write over every kind of block: a scanner that keeps another block than it
+// was sent is caught by the comparison; a scanner that gives no correction table back leaves the
+// write unchecked rather than failed.
+TEST_F(TransferFailures, TheVerifiedWriteComparesWhatTheScannerKeeps) {
+  std::vector<uint8_t> table(4100, 0x21);
+  SealBlock(table);
+  const struct {
+    const char* profile;
+    int32_t block;
+    WriteCheck expected;
+  } cases[] = {
+      {"", 7, WriteCheck::kVerified},
+      {"", 23, WriteCheck::kVerified},
+      {"", 4, WriteCheck::kVerified},
+      {"store_wrong_block=7", 7, WriteCheck::kDiffers},
+      {"store_wrong_block=23", 23, WriteCheck::kDiffers},
+      {"store_wrong_block=4", 4, WriteCheck::kDiffers},
+      {"table_reads=0", 4, WriteCheck::kUnchecked},
+      {"table_reads=0", 23, WriteCheck::kVerified},
+      {"fail_bulk_in=1", 4, WriteCheck::kUnchecked},
+      {"short_read=100", 4, WriteCheck::kDiffers},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.profile) + " block " + std::to_string(c.block));
+    Make(c.profile);
+    CurrentBlocks& current = link_->Current();
+    std::vector<uint8_t> block = table;
+    if (c.block == 7 || c.block == 23) {
+      ASSERT_TRUE(c.block == 7 ? current.ReadSettings() : current.ReadCalibration());
+      const auto copy = c.block == 7 ? std::span<uint8_t>(current.Settings())
+                                     : std::span<uint8_t>(current.Calibration());
+      block.assign(copy.begin(), copy.end());
+      block[40] ^= 0x11;
+      SealBlock(block);
+    }
+    const size_t pauses = ui_.PausesMs().size();
+    EXPECT_EQ(current.Write(c.block, block, ui_.Pauses(), 4000), c.expected);
+    ASSERT_EQ(ui_.PausesMs().size(), pauses + 1);
+    EXPECT_EQ(ui_.PausesMs().back(), 4000);
+    if (c.block == 7) {
+      // The copy is what the scanner holds, whatever was meant to arrive.
+      EXPECT_TRUE(std::ranges::equal(current.Settings(), scanner_->Block(7)->bytes));
+      EXPECT_FALSE(current.SettingsDamaged());
+    }
+    if (c.block == 23) {
+      EXPECT_TRUE(std::ranges::equal(current.Calibration(), scanner_->Block(23)->bytes));
+    }
   }
 }
 

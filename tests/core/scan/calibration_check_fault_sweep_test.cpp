@@ -49,7 +49,14 @@ bool IsSetupWrite(const sim::TransferRecord& record) {
          (record.kind == sim::TransferKind::kControlOut && record.target != 112);
 }
 
-TEST(CalibrationCheckFaultSweep, AFaultNeverYieldsAVerdictFromMissingLines) {
+// The sweep is cut into shards that the test runner runs side by side: each run costs a whole
+// check's scans, and under the sanitizers the sweep in one piece outlasts the rest of the suite.
+constexpr int kShards = 4;
+
+class CalibrationCheckFaultSweep : public ::testing::TestWithParam<int> {};
+
+TEST_P(CalibrationCheckFaultSweep, AFaultNeverYieldsAVerdictFromMissingLines) {
+  const int shard = GetParam();
   const Outcome clean = Check(0);
   ASSERT_EQ(clean.run.outcome, CheckOutcome::kMeasured);
   ASSERT_EQ(static_cast<int64_t>(clean.log.size()), clean.transfers);
@@ -80,8 +87,11 @@ TEST(CalibrationCheckFaultSweep, AFaultNeverYieldsAVerdictFromMissingLines) {
   chosen.insert(clean.transfers);
 
   int ended_without_verdict = 0;
+  size_t index = 0, in_shard = 0;
   for (const int64_t n : chosen) {
     if (n < 1 || n > clean.transfers) continue;
+    if (static_cast<int>(index++ % kShards) != shard) continue;
+    ++in_shard;
     SCOPED_TRACE("fault at transfer " + std::to_string(n) + " of " +
                  std::to_string(clean.transfers));
     const Outcome faulty = Check(n);
@@ -95,11 +105,13 @@ TEST(CalibrationCheckFaultSweep, AFaultNeverYieldsAVerdictFromMissingLines) {
   }
   EXPECT_GT(ended_without_verdict, 0);
   std::printf(
-      "%zu faults of %lld transfers (%zu clusters of setup writes), %d ended without a "
-      "verdict\n",
-      chosen.size(), static_cast<long long>(clean.transfers), clusters.size(),
-      ended_without_verdict);
+      "shard %d of %d: %zu of %zu faults of %lld transfers (%zu clusters of setup writes), %d "
+      "ended without a verdict\n",
+      shard + 1, kShards, in_shard, chosen.size(), static_cast<long long>(clean.transfers),
+      clusters.size(), ended_without_verdict);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, CalibrationCheckFaultSweep, ::testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace orvik::scan

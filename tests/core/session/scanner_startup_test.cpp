@@ -84,24 +84,28 @@ TEST(IdentifyScanner, AFailedSettingsReadGoesOnWithZeros) {
   EXPECT_EQ(result.settings, decltype(result.settings){});
 }
 
-// A block with a wrong checksum is not a read: block 7's failure is shown and start-up goes on
-// without a current copy of it; block 23's is shown and ends the start-up like a failed read.
-TEST(IdentifyScanner, ChecksumFailuresAreNotReads) {
-  Startup s;
-  s.scanner.blocks[7][10] ^= 0xFF;
-  const StartupResult settings_bad = s.Run();
-  EXPECT_FALSE(settings_bad.Refused());
-  EXPECT_FALSE(settings_bad.settings_whole);
-  EXPECT_EQ(s.ui.Messages(), std::vector<std::string>{"Error 101 - Scanner Coms failure"});
-
-  Startup t;
-  t.scanner.blocks[23][10] ^= 0xFF;
-  const StartupResult calibration_bad = t.Run();
-  EXPECT_EQ(calibration_bad.refusal, 137);
-  EXPECT_EQ(t.ui.Messages(), (std::vector<std::string>{
-                                 "Error 102 - Scanner Coms failure",
-                                 "Error 100 - USB read failure - please attached the scanner to "
-                                 "a different USB port"}));
+// A block that arrives whole with a wrong checksum is read and damaged: its message is shown,
+// start-up goes on, and the bytes as read become the current copy, marked.
+TEST(IdentifyScanner, DamagedBlocksAreReadAndMarked) {
+  for (const int block : {7, 23}) {
+    SCOPED_TRACE(block);
+    Startup s;
+    s.scanner.blocks[block][10] ^= 0xFF;
+    const std::vector<uint8_t> damaged = s.scanner.blocks[block];
+    const StartupResult result = s.Run();
+    EXPECT_FALSE(result.Refused());
+    EXPECT_EQ(s.ui.Messages(),
+              std::vector<std::string>{block == 7 ? "Error 101 - Scanner Coms failure"
+                                                  : "Error 102 - Scanner Coms failure"});
+    EXPECT_EQ(result.settings_damaged, block == 7);
+    EXPECT_EQ(result.calibration_damaged, block == 23);
+    EXPECT_EQ(result.SettingsWhole(), block != 7);
+    EXPECT_TRUE(result.device_info_read);
+    const auto held =
+        block == 7 ? std::vector<uint8_t>(result.settings.begin(), result.settings.end())
+                   : std::vector<uint8_t>(result.calibration.begin(), result.calibration.end());
+    EXPECT_EQ(held, damaged);
+  }
 }
 
 }  // namespace

@@ -172,10 +172,11 @@ TEST_F(MainWindow, ApplyAboveTheRangeShowsTheMessageAndWrites240Minutes) {
   EXPECT_EQ(ui_.PausesMs(), std::vector<int64_t>{2000});
   EXPECT_FALSE(ui_.WaitCursorShown());
   EXPECT_FALSE(window->UpdatePending());
-  // The block goes out as command 111 (announcement) then 151 (data), after the pause nothing.
-  ASSERT_GE(scanner_.sent.size(), 2u);
-  EXPECT_EQ(scanner_.sent[scanner_.sent.size() - 2], 111);
-  EXPECT_EQ(scanner_.sent.back(), 151);
+  // The block goes out as command 111 (announcement) then 151 (data), and after the pause it is
+  // read back (112, 150) to see that it arrived.
+  ASSERT_GE(scanner_.sent.size(), 4u);
+  EXPECT_EQ(std::vector<int32_t>(scanner_.sent.end() - 4, scanner_.sent.end()),
+            (std::vector<int32_t>{111, 151, 112, 150}));
 }
 
 TEST_F(MainWindow, ApplyBelowTheRangeKeepsTheSecondsButSwitchesPowerSaveOn) {
@@ -232,7 +233,8 @@ TEST_F(MainWindow, ApplyWhoseWriteFailsSaysSo) {
   scanner_.fail_block_writes = false;
   scanner_.sent.clear();
   Apply(*window, "45");
-  EXPECT_EQ(std::count(scanner_.sent.begin(), scanner_.sent.end(), 150), 1);  // read again
+  // Read again before the write, and read back after it.
+  EXPECT_EQ(std::count(scanner_.sent.begin(), scanner_.sent.end(), 150), 2);
   EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 2700);
   EXPECT_EQ(ui_.Messages().size(), 1u);
 }
@@ -271,15 +273,31 @@ TEST_F(MainWindow, ApplyNeverSendsABlockThatWasNotRead) {
   EXPECT_EQ(link::BlockWord(Block7(), sb::kLoadDelay), 1000);
 }
 
-TEST_F(MainWindow, ApplyNeverSendsABlockWithAWrongChecksum) {
-  scanner_.blocks[7][100] ^= 0x01;  // read whole, but not as the scanner sealed it
+// A block 7 that arrives whole with a wrong checksum is damaged: the window opens with its values
+// as read and a mark that names the repair, and Apply, which would seal one new value into the
+// damaged rest, is refused with nothing sent.
+TEST_F(MainWindow, ADamagedSettingsBlockIsShownMarkedAndApplyIsRefused) {
+  link::SetBlockWord(scanner_.blocks[7], sb::kPowerSaveSeconds, 1200);
+  link::SealBlock(scanner_.blocks[7]);
+  scanner_.blocks[7][300] ^= 0x01;  // read whole, but not as the scanner sealed it
   const auto window = Open();
   EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Error 101 - Scanner Coms failure"});
+  EXPECT_EQ(Text(*window, 1004), "20");  // as read, not 0
+  const auto* mark = window->findChild<QLabel*>(QStringLiteral("damaged_blocks_label"));
+  ASSERT_NE(mark, nullptr);
+  EXPECT_FALSE(mark->isHidden());
+  EXPECT_EQ(mark->text().toStdString(), session::kSettingsBlockDamagedText);
   scanner_.sent.clear();
   Apply(*window, "30");
-  EXPECT_EQ(ui_.Messages().back(),
-            "Error 100 - USB read failure - please attached the scanner to a different USB port");
+  EXPECT_EQ(ui_.Messages().back(), link::kDamagedSettingsRefusal);
   EXPECT_EQ(std::count(scanner_.sent.begin(), scanner_.sent.end(), 151), 0);
+}
+
+TEST_F(MainWindow, NoMarkWhenBothBlocksArriveValid) {
+  const auto window = Open();
+  const auto* mark = window->findChild<QLabel*>(QStringLiteral("damaged_blocks_label"));
+  ASSERT_NE(mark, nullptr);
+  EXPECT_TRUE(mark->isHidden());
 }
 
 // The progress of a long procedure stands in the status line, over none of the window's

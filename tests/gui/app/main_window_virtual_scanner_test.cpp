@@ -182,5 +182,18 @@ TEST_F(MainWindowOnVirtualScanner, CheckShowsTheVerdictBeforeAndAfterACalibratio
   EXPECT_EQ(ui_.Messages().size(), 1u);
 }
 
+TEST_F(MainWindowOnVirtualScanner, CheckOfAnotherSheetGivesNoVerdict) {
+  // The virtual scanner's test chart in place of the target: the reason, and no verdict window.
+  ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, "time_scale=0,sheet=page");
+  CPlenvo4utilityDlg window(Services());
+  ASSERT_TRUE(window.Initialise());
+  ui_.AnswerTargetPrompt(true);
+  QTest::mouseClick(Control<QPushButton>(window, 1090), Qt::LeftButton);
+  EXPECT_EQ(ui_.Messages(),
+            std::vector<std::string>{"No check: the sheet is not the calibration target"});
+  EXPECT_EQ(shown_, 0);
+  EXPECT_FALSE(ui_.WaitCursorShown());
+}
+
 }  // namespace
 }  // namespace orvik::gui::app

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -137,6 +138,16 @@ TEST_P(TranslatedMainWindow, CaptionsMenuAndMessagesAreInTheLanguage) {
     EXPECT_GE(label->width(), text.width()) << name;
     EXPECT_GE(label->height(), text.height()) << name;
     EXPECT_TRUE(about.rect().contains(label->geometry())) << name;
+  }
+
+  // The toolkit's own buttons, as every message box and the file dialog show them, too.
+  QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel |
+                           QDialogButtonBox::Close);
+  for (const auto& [which, english] :
+       {std::pair{QDialogButtonBox::Yes, "Yes"}, std::pair{QDialogButtonBox::No, "No"},
+        std::pair{QDialogButtonBox::Cancel, "Cancel"},
+        std::pair{QDialogButtonBox::Close, "Close"}}) {
+    EXPECT_NE(buttons.button(which)->text().remove('&'), QLatin1String(english)) << english;
   }
 
   NoPauses pauses;

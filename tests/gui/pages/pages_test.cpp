@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "core/link/scanner_blocks.h"
+#include "core/link/write_check.h"
 #include "core/settings/xml_app_settings.h"
 #include "gui/app/main_window.h"
 #include "gui/pages/diagnostics_page.h"
@@ -228,10 +229,10 @@ TEST_F(Pages, AFailedWriteIsReportedOnEveryPage) {
   }
   EXPECT_EQ(scanner_->Block(7)->bytes, stored);
 
-  // The next press reads the block again and sends.
+  // The next press reads the block again, sends it and reads it back.
   const int reads = Announcements(112, 7);
   Click(paper, 1001);
-  EXPECT_EQ(Announcements(112, 7), reads + 1);
+  EXPECT_EQ(Announcements(112, 7), reads + 2);
   EXPECT_EQ(Word(7, sb::kPaperEnd), 42);
   EXPECT_TRUE(shown().empty());
 
@@ -241,6 +242,33 @@ TEST_F(Pages, AFailedWriteIsReportedOnEveryPage) {
   EXPECT_EQ(shown(), std::vector<std::string>{kCalibrationFailure});
   EXPECT_TRUE(Control<QRadioButton>(rewind, 1070)->isChecked());  // the choice goes back
   EXPECT_EQ(Word(23, cb::kRewindSpeed), 1);
+}
+
+// A scanner that keeps another block than the one sent, answering success: every page's read-back
+// shows it, and the page says so.
+TEST_F(Pages, AWriteTheScannerKeptWrongIsReportedOnEveryPage) {
+  const std::string differs(link::kBlockDiffersText);
+  CFactorySheet factory(services_);
+  CUtilitiesDlg user(services_);
+  QWidget& stitch = *factory.Tabs().Page(0);
+  QWidget& paper = *factory.Tabs().Page(1);
+  QWidget& rewind = *user.Tabs().Page(2);
+  struct Case {
+    QWidget* page;
+    int box;  // 0: a radio button
+    int button;
+    int32_t block;
+  };
+  for (const Case c :
+       {Case{&stitch, 1014, 1015, 7}, Case{&stitch, 1029, 1030, 7}, Case{&stitch, 1036, 1035, 7},
+        Case{&paper, 1038, 1037, 7}, Case{&paper, 1039, 1001, 7}, Case{&rewind, 0, 1071, 23}}) {
+    SCOPED_TRACE(c.button);
+    if (c.box != 0) Type(*c.page, c.box, "42");
+    scanner_->StoreWrongBlock(c.block);
+    Click(*c.page, c.button);
+    scanner_->StoreWrongBlock(-1);
+    EXPECT_EQ(ui_.Messages().back(), differs);
+  }
 }
 
 TEST_F(Pages, ManualStitchChecksItsIntegerBoxes) {

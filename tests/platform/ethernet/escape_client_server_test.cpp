@@ -282,6 +282,32 @@ TEST(EscapeServerTest, IdleClientGivesWayToAWaitingOne) {
   EXPECT_EQ(scanner.seen.size(), 2u);
 }
 
+// A client that sends its request a byte at a time holds the server no longer than the request
+// limit once another client waits; the waiting client is then served.
+TEST(EscapeServerTest, TricklingClientGivesWayToAWaitingOne) {
+  ScannerDouble scanner;
+  ServerThread server(scanner.Handler(), {/*transfer_timeout_ms=*/60'000, /*idle_limit_ms=*/100,
+                                          /*request_limit_ms=*/300});
+  files::UniqueFd trickling = ConnectBlocking(server.port());
+  ASSERT_TRUE(trickling.valid());
+  const Bytes frame = EncodeRequest(1151, Bytes(100), {}, 0);
+  // One byte every 30 ms: never idle for the idle limit, and the whole frame would take 3.7 s.
+  std::thread sender([&] {
+    for (const uint8_t byte : frame) {
+      if (send(trickling.get(), &byte, 1, MSG_NOSIGNAL) != 1) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the frame is arriving
+  EscapeClient waiting(kQuick);
+  ASSERT_EQ(waiting.Connect(Loopback(), server.port()), com::S_OK);
+  uint32_t count = 0;
+  EXPECT_EQ(waiting.Transfer(1120, {}, {}, count), com::S_OK);
+  sender.join();
+  ASSERT_EQ(scanner.seen.size(), 1u);
+  EXPECT_EQ(scanner.seen[0].code, 1120u);  // the trickled frame was never answered
+}
+
 TEST(EscapeServerTest, ListenFailsOnAPortInUse) {
   uint16_t port = 0;
   files::UniqueFd taken = testing::ListenOnLoopback(1, port);

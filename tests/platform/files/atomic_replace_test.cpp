@@ -96,26 +96,28 @@ TEST(AtomicReplace, EachKindOfTargetIsReplacedWrittenThroughOrRefused) {
        }},
       {"/dev/full: the device's error", [](const TempDir&) { return fs::path("/dev/full"); },
        ENOSPC, [](const TempDir&, const fs::path& path) { EXPECT_TRUE(S_ISCHR(ModeOf(path))); }},
-      {"FIFO with a reader: the reader gets the bytes",
+      {"FIFO with a reader: refused, the reader gets nothing",
        [&reader](const TempDir& dir) {
          EXPECT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
          reader.Reset(::open((dir / "fifo").c_str(), O_RDONLY | O_NONBLOCK));
          return dir / "fifo";
        },
-       0,
+       kNotRegularFile,
        [&reader](const TempDir&, const fs::path& path) {
          EXPECT_TRUE(S_ISFIFO(ModeOf(path)));
-         EXPECT_EQ(ReadFd(reader.get()), "data");
+         EXPECT_EQ(ReadFd(reader.get()), "");
        }},
-      {"FIFO without a reader: no wait, an error",
+      {"own link to a FIFO: refused",
        [](const TempDir& dir) {
          EXPECT_EQ(::mkfifo((dir / "lonely").c_str(), 0600), 0);
-         return dir / "lonely";
+         fs::create_symlink(dir / "lonely", dir / "fifo-link");
+         return dir / "fifo-link";
        },
-       ENXIO, [](const TempDir&, const fs::path& path) { EXPECT_TRUE(S_ISFIFO(ModeOf(path))); }},
-      {"socket: written to the listener",
+       kNotRegularFile,
+       [](const TempDir&, const fs::path& path) { EXPECT_TRUE(S_ISLNK(ModeOf(path))); }},
+      {"socket: refused, nothing sent to the listener",
        [&listener](const TempDir& dir) {
-         listener.Reset(::socket(AF_UNIX, SOCK_STREAM, 0));
+         listener.Reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0));
          sockaddr_un address{};
          address.sun_family = AF_UNIX;
          std::strncpy(address.sun_path, (dir / "sock").c_str(), sizeof address.sun_path - 1);
@@ -124,11 +126,36 @@ TEST(AtomicReplace, EachKindOfTargetIsReplacedWrittenThroughOrRefused) {
          EXPECT_EQ(::listen(listener.get(), 1), 0);
          return dir / "sock";
        },
-       0,
+       kNotRegularFile,
        [&listener](const TempDir&, const fs::path& path) {
          EXPECT_TRUE(S_ISSOCK(ModeOf(path)));
-         const UniqueFd peer(::accept(listener.get(), nullptr, nullptr));
-         EXPECT_EQ(ReadFd(peer.get()), "data");
+         EXPECT_LT(::accept(listener.get(), nullptr, nullptr), 0);
+       }},
+      {"another user's file in a sticky folder: refused",
+       [root](const TempDir& dir) {
+         if (!root) return fs::path();
+         fs::create_directory(dir / "shared");
+         fs::permissions(dir / "shared", fs::perms(01777));
+         std::ofstream(dir / "shared" / "theirs.bin") << "theirs";
+         EXPECT_EQ(::chown((dir / "shared" / "theirs.bin").c_str(), 4242, 4242), 0);
+         return dir / "shared" / "theirs.bin";
+       },
+       EACCES, [](const TempDir&, const fs::path& path) { EXPECT_EQ(ReadText(path), "theirs"); }},
+      {"another user's file elsewhere: replaced by the caller's own, with the new file's mode",
+       [root](const TempDir& dir) {
+         if (!root) return fs::path();
+         std::ofstream(dir / "theirs.bin") << "theirs";
+         fs::permissions(dir / "theirs.bin", fs::perms(0666));
+         EXPECT_EQ(::chown((dir / "theirs.bin").c_str(), 4242, 4242), 0);
+         return dir / "theirs.bin";
+       },
+       0,
+       [](const TempDir&, const fs::path& path) {
+         struct stat info {};
+         ASSERT_EQ(::stat(path.c_str(), &info), 0);
+         EXPECT_EQ(info.st_uid, ::geteuid());
+         EXPECT_EQ(info.st_mode & 07777, 0640u);
+         EXPECT_EQ(ReadText(path), "data");
        }},
       {"folder: refused",
        [](const TempDir& dir) {

@@ -133,8 +133,12 @@ def firmware_tuple(text):
 
 
 def read_blocks(cli):
-    """The scanner's settings and calibration blocks, from `blocks dump --json`."""
-    return cli.run_json(['blocks', 'dump'])[1]
+    """The scanner's settings and calibration blocks, from `blocks dump --json`.
+
+    A block that is damaged (its checksum wrong) or could not be read makes the dump exit 1
+    with its object all the same; the values of such a block count as unknown.
+    """
+    return cli.run_json(['blocks', 'dump'], ok=(0, 1))[1]
 
 
 def settings_values(blocks):
