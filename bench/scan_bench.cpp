@@ -10,7 +10,9 @@
 // (colour, 300 dpi, the chart's length set alike) for pages 1 and 4 letters long, of two
 // clients: a child process that streams the page through the backend's entry points and drops
 // it (the backend's own memory: it must not grow with the page), and scanimage asked for the
-// whole sheet (its length unknown until the end), which keeps the page in memory.
+// whole sheet (its length unknown until the end), which keeps the page in memory. Between the
+// two, orvik-cli scans a colour letter page into PNM, PNG and TIFF files beside scanimage into a
+// PNM file, at 300 and 600 dpi.
 //
 // Usage: scan_bench [--lines N] [--rate-lines N]
 //   --lines N       lines of the time_scale=0 page at 600 dpi (default 6600)
@@ -238,6 +240,83 @@ ChildRun Scanimage(const std::string& profile, double length_mm, int resolution 
   return run;
 }
 
+// Runs `argv` with `profile` for the virtual scanner, its standard output into `output` (and its
+// standard error dropped).
+ChildRun RunProgram(const std::vector<std::string>& argv, const std::string& profile,
+                    const std::string& output) {
+  ChildRun run;
+  const auto start = Clock::now();
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) return run;
+  if (pid == 0) {
+    setenv(orvik::protocol::kVirtualScannerVariable, profile.c_str(), 1);
+    if (std::freopen(output.c_str(), "w", stdout) == nullptr) _exit(1);
+    if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(1);
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  g_child.store(pid);
+  int status = 0;
+  rusage usage{};
+  const pid_t waited = wait4(pid, &status, 0, &usage);
+  g_child.store(0);
+  if (waited != pid) return run;
+  run.seconds = Seconds(start);
+  run.max_rss_kb = usage.ru_maxrss;
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
+}
+
+// The median of three runs' seconds; 0 when one failed.
+double MedianSeconds(const std::vector<std::string>& argv, const std::string& profile,
+                     const std::string& output) {
+  std::vector<double> seconds;
+  for (int i = 0; i < 3; ++i) {
+    const ChildRun run = RunProgram(argv, profile, output);
+    if (!run.ok) return 0;
+    seconds.push_back(run.seconds);
+  }
+  std::sort(seconds.begin(), seconds.end());
+  return seconds[1];
+}
+
+// orvik-cli scan of a letter page (colour) into PNM, PNG and TIFF files beside scanimage of the
+// same area into a PNM file, at 300 and 600 dpi, each the median of three runs.
+bool CliFormats(const std::filesystem::path& folder) {
+  const std::string profile = "time_scale=0,chart_length_mm=" + std::to_string(kLetterMm);
+  std::printf("\norvik-cli scan to a file beside scanimage, colour letter page, time_scale=0:\n");
+  for (const int resolution : {300, 600}) {
+    const std::string dpi = std::to_string(resolution);
+    const std::string pnm = (folder / "page.pnm").string();
+    const double scanimage =
+        MedianSeconds({"scanimage", "-d", "orvik:virtual", "--mode", "Color", "--resolution", dpi,
+                       "-l", "0", "-t", "0", "-x", "215.9", "-y", "279.4", "--format=pnm"},
+                      profile, pnm);
+    double seconds[3] = {};
+    const char* names[3] = {"pnm", "png", "tiff"};
+    for (int f = 0; f < 3; ++f) {
+      const std::string file = (folder / (std::string("page.") + names[f])).string();
+      seconds[f] = MedianSeconds(
+          {ORVIK_CLI, "scan", "--resolution", dpi, "--area", "0,0,215.9,279.4", "-o", file},
+          profile, "/dev/null");
+    }
+    if (scanimage <= 0 || seconds[0] <= 0 || seconds[1] <= 0 || seconds[2] <= 0) {
+      std::fprintf(stderr, "a scan at %d dpi failed\n", resolution);
+      return false;
+    }
+    std::printf(
+        "  %3d dpi: scanimage %.2f s, PNM %.2f s, PNG %.2f s, TIFF %.2f s; PNG / PNM %.2f (goal: "
+        "at most 1.3), PNM / scanimage %.2f, TIFF / scanimage %.2f (goal: at most 1.05)\n",
+        resolution, scanimage, seconds[0], seconds[1], seconds[2], seconds[1] / seconds[0],
+        seconds[0] / scanimage, seconds[2] / scanimage);
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -327,6 +406,8 @@ int main(int argc, char** argv) {
         "(goal: at least 0.95)\n",
         resolution, lines_out / window_s, lines_out / full_s, window_s / full_s);
   }
+
+  if (!CliFormats(config)) return 1;
 
   // Peak memory for a page one and four letters long, at 300 dpi.
   enum class Client { kStreamed, kScanimageKnown, kScanimageWholeSheet };

@@ -206,35 +206,42 @@ int ScanCommand::Execute(CliContext& context, const ParsedCommand& command) {
 
   operators::IPauseService& progress = context.ui.Pauses();
   scan::PageScanner scanner(*link);
-  scan::ScanStatus status = scanner.Start(window);
-  std::vector<uint8_t> buffer(std::max<size_t>(writer->line_bytes(), 1 << 18));
-  size_t filled = 0;
-  while (status == scan::ScanStatus::kGood) {
-    if (StopSignal() != 0) scanner.Cancel();
-    size_t length = 0;
-    status = scanner.Read(std::span(buffer).subspan(filled), length);
-    filled += length;
-    const size_t whole = filled / writer->line_bytes() * writer->line_bytes();
-    if (whole > 0) {
-      if (!writer->Append(std::span(buffer).first(whole))) {
-        scanner.Cancel();
-        status = scan::ScanStatus::kIoError;
-        error = "cannot keep the lines: temporary file failed";
-        break;
-      }
-      std::memmove(buffer.data(), buffer.data() + whole, filled - whole);
-      filled -= whole;
-      progress.Progress(kProgressStep, writer->lines(), window.lines);
-    }
-  }
-  progress.EndProgress();
+  scan::ScanStatus status = scan::ScanStatus::kGood;
+  // The lines are encoded into the image file as they come; it is put in place when the page
+  // is whole, and a stop while it is ended leaves no file.
+  const bool written = writer->Write(
+      [&] {
+        status = scanner.Start(window);
+        std::vector<uint8_t> buffer(std::max<size_t>(writer->line_bytes(), 1 << 18));
+        size_t filled = 0;
+        while (status == scan::ScanStatus::kGood) {
+          if (StopSignal() != 0) scanner.Cancel();
+          size_t length = 0;
+          status = scanner.Read(std::span(buffer).subspan(filled), length);
+          filled += length;
+          const size_t whole = filled / writer->line_bytes() * writer->line_bytes();
+          if (whole > 0) {
+            if (!writer->Append(std::span(buffer).first(whole))) {
+              scanner.Cancel();
+              status = scan::ScanStatus::kIoError;
+              error = "cannot write the image: " + writer->append_error();
+              break;
+            }
+            std::memmove(buffer.data(), buffer.data() + whole, filled - whole);
+            filled -= whole;
+            progress.Progress(kProgressStep, writer->lines(), window.lines);
+          }
+        }
+        progress.EndProgress();
+        return status == scan::ScanStatus::kEndOfPage;
+      },
+      &error, [] { return StopSignal() != 0; });
   if (status != scan::ScanStatus::kEndOfPage) {
     context.err << "orvik-cli: scan: " << (error.empty() ? StatusText(status) : error) << "; "
                 << request->output.string() << " not written\n";
     return kExitFailure;
   }
-  // A stop while the image is written ends it before the file is put in place.
-  if (!writer->Finish(&error, [] { return StopSignal() != 0; })) {
+  if (!written) {
     context.err << "orvik-cli: scan: " << error;
     if (writer->stopped()) context.err << "; " << request->output.string() << " not written";
     context.err << '\n';

@@ -140,6 +140,9 @@ class VirtualScanner {
   uint32_t RoutineStarts(int32_t routine) const;
   ScanEngine& scan_engine() { return scan_; }
   clock::Clock& clock() { return *clock_; }
+  // A pause of the host that drives this scanner: `ms` on the scanner's clock, stretched by
+  // the profile's time_scale like the scanner's own times (0: no pause at all).
+  void HostPause(int64_t ms) { clock_->SleepMs(Scaled(ms)); }
 
  private:
   // Runs the checks common to every transfer; returns false with `result` set when the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "platform/bytes/little_endian.h"
 #include "protocol/block_ids.h"
@@ -109,7 +110,9 @@ const CUSBSimpleComs::EscapeRow* CUSBSimpleComs::FindEscape(uint32_t code) {
               }),
       write(escape::kPassExact24, 24),
       handled(escape::kReadData,
-              [](Self& s, const Call& c) { return s.ReadData(c.in, c.out, c.count); }),
+              [](Self& s, const Call& c) {
+                return s.ReadData(c.in, c.out, c.count, c.after_data_state);
+              }),
       handled(escape::kWriteData,
               [](Self& s, const Call& c) {
                 return s.device_ && s.device_->WriteDataPipe(c.in) ? S_OK : E_FAIL;
@@ -163,6 +166,9 @@ CUSBSimpleComs::~CUSBSimpleComs() {
 HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
                                uint32_t cbInDataSize, uint8_t* pOutData, uint32_t cbOutDataSize,
                                uint32_t* pcbActualData) {
+  // What the scanner answered to the call before this one stands for this one only.
+  const bool after_data_state = data_state_fresh_.exchange(false);
+  const bool after_connect = identity_fresh_.exchange(false);
   uint32_t code = EscapeFunction;
   if (static_cast<int32_t>(code) > escape::kDisconnect) code -= escape::kComponentBase;
   const EscapeRow* row = FindEscape(code);
@@ -171,7 +177,8 @@ HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
       pcbActualData == nullptr) {
     return E_UNEXPECTED;
   }
-  const Call call{In(pInData, cbInDataSize), Out(pOutData, cbOutDataSize), pcbActualData};
+  const Call call{In(pInData, cbInDataSize), Out(pOutData, cbOutDataSize), pcbActualData,
+                  after_data_state, after_connect};
 
   switch (row->carry) {
     case EscapeRow::Carry::kWrite:
@@ -179,7 +186,12 @@ HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
       return ControlWrite(row->request, call.in) ? S_OK : E_FAIL;
     case EscapeRow::Carry::kRead:
       if (cbOutDataSize != row->size) return E_UNEXPECTED;
-      if (!ControlRead(row->request, call.out)) return E_FAIL;
+      if (code == escape::kGetDeviceIdentity && call.after_connect) {
+        // The identity connect has just read: nothing can have changed it since.
+        std::ranges::copy(connect_identity_, call.out.begin());
+      } else if (!ControlRead(row->request, call.out)) {
+        return E_FAIL;
+      }
       *pcbActualData = cbOutDataSize;
       return S_OK;
     case EscapeRow::Carry::kHandler:
@@ -200,7 +212,8 @@ HRESULT CUSBSimpleComs::StartScan(In in) {
   if (!ControlWrite(escape::kStartScan, in.first(1))) return E_FAIL;
   reader_.NeedPrime();
   scan_state_ = protocol::data_state::kScanStarted;
-  clock_.SleepMs(kStartScanPauseMs);
+  // ControlWrite succeeded, so a device is held.
+  device_->Pause(clock_, kStartScanPauseMs);
   return S_OK;
 }
 
@@ -251,7 +264,12 @@ HRESULT CUSBSimpleComs::Connect(Out out, uint32_t* count) {
 
   // When the identity request fails the model code stays 0.
   std::array<uint8_t, 48> identity{};
-  ControlRead(escape::kGetDeviceIdentity, identity);
+  if (ControlRead(escape::kGetDeviceIdentity, identity)) {
+    // The caller asks for the identity right after connecting; that ask takes this reply.
+    static_assert(sizeof(identity) == sizeof(connect_identity_));
+    connect_identity_ = identity;
+    identity_fresh_ = true;
+  }
   model_code_ = LoadLeInt32(identity, 4);
   if (!out.empty()) out[0] = static_cast<uint8_t>(model_code_ & 0xFF);
   *count = static_cast<uint32_t>(out.size());
@@ -316,6 +334,9 @@ HRESULT CUSBSimpleComs::DataState(Out out, uint32_t* count) {
   if (out.size() != protocol::data_state::kReplyBytes) return E_UNEXPECTED;
   // A failed read is reported as it is: no conversion is applied to what the output held.
   if (!ControlRead(escape::kGetDataState, out)) return E_FAIL;
+  // A read of scan data that comes next takes this reply for its first poll.
+  std::ranges::copy(out, last_data_state_.begin());
+  data_state_fresh_ = true;
   const uint32_t flags = LoadLe32(out, 4);
   const uint32_t state = static_cast<uint32_t>(scan_state_) |
                          (flags & (protocol::data_state::kBit3 | protocol::data_state::kAborted));
@@ -356,7 +377,7 @@ HRESULT CUSBSimpleComs::ScanState(Out out, uint32_t* count) {
   return S_OK;
 }
 
-HRESULT CUSBSimpleComs::ReadData(In in, Out out, uint32_t* count) {
+HRESULT CUSBSimpleComs::ReadData(In in, Out out, uint32_t* count, bool after_data_state) {
   if (in.size() < 8) return E_UNEXPECTED;
   // Without a scanner there is nothing to wait for.
   if (!device_ || !device_->is_open()) return E_FAIL;
@@ -369,7 +390,8 @@ HRESULT CUSBSimpleComs::ReadData(In in, Out out, uint32_t* count) {
   } else {
     const ReadWindow window{data_path_, window_width_, window_length_,
                             width600_,  length600_,    sent_width_};
-    result = reader_.Read(device_.get(), window, LoadLe32(in, 0), out, count, scan_state_);
+    result = reader_.Read(device_.get(), window, LoadLe32(in, 0), out, count, scan_state_,
+                          after_data_state ? &last_data_state_ : nullptr);
   }
   read_in_progress_ = false;
   return result;

@@ -65,6 +65,8 @@ class CUSBSimpleComs {
     In in;
     Out out;
     uint32_t* count;
+    bool after_data_state;  // the call before was a data-state request that was answered
+    bool after_connect;     // the call before was a connect that read the identity
   };
   // A row of the escape table (escape_dispatcher.cpp); null for a code the component does not know.
   struct EscapeRow;
@@ -80,7 +82,7 @@ class CUSBSimpleComs {
   com::HRESULT SetCentring(In in);
   com::HRESULT DataState(Out out, uint32_t* count);
   com::HRESULT ScanState(Out out, uint32_t* count);
-  com::HRESULT ReadData(In in, Out out, uint32_t* count);
+  com::HRESULT ReadData(In in, Out out, uint32_t* count, bool after_data_state);
   com::HRESULT ReadBlockData(Out out, uint32_t* count);
   com::HRESULT UploadTable(In in, uint32_t size, uint32_t kind);
 
@@ -112,6 +114,13 @@ class CUSBSimpleComs {
   int32_t scan_state_ = protocol::data_state::kScanNone;
   std::atomic<bool> read_in_progress_{false};
   std::array<uint8_t, 12> cached_scan_state_{};
+  // The scanner's last data-state reply, while the call after it has not yet come; that call
+  // (a read of scan data) takes it for its first poll, so one read asks the scanner once.
+  std::array<uint8_t, protocol::data_state::kReplyBytes> last_data_state_{};
+  std::atomic<bool> data_state_fresh_{false};
+  // The identity reply of the last connect, likewise for the call right after the connect.
+  std::array<uint8_t, 48> connect_identity_{};
+  std::atomic<bool> identity_fresh_{false};
   ScanDataReader reader_;         // the interpolator and the rest of the read state
   std::vector<uint8_t> staging_;  // a block read's bytes until the read has succeeded
 };

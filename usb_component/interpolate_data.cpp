@@ -176,29 +176,33 @@ void CInterpolateData::ReturnLineBuffer() {
   toggle_ = 1 - toggle_;
 }
 
-void CInterpolateData::MakeHorizontal(int buffer) {
-  if (horizontal_valid_[buffer]) return;
-  horizontal_valid_[buffer] = true;
+void CInterpolateData::MakeHorizontal(int buffer, int32_t from, int32_t to) {
+  // Samples [from, to) of the pass; `from` is a multiple of kStripSamples.
   const uint8_t* src = line_[buffer].data();
   const int32_t n = output_width_;
   const int32_t* off0 = offset0_.data();
   const int32_t* off1 = offset1_.data();
+  const auto blocks = static_cast<int32_t>(shuffle_blocks_.size());
+  const int32_t block_from = std::min(from / 8, blocks);
+  const int32_t block_to = std::min(to / 8, blocks);
+  // Pixels the blocks do not cover, within the range.
+  const int32_t covered = 8 * blocks / channels_;
+  const int32_t pixel_from = std::max(covered, from / channels_);
+  const int32_t pixel_to = std::min(n, (to + channels_ - 1) / channels_);
   if (h_shift_ >= 0) {
     // P[x0]·(1 - ax) + P[x1]·ax with ax = a / 2^h: the numerator over 2^h, exactly.
     const uint16_t scale = static_cast<uint16_t>(1u << h_shift_);
     const uint16_t* a = weight_fixed_.data();
     uint16_t* h = horizontal_fixed_[buffer].data();
-    int32_t first = 0;  // first output pixel left to the plain loop
-    if (!shuffle_blocks_.empty()) {
-      interpolate::HorizontalFixed(src, shuffle_blocks_.data(), shuffle_blocks_.size(),
-                                   shuffle_patterns_.data(), h);
-      first = static_cast<int32_t>(8 * shuffle_blocks_.size()) / channels_;
+    if (block_to > block_from) {
+      interpolate::HorizontalFixed(src, shuffle_blocks_.data() + block_from, block_to - block_from,
+                                   shuffle_patterns_.data(), h + 8 * block_from);
     }
     if (channels_ == 1) {
-      for (int32_t i = first; i < n; ++i)
+      for (int32_t i = pixel_from; i < pixel_to; ++i)
         h[i] = static_cast<uint16_t>(src[off0[i]] * (scale - a[i]) + src[off1[i]] * a[i]);
     } else {
-      for (int32_t i = first; i < n; ++i) {
+      for (int32_t i = pixel_from; i < pixel_to; ++i) {
         const uint8_t* p0 = src + off0[i];
         const uint8_t* p1 = src + off1[i];
         const int b = scale - a[i];
@@ -212,18 +216,17 @@ void CInterpolateData::MakeHorizontal(int buffer) {
     const double* w0 = weight0_.data();
     const double* w1 = weight1_.data();
     double* h = horizontal_[buffer].data();
-    int32_t first = 0;  // first output pixel left to the plain loop
-    if (!shuffle_blocks_.empty()) {
-      interpolate::HorizontalDouble(src, shuffle_blocks_.data(), shuffle_blocks_.size(),
-                                    shuffle_patterns_.data(), shuffle_weights_.data(), h);
-      first = static_cast<int32_t>(8 * shuffle_blocks_.size()) / channels_;
+    if (block_to > block_from) {
+      interpolate::HorizontalDouble(src, shuffle_blocks_.data() + block_from, block_to - block_from,
+                                    shuffle_patterns_.data(),
+                                    shuffle_weights_.data() + 16 * block_from, h + 8 * block_from);
     }
     if (channels_ == 1) {
-      for (int32_t i = first; i < n; ++i)
+      for (int32_t i = pixel_from; i < pixel_to; ++i)
         h[i] =
             static_cast<double>(src[off0[i]]) * w0[i] + static_cast<double>(src[off1[i]]) * w1[i];
     } else {
-      for (int32_t i = first; i < n; ++i) {
+      for (int32_t i = pixel_from; i < pixel_to; ++i) {
         const uint8_t* p0 = src + off0[i];
         const uint8_t* p1 = src + off1[i];
         for (int k = 0; k < 3; ++k)
@@ -233,34 +236,45 @@ void CInterpolateData::MakeHorizontal(int buffer) {
   }
 }
 
-void CInterpolateData::WriteLine(uint8_t* row, int32_t y) {
+CInterpolateData::LineStep CInterpolateData::StepOf(int32_t y) const {
   const double fy = static_cast<double>(y) / sy_;
   const double y0 = std::floor(fy);
   const double ay = fy - y0;
   // Line 0 is the older line, line 1 the newer; y0 and y0 + 1 are clamped to 0..1.
   const int newer = NewerBuffer();
   const int older = 1 - newer;
-  const int p = y0 >= 1.0 ? newer : older;
-  const int q = y0 >= 0.0 ? newer : older;
-  MakeHorizontal(p);
-  MakeHorizontal(q);
-  const int32_t count = output_line_bytes_;
-  const double w0 = 1.0 - ay;
+  LineStep step;
+  step.p = y0 >= 1.0 ? newer : older;
+  step.q = y0 >= 0.0 ? newer : older;
+  step.w0 = 1.0 - ay;
+  step.w1 = ay;
   if (h_shift_ >= 0) {
-    const uint16_t* hp = horizontal_fixed_[p].data();
-    const uint16_t* hq = horizontal_fixed_[q].data();
     const int v_shift = DyadicShift(ay, kMaxShift - h_shift_);
     if (v_shift >= 0) {
+      step.b1 = static_cast<uint16_t>(std::ldexp(ay, v_shift));
+      step.b0 = static_cast<uint16_t>((1u << v_shift) - step.b1);
+      step.shift = h_shift_ + v_shift;
+    }
+  }
+  return step;
+}
+
+void CInterpolateData::WriteSamples(uint8_t* row, const LineStep& step, int32_t from, int32_t to) {
+  const int32_t count = to - from;
+  if (h_shift_ >= 0) {
+    const uint16_t* hp = horizontal_fixed_[step.p].data() + from;
+    const uint16_t* hq = horizontal_fixed_[step.q].data() + from;
+    if (step.shift >= 0) {
       // Every product and sum of the formula is exact here, so the truncated value is the
       // exact numerator shifted down.
-      const auto b1 = static_cast<uint16_t>(std::ldexp(ay, v_shift));
-      const auto b0 = static_cast<uint16_t>((1u << v_shift) - b1);
-      interpolate::VerticalFixed(row, hp, hq, b0, b1, h_shift_ + v_shift, count);
+      interpolate::VerticalFixed(row + from, hp, hq, step.b0, step.b1, step.shift, count);
     } else {
-      interpolate::VerticalFixedToDouble(row, hp, hq, std::ldexp(1.0, -h_shift_), w0, ay, count);
+      interpolate::VerticalFixedToDouble(row + from, hp, hq, std::ldexp(1.0, -h_shift_), step.w0,
+                                         step.w1, count);
     }
   } else {
-    interpolate::VerticalDouble(row, horizontal_[p].data(), horizontal_[q].data(), w0, ay, count);
+    interpolate::VerticalDouble(row + from, horizontal_[step.p].data() + from,
+                                horizontal_[step.q].data() + from, step.w0, step.w1, count);
   }
 }
 
@@ -283,12 +297,34 @@ int32_t CInterpolateData::Interpolate(std::span<uint8_t> out, int32_t& pending, 
     carry_ = t - static_cast<double>(end);
     pending = 0;
   }
-  uint8_t* row = out.data();
-  for (int64_t y = start; y < stop; ++y) {
-    WriteLine(row, static_cast<int32_t>(y));
-    row += output_line_bytes_;
+  if (stop <= start) return 0;
+  // The lines go out in strips across, each strip of the two horizontal passes made and then
+  // used by every line of the call while it is still in the processor's cache.
+  std::array<LineStep, kMaxStripLines> steps;
+  for (int64_t first = start; first < stop; first += kMaxStripLines) {
+    const int64_t last = std::min<int64_t>(stop, first + kMaxStripLines);
+    bool needed[2] = {false, false};
+    for (int64_t y = first; y < last; ++y) {
+      steps[static_cast<size_t>(y - first)] = StepOf(static_cast<int32_t>(y));
+      needed[steps[static_cast<size_t>(y - first)].p] = true;
+      needed[steps[static_cast<size_t>(y - first)].q] = true;
+    }
+    bool make[2];
+    for (int b = 0; b < 2; ++b) {
+      make[b] = needed[b] && !horizontal_valid_[b];
+      if (make[b]) horizontal_valid_[b] = true;
+    }
+    for (int32_t from = 0; from < output_line_bytes_; from += kStripSamples) {
+      const int32_t to = std::min(output_line_bytes_, from + kStripSamples);
+      for (int b = 0; b < 2; ++b) {
+        if (make[b]) MakeHorizontal(b, from, to);
+      }
+      uint8_t* row = out.data() + (first - start) * output_line_bytes_;
+      for (int64_t y = first; y < last; ++y, row += output_line_bytes_)
+        WriteSamples(row, steps[static_cast<size_t>(y - first)], from, to);
+    }
   }
-  return stop > start ? static_cast<int32_t>((stop - start) * output_line_bytes_) : 0;
+  return static_cast<int32_t>((stop - start) * output_line_bytes_);
 }
 
 }  // namespace orvik::usb

@@ -84,9 +84,20 @@ class CInterpolateData {
   void BuildTables();
   // The buffer (0 for A, 1 for B) that holds the newer line: the one handed out last.
   int NewerBuffer() const { return toggle_ == 1 ? 0 : 1; }
-  void MakeHorizontal(int buffer);
+  // How output line y of the interval is made from the two passes.
+  struct LineStep {
+    int p = 0, q = 0;         // buffers of the lines y0 and y0 + 1
+    double w0 = 0, w1 = 0;    // 1 - ay and ay
+    uint16_t b0 = 0, b1 = 0;  // integer path with an exact ay: its weights, and
+    int shift = -1;           // the total shift (-1: ay is not exact)
+  };
+  // Samples per strip: a multiple of 24, so strips begin on whole blocks and pixels.
+  static constexpr int32_t kStripSamples = 24 * 128;
+  static constexpr int64_t kMaxStripLines = 16;
+  void MakeHorizontal(int buffer, int32_t from, int32_t to);
   void BuildShuffleTables();
-  void WriteLine(uint8_t* row, int32_t y);
+  LineStep StepOf(int32_t y) const;
+  void WriteSamples(uint8_t* row, const LineStep& step, int32_t from, int32_t to);
 
   const int32_t width_;
   const double sx_;

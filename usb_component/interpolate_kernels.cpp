@@ -142,32 +142,31 @@ int32_t VerticalDoubleSse2(uint8_t* row, const double* hp, const double* hq, dou
   return j;
 }
 
-// Four values of trunc((hp·scale)·w0 + (hq·scale)·w1) from 16-bit numerators.
+// Four values of trunc(hp·c0 + hq·c1) from 16-bit numerators, c = scale·w (see below).
 __attribute__((target("avx2"))) inline __m128i FourFromFixedAvx2(const uint16_t* hp,
-                                                                 const uint16_t* hq, __m256d scale,
-                                                                 __m256d w0, __m256d w1) {
-  const __m256d p = _mm256_mul_pd(
-      _mm256_cvtepi32_pd(_mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(hp)))),
-      scale);
-  const __m256d q = _mm256_mul_pd(
-      _mm256_cvtepi32_pd(_mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(hq)))),
-      scale);
-  return _mm256_cvttpd_epi32(_mm256_add_pd(_mm256_mul_pd(p, w0), _mm256_mul_pd(q, w1)));
+                                                                 const uint16_t* hq, __m256d c0,
+                                                                 __m256d c1) {
+  const __m256d p =
+      _mm256_cvtepi32_pd(_mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(hp))));
+  const __m256d q =
+      _mm256_cvtepi32_pd(_mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(hq))));
+  return _mm256_cvttpd_epi32(_mm256_add_pd(_mm256_mul_pd(p, c0), _mm256_mul_pd(q, c1)));
 }
 
 __attribute__((target("avx2"))) int32_t VerticalFixedToDoubleAvx2(uint8_t* row, const uint16_t* hp,
                                                                   const uint16_t* hq, double scale,
                                                                   double w0, double w1,
                                                                   int32_t count) {
-  const __m256d s = _mm256_set1_pd(scale);
-  const __m256d v0 = _mm256_set1_pd(w0);
-  const __m256d v1 = _mm256_set1_pd(w1);
+  // scale is a power of two, so (hp·scale)·w and hp·(scale·w) are one rounding of the same
+  // exact product: the same double.
+  const __m256d v0 = _mm256_set1_pd(scale * w0);
+  const __m256d v1 = _mm256_set1_pd(scale * w1);
   int32_t j = 0;
   for (; j + 16 <= count; j += 16) {
-    const __m128i lo = _mm_packs_epi32(FourFromFixedAvx2(hp + j, hq + j, s, v0, v1),
-                                       FourFromFixedAvx2(hp + j + 4, hq + j + 4, s, v0, v1));
-    const __m128i hi = _mm_packs_epi32(FourFromFixedAvx2(hp + j + 8, hq + j + 8, s, v0, v1),
-                                       FourFromFixedAvx2(hp + j + 12, hq + j + 12, s, v0, v1));
+    const __m128i lo = _mm_packs_epi32(FourFromFixedAvx2(hp + j, hq + j, v0, v1),
+                                       FourFromFixedAvx2(hp + j + 4, hq + j + 4, v0, v1));
+    const __m128i hi = _mm_packs_epi32(FourFromFixedAvx2(hp + j + 8, hq + j + 8, v0, v1),
+                                       FourFromFixedAvx2(hp + j + 12, hq + j + 12, v0, v1));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(row + j), _mm_packus_epi16(lo, hi));
   }
   return j;

@@ -7,6 +7,7 @@
 #include "platform/bytes/little_endian.h"
 #include "protocol/block_layouts.h"
 #include "protocol/escape_codes.h"
+#include "usb_component/trace_maker.h"
 
 namespace orvik::usb {
 namespace {
@@ -47,31 +48,23 @@ void ScanDataReader::NewWindow(std::unique_ptr<CInterpolateData> interpolator, W
   if (interpolator) interpolator_ = std::move(interpolator);
   if (scale == WindowScale::kScaled) pending_lines_ = 0;
   prime_needed_ = true;
-  // The staging buffer stays: a calibration sets a window for every capture, and making and
-  // zeroing a buffer of a whole capture again each time costs more than the capture itself.
+  broken_ = false;
 }
 
 HRESULT ScanDataReader::Read(CUSBDevice* device, const ReadWindow& window, uint32_t requested,
-                             std::span<uint8_t> out, uint32_t* count, int32_t& scan_state) {
+                             std::span<uint8_t> out, uint32_t* count, int32_t& scan_state,
+                             const std::array<uint8_t, data_state::kReplyBytes>* known_state) {
   device_ = device;
   const bool scaled = IsScaled(window.path);
   if (scaled && !interpolator_) return E_UNEXPECTED;
   // Direct paths read into the caller's buffer (DirectBitonal packs 8 grey bytes into each of
   // its bytes), so the caller's count must fit the buffer.
   if (!scaled && requested > out.size()) return E_UNEXPECTED;
-  // Direct reads come in one bulk read into a staging buffer made (or grown) here, before
-  // anything is sent; it is kept for later reads, of this window and the next. DirectBitonal stages
-  // 8 grey bytes for each byte it delivers.
-  const uint64_t staged_bytes =
-      window.path == DataPath::kDirectBitonal ? 8 * uint64_t{requested} : uint64_t{requested};
-  if (!scaled) {
-    if (staged_bytes > kMaxBulkLength) return E_UNEXPECTED;
-    try {
-      if (staging_.size() < staged_bytes) staging_.resize(staged_bytes);
-    } catch (const std::bad_alloc&) {
-      return E_OUTOFMEMORY;
-    }
+  if (window.path == DataPath::kDirectBitonal && 8 * uint64_t{requested} > kMaxBulkLength) {
+    return E_UNEXPECTED;
   }
+  // The rest of a short transfer may still arrive: whatever came next would be shifted.
+  if (broken_) return E_FAIL;
 
   int64_t needed = requested;
   if (scaled) {
@@ -91,7 +84,14 @@ HRESULT ScanDataReader::Read(CUSBDevice* device, const ReadWindow& window, uint3
   uint32_t flags = 0;
   int64_t last_answer = clock_.NowMs();
   for (;;) {
-    const bool answered = device_ && device_->ControlRead(kDataStateRequest, status);
+    bool answered = false;
+    if (known_state != nullptr) {
+      status = *known_state;
+      answered = true;
+      known_state = nullptr;
+    } else {
+      answered = device_ && device_->ControlRead(kDataStateRequest, status);
+    }
     available = bytes::LoadLeInt32(status, 0);
     flags = bytes::LoadLe32(status, 4);
     // Data already there is taken at once; only a poll that found too little waits for the next.
@@ -130,18 +130,33 @@ HRESULT ScanDataReader::Read(CUSBDevice* device, const ReadWindow& window, uint3
     return S_OK;
   }
 
-  // The scanner's bytes reach the caller only when the whole read succeeded. The staging
-  // buffer holds the bytes needed: they never exceed what was staged for above.
-  const auto staged = std::span(staging_).first(static_cast<size_t>(needed));
-  uint32_t read = 0;
-  if (!Announce(static_cast<uint32_t>(needed)) || !ReadImage(staged, &read)) return E_FAIL;
-  if (window.path == DataPath::kDirectBitonal) {
-    PackBitonal(staged.first(read), out);
-    *count = (read + 7) / 8;
-  } else {
-    std::copy_n(staged.begin(), read, out.begin());
-    *count = read;
+  // `needed` never exceeds what the caller asked for, which fits `out` (or, on DirectBitonal,
+  // eight times it).
+  const auto bytes = static_cast<uint32_t>(needed);
+  if (!Announce(bytes)) return E_FAIL;
+  if (window.path == DataPath::kDirectBitonal) return ReadBitonal(bytes, out, count);
+  if (!ReadWhole(out.first(bytes))) return E_FAIL;
+  *count = bytes;
+  return S_OK;
+}
+
+HRESULT ScanDataReader::ReadBitonal(uint32_t grey_bytes, std::span<uint8_t> out, uint32_t* count) {
+  // The grey data is eight times what the caller's buffer holds, so it comes in pieces of a
+  // whole number of bytes of the caller's (a multiple of the bulk packet size as well).
+  constexpr uint32_t kPiece = 256 * 1024;
+  try {
+    if (staging_.size() < kPiece) staging_.resize(kPiece);
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
   }
+  for (uint32_t done = 0; done < grey_bytes;) {
+    const uint32_t piece = std::min(kPiece, grey_bytes - done);
+    const auto grey = std::span(staging_).first(piece);
+    if (!ReadWhole(grey)) return E_FAIL;
+    PackBitonal(grey, out.subspan(done / 8));
+    done += piece;
+  }
+  *count = (grey_bytes + 7) / 8;
   return S_OK;
 }
 
@@ -183,12 +198,19 @@ uint32_t ScanDataReader::InterpolatedRead(std::span<uint8_t> out, int32_t scan_s
 bool ScanDataReader::ReadSourceLine(std::span<uint8_t> line) {
   const auto bytes = static_cast<uint32_t>(interpolator_->SourceLineBytes());
   Announce(bytes);
-  uint32_t read = 0;
-  return ReadImage(line.first(bytes), &read) && read == bytes;
+  return ReadWhole(line.first(bytes));
 }
 
-bool ScanDataReader::ReadImage(std::span<uint8_t> buffer, uint32_t* count) {
-  return device_ && device_->ReadImagePipe(buffer, *count);
+bool ScanDataReader::ReadWhole(std::span<uint8_t> buffer) {
+  uint32_t read = 0;
+  const bool ok = device_ && device_->ReadImagePipe(buffer, read);
+  if (ok && read == buffer.size()) return true;
+  if (read != 0 || ok) {
+    // The scanner still owes the rest of what was announced.
+    broken_ = true;
+    GetTraceMaker().Trace(L"short read %u of %u", read, static_cast<uint32_t>(buffer.size()));
+  }
+  return false;
 }
 
 bool ScanDataReader::Announce(uint32_t bytes) {

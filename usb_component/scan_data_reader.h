@@ -1,13 +1,19 @@
 #pragma once
 // ScanDataReader: the processed scan-data reads of code 150 (selector 1). It waits for the data
-// by polling the scanner's data state, then moves it from the image pipe to the caller: as it
-// comes on the direct paths, packed eight pixels to a byte on the DirectBitonal path, and
-// enlarged by the window's interpolator on the scaled colour and grey paths.
+// by polling the scanner's data state, then moves it from the image pipe to the caller: straight
+// into the caller's buffer on the direct paths, packed eight pixels to a byte on the
+// DirectBitonal path, and enlarged by the window's interpolator on the scaled colour and grey
+// paths.
+//
+// A transfer that brings fewer bytes than were announced is a failure, never the end of a page:
+// the rest of that data is still on its way, so every later read of the window would be shifted.
+// The window's reads then fail until the next window or scan start.
 //
 // The data state (the scanner's reply to request 113) and the scan states the component reports
 // are in protocol/scanner_status.h. Scan data is announced with request 112 and the announcement
 // {byte count, kind 1}.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -44,24 +50,37 @@ class ScanDataReader {
   // A new window: `interpolator` replaces the one held when not null; a scaled window restarts
   // the enlargement (pending lines 0).
   void NewWindow(std::unique_ptr<CInterpolateData> interpolator, WindowScale scale);
-  // The next scaled read first fetches one source line (set by codes 100 and 104).
-  void NeedPrime() { prime_needed_ = true; }
+  // The next scaled read first fetches one source line (set by codes 100 and 104). A scan start
+  // also ends the refusal after a short transfer.
+  void NeedPrime() {
+    prime_needed_ = true;
+    broken_ = false;
+  }
   bool has_interpolator() const { return interpolator_ != nullptr; }
 
   // Reads `requested` bytes (the caller's count) into `out` on the window's path; `device`
-  // may be null (no scanner: every transfer fails). Sets `count` where a count results and
-  // `scan_state` to protocol::data_state::kScanEnded at end of page or abort. Returns S_OK; E_FAIL
-  // when the scanner stopped answering for the stall limit (count 0), or when a transfer of the
-  // data failed and no whole line was delivered (`out` and `count` untouched); E_UNEXPECTED for a
-  // count that cannot be read into `out`; E_OUTOFMEMORY when the staging buffer cannot be had.
-  com::HRESULT Read(CUSBDevice* device, const ReadWindow& window, uint32_t requested,
-                    std::span<uint8_t> out, uint32_t* count, int32_t& scan_state);
+  // may be null (no scanner: every transfer fails). `known_state`, when not null, is the
+  // scanner's data-state reply (request 113) the caller has just read: it stands for the first
+  // poll, so a read whose data is already there asks the scanner nothing more. Sets `count`
+  // where a count results and `scan_state` to protocol::data_state::kScanEnded at end of page or
+  // abort. Returns S_OK; E_FAIL when the scanner stopped answering for the stall limit (count 0),
+  // when a transfer of the data failed or came short and no whole line was delivered (`count`
+  // untouched; on a direct path `out` may hold part of the data), or after a short transfer of
+  // this window; E_UNEXPECTED for a count that cannot be read into `out`; E_OUTOFMEMORY when the
+  // line-art staging buffer cannot be had.
+  com::HRESULT Read(
+      CUSBDevice* device, const ReadWindow& window, uint32_t requested, std::span<uint8_t> out,
+      uint32_t* count, int32_t& scan_state,
+      const std::array<uint8_t, protocol::data_state::kReplyBytes>* known_state = nullptr);
 
  private:
   // Enlarges into `out` and returns the bytes made; `failed` is set when a transfer failed.
   uint32_t InterpolatedRead(std::span<uint8_t> out, int32_t scan_state, bool& failed);
   bool ReadSourceLine(std::span<uint8_t> line);
-  bool ReadImage(std::span<uint8_t> buffer, uint32_t* count);
+  // Reads exactly buffer.size() bytes of announced data; false when the transfer failed or came
+  // short (the window is then refused when part of the data moved).
+  bool ReadWhole(std::span<uint8_t> buffer);
+  com::HRESULT ReadBitonal(uint32_t grey_bytes, std::span<uint8_t> out, uint32_t* count);
   bool Announce(uint32_t bytes);
 
   clock::Clock& clock_;
@@ -70,7 +89,8 @@ class ScanDataReader {
   std::unique_ptr<CInterpolateData> interpolator_;
   int32_t pending_lines_ = 0;
   bool prime_needed_ = false;
-  // A direct read's bytes until the read has succeeded (grey bytes on DirectBitonal).
+  bool broken_ = false;  // a transfer of this window came short
+  // DirectBitonal's grey bytes, a piece at a time, on their way to being packed.
   std::vector<uint8_t> staging_;
 };
 

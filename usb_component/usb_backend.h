@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock/clock.h"
+
 namespace orvik::usb {
 
 // Outcome of a backend call. The names (UsbStatusName) are those the libusb stack gives its
@@ -80,6 +82,10 @@ class UsbBackend {
                            size_t& moved) = 0;
   virtual UsbStatus BulkOut(uint8_t endpoint, std::span<const uint8_t> data, uint32_t timeout_ms,
                             size_t& moved) = 0;
+
+  // A pause the component makes for the device's sake (after a scan start), in milliseconds:
+  // on `clock` for real hardware; a simulated device keeps its own time.
+  virtual void Pause(clock::Clock& clock, int64_t ms) { clock.SleepMs(ms); }
 };
 
 }  // namespace orvik::usb

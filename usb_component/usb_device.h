@@ -95,6 +95,10 @@ class CUSBDevice {
   bool WriteDataPipe(std::span<const uint8_t> buffer);
   bool WriteDataPipe(const void* buffer, uint32_t length);
 
+  // A pause for the device's sake, `ms` milliseconds on `clock` (a virtual scanner keeps its
+  // own time: see UsbBackend::Pause).
+  void Pause(clock::Clock& clock, int64_t ms) { backend_->Pause(clock, ms); }
+
   // The bus speed read at open: 1 low, 2 full, 3 high, 4 and up faster; 0 when closed or
   // unknown.
   uint8_t speed() const { return speed_; }

@@ -116,4 +116,12 @@ UsbStatus VirtualScannerBackend::BulkOut(uint8_t endpoint, std::span<const uint8
   return StatusOf(scanner_->BulkOut(endpoint, data, moved, timeout_ms));
 }
 
+void VirtualScannerBackend::Pause(clock::Clock& clock, int64_t ms) {
+  if (scanner_) {
+    scanner_->HostPause(ms);
+  } else {
+    clock.SleepMs(ms);
+  }
+}
+
 }  // namespace orvik::usb

@@ -31,6 +31,8 @@ class VirtualScannerBackend final : public UsbBackend {
                    size_t& moved) override;
   UsbStatus BulkOut(uint8_t endpoint, std::span<const uint8_t> data, uint32_t timeout_ms,
                     size_t& moved) override;
+  // On the scanner's clock, stretched by its time_scale.
+  void Pause(clock::Clock& clock, int64_t ms) override;
 
   // What Find prints as the device path.
   static constexpr const char* kPath = "virtual scanner";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -132,9 +133,13 @@ bool ScannerLink::Attempt(
         break;
     }
   }
+  connect_info_.reset();
   if (commands_) {
     commands::DeviceInfoRecord record;
-    if (commands_->GetDeviceInfo(record)) model_code_ = record.model_code;
+    if (commands_->GetDeviceInfo(record)) {
+      model_code_ = record.model_code;
+      connect_info_ = record;
+    }
     return true;
   }
   transport_.reset();
@@ -289,8 +294,8 @@ bool ScannerLink::ControlRequest(int32_t first, int32_t second) {
   return Escape(kControlRequest, words.data(), words.size(), &reply, 1, &actual);
 }
 
-ScannerLink::PageData ScannerLink::ReadPageData(std::span<uint8_t> buffer, int32_t bytes_per_line,
-                                                uint32_t& actual) {
+ScannerLink::PageData ScannerLink::ReadPageData(std::span<uint8_t> buffer,
+                                                int32_t /*bytes_per_line*/, uint32_t& actual) {
   actual = 0;
   int32_t available = 0;
   uint32_t flags = 0;
@@ -299,7 +304,7 @@ ScannerLink::PageData ScannerLink::ReadPageData(std::span<uint8_t> buffer, int32
   if (available <= 0 && (flags & kEnded) != 0) return PageData::kEnded;
 
   uint32_t came = 0;
-  const bool read = ReadScanData(buffer, bytes_per_line, came);
+  const bool read = connected_ && ReadImageData(buffer, came);
   if (read && came > 0) {
     actual = came;
     return PageData::kData;
@@ -314,6 +319,18 @@ ScannerLink::PageData ScannerLink::ReadPageData(std::span<uint8_t> buffer, int32
   if (status.Ended()) return PageData::kEnded;
   // Still scanning, yet nothing came for the port's stall limit.
   return PageData::kFailed;
+}
+
+bool ScannerLink::ReadImageData(std::span<uint8_t> buffer, uint32_t& actual) {
+  actual = 0;
+  if (buffer.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) return false;
+  const auto request =
+      BlockHeader(static_cast<uint32_t>(buffer.size()), protocol::block::kImageDataSelector);
+  uint32_t count = 0;
+  const bool ok = Escape(kReadData, request.data(), request.size(), buffer.data(),
+                         static_cast<uint32_t>(buffer.size()), &count);
+  actual = std::min<uint32_t>(count, static_cast<uint32_t>(buffer.size()));
+  return ok;
 }
 
 ScannerLink* ProgramScannerLink() { return ProgramLinkSlot().get(); }

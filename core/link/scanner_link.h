@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -136,10 +137,11 @@ class ScannerLink {
   // One read of a scan's data with what the component found. The data state (command 113) is
   // asked once, before the read: no answer is kFailed at once (a silent scanner is not waited
   // for); nothing available with the abort or end flag is kAborted or kEnded without a read.
-  // Otherwise ReadScanData runs: bytes are kData; a failed read while data was waiting is
-  // kFailed (the data is lost, the page did not end); a read that brought nothing is settled by
-  // the status (aborted, ended, or still scanning yet silent for the port's stall limit:
-  // kFailed). `actual` is 0 unless kData.
+  // Otherwise the data is read (command 150 for image data, as ReadScanData sends it, without
+  // asking the data state again: the component takes the answer just given): bytes are kData; a
+  // failed read while data was waiting is kFailed (the data is lost, the page did not end); a read
+  // that brought nothing is settled by the status (aborted, ended, or still scanning yet silent for
+  // the port's stall limit: kFailed). `actual` is 0 unless kData.
   PageData ReadPageData(std::span<uint8_t> buffer, int32_t bytes_per_line, uint32_t& actual);
   // The data state (command 113, one byte in, two words out): bytes available and the flags of
   // the component's reader (usb_component/scan_data_reader.h). False when the request failed or
@@ -176,6 +178,11 @@ class ScannerLink {
   bool InUseElsewhere() const { return in_use_elsewhere_; }
   // First word of the device information read at Connect; 0 until then.
   int32_t ModelCode() const { return model_code_; }
+  // The whole device information read at the last Connect; empty when that read failed. What
+  // start-up shows, so that the scanner is not asked twice for the same record.
+  const std::optional<commands::DeviceInfoRecord>& ConnectDeviceInfo() const {
+    return connect_info_;
+  }
   // Recorded by SetScanWindow; 0 until then.
   int32_t BytesPerLine() const { return bytes_per_line_; }
 
@@ -188,12 +195,15 @@ class ScannerLink {
   template <size_t N>
   bool ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool silent_when_short,
                  std::string_view failure_text);
+  // Command 150 with {buffer.size(), 1}: image data into `buffer`, `actual` the count.
+  bool ReadImageData(std::span<uint8_t> buffer, uint32_t& actual);
 
   operators::IOperatorInterface* ui_ = nullptr;
   LinkEnvironment environment_;
   bool connected_ = false;
   bool in_use_elsewhere_ = false;
   int32_t model_code_ = 0;
+  std::optional<commands::DeviceInfoRecord> connect_info_;
   int32_t bytes_per_line_ = 0;
   std::unique_ptr<transport::IScannerCommand> transport_;
   std::unique_ptr<commands::IPlenvoFunctions> commands_;  // refers to transport_

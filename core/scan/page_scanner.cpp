@@ -160,6 +160,10 @@ ScanStatus PageScanner::Fill() {
       case link::ScannerLink::PageData::kAborted:
         return ScanStatus::kJammed;
       case link::ScannerLink::PageData::kFailed:
+        // Short data is never taken for the end of the sheet: what is missing is still owed.
+        Note(true, "reading the scan data failed after " + std::to_string(lines_seen_) +
+                       " lines: the scanner did not answer, or a transfer brought fewer bytes "
+                       "than it announced");
         return ScanStatus::kIoError;
     }
     if (ended != ScanStatus::kGood) return ended;

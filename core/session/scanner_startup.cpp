@@ -29,7 +29,13 @@ StartupResult IdentifyScanner(link::ScannerLink& link, operators::IOperatorInter
   if (result.settings_read) result.settings_damaged = !link.Current().KeepSettings(result.settings);
   result.calibration_damaged = !link.Current().KeepCalibration(result.calibration);
 
-  result.device_info_read = link.GetDeviceInfo(result.device_info);
+  // Connect has just read the record; only when it could not is the scanner asked again.
+  if (link.ConnectDeviceInfo()) {
+    result.device_info = *link.ConnectDeviceInfo();
+    result.device_info_read = true;
+  } else {
+    result.device_info_read = link.GetDeviceInfo(result.device_info);
+  }
   return result;
 }
 

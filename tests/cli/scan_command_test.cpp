@@ -160,6 +160,88 @@ TEST(ImageWriterTest, EveryFormatHoldsTheLinesInEveryLayout) {
   EXPECT_FALSE(FormatForPath("x.jpg"));
 }
 
+// Write encodes the lines as they come, with the header made for the most lines the area can
+// give; a page that ends short has its header corrected, in every format and layout.
+TEST(ImageWriterTest, WriteEncodesAsTheLinesComeAndCorrectsAShortPage) {
+  TempDir dir;
+  constexpr int32_t kWidth = 11, kMost = 12;
+  struct Layout {
+    PixelLayout layout;
+    size_t line_bytes;
+  };
+  for (const Layout l : {Layout{PixelLayout::kRgb, 33}, Layout{PixelLayout::kGrey, 11},
+                         Layout{PixelLayout::kBilevel, 2}}) {
+    for (const int32_t height : {kMost, 9, 1}) {
+      std::vector<uint8_t> lines(l.line_bytes * static_cast<size_t>(height));
+      for (size_t i = 0; i < lines.size(); ++i) lines[i] = static_cast<uint8_t>(i * 37 + 5);
+      std::vector<uint8_t> expected;
+      for (int y = 0; y < height; ++y) {
+        const uint8_t* row = lines.data() + y * l.line_bytes;
+        for (int x = 0; x < kWidth; ++x) {
+          for (int c = 0; c < 3; ++c) {
+            expected.push_back(l.layout == PixelLayout::kRgb       ? row[3 * x + c]
+                               : l.layout == PixelLayout::kGrey    ? row[x]
+                               : ((row[x / 8] >> (7 - x % 8)) & 1) ? 0
+                                                                   : 255);
+          }
+        }
+      }
+      for (const char* name : {"a.png", "a.tiff", "a.pnm"}) {
+        SCOPED_TRACE(std::string(name) + " layout " + std::to_string(static_cast<int>(l.layout)) +
+                     ", " + std::to_string(height) + " lines");
+        const auto path = dir / (std::to_string(static_cast<int>(l.layout)) + "-" +
+                                 std::to_string(height) + name);
+        std::string error;
+        auto writer =
+            ImageWriter::Create(path, *FormatForPath(path), l.layout, kWidth, 150, &error, kMost);
+        ASSERT_TRUE(writer) << error;
+        const bool written = writer->Write(
+            [&] {
+              // Two pieces, the way a scan delivers them.
+              const size_t first = l.line_bytes * static_cast<size_t>((height + 1) / 2);
+              EXPECT_FALSE(std::filesystem::exists(path));
+              return writer->Append(std::span(lines).first(first)) &&
+                     writer->Append(std::span(lines).subspan(first));
+            },
+            &error);
+        ASSERT_TRUE(written) << error;
+        const Decoded d = std::string(name) == "a.png"    ? DecodePng(path)
+                          : std::string(name) == "a.tiff" ? DecodeTiff(path)
+                                                          : DecodePnm(path);
+        EXPECT_EQ(d.width, static_cast<uint32_t>(kWidth));
+        EXPECT_EQ(d.height, static_cast<uint32_t>(height));
+        EXPECT_EQ(d.rgb, expected);
+      }
+    }
+  }
+}
+
+// A scan that fails leaves nothing, the lines already written included; so do a page with no
+// line and one line more than the area can give.
+TEST(ImageWriterTest, AWriteThatDoesNotEndWholeLeavesNothing) {
+  TempDir dir;
+  for (const char* name : {"f.png", "f.tiff", "f.pnm"}) {
+    SCOPED_TRACE(name);
+    std::string error;
+    auto writer = ImageWriter::Create(dir / name, *FormatForPath(dir / name), PixelLayout::kGrey, 4,
+                                      100, &error, 2);
+    ASSERT_TRUE(writer) << error;
+    EXPECT_FALSE(
+        writer->Write([&] { return writer->Append(std::vector<uint8_t>(4, 1)) && false; }, &error));
+    EXPECT_TRUE(error.empty()) << error;
+    auto empty = ImageWriter::Create(dir / name, *FormatForPath(dir / name), PixelLayout::kGrey, 4,
+                                     100, &error, 2);
+    EXPECT_FALSE(empty->Write([] { return true; }, &error));
+    EXPECT_EQ(error, "the scanner delivered no line");
+    auto longer = ImageWriter::Create(dir / name, *FormatForPath(dir / name), PixelLayout::kGrey, 4,
+                                      100, &error, 2);
+    EXPECT_FALSE(
+        longer->Write([&] { return longer->Append(std::vector<uint8_t>(12, 1)); }, &error));
+    EXPECT_FALSE(longer->append_error().empty());
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
 TEST(ImageWriterTest, NothingIsLeftWhenThereIsNoImage) {
   TempDir dir;
   std::string error;

@@ -291,6 +291,8 @@ TEST_F(EscapeTest, AFailedTransferIsReportedAndLeavesOutputAndCount) {
       const std::string profile = fault;
       Make(profile == "disconnected" || profile == "fail_at=1" ? "" : profile);
       ASSERT_EQ(Call(1, {}, 1), S_OK);  // connect succeeds with or without a scanner
+      // The identity connect read answers the call right after it; this one goes between.
+      ASSERT_EQ(Call(1192, Words({0})), S_OK);
       if (profile.empty()) {
         scanner_->FailNext(c.kind, 1);
         // Block reads and table uploads fail at their bulk transfer after a good announcement.
@@ -486,6 +488,82 @@ TEST_F(EscapeTest, DirectReadDeliversTheScannersBytes) {
   const size_t sent = Sent();
   EXPECT_EQ(Call(1150, Words({2001, 1}), 2000), E_UNEXPECTED);
   EXPECT_EQ(Sent(), sent);
+}
+
+// Each reply stands for the one call after it: the identity connect read answers the caller's
+// identity request, and a data-state reply is the first poll of the read that follows it.
+TEST_F(EscapeTest, TheCallAfterAConnectOrADataStateAsksTheScannerNothingAgain) {
+  const auto control_ins = [&](uint8_t request) {
+    return std::ranges::count_if(scanner_->log(), [&](const sim::TransferRecord& r) {
+      return r.kind == TransferKind::kControlIn && r.target == request;
+    });
+  };
+  ASSERT_EQ(Call(1001, {}, 1), S_OK);
+  ASSERT_EQ(Call(1120, {}, 48), S_OK);
+  EXPECT_EQ(control_ins(120), 1);
+  EXPECT_EQ(WordAt(out_, 4), 40u);      // the model
+  ASSERT_EQ(Call(1120, {}, 48), S_OK);  // a later ask goes to the scanner
+  EXPECT_EQ(control_ins(120), 2);
+
+  ASSERT_EQ(Call(1100, Words({200, 40, 0, 0, 300, 0, 1})), S_OK);
+  ASSERT_EQ(Call(1104, {1}), S_OK);
+  clock_->Advance(100000);
+  scanner_->ClearLog();
+  ASSERT_EQ(Call(1113, {}, 8), S_OK);
+  ASSERT_EQ(Call(1150, Words({2000, 1}), 2000), S_OK);
+  EXPECT_EQ(count_, 2000u);
+  EXPECT_EQ(control_ins(113), 1);
+  // Without a data state just before it, the read polls for itself.
+  ASSERT_EQ(Call(1150, Words({2000, 1}), 2000), S_OK);
+  EXPECT_EQ(control_ins(113), 2);
+}
+
+// A transfer that brings less than was announced is not the end of the page: the read fails,
+// and so does every later read of the scan, whose bytes would be shifted by what is missing.
+TEST_F(EscapeTest, AShortTransferFailsTheReadAndTheRestOfTheScan) {
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> window;
+    uint32_t request;
+  };
+  const Case cases[] = {
+      {"direct grey", Words({200, 40, 0, 0, 300, 0, 1}), 2000},
+      {"direct colour", Words({200, 40, 0, 0, 300, 0, 0}), 6000},
+      {"direct line art", Words({200, 40, 0, 0, 300, 0, 2}), 250},
+      {"enlarged grey", Words({400, 40, 0, 0, 800, 0, 1}), 1600},
+      {"enlarged colour", Words({400, 40, 0, 0, 800, 0, 0}), 4800},
+  };
+  for (const Case& c : cases) {
+    for (int64_t shortened : {0, 1, 100}) {
+      SCOPED_TRACE(::testing::Message() << c.name << " to " << shortened);
+      Make("time_scale=0");
+      Connect();
+      ASSERT_EQ(Call(1100, c.window), S_OK);
+      ASSERT_EQ(Call(1104, {1}), S_OK);
+      scanner_->ShortenNextRead(shortened);
+      EXPECT_EQ(Call(1150, Words({static_cast<int32_t>(c.request), 1}), c.request), E_FAIL);
+      EXPECT_EQ(count_, 0xDEADu);
+      EXPECT_EQ(Call(1150, Words({static_cast<int32_t>(c.request), 1}), c.request), E_FAIL);
+      // The next scan reads again.
+      ASSERT_EQ(Call(1104, {1}), S_OK);
+      EXPECT_EQ(Call(1150, Words({static_cast<int32_t>(c.request), 1}), c.request), S_OK);
+      EXPECT_EQ(count_, c.request);
+    }
+  }
+}
+
+// The pause after a scan start is the scanner's: a virtual scanner's time_scale shortens it.
+TEST_F(EscapeTest, TheStartPauseRunsOnTheScannersTime) {
+  for (const auto& [profile, pause] :
+       {std::pair{"", 100}, {"time_scale=0", 0}, {"time_scale=2", 200}}) {
+    SCOPED_TRACE(profile);
+    Make(profile);
+    Connect();
+    ASSERT_EQ(Call(1100, Words({200, 40, 0, 0, 300, 0, 1})), S_OK);
+    const int64_t start = clock_->NowMs();
+    ASSERT_EQ(Call(1104, {1}), S_OK);
+    EXPECT_EQ(clock_->NowMs() - start, pause);
+  }
 }
 
 TEST_F(EscapeTest, InterpolatedReadFillsWholeLines) {

@@ -369,20 +369,20 @@ TEST(ScannerLinkPageData, EachFindingFromItsExchanges) {
       {"no answer", {state(0, 0, false)}, PageData::kFailed, 0},
       {"aborted", {state(0, 0x10)}, PageData::kAborted, 0},
       {"ended", {state(0, 0x01)}, PageData::kEnded, 0},
-      // The command set asks the data state once more before its read.
-      {"data", {state(100, 2), state(100, 2), read_all}, PageData::kData, 100},
+      // The data state is asked once: the read follows at once.
+      {"data", {state(100, 2), read_all}, PageData::kData, 100},
       // Lost data is a failure, whatever the page did meanwhile: no status is asked.
-      {"waiting data lost", {state(100, 2), state(100, 2), read_fails}, PageData::kFailed, 0},
+      {"waiting data lost", {state(100, 2), read_fails}, PageData::kFailed, 0},
       {"nothing came, then ended",
-       {state(0, 2), state(0, 2), read_nothing, scan_state, state(0, 1)},
+       {state(0, 2), read_nothing, scan_state, state(0, 1)},
        PageData::kEnded,
        0},
       {"nothing came, then aborted",
-       {state(0, 2), state(0, 2), read_fails, scan_state, state(0, 0x10)},
+       {state(0, 2), read_fails, scan_state, state(0, 0x10)},
        PageData::kAborted,
        0},
       {"nothing came, still scanning",
-       {state(0, 2), state(0, 2), read_nothing, scan_state, state(0, 2)},
+       {state(0, 2), read_nothing, scan_state, state(0, 2)},
        PageData::kFailed,
        0},
   };

@@ -17,6 +17,7 @@
 #include "core/calibration/calibrator.h"
 #include "core/scan/page_scanner.h"
 #include "core/scan/scan_settings.h"
+#include "core/session/scanner_startup.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
@@ -357,6 +358,64 @@ TEST_F(PageQualityTest, AFailedTransferOfTheLastLinesIsAnIoError) {
   const Scan next = Run();
   EXPECT_EQ(next.status, ScanStatus::kEndOfPage);
   EXPECT_EQ(next.image.size(), 2362u * 12);
+}
+
+// A transfer of scan data that brings fewer bytes than it announced is an I/O error in every
+// mode and at every resolution, never a sheet that ended early; the next scan is whole.
+TEST_F(PageQualityTest, ShortScanDataIsAnIoErrorNotTheEndOfTheSheet) {
+  Open("noise=0", false);
+  for (const int32_t dpi : {100, 300, 800, 1200}) {
+    for (const ScanMode mode : {ScanMode::kColour, ScanMode::kGrey, ScanMode::kLineArt}) {
+      Area(mode, dpi, kLeft, kTop, kRight, kTop + 4);
+      const size_t whole = Run().image.size();
+      for (const int64_t shortened : {0, 1, 1000}) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(mode) << " at " << dpi
+                                          << " dpi, shortened to " << shortened);
+        scanner_->ShortenNextRead(shortened);
+        const Scan scan = Run();
+        EXPECT_EQ(scan.status, ScanStatus::kIoError);
+        EXPECT_LT(scan.image.size(), whole);
+        const Scan next = Run();
+        EXPECT_EQ(next.status, ScanStatus::kEndOfPage);
+        EXPECT_EQ(next.image.size(), whole);
+      }
+    }
+  }
+}
+
+// On real USB every data-state or identity ask is a control transfer: a read of page data asks
+// the data state once, and start-up reads the identity once.
+TEST_F(PageQualityTest, AReadAsksTheDataStateOnceAndStartUpTheIdentityOnce) {
+  const auto count = [](const std::vector<sim::TransferRecord>& log, uint8_t request) {
+    return std::ranges::count_if(log, [&](const sim::TransferRecord& r) {
+      return r.kind == sim::TransferKind::kControlIn && r.target == request;
+    });
+  };
+  auto scanner = orvik::testing::MakeVirtualScanner("time_scale=0", ui_.SharedClock());
+  auto link = orvik::testing::VirtualScannerLink(ui_, scanner, ui_.Clock());
+  const session::StartupResult startup = session::IdentifyScanner(*link, ui_);
+  ASSERT_FALSE(startup.Refused());
+  EXPECT_EQ(startup.device_info.model_code, kModel);
+  EXPECT_EQ(count(scanner->log(), 120), 1);
+
+  Open("noise=0", false);
+  Area(ScanMode::kGrey, 300, 0, 0, 200, 50);  // 590 lines: several reads
+  scanner_->ClearLog();
+  ASSERT_EQ(Run().status, ScanStatus::kEndOfPage);
+  // Between one bulk read of image data and the next, the data state is asked once.
+  const auto& log = scanner_->log();
+  int reads = 0;
+  int64_t asks = 0;
+  for (const sim::TransferRecord& r : log) {
+    if (r.kind == sim::TransferKind::kControlIn && r.target == 113) ++asks;
+    if (r.kind == sim::TransferKind::kBulkIn && r.target == 0x83) {
+      ++reads;
+      // The first read also follows the start's status (scan and data state).
+      EXPECT_EQ(asks, reads == 1 ? 2 : 1) << "read " << reads;
+      asks = 0;
+    }
+  }
+  EXPECT_GT(reads, 3);
 }
 
 TEST_F(PageQualityTest, CentredAreaLiesOnTheCentringLine) {
