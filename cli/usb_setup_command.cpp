@@ -6,7 +6,7 @@
 #include "platform/files/atomic_replace.h"
 #include "platform/files/folder_save.h"
 #include "platform/paths/user_dirs.h"
-#include "usb_component/usb_port_settings.h"
+#include "platform/usb_port/usb_port_settings.h"
 
 namespace orvik::cli {
 namespace {
@@ -47,13 +47,13 @@ const CommandDeclaration& UsbSetupCommand::Declaration() const {
 
 std::string UsbSetupCommand::CheckArguments(const ParsedCommand& command) const {
   const std::string& ids = command.arguments()[0];
-  if (usb::ParseUsbIds(ids)) return {};
+  if (usb_port::ParseUsbIds(ids)) return {};
   return "'" + ids + "' is not VID:PID (two hexadecimal numbers from 1 to ffff)";
 }
 
 int UsbSetupCommand::Execute(CliContext& context, const ParsedCommand& command) {
-  const auto ids = usb::ParseUsbIds(command.arguments()[0]);
-  const auto path = usb::UserUsbSettingsPath();
+  const auto ids = usb_port::ParseUsbIds(command.arguments()[0]);
+  const auto path = usb_port::UserUsbSettingsPath();
   if (!path || !paths::EnsurePrivateDir(path->parent_path())) {
     context.err << "orvik-cli: no folder for the settings file (is HOME set?)\n";
     return kExitFailure;
@@ -62,14 +62,14 @@ int UsbSetupCommand::Execute(CliContext& context, const ParsedCommand& command) 
   // values from the environment or the system-wide file are not copied into it.
   std::string text;
   std::string reason;
-  if (!usb::ReadUsbSettingsFile(*path, text, &reason)) {
+  if (!usb_port::ReadUsbSettingsFile(*path, text, &reason)) {
     context.err << "orvik-cli: cannot read " << path->string() << ": " << reason
                 << "; nothing changed\n";
     return kExitFailure;
   }
   if (text.empty()) text = kNewFileHeader;
-  text = usb::SetUsbIdsInText(text, ids->first, ids->second);
-  const std::string rule = usb::UdevRuleLine(ids->first, ids->second);
+  text = usb_port::SetUsbIdsInText(text, ids->first, ids->second);
+  const std::string rule = usb_port::UdevRuleLine(ids->first, ids->second);
   const std::string rule_text = std::string(kRuleFileHeader) + rule + "\n";
   const auto rule_path = path->parent_path() / kRuleFileName;
   // Both files or neither: each is written whole before either is put in place. The rule is

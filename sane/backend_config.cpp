@@ -6,9 +6,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/usb_port/usb_port_settings.h"
 #include "sane/backend_log.h"
 #include "sane/scanner_device.h"
-#include "usb_component/usb_port_settings.h"
 
 #ifndef ORVIK_SANE_CONFIG_DIR
 #define ORVIK_SANE_CONFIG_DIR "/etc/sane.d"
@@ -48,7 +48,7 @@ BackendConfig ParseBackendConfig(std::string_view text) {
     };
     if (words[0] == "usb") {
       const auto ids =
-          words.size() == 3 ? usb::ParseUsbIds(words[1] + ":" + words[2]) : std::nullopt;
+          words.size() == 3 ? usb_port::ParseUsbIds(words[1] + ":" + words[2]) : std::nullopt;
       if (!ids) {
         problem("expected \"usb VENDOR PRODUCT\" with two hexadecimal ids from 1 to FFFF");
         continue;

@@ -78,6 +78,9 @@ printf '%s\n' "$includes" | awk -v table="$table" '
       only_prefix[onlys] = $2
       only_paths[onlys] = ""
       for (i = 3; i <= NF; ++i) only_paths[onlys] = only_paths[onlys] " " $i
+    } else if ($1 == "interface") {
+      for (i = 3; i <= NF; ++i) face[$2 SUBSEP $i] = 1
+      sealed[$2] = 1
     } else if ($1 == "allow") {
       if (NF < 4) { print table ":" FNR ": an allow line needs FILE INCLUDE REASON"; ++broken; next }
       allowed[$2 SUBSEP $3] = FNR
@@ -121,7 +124,9 @@ printf '%s\n' "$includes" | awk -v table="$table" '
     to = iparts[1]
     if (index(inc, "/") == 0 || !(to in rank)) next  # generated or not ours
 
-    if (rank[from] < rank[to]) {
+    if (from != to && (to in sealed) && kind[from] != "top" && !((to SUBSEP inc) in face)) {
+      report(file, line, "#include " shown ": outside " to "/ only its interface is included")
+    } else if (rank[from] < rank[to]) {
       report(file, line, "#include " shown " climbs from " from "/ up to " to "/")
     } else if (from != to && rank[from] == rank[to] && kind[from] == "programs") {
       report(file, line, "#include " shown " crosses from the program in " from "/ to the one in " to "/")

@@ -155,7 +155,7 @@ CUSBSimpleComs::CUSBSimpleComs()
     : factory_(DefaultUsbBackendFactory()),
       owned_clock_(clock::SharedSystemClock()),
       clock_(*owned_clock_),
-      settings_{LoadUsbPortSettings().read_stall_limit_ms},
+      settings_{usb_port::LoadUsbPortSettings().read_stall_limit_ms},
       diagnostics_(ComponentDiagnostics()),
       reader_(clock_, settings_.read_stall_limit_ms) {}
 
@@ -257,7 +257,8 @@ HRESULT CUSBSimpleComs::Connect(Out out, uint32_t* count) {
   trace.SetLogFile(path.empty() ? nullptr : path.c_str(), 6);
   bool in_use = false;
   if (auto backend = factory_ ? factory_() : nullptr) {
-    device_ = std::make_unique<CUSBDevice>(std::move(backend), LoadUsbPortSettings(), diagnostics_);
+    device_ = std::make_unique<CUSBDevice>(std::move(backend), usb_port::LoadUsbPortSettings(),
+                                           diagnostics_);
     device_->OpenDevice();
     in_use = device_->in_use();
   }

@@ -17,18 +17,18 @@
 #include "platform/clock/clock.h"
 #include "platform/clock/system_clock.h"
 #include "platform/com/hresult.h"
+#include "platform/usb_port/usb_port_settings.h"
 #include "usb_component/scan_data_reader.h"
 #include "usb_component/scan_window.h"
 #include "usb_component/usb_backend_factory.h"
 #include "usb_component/usb_device.h"
-#include "usb_component/usb_port_settings.h"
 
 namespace orvik::usb {
 
 struct EscapeSettings {
   // A processed read ends as failed when none of its data-state polls has been answered for
   // this long (milliseconds of the object's clock). The port's setting (usb_port_settings.h).
-  int64_t read_stall_limit_ms = kDefaultReadStallLimitMs;
+  int64_t read_stall_limit_ms = usb_port::kDefaultReadStallLimitMs;
 };
 
 class CUSBSimpleComs {

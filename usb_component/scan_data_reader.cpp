@@ -7,6 +7,7 @@
 #include "platform/bytes/little_endian.h"
 #include "protocol/block_layouts.h"
 #include "protocol/escape_codes.h"
+#include "protocol/line_art.h"
 #include "usb_component/trace_maker.h"
 
 namespace orvik::usb {
@@ -30,19 +31,6 @@ bool IsScaled(DataPath path) {
 }
 
 }  // namespace
-
-void PackBitonal(std::span<const uint8_t> grey, std::span<uint8_t> out) {
-  const size_t bytes = (grey.size() + 7) / 8;
-  for (size_t i = 0; i < bytes; ++i) {
-    uint8_t byte = 0;
-    for (size_t bit = 0; bit < 8; ++bit) {
-      const size_t pixel = 8 * i + bit;
-      const bool dark = pixel < grey.size() && grey[pixel] < 128;
-      byte = static_cast<uint8_t>((byte << 1) | (dark ? 1 : 0));
-    }
-    out[i] = byte;
-  }
-}
 
 void ScanDataReader::NewWindow(std::unique_ptr<CInterpolateData> interpolator, WindowScale scale) {
   if (interpolator) interpolator_ = std::move(interpolator);
@@ -153,7 +141,7 @@ HRESULT ScanDataReader::ReadBitonal(uint32_t grey_bytes, std::span<uint8_t> out,
     const uint32_t piece = std::min(kPiece, grey_bytes - done);
     const auto grey = std::span(staging_).first(piece);
     if (!ReadWhole(grey)) return E_FAIL;
-    PackBitonal(grey, out.subspan(done / 8));
+    protocol::PackBitonal(grey, out.subspan(done / 8));
     done += piece;
   }
   *count = (grey_bytes + 7) / 8;

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "platform/clock/system_clock.h"
+#include "platform/usb_port/usb_port_settings.h"
 #include "protocol/virtual_scanner.h"
 #include "usb_component/libusb_backend.h"
-#include "usb_component/usb_port_settings.h"
 #include "usb_component/virtual_scanner_backend.h"
 
 namespace orvik::usb {
@@ -34,7 +34,7 @@ UsbBackendFactory DefaultUsbBackendFactory() {
     if (const char* profile = std::getenv(protocol::kVirtualScannerVariable)) {
       return std::make_unique<VirtualScannerBackend>(ProcessVirtualScanner(profile));
     }
-    const UsbPortSettings settings = LoadUsbPortSettings();
+    const usb_port::UsbPortSettings settings = usb_port::LoadUsbPortSettings();
     return std::make_unique<LibusbBackend>(settings.vendor_id, settings.product_id);
   };
 }

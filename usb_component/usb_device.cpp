@@ -52,7 +52,7 @@ DiagnosticSink ComponentDiagnostics() {
   };
 }
 
-CUSBDevice::CUSBDevice(std::unique_ptr<UsbBackend> backend, UsbPortSettings settings,
+CUSBDevice::CUSBDevice(std::unique_ptr<UsbBackend> backend, usb_port::UsbPortSettings settings,
                        DiagnosticSink diagnostics)
     : backend_(std::move(backend)), settings_(settings), diagnostics_(std::move(diagnostics)) {}
 

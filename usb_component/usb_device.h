@@ -18,8 +18,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/usb_port/usb_port_settings.h"
 #include "usb_component/usb_backend.h"
-#include "usb_component/usb_port_settings.h"
 
 namespace orvik::usb {
 
@@ -46,7 +46,7 @@ class CUSBDevice {
  public:
   // The device starts closed. `backend` must not be null.
   explicit CUSBDevice(std::unique_ptr<UsbBackend> backend,
-                      UsbPortSettings settings = LoadUsbPortSettings(),
+                      usb_port::UsbPortSettings settings = usb_port::LoadUsbPortSettings(),
                       DiagnosticSink diagnostics = ComponentDiagnostics());
   ~CUSBDevice();  // closes the device
   CUSBDevice(const CUSBDevice&) = delete;
@@ -102,14 +102,14 @@ class CUSBDevice {
   // The bus speed read at open: 1 low, 2 full, 3 high, 4 and up faster; 0 when closed or
   // unknown.
   uint8_t speed() const { return speed_; }
-  const UsbPortSettings& settings() const { return settings_; }
+  const usb_port::UsbPortSettings& settings() const { return settings_; }
 
  private:
   bool ReadPipe(uint8_t pipe, std::span<uint8_t> buffer, uint32_t& count);
   void Print(std::string_view line) const;
 
   std::unique_ptr<UsbBackend> backend_;
-  UsbPortSettings settings_;
+  usb_port::UsbPortSettings settings_;
   DiagnosticSink diagnostics_;
   bool in_use_ = false;
   bool open_ = false;

@@ -6,8 +6,8 @@
 #include "core/calibration/calibration_tables.h"
 #include "core/commands/tone_table.h"
 #include "core/link/scanner_blocks.h"
+#include "protocol/line_art.h"
 #include "protocol/scanner_status.h"
-#include "usb_component/scan_data_reader.h"
 
 namespace orvik::scan {
 namespace {
@@ -219,8 +219,8 @@ void PageScanner::TakeLine(const uint8_t* line) {
       break;
     case ScanMode::kLineArt: {
       if (window_.ScannerMode() == ScanMode::kGrey) {
-        usb::PackBitonal(std::span(line + skip, static_cast<size_t>(window_.pixels)),
-                         std::span(target, bytes));
+        protocol::PackBitonal(std::span(line + skip, static_cast<size_t>(window_.pixels)),
+                              std::span(target, bytes));
         break;
       }
       // Bits move left by the skipped pixels; the first pixel is the top bit.

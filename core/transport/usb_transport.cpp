@@ -9,9 +9,12 @@ namespace orvik::transport {
 bool CCommandUSB::Open() {
   component_.Reset();
   com::CoInitialize(nullptr);  // nests harmlessly when already done on this thread
+  // The ids are taken by value: the program holds its own copies, nothing of the component.
+  const com::CLSID clsid = usb::kClsidUSBSimpleComs;
+  const com::IID iid = usb::kIidIUSBSimpleComs;
   com::ComPtr<usb::IUSBSimpleComs> created;
-  const com::HRESULT hr = com::CoCreateInstance(usb::kClsidUSBSimpleComs, nullptr, kClassContext,
-                                                usb::kIidIUSBSimpleComs, created.PutVoid());
+  const com::HRESULT hr =
+      com::CoCreateInstance(clsid, nullptr, kClassContext, iid, created.PutVoid());
   if (com::FAILED(hr) || !created) return false;
   component_ = std::move(created);
 

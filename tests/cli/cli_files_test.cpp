@@ -15,10 +15,10 @@
 
 #include "cli/cli_app.h"
 #include "platform/clock/virtual_clock.h"
+#include "platform/usb_port/usb_port_settings.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
-#include "usb_component/usb_port_settings.h"
 
 namespace orvik::cli {
 namespace {

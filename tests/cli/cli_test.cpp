@@ -10,10 +10,10 @@
 #include "core/link/scanner_blocks.h"
 #include "core/session/program_link.h"
 #include "platform/clock/virtual_clock.h"
+#include "platform/usb_port/usb_port_settings.h"
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/cli_runner.h"
 #include "tests/support/temp_dir.h"
-#include "usb_component/usb_port_settings.h"
 
 namespace orvik::cli {
 namespace {
@@ -278,18 +278,18 @@ TEST_F(Cli, UsbSetupWritesTheIdsAndPrintsTheRule) {
   std::filesystem::create_directories(file.parent_path());
   testing::WriteFileText(file, "bulk_timeout_ms = 45000\nvendor_id = 1111\n");
   ASSERT_EQ(cli_.Run({"usb-setup", "04B8:0142"}), 0) << cli_.err();
-  const usb::UsbPortSettings settings = usb::LoadUsbPortSettings();
+  const usb_port::UsbPortSettings settings = usb_port::LoadUsbPortSettings();
   EXPECT_EQ(settings.vendor_id, 0x04B8);
   EXPECT_EQ(settings.product_id, 0x0142);
   EXPECT_EQ(settings.bulk_timeout_ms, 45000u);  // other settings stay
   EXPECT_NE(cli_.out().find(file.string()), std::string::npos);
-  EXPECT_NE(cli_.out().find(usb::UdevRuleLine(0x04B8, 0x0142)), std::string::npos);
+  EXPECT_NE(cli_.out().find(usb_port::UdevRuleLine(0x04B8, 0x0142)), std::string::npos);
   EXPECT_NE(cli_.out().find("udevadm"), std::string::npos);
   // The live rule, written beside the settings for the install command it prints.
   const auto rule = file.parent_path() / "70-orvik-scanner.rules";
   const auto bytes = testing::ReadFileBytes(rule);
   const std::string text(bytes.begin(), bytes.end());
-  EXPECT_TRUE(text.ends_with("\n" + usb::UdevRuleLine(0x04B8, 0x0142) + "\n")) << text;
+  EXPECT_TRUE(text.ends_with("\n" + usb_port::UdevRuleLine(0x04B8, 0x0142) + "\n")) << text;
   EXPECT_NE(cli_.out().find("sudo install -m 0644 '" + rule.string() + "'"), std::string::npos)
       << cli_.out();
   EXPECT_TRUE(scanner_.sent.empty());

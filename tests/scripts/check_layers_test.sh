@@ -21,6 +21,11 @@ make_tree() {
   cp "$source_root/docs/layers.txt" "$tree/docs/"
   printf '#pragma once\n' >"$tree/platform/bytes/bytes.h"
   printf '#include "platform/bytes/bytes.h"\n' >"$tree/core/link/link.h"
+  mkdir -p "$tree/core/transport" "$tree/usb_component"
+  printf '#pragma once\n' >"$tree/usb_component/usb_simple_coms_ids.h"
+  printf '#include "usb_component/usb_simple_coms_ids.h"\n' >"$tree/core/transport/usb.cpp"
+  printf '#include "usb_component/usb_device.h"\n' >"$tree/usb_component/escape.cpp"
+  printf '#include "usb_component/usb_device.h"\n' >"$tree/tests/core/usb_test.cpp"
   printf '#include "core/link/link.h"\n#include <vector>\n' >"$tree/core/session/session.h"
   printf '#include "core/session/session.h"\n#include "cli/cli.h"\n' >"$tree/cli/main.cpp"
   printf '#include <QWidget>\n#include "core/link/link.h"\n' >"$tree/gui/app/window.cpp"
@@ -75,6 +80,16 @@ expect_failure "the toolkit in a plain test helper" tests/support/names.h:2
 make_tree "$work/tree"
 printf '#include "tests/core/fixture.h"\n' >>"$work/tree/core/session/session.h"
 expect_failure "product code including a test" core/session/session.h:3
+
+# Above the USB component only its interface header is included: its code stays in its library.
+make_tree "$work/tree"
+printf '#include "usb_component/usb_simple_coms_ids.h"\n#include "usb_component/scan_data_reader.h"\n' \
+  >"$work/tree/core/transport/usb.cpp"
+expect_failure "core including the component's code" core/transport/usb.cpp:2
+
+make_tree "$work/tree"
+printf '#include "usb_component/usb_port_settings.h"\n' >>"$work/tree/cli/main.cpp"
+expect_failure "a program including the component's code" cli/main.cpp:3
 
 make_tree "$work/tree"
 mkdir -p "$work/tree/core/misc"

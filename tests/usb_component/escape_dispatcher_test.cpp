@@ -803,8 +803,8 @@ TEST_F(ScriptedEscapeTest, UnansweredPollsEndTheReadAfterTheStallLimit) {
   EXPECT_EQ(Call(1150, Words({100, 1}), 100), E_FAIL);
   EXPECT_EQ(count_, 0u);
   const int64_t waited = clock_.NowMs() - start;
-  EXPECT_GE(waited, kDefaultReadStallLimitMs);
-  EXPECT_LT(waited, kDefaultReadStallLimitMs + 100);
+  EXPECT_GE(waited, usb_port::kDefaultReadStallLimitMs);
+  EXPECT_LT(waited, usb_port::kDefaultReadStallLimitMs + 100);
   EXPECT_TRUE(LastWrite(112).empty());
   script_->data_state_fails = false;
   EXPECT_EQ(ScanState(), 1u);

@@ -20,6 +20,19 @@ namespace orvik::usb {
 namespace {
 
 using orvik::testing::Words;
+using usb_port::ApplyUsbPortSettingsText;
+using usb_port::FormatUsbPortSettings;
+using usb_port::kDefaultBulkTimeoutMs;
+using usb_port::kDefaultControlTimeoutMs;
+using usb_port::kDefaultProductId;
+using usb_port::kDefaultReadStallLimitMs;
+using usb_port::kDefaultVendorId;
+using usb_port::LoadUsbPortSettings;
+using usb_port::ParseUsbIds;
+using usb_port::ReadUsbSettingsFile;
+using usb_port::UdevRuleLine;
+using usb_port::UsbPortSettings;
+using usb_port::UserUsbSettingsPath;
 
 class UsbDeviceTest : public ::testing::Test {
  protected:

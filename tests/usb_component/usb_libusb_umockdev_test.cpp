@@ -33,7 +33,7 @@ class LibusbUmockdevTest : public ::testing::Test {
   }
   std::unique_ptr<CUSBDevice> Device(uint16_t vid = kVid) {
     return std::make_unique<CUSBDevice>(
-        std::make_unique<LibusbBackend>(vid, kPid), UsbPortSettings{vid, kPid, 1000, 300},
+        std::make_unique<LibusbBackend>(vid, kPid), usb_port::UsbPortSettings{vid, kPid, 1000, 300},
         [this](std::string_view line) { lines_.emplace_back(line); });
   }
 

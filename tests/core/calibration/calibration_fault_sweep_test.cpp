@@ -203,7 +203,7 @@ TEST_F(FaultSweepTest, ASilentScannerEndsTheRunAtTheFirstLostCapture) {
   int64_t reads = 0;
   for (const EscapeRecord& e : wire_.escapes) reads += e.code == 1150 && e.output_size > 4096;
   EXPECT_EQ(reads, 1) << "captures read";
-  EXPECT_LT(elapsed, 2 * usb::kDefaultReadStallLimitMs) << "virtual ms";
+  EXPECT_LT(elapsed, 2 * usb_port::kDefaultReadStallLimitMs) << "virtual ms";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "usb_component/usb_port_settings.h"
+#include "platform/usb_port/usb_port_settings.h"
 
 #include <fcntl.h>
 
@@ -16,7 +16,7 @@
 #error "the build sets ORVIK_USB_SYSTEM_SETTINGS_FILE from the install prefix"
 #endif
 
-namespace orvik::usb {
+namespace orvik::usb_port {
 namespace {
 
 // Larger files are not settings files: they are refused whole.
@@ -237,4 +237,4 @@ std::string UdevRuleLine(uint16_t vendor_id, uint16_t product_id) {
   return text;
 }
 
-}  // namespace orvik::usb
+}  // namespace orvik::usb_port

@@ -26,7 +26,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvik::usb {
+namespace orvik::usb_port {
 
 // Placeholder identifiers (a vendor id reserved for testing): set the scanner's real ones with
 // `orvik-cli usb-setup`. The udev rule in usb_component/resources matches the same pair.
@@ -81,4 +81,4 @@ std::string FormatUsbPortSettings(const UsbPortSettings& settings);
 // The udev rule that gives the user at the seat access to a scanner with these ids.
 std::string UdevRuleLine(uint16_t vendor_id, uint16_t product_id);
 
-}  // namespace orvik::usb
+}  // namespace orvik::usb_port
