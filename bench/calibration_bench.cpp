@@ -53,7 +53,7 @@ void BM_SumColumns(benchmark::State& state) {
     benchmark::DoNotOptimize(sums.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * image.size()));
-  state.SetLabel(calibration::SumColumnsKernel());
+  state.SetLabel(calibration::ColumnSumKernels().front().name);
 }
 BENCHMARK(BM_SumColumns)->Unit(benchmark::kMillisecond);
 
@@ -61,7 +61,8 @@ void BM_SumColumnsPlain(benchmark::State& state) {
   const auto& image = Capture();
   std::vector<uint32_t> sums(kLineBytes);
   for (auto _ : state) {
-    calibration::SumColumnsPlain(image, kLineBytes, kLines, sums);
+    std::fill(sums.begin(), sums.end(), 0u);
+    calibration::ColumnSumKernels().back().add(image.data(), kLineBytes, kLines, sums.data());
     benchmark::DoNotOptimize(sums.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * image.size()));

@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "core/link/scanner_link.h"
+#include "core/operator/quiet_operator.h"
 #include "protocol/virtual_scanner.h"
 
 namespace {
@@ -79,7 +80,8 @@ void Usage(FILE* to) {
 
 // Reads the page through the link: the bytes and the seconds it took.
 bool RawRead(int32_t lines, uint64_t& bytes, double& seconds) {
-  orvik::link::ScannerLink link;
+  orvik::operators::QuietOperator ui;
+  orvik::link::ScannerLink link(ui);
   if (!link.Connect()) return false;
   const auto start = Clock::now();
   if (!link.SetScanWindow(kPixels, lines, kResolution, 0) || !link.StartScan()) return false;

@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calibration/column_sums.h"
 #include "core/calibration/pixel_correction_table.h"
 #include "protocol/block_ids.h"
 #include "protocol/block_layouts.h"
@@ -72,22 +73,6 @@ class ImageBuffer {
 };
 
 // ---- Summation ---------------------------------------------------------------------------------
-
-// Column sums of `lines` lines of `line_bytes` bytes at the start of `image`: sums[j] is set to
-// the sum over the lines of byte j of each line. For a colour capture byte 3p + k is channel k of
-// pixel p; for grey byte p is pixel p. `sums` must hold line_bytes words and `image` lines *
-// line_bytes bytes (lines <= 16843009, so that no sum can overflow); otherwise nothing is done.
-// One pass over the bytes; the instruction set is chosen at run time.
-void SumColumns(std::span<const uint8_t> image, size_t line_bytes, size_t lines,
-                std::span<uint32_t> sums);
-// The plain loop, for comparison.
-void SumColumnsPlain(std::span<const uint8_t> image, size_t line_bytes, size_t lines,
-                     std::span<uint32_t> sums);
-// Name of the kernel SumColumns uses on this machine ("avx2", "sse2" or "plain").
-const char* SumColumnsKernel();
-// SumColumns with the named kernel; false (nothing done) when this machine has no such kernel.
-bool SumColumnsWith(std::string_view kernel, std::span<const uint8_t> image, size_t line_bytes,
-                    size_t lines, std::span<uint32_t> sums);
 
 // ---- Formulas ----------------------------------------------------------------------------------
 

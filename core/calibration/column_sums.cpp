@@ -1,13 +1,12 @@
 // Column sums of a capture, every byte read once.
 
+#include "core/calibration/column_sums.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <span>
-#include <string_view>
 #include <vector>
-
-#include "core/calibration/calibration_tables.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -16,8 +15,6 @@
 
 namespace orvik::calibration {
 namespace {
-
-using Kernel = void (*)(const uint8_t* image, size_t line_bytes, size_t lines, uint32_t* sums);
 
 void PlainKernel(const uint8_t* image, size_t line_bytes, size_t lines, uint32_t* sums) {
   for (size_t l = 0; l < lines; ++l) {
@@ -123,24 +120,16 @@ __attribute__((target("avx2"))) void Avx2Kernel(const uint8_t* image, size_t lin
 
 #endif
 
-struct Chosen {
-  Kernel kernel;
-  const char* name;
-};
-
-Chosen Choose() {
+// The forms this processor runs, fastest first.
+std::vector<ColumnSumKernel> Supported() {
+  std::vector<ColumnSumKernel> kernels;
 #ifdef ORVIK_X86
   __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2")) return {Avx2Kernel, "avx2"};
-  return {Sse2Kernel, "sse2"};
-#else
-  return {PlainKernel, "plain"};
+  if (__builtin_cpu_supports("avx2")) kernels.push_back({"avx2", Avx2Kernel});
+  kernels.push_back({"sse2", Sse2Kernel});
 #endif
-}
-
-const Chosen& ChosenKernel() {
-  static const Chosen chosen = Choose();
-  return chosen;
+  kernels.push_back({"plain", PlainKernel});
+  return kernels;
 }
 
 bool Fits(std::span<const uint8_t> image, size_t line_bytes, size_t lines,
@@ -151,35 +140,16 @@ bool Fits(std::span<const uint8_t> image, size_t line_bytes, size_t lines,
 
 }  // namespace
 
+std::span<const ColumnSumKernel> ColumnSumKernels() {
+  static const std::vector<ColumnSumKernel> kernels = Supported();
+  return kernels;
+}
+
 void SumColumns(std::span<const uint8_t> image, size_t line_bytes, size_t lines,
                 std::span<uint32_t> sums) {
   if (!Fits(image, line_bytes, lines, sums) || line_bytes == 0) return;
   std::fill_n(sums.begin(), line_bytes, 0u);
-  ChosenKernel().kernel(image.data(), line_bytes, lines, sums.data());
-}
-
-void SumColumnsPlain(std::span<const uint8_t> image, size_t line_bytes, size_t lines,
-                     std::span<uint32_t> sums) {
-  if (!Fits(image, line_bytes, lines, sums) || line_bytes == 0) return;
-  std::fill_n(sums.begin(), line_bytes, 0u);
-  PlainKernel(image.data(), line_bytes, lines, sums.data());
-}
-
-const char* SumColumnsKernel() { return ChosenKernel().name; }
-
-bool SumColumnsWith(std::string_view kernel, std::span<const uint8_t> image, size_t line_bytes,
-                    size_t lines, std::span<uint32_t> sums) {
-  Kernel chosen = nullptr;
-  if (kernel == "plain") chosen = PlainKernel;
-#ifdef ORVIK_X86
-  if (kernel == "sse2") chosen = Sse2Kernel;
-  if (kernel == "avx2" && __builtin_cpu_supports("avx2")) chosen = Avx2Kernel;
-#endif
-  if (chosen == nullptr) return false;
-  if (!Fits(image, line_bytes, lines, sums) || line_bytes == 0) return true;
-  std::fill_n(sums.begin(), line_bytes, 0u);
-  chosen(image.data(), line_bytes, lines, sums.data());
-  return true;
+  ColumnSumKernels().front().add(image.data(), line_bytes, lines, sums.data());
 }
 
 }  // namespace orvik::calibration

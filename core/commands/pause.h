@@ -9,7 +9,4 @@ namespace orvik::commands {
 // Pauses for `milliseconds`.
 using Pause = std::function<void(int milliseconds)>;
 
-// A pause that sleeps the calling thread.
-Pause SleepingPause();
-
 }  // namespace orvik::commands

@@ -67,8 +67,6 @@ TransportFactories TransportFactories::Default() {
   return factories;
 }
 
-ScannerLink::ScannerLink() = default;
-
 ScannerLink::ScannerLink(operators::IOperatorInterface& ui, LinkEnvironment environment)
     : ui_(&ui), environment_(std::move(environment)) {}
 
@@ -119,10 +117,7 @@ bool ScannerLink::Attempt(
   if (connected_) {
     switch (transport_->ProtocolVersion()) {
       case 1: {
-        commands::Pause pause = commands::SleepingPause();
-        if (ui_ != nullptr) {
-          pause = [ui = ui_](int ms) { ui->Pauses().Pause(ms); };
-        }
+        commands::Pause pause = [ui = ui_](int ms) { ui->Pauses().Pause(ms); };
         commands_ = std::make_unique<commands::CPlenvoFunctionsV1>(transport_.get(), pause);
         break;
       }
@@ -158,7 +153,7 @@ bool ScannerLink::ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool
   const bool whole = actual == N;
   const bool valid = whole && commands::BlockCrcValid(block.data(), static_cast<int32_t>(N));
   if (!valid && (whole || !silent_when_short)) {
-    if (ui_ != nullptr) ui_->ShowText(failure_text);
+    ui_->ShowText(failure_text);
     if (environment_.log_message) environment_.log_message(failure_text);
   }
   if (!whole) return false;

@@ -81,8 +81,6 @@ struct LinkEnvironment {
 
 class ScannerLink {
  public:
-  // A link that is not connected and has no way to show messages; Connect still works.
-  ScannerLink();
   // `ui` shows the checksum-failure messages and makes the command sets' pauses; it must outlive
   // the link.
   explicit ScannerLink(operators::IOperatorInterface& ui, LinkEnvironment environment = {});
@@ -165,12 +163,6 @@ class ScannerLink {
   // (also without a transport).
   bool ReadRawBlock(int32_t block_id, std::span<uint8_t> bytes, uint32_t& actual);
 
-  // The transport's Escape as it is; false without a transport. Does not check connected. The
-  // program reaches the scanner through the operations above; this stays for tests that send a
-  // command set's payload by hand.
-  bool Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8_t* out, uint32_t out_len,
-              uint32_t* actual);
-
   bool IsConnected() const { return connected_; }
   // The last Connect found the scanner open in another program (the USB interface claimed by
   // it, or the virtual scanner's state folder locked): "the scanner is in use by another
@@ -191,6 +183,9 @@ class ScannerLink {
   CurrentBlocks& Current();
 
  private:
+  // The transport's Escape as it is; false without a transport. Does not check connected.
+  bool Escape(int32_t code, const uint8_t* in, uint32_t in_len, uint8_t* out, uint32_t out_len,
+              uint32_t* actual);
   bool Attempt(const std::function<std::unique_ptr<transport::IScannerCommand>()>& make);
   template <size_t N>
   bool ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool silent_when_short,
@@ -198,7 +193,7 @@ class ScannerLink {
   // Command 150 with {buffer.size(), 1}: image data into `buffer`, `actual` the count.
   bool ReadImageData(std::span<uint8_t> buffer, uint32_t& actual);
 
-  operators::IOperatorInterface* ui_ = nullptr;
+  operators::IOperatorInterface* ui_;  // never null
   LinkEnvironment environment_;
   bool connected_ = false;
   bool in_use_elsewhere_ = false;

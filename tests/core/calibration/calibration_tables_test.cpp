@@ -184,22 +184,25 @@ TEST(SumColumns, EqualsThePlainLoop) {
     for (auto& b : image) b = static_cast<uint8_t>(random());
     // Saturated lines make the largest sums.
     std::fill(image.begin(), image.begin() + static_cast<ptrdiff_t>(c.line_bytes), 255);
-    std::vector<uint32_t> fast(c.line_bytes, 77), plain(c.line_bytes, 99);
+    std::vector<uint32_t> plain(c.line_bytes, 0);
+    for (size_t l = 0; l < c.lines; ++l) {
+      for (size_t j = 0; j < c.line_bytes; ++j) plain[j] += image[l * c.line_bytes + j];
+    }
+    std::vector<uint32_t> fast(c.line_bytes, 77);
     SumColumns(image, c.line_bytes, c.lines, fast);
-    SumColumnsPlain(image, c.line_bytes, c.lines, plain);
     EXPECT_EQ(fast, plain);
-    for (const char* kernel : {"sse2", "avx2"}) {
-      std::vector<uint32_t> sums(c.line_bytes, 55);
-      if (SumColumnsWith(kernel, image, c.line_bytes, c.lines, sums)) {
-        EXPECT_EQ(sums, plain) << kernel;
-      }
+    // Every form this processor runs, not only the one SumColumns takes.
+    for (const ColumnSumKernel& kernel : ColumnSumKernels()) {
+      std::vector<uint32_t> sums(c.line_bytes, 0);
+      kernel.add(image.data(), c.line_bytes, c.lines, sums.data());
+      EXPECT_EQ(sums, plain) << kernel.name;
     }
   }
   std::vector<uint8_t> all_white(1000 * 800, 255);
   std::vector<uint32_t> sums(1000);
   SumColumns(all_white, 1000, 800, sums);
   EXPECT_EQ(sums[999], 255u * 800);
-  EXPECT_NE(std::string(SumColumnsKernel()), "");
+  EXPECT_EQ(std::string(ColumnSumKernels().back().name), "plain");
 }
 
 TEST(StoreBlackAndGain, ColourChannelsGreyAndClipping) {

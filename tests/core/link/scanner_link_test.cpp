@@ -338,12 +338,14 @@ TEST(ScannerLinkBlocks, WriteBlockTakesTheLargestBlockAndRefusesOneByteMore) {
 }
 
 TEST(ScannerLinkBlocks, BlockOperationsWithoutATransportFail) {
-  ScannerLink link;
+  ScriptedOperator ui;
+  ScannerLink link(ui);
   std::array<uint8_t, 512> buffer{};
   EXPECT_FALSE(link.ReadSettingsBlock(buffer));
   EXPECT_FALSE(link.WriteBlock(buffer, 7));
   uint32_t actual = 0;
-  EXPECT_FALSE(link.Escape(135, buffer.data(), 12, buffer.data(), 1, &actual));
+  EXPECT_FALSE(link.ReadRawBlock(7, buffer, actual));
+  EXPECT_FALSE(link.ControlRequest(1200, 0));  // the escapes that do not check connected
 }
 
 // What ReadPageData reports from the data state it asks first, the read and, when nothing came,
@@ -455,13 +457,15 @@ TEST(ScannerLinkScanWindow, RecordsBytesPerLineByMode) {
 }
 
 TEST(ScannerLinkScanWindow, NotConnectedSendsNothing) {
-  ScannerLink link;
+  ScriptedOperator ui;
+  ScannerLink link(ui);
   EXPECT_FALSE(link.SetScanWindow(100, 1, 600, 0));
   EXPECT_EQ(link.BytesPerLine(), 0);
 }
 
 TEST(ScannerLinkProgramInstance, PublishedLinkIsTheProgramWideOne) {
-  auto link = std::make_unique<ScannerLink>();
+  ScriptedOperator ui;
+  auto link = std::make_unique<ScannerLink>(ui);
   ScannerLink* raw = link.get();
   EXPECT_EQ(PublishScannerLink(std::move(link)), raw);
   EXPECT_EQ(ProgramScannerLink(), raw);

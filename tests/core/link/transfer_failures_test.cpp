@@ -292,13 +292,10 @@ TEST_F(TransferFailures, ToneTablesAndScanDataReportTheirFailures) {
   for (TransferKind kind : {TransferKind::kControlOut, TransferKind::kBulkOut}) {
     SCOPED_TRACE(static_cast<int>(kind));
     scanner_->FailNext(kind, 1);
-    uint32_t actual = 0;
-    uint8_t unused = 0;
-    // The link's raw escape carries the command set's table as the command set sends it.
+    // The colour table as the page scan sends it: block 10, announced, then written.
     std::vector<uint8_t> table(12292, 0);
     SealBlock(table);
-    EXPECT_FALSE(
-        link_->Escape(190, table.data(), static_cast<uint32_t>(table.size()), &unused, 1, &actual));
+    EXPECT_FALSE(link_->WriteBlock(table, 10));
   }
   ASSERT_TRUE(link_->StartScan());
   scanner_->FailNext(TransferKind::kBulkIn, 1);
