@@ -113,7 +113,9 @@ TEST_F(Cli, InfoRefusalsPrintTheStartUpMessageAndFail) {
       std::vector<std::string> args{command};
       if (args[0] == "blocks") args.push_back("dump");
       EXPECT_EQ(cli_.Run(args), 1);
-      EXPECT_EQ(cli_.out(), c.message);
+      // A message, not a result: on standard error, and nothing on standard output.
+      EXPECT_EQ(cli_.err(), c.message);
+      EXPECT_EQ(cli_.out(), "");
     }
   }
 }
@@ -147,8 +149,8 @@ TEST_F(Cli, BlocksDumpReportsAWrongChecksumAndGoesOn) {
   ASSERT_EQ(cli_.Run({"blocks", "dump"}), 0);
   const std::string out = cli_.out();
   // A block that fails its checksum is not a read: its bytes are not shown.
-  EXPECT_EQ(out.rfind("Error 101 - Scanner Coms failure\n"
-                      "Settings block (block 7, 512 bytes): could not be read\n"
+  EXPECT_EQ(cli_.err(), "Error 101 - Scanner Coms failure\n");
+  EXPECT_EQ(out.rfind("Settings block (block 7, 512 bytes): could not be read\n"
                       "Calibration block (block 23, 1024 bytes): checksum valid\n",
                       0),
             0u)
