@@ -329,20 +329,25 @@ TEST_F(CliFilesEndToEnd, SignalsMidCalibration) {
     int signal;
     int exit_status;
     const char* message;
+    const char* step;  // the progress line the signal follows
   };
+  constexpr char k600[] = "Colour black, 600 dpi (";
+  constexpr char k1200[] = "Grey white, 1200 dpi (";  // the 600-dpi tables are uploaded
   const Case cases[] = {
-      {SIGINT, 130, "orvik-cli: stopped by SIGINT\n"},
-      {SIGTERM, 143, "orvik-cli: stopped by SIGTERM\n"},
-      {SIGHUP, 129, "orvik-cli: stopped by SIGHUP\n"},
-      {SIGQUIT, 131, "orvik-cli: stopped by SIGQUIT\n"},
+      {SIGINT, 130, "orvik-cli: stopped by SIGINT\n", k600},
+      {SIGTERM, 143, "orvik-cli: stopped by SIGTERM\n", k600},
+      {SIGHUP, 129, "orvik-cli: stopped by SIGHUP\n", k600},
+      {SIGQUIT, 131, "orvik-cli: stopped by SIGQUIT\n", k600},
+      {SIGHUP, 129, "orvik-cli: stopped by SIGHUP\n", k1200},
+      {SIGQUIT, 131, "orvik-cli: stopped by SIGQUIT\n", k1200},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
+    SCOPED_TRACE(std::string(c.message) + c.step);
     fs::remove_all(state);
     fs::remove_all(report);
     RunningCli run(calibrate, out_file());
     ASSERT_TRUE(run.started());
-    ASSERT_TRUE(run.ReadUntil("Colour black, 600 dpi (")) << run.told();
+    ASSERT_TRUE(run.ReadUntil(c.step)) << run.told();
     run.Signal(c.signal);
     run.ReadToEnd();
     const int status = run.Wait();
