@@ -185,10 +185,10 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
   if (!parsed) return command->UsageError(err, why);
   if (global.profile && !UseVirtualScanner(*global.profile, err)) return kExitUsage;
 
-  // Data on standard output (JSON, raw bytes): the operator speaks on standard error.
-  const bool data = command->WritesData(*parsed);
-  std::ostream& display = data ? err : out;
-  TerminalFace face(services, in, display, !data && services.out_is_terminal, global.assume_yes);
+  // Results on standard output; what the operator is told or asked, and the progress, on
+  // standard error, so that a script reads only the results and a person sees the rest.
+  std::ostream& display = err;
+  TerminalFace face(services, in, display, services.err_is_terminal, global.assume_yes);
   CliContext context{in,
                      out,
                      err,

@@ -25,17 +25,18 @@ TEST(CalibrateCommand, WritesTheReportOnlyAfterAComplete) {
     const char* what;
     const char* profile;
     int status;
-    const char* says;
+    const char* outcome;  // the last message, on standard error
+    const char* says;     // the start of standard output
     bool report;
   };
   const Case cases[] = {
-      {"complete", "noise=0", 0, "Complete\nCalibration report in ", true},
-      {"block 3 does not read back", "noise=0,corrupt_block=3", 1,
-       "Failed\nNo calibration report written: the calibration failed (a block written to the "
+      {"complete", "noise=0", 0, "Complete\n", "Calibration report in ", true},
+      {"block 3 does not read back", "noise=0,corrupt_block=3", 1, "Failed\n",
+       "No calibration report written: the calibration failed (a block written to the "
        "scanner did not read back as it was sent)\n",
        false},
-      {"every scan aborts", "noise=0,abort_after_lines=100", 1,
-       "Failed\nNo calibration report written: the calibration failed (a capture of the "
+      {"every scan aborts", "noise=0,abort_after_lines=100", 1, "Failed\n",
+       "No calibration report written: the calibration failed (a capture of the "
        "calibration target came back incomplete)\n",
        false},
   };
@@ -52,7 +53,8 @@ TEST(CalibrateCommand, WritesTheReportOnlyAfterAComplete) {
     });
     const int status = cli.Run({"--yes", "calibrate", "--report", report.string()});
     EXPECT_EQ(status, c.status) << cli.out() << cli.err();
-    EXPECT_NE(cli.out().find(c.says), std::string::npos) << cli.out();
+    EXPECT_TRUE(cli.err().ends_with(c.outcome)) << cli.err();  // the operator's message
+    EXPECT_EQ(cli.out().rfind(c.says, 0), 0u) << cli.out();    // the result
     EXPECT_EQ(std::filesystem::exists(report / "summary.txt"), c.report);
     EXPECT_EQ(std::filesystem::exists(report / "calibration-600dpi.csv"), c.report);
   }
