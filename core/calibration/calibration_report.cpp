@@ -301,6 +301,7 @@ bool CalibrationReport::Write(const std::filesystem::path& folder, std::string* 
     summary += std::to_string(table.resolution) + " dpi\n";
     for (const std::string& line : CameraSummaryLines(table)) summary += "  " + line + "\n";
   }
+  for (const std::string& note : notes_) summary += note + "\n";
   return WriteReportFile(folder / "summary.txt", summary, error);
 }
 

@@ -272,6 +272,9 @@ void CPlenvo4utilityDlg::OnCalibrate() {
       calibration::RunCalibrationSequence(*link_, ui, options);
   ui.Pauses().EndProgress();
   ShowDamagedBlocks(link_->Current().SettingsDamaged(), link_->Current().CalibrationDamaged());
+  // A saved report says which correction tables the scanner did not give back to compare.
+  const std::string not_compared = calibration::TablesNotComparedText(outcome.unchecked_blocks);
+  if (!not_compared.empty()) report.AddNote(not_compared);
   if (outcome.result == calibration::CalibrationResult::kComplete &&
       ui.AskYesNoText(kCheckQuestion)) {
     OnCheck();
