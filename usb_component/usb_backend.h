@@ -80,6 +80,12 @@ class UsbBackend {
                            size_t& moved) = 0;
   virtual UsbStatus BulkOut(uint8_t endpoint, std::span<const uint8_t> data, uint32_t timeout_ms,
                             size_t& moved) = 0;
+  // Clears the halt of a bulk endpoint that stalled (kPipe), so that it takes transfers again.
+  // A backend without halted endpoints has nothing to clear: kNotSupported.
+  virtual UsbStatus ClearHalt(uint8_t endpoint) {
+    (void)endpoint;
+    return UsbStatus::kNotSupported;
+  }
 };
 
 }  // namespace orvik::usb
