@@ -217,6 +217,12 @@ void CPlenvo4utilityDlg::TakePowerSaveField() {
 void CPlenvo4utilityDlg::OnApply() {
   ClearUpdatePending();
   operators::IOperatorInterface& ui = *services_.ui;
+  // A damaged block takes no single value, whatever the box holds: the refusal, and no range
+  // message about a number that came from the damaged block.
+  if (link_ != nullptr && link_->Current().SettingsDamaged()) {
+    ui.ShowText(link::kDamagedSettingsRefusal);
+    return;
+  }
   operators::WaitCursor wait(ui);
   TakePowerSaveField();
   wait.Restore();
