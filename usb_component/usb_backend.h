@@ -69,6 +69,12 @@ class UsbBackend {
   virtual UsbStatus QueryPipe(uint8_t index, PipeInfo& pipe) = 0;
   // Releases and closes whatever is open; harmless when nothing is.
   virtual void Close() = 0;
+  // Clears the halt of a bulk endpoint that stalled (kPipe), so that it takes transfers again.
+  // A backend without halted endpoints has nothing to clear: kNotSupported.
+  virtual UsbStatus ClearHalt(uint8_t endpoint) {
+    (void)endpoint;
+    return UsbStatus::kNotSupported;
+  }
 
   // Transfers, each bounded by `timeout_ms`. `moved` receives the bytes moved, also when the
   // transfer timed out part way.
@@ -80,12 +86,6 @@ class UsbBackend {
                            size_t& moved) = 0;
   virtual UsbStatus BulkOut(uint8_t endpoint, std::span<const uint8_t> data, uint32_t timeout_ms,
                             size_t& moved) = 0;
-  // Clears the halt of a bulk endpoint that stalled (kPipe), so that it takes transfers again.
-  // A backend without halted endpoints has nothing to clear: kNotSupported.
-  virtual UsbStatus ClearHalt(uint8_t endpoint) {
-    (void)endpoint;
-    return UsbStatus::kNotSupported;
-  }
 };
 
 }  // namespace orvik::usb

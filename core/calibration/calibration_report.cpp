@@ -293,6 +293,7 @@ bool CalibrationReport::Write(const std::filesystem::path& folder, std::string* 
     return false;
   }
   std::string summary;
+  for (const std::string& note : notes_) summary += note + "\n";  // what the run could not check
   for (const ReportTable& table : tables_) {
     const std::string stem = FileStem(table.resolution);
     if (!WriteReportFile(folder / (stem + ".csv"), ReportCsv(table), error)) return false;
@@ -301,7 +302,6 @@ bool CalibrationReport::Write(const std::filesystem::path& folder, std::string* 
     summary += std::to_string(table.resolution) + " dpi\n";
     for (const std::string& line : CameraSummaryLines(table)) summary += "  " + line + "\n";
   }
-  for (const std::string& note : notes_) summary += note + "\n";
   return WriteReportFile(folder / "summary.txt", summary, error);
 }
 

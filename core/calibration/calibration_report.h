@@ -93,7 +93,7 @@ class CalibrationReport {
  public:
   // Copies the finished table (the procedure frees its own).
   void Add(const PixelCorrectionTable& table);
-  // A line for the end of "summary.txt" (what the run could not check, for one).
+  // A line for the top of "summary.txt" (what the run could not check, for one).
   void AddNote(std::string note) { notes_.push_back(std::move(note)); }
   const std::vector<ReportTable>& tables() const { return tables_; }
   bool empty() const { return tables_.empty(); }
@@ -101,8 +101,7 @@ class CalibrationReport {
   // File names in a report folder for one resolution: "calibration-600dpi.csv" and ".svg".
   static std::string FileStem(int32_t resolution);
 
-  // Writes a CSV and an SVG plot per table, and "summary.txt" with the camera counts (and the
-  // notes), into
+  // Writes a CSV and an SVG plot per table, and "summary.txt" with the camera counts, into
   // `folder` (made when missing); each file is replaced whole. False with `error` set (the
   // file and the reason) when a file cannot be written.
   bool Write(const std::filesystem::path& folder, std::string* error) const;
