@@ -400,6 +400,17 @@ TEST_F(CliEndToEnd, ADamagedScannerIsShownMarkedAndRepaired) {
   EXPECT_EQ(repaired.status, 0) << repaired.out;
   EXPECT_EQ(repaired.out.find("Error 10"), std::string::npos) << repaired.out;
   EXPECT_EQ(Run(sim + " power-save 20 2>/dev/null").status, 0);
+
+  // The calibration repairs a damaged block 23 too, with its state words.
+  flip("block-23.bin", 700);
+  const Outcome calibrated = Run(sim + ",noise=0 --yes calibrate 2>&1");
+  EXPECT_EQ(calibrated.status, 0) << calibrated.out;
+  EXPECT_NE(calibrated.out.find("Error 102 - Scanner Coms failure"), std::string::npos);
+  const Outcome after = Run(sim + " blocks dump 2>&1");
+  EXPECT_EQ(after.status, 0) << after.out;
+  EXPECT_NE(after.out.find("Calibration block (block 23, 1024 bytes): checksum valid\n"),
+            std::string::npos)
+      << after.out;
 }
 
 // A block read whose bytes fail their checksum is written as read, and the status says so.
