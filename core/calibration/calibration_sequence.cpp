@@ -210,6 +210,17 @@ CalibrationOutcome SelfCalibration(link::ScannerLink& link, operators::IOperator
 
 }  // namespace
 
+std::string TablesNotComparedText(const std::vector<int32_t>& blocks) {
+  if (blocks.empty()) return {};
+  std::string text =
+      "Correction tables sent but not compared: the scanner does not give back block";
+  if (blocks.size() > 1) text += 's';
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    text += (i == 0 ? " " : ", ") + std::to_string(blocks[i]);
+  }
+  return text;
+}
+
 CalibrationPath PathForFirmware(int32_t firmware_version) {
   const int32_t major = firmware_version / 10000;
   const int32_t minor = (firmware_version % 10000) / 100;

@@ -217,6 +217,12 @@ void CPlenvo4utilityDlg::TakePowerSaveField() {
 void CPlenvo4utilityDlg::OnApply() {
   ClearUpdatePending();
   operators::IOperatorInterface& ui = *services_.ui;
+  // A damaged block takes no single value, whatever the box holds: the refusal, and no range
+  // message about a number that came from the damaged block.
+  if (link_ != nullptr && link_->Current().SettingsDamaged()) {
+    ui.ShowText(link::kDamagedSettingsRefusal);
+    return;
+  }
   operators::WaitCursor wait(ui);
   TakePowerSaveField();
   wait.Restore();
@@ -272,6 +278,9 @@ void CPlenvo4utilityDlg::OnCalibrate() {
       calibration::RunCalibrationSequence(*link_, ui, options);
   ui.Pauses().EndProgress();
   ShowDamagedBlocks(link_->Current().SettingsDamaged(), link_->Current().CalibrationDamaged());
+  // A saved report says which correction tables the scanner did not give back to compare.
+  const std::string not_compared = calibration::TablesNotComparedText(outcome.unchecked_blocks);
+  if (!not_compared.empty()) report.AddNote(not_compared);
   if (outcome.result == calibration::CalibrationResult::kComplete &&
       ui.AskYesNoText(kCheckQuestion)) {
     OnCheck();

@@ -365,6 +365,79 @@ TEST_F(CliEndToEnd, CalibrateFailsOrIsCancelledWithStatusOne) {
   EXPECT_EQ(self.out, "No calibration report: the scanner calibrated itself\n");
 }
 
+// A scanner that keeps its blocks damaged (one byte flipped in each block file of its state
+// folder): every command still starts, shows the blocks as read and marked, refuses to seal a
+// single value into block 7, and the repairs (autocorrection, rewind) seal both again.
+TEST_F(CliEndToEnd, ADamagedScannerIsShownMarkedAndRepaired) {
+  const auto state = home_ / "scanner";
+  const std::string sim = "--simulate=time_scale=0,state=" + state.string();
+  ASSERT_EQ(Run(sim + " power-save 15").status, 0);
+  ASSERT_EQ(Run(sim + " rewind slow").status, 0);
+  const auto flip = [&](const char* name, size_t at) {
+    std::string bytes = testing::ReadFileText(state / name);
+    ASSERT_GT(bytes.size(), at);
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x04);
+    testing::WriteFileText(state / name, bytes);
+  };
+  flip("block-7.bin", 300);
+  flip("block-23.bin", 700);
+
+  const Outcome info = Run(sim + " info 2>&1");
+  EXPECT_EQ(info.status, 0) << info.out;
+  for (const char* text : {"Error 101 - Scanner Coms failure", "Error 102 - Scanner Coms failure",
+                           "Power save timer (mins)  15", "Settings block damaged (checksum wrong)",
+                           "Calibration block damaged (checksum wrong)"}) {
+    EXPECT_NE(info.out.find(text), std::string::npos) << text << '\n' << info.out;
+  }
+  const Outcome dump = Run(sim + " blocks dump --json 2>/dev/null");
+  EXPECT_EQ(dump.status, 1);
+  EXPECT_NE(dump.out.find("\"damaged\": true"), std::string::npos) << dump.out;
+
+  // Raw bytes as the scanner keeps them, with the warning and status 1; a part of a block asked
+  // for is not judged.
+  const auto raw = home_ / "block23.bin";
+  const Outcome read = Run(sim + " blocks read 23 1024 -o " + raw.string() + " 2>&1");
+  EXPECT_EQ(read.status, 1) << read.out;
+  EXPECT_NE(read.out.find("the checksum is wrong"), std::string::npos) << read.out;
+  EXPECT_EQ(testing::ReadFileText(raw), testing::ReadFileText(state / "block-23.bin"));
+  EXPECT_EQ(Run(sim + " blocks read 23 100 -o " + raw.string() + " 2>/dev/null").status, 0);
+
+  const Outcome apply = Run(sim + " power-save 20 2>&1");
+  EXPECT_EQ(apply.status, 1);
+  EXPECT_NE(apply.out.find("run Diagnostics with autocorrection first"), std::string::npos)
+      << apply.out;
+
+  EXPECT_EQ(Run(sim + " --yes diagnostics 2>/dev/null").status, 0);
+  EXPECT_EQ(Run(sim + " rewind fast 2>/dev/null").status, 0);
+  const Outcome repaired = Run(sim + " blocks dump 2>&1");
+  EXPECT_EQ(repaired.status, 0) << repaired.out;
+  EXPECT_EQ(repaired.out.find("Error 10"), std::string::npos) << repaired.out;
+  EXPECT_EQ(Run(sim + " power-save 20 2>/dev/null").status, 0);
+
+  // The calibration repairs a damaged block 23 too, with its state words.
+  flip("block-23.bin", 700);
+  const Outcome calibrated = Run(sim + ",noise=0 --yes calibrate 2>&1");
+  EXPECT_EQ(calibrated.status, 0) << calibrated.out;
+  EXPECT_NE(calibrated.out.find("Error 102 - Scanner Coms failure"), std::string::npos);
+  const Outcome after = Run(sim + " blocks dump 2>&1");
+  EXPECT_EQ(after.status, 0) << after.out;
+  EXPECT_NE(after.out.find("Calibration block (block 23, 1024 bytes): checksum valid\n"),
+            std::string::npos)
+      << after.out;
+}
+
+// A block read whose bytes fail their checksum is written as read, and the status says so.
+TEST_F(CliEndToEnd, BlocksReadOfACorruptedBlockWritesItAndFails) {
+  const auto out = home_ / "block7.bin";
+  const Outcome corrupt = Run("--simulate=corrupt_block=7 blocks read 7 512 -o " + out.string());
+  EXPECT_EQ(corrupt.status, 1);
+  EXPECT_EQ(testing::ReadFileText(out).size(), 512u);
+  const Outcome good = Run("--simulate blocks read 7 512 -o " + out.string());
+  EXPECT_EQ(good.status, 0) << good.out;
+  // Asking for more than the block holds gives the whole block, judged.
+  EXPECT_EQ(Run("--simulate=corrupt_block=7 blocks read 7 4096 >/dev/null 2>&1").status, 1);
+}
+
 TEST_F(CliEndToEnd, BlocksReadRefusesTheImageSelectorAndMissingBlocks) {
   const Outcome image = Run("--simulate blocks read 1 64 2>/dev/null");
   EXPECT_EQ(image.status, 2);

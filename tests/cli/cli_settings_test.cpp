@@ -318,6 +318,40 @@ TEST_F(CliSettings, ADamagedSettingsBlockIsRefusedToSingleValuesAndRepaired) {
   EXPECT_EQ(Word(7, sb::kMotorSpeed), 80000);
 }
 
+// A scanner that keeps another block than it was sent while answering success: every writer
+// reads its block back, catches the difference, says so and ends with status 1.
+TEST_F(CliSettings, EveryWriterCatchesABlockTheScannerKeptWrong) {
+  const std::string differs = "Failed - the block read back from the scanner is not the block sent";
+  const struct {
+    std::vector<std::string> args;
+    const char* profile;
+    const char* says;
+  } cases[] = {
+      {{"power-save", "10"}, "store_wrong_block=7", differs.c_str()},
+      {{"rewind", "fast"}, "store_wrong_block=23", differs.c_str()},
+      {{"stitch", "set", "--right-left", "1,2,3,4,5", "--password-stdin"},
+       "store_wrong_block=7",
+       differs.c_str()},
+      {{"motor-speed", "80000", "--password-stdin"}, "store_wrong_block=7", differs.c_str()},
+      {{"load-delay", "700", "--password-stdin"}, "store_wrong_block=7", differs.c_str()},
+      {{"paper", "stage", "900", "--password-stdin"}, "store_wrong_block=7", differs.c_str()},
+      {{"paper", "end", "2000", "--password-stdin"}, "store_wrong_block=7", differs.c_str()},
+      {{"diagnostics", "--autocorrect"},
+       "store_wrong_block=7",
+       "The block read back differs from the block written.\n"},
+      {{"--yes", "calibrate"}, "noise=0,firmware=1.03,store_wrong_block=23", "Failed"},
+      {{"--yes", "calibrate"}, "noise=0,firmware=1.03,store_wrong_block=12", "Failed\n"},
+      {{"--yes", "calibrate"}, "noise=0,firmware=1.07,store_wrong_block=23", "Failed\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.profile) + ": " + c.args[0] + " " + c.args[1]);
+    scanner_ = testing::MakeVirtualScanner(c.profile, clock_);
+    EXPECT_EQ(cli_.Run(c.args, kPassword), 1) << cli_.out();
+    EXPECT_NE((cli_.out() + cli_.err()).find(c.says), std::string::npos)
+        << cli_.out() << cli_.err();
+  }
+}
+
 // A damaged block 23 is rewritten whole by the rewind speed, with a fresh checksum.
 TEST_F(CliSettings, RewindRepairsADamagedCalibrationBlock) {
   auto block = scanner_->Block(23)->bytes;

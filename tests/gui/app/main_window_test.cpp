@@ -288,9 +288,24 @@ TEST_F(MainWindow, ADamagedSettingsBlockIsShownMarkedAndApplyIsRefused) {
   EXPECT_FALSE(mark->isHidden());
   EXPECT_EQ(mark->text().toStdString(), session::kSettingsBlockDamagedText);
   scanner_.sent.clear();
-  Apply(*window, "30");
-  EXPECT_EQ(ui_.Messages().back(), link::kDamagedSettingsRefusal);
+  Apply(*window, "999");  // no range message about it either
+  EXPECT_EQ(ui_.Messages(), (std::vector<std::string>{"Error 101 - Scanner Coms failure",
+                                                      std::string(link::kDamagedSettingsRefusal)}));
   EXPECT_EQ(std::count(scanner_.sent.begin(), scanner_.sent.end(), 151), 0);
+}
+
+// Block 23 damaged: the start-up goes on (it ends only when the block cannot be read at all),
+// and the mark names the calibration as the repair.
+TEST_F(MainWindow, ADamagedCalibrationBlockDoesNotEndTheStartUp) {
+  scanner_.blocks[23][700] ^= 0x01;
+  const auto window = Open();
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Error 102 - Scanner Coms failure"});
+  const auto* mark = window->findChild<QLabel*>(QStringLiteral("damaged_blocks_label"));
+  ASSERT_NE(mark, nullptr);
+  EXPECT_FALSE(mark->isHidden());
+  EXPECT_EQ(mark->text().toStdString(), session::kCalibrationBlockDamagedText);
+  Apply(*window, "30");  // block 7 is whole: Apply goes on
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 1800);
 }
 
 TEST_F(MainWindow, NoMarkWhenBothBlocksArriveValid) {
