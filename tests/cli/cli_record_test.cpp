@@ -223,5 +223,65 @@ TEST_F(CliRecordTest, RefusesBadOptionsAndRecords) {
   EXPECT_FALSE(fs::exists(home_ / "target"));
 }
 
+// The report holds what its README names, made from the scanner without writing to it, and
+// also when no scanner answers.
+TEST_F(CliRecordTest, ReportHoldsWhatADeveloperNeeds) {
+  const fs::path record = home_ / "made.rec";
+  ASSERT_EQ(Run("--record " + record.string() + " --simulate=time_scale=0 info").status, 0);
+  const fs::path archive = home_ / "report.tar.gz";
+  const fs::path report_record = home_ / "report.rec";
+  const auto made = Run("--record " + report_record.string() +
+                        " --simulate=time_scale=0 report --json -o " + archive.string());
+  ASSERT_EQ(made.status, 0) << made.out;
+  EXPECT_NE(made.out.find("\"name\": \"orvik-report/records/2-made.rec\""), std::string::npos)
+      << made.out;
+  EXPECT_NE(made.out.find("\"scanner_found\": true"), std::string::npos) << made.out;
+
+  const fs::path unpacked = home_ / "unpacked";
+  fs::create_directories(unpacked);
+  const auto untar =
+      testing::RunProgram("tar -xzf '" + archive.string() + "' -C '" + unpacked.string() + "'");
+  ASSERT_EQ(untar.status, 0) << untar.out;
+  const fs::path folder = unpacked / "orvik-report";
+  for (const char* name : {"README.txt", "versions.txt", "block7.bin", "block23.bin", "blocks.txt",
+                           "settings_check.txt", "trace.log", "usb_port.txt", "connection.txt"}) {
+    EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_NE(testing::ReadFileText(folder / "README.txt").find(std::string("  ") + name + "\n"),
+              std::string::npos)
+        << name;
+  }
+  EXPECT_EQ(fs::file_size(folder / "block7.bin"), 512u);
+  EXPECT_EQ(fs::file_size(folder / "block23.bin"), 1024u);
+  EXPECT_NE(
+      testing::ReadFileText(folder / "versions.txt").find("Scanner Model            Kelto42 M"),
+      std::string::npos);
+  EXPECT_NE(testing::ReadFileText(folder / "blocks.txt").find("  PowerSaveSeconds 900\n"),
+            std::string::npos);
+  EXPECT_NE(testing::ReadFileText(folder / "settings_check.txt").find("in its accepted range"),
+            std::string::npos);
+  // The newest record first: the report's own run, then the one before.
+  EXPECT_EQ(testing::ReadFileText(folder / "records/2-made.rec"), testing::ReadFileText(record));
+  EXPECT_TRUE(fs::exists(folder / "records/1-report.rec"));
+
+  // Only reads went to the scanner: no block, control request or single value was written.
+  const std::string wire = testing::ReadFileText(report_record);
+  EXPECT_NE(wire.find("\"code\":1150"), std::string::npos);
+  for (const char* write :
+       {"\"code\":1111,", "\"code\":1151,", "\"code\":1135,", "\"code\":1106,", "\"code\":1121,"}) {
+    EXPECT_EQ(wire.find(write), std::string::npos) << write;
+  }
+
+  const fs::path lonely = home_ / "lonely.tar.gz";
+  const auto without = Run("--simulate=unplugged=yes report -o " + lonely.string());
+  EXPECT_EQ(without.status, 0) << without.out;
+  const auto listed =
+      testing::RunProgram("tar -xzOf '" + lonely.string() + "' orvik-report/versions.txt");
+  EXPECT_NE(listed.out.find("not available"), std::string::npos) << listed.out;
+
+  const auto refused = Run("--simulate report -o " + (home_ / "no/folder.tar.gz").string());
+  EXPECT_EQ(refused.status, 1) << refused.out;
+  EXPECT_NE(refused.out.find("report: cannot write"), std::string::npos) << refused.out;
+}
+
 }  // namespace
 }  // namespace orvik::cli
