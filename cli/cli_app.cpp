@@ -205,7 +205,10 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
   const auto parsed = ParseCommandLine(command->Declaration(), command_args, &why);
   if (!parsed) return command->UsageError(err, why);
   if (global.profile && !UseVirtualScanner(*global.profile, err)) return kExitUsage;
-  if (global.profile && !CheckReplayFile(*global.profile, err)) return kExitUsage;
+  if (global.profile &&
+      !CheckReplayFile(*global.profile, global.record ? &*global.record : nullptr, err)) {
+    return kExitUsage;
+  }
   if (global.record && !StartRecord(*global.record, global.record_scan_data, err)) {
     return kExitFailure;
   }

@@ -86,9 +86,14 @@ bool StartRecord(const std::string& file, bool scan_data, std::ostream& err) {
   return true;
 }
 
-bool CheckReplayFile(const std::string& profile, std::ostream& err) {
+bool CheckReplayFile(const std::string& profile, const std::string* record, std::ostream& err) {
   const auto parsed = sim::ParseScannerProfile(profile, nullptr);
   if (!parsed || parsed->replay.empty()) return true;
+  std::error_code ignored;
+  if (record != nullptr && std::filesystem::equivalent(*record, parsed->replay, ignored)) {
+    err << "orvik-cli: --record would write over the record it replays\n";
+    return false;
+  }
   std::string error;
   if (usb::ReadEscapeRecord(parsed->replay, &error)) return true;
   err << "orvik-cli: --simulate: replay: " << error << '\n';

@@ -19,7 +19,7 @@ inline constexpr size_t kRecentRecords = 3;
 std::vector<std::filesystem::path> RecentRecords();
 
 // False, with the reason (naming the line) on `err`, when the profile names a replay file that
-// is not a record; true otherwise.
-bool CheckReplayFile(const std::string& profile, std::ostream& err);
+// is not a record, or the file `record` (when given) would write over; true otherwise.
+bool CheckReplayFile(const std::string& profile, const std::string* record, std::ostream& err);
 
 }  // namespace orvik::cli

@@ -54,6 +54,7 @@ EscapeRecorder::EscapeRecorder(files::UniqueFd fd, std::string name, bool scan_d
 
 void EscapeRecorder::Add(uint32_t code, std::span<const uint8_t> in, const uint8_t* out,
                          uint32_t out_size, com::HRESULT result, uint32_t count) {
+  const std::lock_guard lock(mutex_);
   if (broken_) return;
   EscapeEntry entry;
   entry.time_ms = std::max<int64_t>(0, clock_.NowMs() - start_ms_);

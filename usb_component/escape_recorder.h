@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 
@@ -37,6 +38,8 @@ class EscapeRecorder {
   const clock::Clock& clock_;
   int64_t start_ms_;
   bool broken_ = false;  // a write failed: the rest is not recorded (said once on stderr)
+  // A scan-state request may come from another thread while a read runs (escape_dispatcher.h).
+  std::mutex mutex_;
 };
 
 }  // namespace orvik::usb

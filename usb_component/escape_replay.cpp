@@ -50,6 +50,7 @@ bool EscapeReplay::AtHeader() const {
 }
 
 void EscapeReplay::BeginComponent() {
+  const std::lock_guard lock(mutex_);
   if (refused_) return;
   // The next part of the same run, or a run of its own from the first line.
   if (!(started_ && failure_.empty() && AtHeader())) {
@@ -68,6 +69,7 @@ void EscapeReplay::Stop(std::string message) {
 
 com::HRESULT EscapeReplay::Answer(uint32_t code, std::span<const uint8_t> in, uint8_t* out,
                                   uint32_t out_size, uint32_t* count) {
+  const std::lock_guard lock(mutex_);
   if (!failure_.empty()) return com::E_FAIL;
   const std::string sent = Describe(code, in, out_size);
   if (next_ >= record_.lines.size() || record_.lines[next_].header) {
@@ -105,6 +107,7 @@ com::HRESULT EscapeReplay::Answer(uint32_t code, std::span<const uint8_t> in, ui
 }
 
 void EscapeReplay::EndComponent() {
+  const std::lock_guard lock(mutex_);
   if (!failure_.empty() || next_ >= record_.lines.size() || AtHeader()) return;
   size_t left = 0;
   for (size_t i = next_; i < record_.lines.size() && !record_.lines[i].header; ++i) ++left;

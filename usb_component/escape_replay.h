@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 
@@ -61,6 +62,8 @@ class EscapeReplay {
   bool started_ = false;
   bool refused_ = false;
   std::string failure_;
+  // A scan-state request may come from another thread while a read runs (escape_dispatcher.h).
+  std::mutex mutex_;
 };
 
 }  // namespace orvik::usb

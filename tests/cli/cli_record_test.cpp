@@ -205,6 +205,9 @@ TEST_F(CliRecordTest, RefusesBadOptionsAndRecords) {
        "text.rec: line 1: not a JSON object"},
       {"--simulate=replay=" + (home_ / "none.rec").string() + " info", 2, "cannot read"},
       {"--record-scan-data --simulate info", 2, "--record-scan-data goes with --record FILE"},
+      {"--record " + (kRecords / "startup.rec").string() +
+           " --simulate=replay=" + (kRecords / "startup.rec").string() + " info",
+       2, "--record would write over the record it replays"},
       {"--simulate info --record", 2, "unknown option --record"},
       {"--record", 2, "--record needs FILE"},
       {"--record= --simulate info", 2, "--record needs FILE"},
