@@ -107,7 +107,9 @@ std::string ParseLine(std::string_view line, RecordLine& parsed) {
   bool seen_length = false;
   bool seen_crc = false;
   int required = 0;  // t_ms, code, in, out_size, result, count
-  for (const auto& [key, value] : object.items()) {
+  for (auto item = object.begin(); item != object.end(); ++item) {
+    const std::string& key = item.key();
+    const Json& value = item.value();
     const auto u32 = [&value](uint32_t& field) {
       if (!value.is_number_unsigned() ||
           value.get<uint64_t>() > std::numeric_limits<uint32_t>::max()) {
@@ -155,7 +157,10 @@ std::string ParseLine(std::string_view line, RecordLine& parsed) {
     } else if (key == "out_crc32") {
       std::vector<uint8_t> crc;
       ok = value.is_string() && value.get_ref<const std::string&>().size() == 8 && bytes(crc);
-      if (ok) entry.out_crc32 = uint32_t{crc[0]} << 24 | crc[1] << 16 | crc[2] << 8 | crc[3];
+      if (ok) {
+        entry.out_crc32 = uint32_t{crc[0]} << 24 | uint32_t{crc[1]} << 16 | uint32_t{crc[2]} << 8 |
+                          uint32_t{crc[3]};
+      }
       seen_crc = true;
     } else {
       return "unknown field \"" + key + "\"";
