@@ -21,7 +21,7 @@ TEST(ScannerProfileTest, ReadsEveryKindOfItem) {
       " model=52, firmware=1.07,speed=full,selfcal_ms=2000,stitch_ms=0,lines_per_second=50,"
       "noise=0,seed=9,paper=0,unplugged=yes,fail_control_in=2,fail_control_out=3,"
       "fail_bulk_in=4,fail_bulk_out=5,short_read=1000,corrupt_block=23,abort_after_lines=10,"
-      "hang_after=7,replay=/tmp/run 1.rec,,model=53",
+      "hang_after=7,,model=53",
       &error);
   ASSERT_TRUE(p) << error;
   EXPECT_EQ(p->model, 53);  // the later item wins
@@ -43,13 +43,12 @@ TEST(ScannerProfileTest, ReadsEveryKindOfItem) {
   EXPECT_EQ(p->corrupt_block, 23);
   EXPECT_EQ(p->abort_after_lines, 10);
   EXPECT_EQ(p->hang_after, 7);
-  EXPECT_EQ(p->replay, "/tmp/run 1.rec");
 }
 
 TEST(ScannerProfileTest, RefusesBadItemsNamingThem) {
-  for (const char* text : {"colour=red", "model", "model=", "model=4x", "model=-1", "firmware=1",
-                           "firmware=1.x", "firmware=300.1", "speed=super", "lines_per_second=0",
-                           "paper=maybe", "noise=1000", "replay="}) {
+  for (const char* text :
+       {"colour=red", "model", "model=", "model=4x", "model=-1", "firmware=1", "firmware=1.x",
+        "firmware=300.1", "speed=super", "lines_per_second=0", "paper=maybe", "noise=1000"}) {
     std::string error;
     EXPECT_FALSE(ParseScannerProfile(text, &error)) << text;
     EXPECT_FALSE(error.empty()) << text;

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "platform/clock/virtual_clock.h"
+#include "protocol/virtual_scanner.h"
 #include "simulator/virtual_scanner.h"
 #include "tests/support/temp_dir.h"
 #include "usb_component/escape_dispatcher.h"
+#include "usb_component/escape_environment.h"
 #include "usb_component/escape_recorder.h"
 #include "usb_component/escape_replay.h"
 #include "usb_component/usb_simple_coms_ids.h"
@@ -405,6 +407,49 @@ TEST_F(RecordReplayTest, RecordThatCannotBeOpenedIsRefused) {
   std::filesystem::create_symlink(files_ / "elsewhere", files_ / "link.rec");
   EXPECT_FALSE(EscapeRecorder::Open(files_ / "link.rec", false, *clock_, &error));
   EXPECT_FALSE(std::filesystem::exists(files_ / "elsewhere"));
+}
+
+// The surroundings choose the record and the replay: the profile's "replay" key names a record
+// to answer from, and one that is not a record answers nothing at all.
+TEST_F(RecordReplayTest, SurroundingsChooseRecordAndReplay) {
+  {
+    const testing::ScopedEnv record("ORVIK_ESCAPE_RECORD", path_.c_str());
+    const testing::ScopedEnv bytes("ORVIK_ESCAPE_RECORD_SCAN_DATA", "1");
+    const testing::ScopedEnv profile(protocol::kVirtualScannerVariable, "");
+    const EscapeSettings settings = EnvironmentEscapeSettings(60000, *clock_);
+    EXPECT_TRUE(settings.recorder);
+    EXPECT_FALSE(settings.replay);
+    EXPECT_EQ(settings.read_stall_limit_ms, 60000);
+  }
+  EXPECT_EQ(testing::ReadFileText(path_), "{\"orvik_escape_record\":1,\"scan_data\":\"bytes\"}\n");
+
+  std::string error;
+  auto profile = sim::ParseScannerProfile("model=52,replay=" + path_.string(), &error);
+  ASSERT_TRUE(profile) << error;
+  EXPECT_EQ(profile->replay, path_);
+  EXPECT_FALSE(sim::ParseScannerProfile("replay=", &error));
+
+  const testing::ScopedEnv no_record("ORVIK_ESCAPE_RECORD", nullptr);
+  {
+    const std::string text = "replay=" + path_.string();
+    const testing::ScopedEnv replay(protocol::kVirtualScannerVariable, text.c_str());
+    const EscapeSettings settings = EnvironmentEscapeSettings(60000, *clock_);
+    EXPECT_FALSE(settings.recorder);
+    ASSERT_TRUE(settings.replay);
+    EXPECT_EQ(settings.replay->failure(), "");
+  }
+  testing::WriteFileText(files_ / "not.rec", "{\"orvik_escape_record\":1}\nnonsense\n");
+  const std::string text = "replay=" + (files_ / "not.rec").string();
+  const testing::ScopedEnv replay(protocol::kVirtualScannerVariable, text.c_str());
+  const EscapeSettings settings = EnvironmentEscapeSettings(60000, *clock_);
+  ASSERT_TRUE(settings.replay);
+  EXPECT_NE(settings.replay->failure().find("not.rec: line 2: not a JSON object"),
+            std::string::npos)
+      << settings.replay->failure();
+  auto coms = Replaying(settings.replay);
+  uint8_t probe = 0;
+  uint32_t count = 0;
+  EXPECT_EQ(coms->Escape(1, &probe, 1, &probe, 1, &count), E_FAIL);
 }
 
 }  // namespace
