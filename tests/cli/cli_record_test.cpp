@@ -94,24 +94,40 @@ TEST_F(CliRecordTest, StoredRecordsReplay) {
     EXPECT_LT(fs::file_size(file), 200u * 1024) << file;
     const auto run =
         Run("--simulate='" + record.profile + ",replay=" + file.string() + "' " + Command(record));
+    // A change that alters the wire on purpose makes the records again:
+    // tests/cli/records/make_records.sh BUILD_DIR (then look at git diff).
     EXPECT_EQ(run.status, 0) << record.name << ":\n" << run.out;
-    EXPECT_EQ(run.out.find("orvik: replay"), std::string::npos) << record.name << ":\n" << run.out;
+    EXPECT_EQ(run.out.find("orvik: replay"), std::string::npos)
+        << record.name << ":\n"
+        << run.out
+        << "\nIf the wire changed on purpose: tests/cli/records/make_records.sh BUILD_DIR";
   }
 }
 
 // A command that sends something else stops at the first escape that differs, naming the line;
 // one that stops early is told how much of the record is left.
 TEST_F(CliRecordTest, ADifferentWireIsCaughtAtItsLine) {
-  const std::string file = (kRecords / "power_save.rec").string();
+  const std::string file = (home_ / "power_save.rec").string();
+  ASSERT_EQ(Run("--record " + file + " --simulate=time_scale=0 power-save 30").status, 0);
+  // The line of the settings block's data, the first write of code 1151.
+  size_t line = 0;
+  {
+    std::istringstream lines(testing::ReadFileText(file));
+    for (std::string text; std::getline(lines, text);) {
+      ++line;
+      if (text.find("\"code\":1151,") != std::string::npos) break;
+    }
+  }
   const auto other = Run("--simulate=time_scale=0,replay=" + file + " power-save 45");
   EXPECT_NE(other.status, 0) << other.out;
-  EXPECT_NE(other.out.find("orvik: replay of " + file +
-                           ": the program sent escape 1151 (in 512 "
-                           "bytes"),
+  EXPECT_NE(
+      other.out.find("orvik: replay of " + file + ": the program sent escape 1151 (in 512 bytes"),
+      std::string::npos)
+      << other.out;
+  EXPECT_NE(other.out.find(", line " + std::to_string(line) + " holds escape 1151 (in 512 bytes"),
             std::string::npos)
       << other.out;
-  EXPECT_NE(other.out.find(", line 10 holds escape 1151 (in 512 bytes"), std::string::npos)
-      << other.out;
+  // PowerSaveSeconds, the block's second word.
   EXPECT_NE(other.out.find("the input differs first at byte 4"), std::string::npos) << other.out;
 
   const auto shorter = Run("--simulate=time_scale=0,replay=" + file + " info");
