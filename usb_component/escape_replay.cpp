@@ -71,8 +71,8 @@ com::HRESULT EscapeReplay::Answer(uint32_t code, std::span<const uint8_t> in, ui
                                   uint32_t out_size, uint32_t* count) {
   const std::lock_guard lock(mutex_);
   if (!failure_.empty()) return com::E_FAIL;
-  const std::string sent = Describe(code, in, out_size);
   if (next_ >= record_.lines.size() || record_.lines[next_].header) {
+    const std::string sent = Describe(code, in, out_size);
     const size_t last = next_ == 0 ? 0 : record_.lines[next_ - 1].number;
     Stop("the program sent " + sent + " after the last escape of its part (line " +
          std::to_string(last) + ")");
@@ -85,11 +85,17 @@ com::HRESULT EscapeReplay::Answer(uint32_t code, std::span<const uint8_t> in, ui
     if (held.code == code && held.in.size() == in.size()) {
       const auto differ = std::ranges::mismatch(held.in, in);
       if (differ.in1 != held.in.end()) {
-        where = "; the input differs first at byte " + std::to_string(differ.in1 - held.in.begin());
+        // The bytes from there on, also when they lie beyond the part each description shows.
+        const size_t at = static_cast<size_t>(differ.in1 - held.in.begin());
+        const size_t shown = std::min<size_t>(16, in.size() - at);
+        where = "; the input differs first at byte " + std::to_string(at) + " (sent " +
+                HexBytes(in.subspan(at, shown)) + ", recorded " +
+                HexBytes(std::span(held.in).subspan(at, shown)) + ")";
       }
     }
-    Stop("the program sent " + sent + ", line " + std::to_string(line.number) + " holds " +
-         Describe(held.code, held.in, held.out_size) + where);
+    Stop("the program sent " + Describe(code, in, out_size) + ", line " +
+         std::to_string(line.number) + " holds " + Describe(held.code, held.in, held.out_size) +
+         where);
     return com::E_FAIL;
   }
   ++next_;

@@ -267,7 +267,7 @@ TEST_F(RecordReplayTest, FirstDifferenceStopsTheReplay) {
   EXPECT_EQ(again->Escape(1, &other, 1, &other, 1, &count), E_FAIL);
   EXPECT_NE(second->failure().find("escape 1 (in 1 bytes 05, out_size 1), line 2 holds escape 1 "
                                    "(in 1 bytes 00, out_size 1); the input differs first at "
-                                   "byte 0"),
+                                   "byte 0 (sent 05, recorded 00)"),
             std::string::npos)
       << second->failure();
 }
