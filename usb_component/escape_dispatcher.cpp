@@ -166,31 +166,9 @@ CUSBSimpleComs::~CUSBSimpleComs() {
   if (device_) device_->CloseDevice();
 }
 
-HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
+HRESULT CUSBSimpleComs::Invoke(uint32_t EscapeFunction, const uint8_t* pInData,
                                uint32_t cbInDataSize, uint8_t* pOutData, uint32_t cbOutDataSize,
                                uint32_t* pcbActualData) {
-  if (!settings_.replay && !settings_.recorder) {
-    return Dispatch(EscapeFunction, pInData, cbInDataSize, pOutData, cbOutDataSize, pcbActualData);
-  }
-  // A null area is an empty one here: the record never reads through a pointer the call refused.
-  // The input is kept before the call, as the output may overlap it.
-  const std::vector<uint8_t> in =
-      pInData ? std::vector<uint8_t>(pInData, pInData + cbInDataSize) : std::vector<uint8_t>();
-  const uint32_t out_size = pOutData ? cbOutDataSize : 0;
-  const HRESULT result =
-      settings_.replay
-          ? settings_.replay->Answer(EscapeFunction, in, pOutData, out_size, pcbActualData)
-          : Dispatch(EscapeFunction, pInData, cbInDataSize, pOutData, cbOutDataSize, pcbActualData);
-  if (settings_.recorder) {
-    settings_.recorder->Add(EscapeFunction, in, pOutData, out_size, result,
-                            pcbActualData ? *pcbActualData : 0);
-  }
-  return result;
-}
-
-HRESULT CUSBSimpleComs::Dispatch(uint32_t EscapeFunction, const uint8_t* pInData,
-                                 uint32_t cbInDataSize, uint8_t* pOutData, uint32_t cbOutDataSize,
-                                 uint32_t* pcbActualData) {
   uint32_t code = EscapeFunction;
   if (static_cast<int32_t>(code) > escape::kDisconnect) code -= escape::kComponentBase;
   const EscapeRow* row = FindEscape(code);
@@ -214,6 +192,28 @@ HRESULT CUSBSimpleComs::Dispatch(uint32_t EscapeFunction, const uint8_t* pInData
       return row->handler(*this, call);
   }
   return E_NOTIMPL;
+}
+
+HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
+                               uint32_t cbInDataSize, uint8_t* pOutData, uint32_t cbOutDataSize,
+                               uint32_t* pcbActualData) {
+  if (!settings_.replay && !settings_.recorder) {
+    return Invoke(EscapeFunction, pInData, cbInDataSize, pOutData, cbOutDataSize, pcbActualData);
+  }
+  // A null area is an empty one here: the record never reads through a pointer the call refused.
+  // The input is kept before the call, as the output may overlap it.
+  const std::vector<uint8_t> in =
+      pInData ? std::vector<uint8_t>(pInData, pInData + cbInDataSize) : std::vector<uint8_t>();
+  const uint32_t out_size = pOutData ? cbOutDataSize : 0;
+  const HRESULT result =
+      settings_.replay
+          ? settings_.replay->Answer(EscapeFunction, in, pOutData, out_size, pcbActualData)
+          : Invoke(EscapeFunction, pInData, cbInDataSize, pOutData, cbOutDataSize, pcbActualData);
+  if (settings_.recorder) {
+    settings_.recorder->Add(EscapeFunction, in, pOutData, out_size, result,
+                            pcbActualData ? *pcbActualData : 0);
+  }
+  return result;
 }
 
 HRESULT CUSBSimpleComs::StopScan(In in) {

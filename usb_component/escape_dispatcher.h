@@ -82,8 +82,9 @@ class CUSBSimpleComs {
   // A row of the escape table (escape_dispatcher.cpp); null for a code the component does not know.
   struct EscapeRow;
   static const EscapeRow* FindEscape(uint32_t code);
-  com::HRESULT Dispatch(uint32_t EscapeFunction, const uint8_t* pInData, uint32_t cbInDataSize,
-                        uint8_t* pOutData, uint32_t cbOutDataSize, uint32_t* pcbActualData);
+  // Escape as the scanner answers it, without the record and the replay.
+  com::HRESULT Invoke(uint32_t EscapeFunction, const uint8_t* pInData, uint32_t cbInDataSize,
+                      uint8_t* pOutData, uint32_t cbOutDataSize, uint32_t* pcbActualData);
 
   com::HRESULT Connect(Out out, uint32_t* count);
   void Disconnect();
