@@ -17,6 +17,8 @@
 #include "platform/clock/clock.h"
 #include "platform/clock/system_clock.h"
 #include "platform/com/hresult.h"
+#include "usb_component/escape_recorder.h"
+#include "usb_component/escape_replay.h"
 #include "usb_component/scan_data_reader.h"
 #include "usb_component/scan_window.h"
 #include "usb_component/usb_backend_factory.h"
@@ -29,7 +31,16 @@ struct EscapeSettings {
   // A processed read ends as failed when none of its data-state polls has been answered for
   // this long (milliseconds of the object's clock). The port's setting (usb_port_settings.h).
   int64_t read_stall_limit_ms = kDefaultReadStallLimitMs;
+  // Every escape is written into this record as it is answered (null: none is kept).
+  std::shared_ptr<EscapeRecorder> recorder;
+  // Escapes are answered from this record in place of the scanner (null: by the scanner).
+  std::shared_ptr<EscapeReplay> replay;
 };
+
+// Where the component records its escapes when nothing else is said (escape_record.h): the
+// record file's path, and whether scan data is kept whole ("1") rather than by checksum.
+inline constexpr const char* kEscapeRecordVariable = "ORVIK_ESCAPE_RECORD";
+inline constexpr const char* kEscapeRecordScanDataVariable = "ORVIK_ESCAPE_RECORD_SCAN_DATA";
 
 class CUSBSimpleComs {
  public:
@@ -38,7 +49,9 @@ class CUSBSimpleComs {
   CUSBSimpleComs(UsbBackendFactory factory, clock::Clock& clock, EscapeSettings settings = {},
                  DiagnosticSink diagnostics = ComponentDiagnostics());
   // Uses the default backend (virtual scanner when ORVIK_VIRTUAL_SCANNER is set, else libusb),
-  // the system clock and the port's read stall limit.
+  // the system clock and the port's read stall limit; records into the file
+  // kEscapeRecordVariable names, and replays the record the virtual scanner's profile names
+  // with its key "replay".
   CUSBSimpleComs();
   virtual ~CUSBSimpleComs();
   CUSBSimpleComs(const CUSBSimpleComs&) = delete;
@@ -71,6 +84,9 @@ class CUSBSimpleComs {
   // A row of the escape table (escape_dispatcher.cpp); null for a code the component does not know.
   struct EscapeRow;
   static const EscapeRow* FindEscape(uint32_t code);
+  // Escape as the scanner answers it, without the record and the replay.
+  com::HRESULT Invoke(uint32_t EscapeFunction, const uint8_t* pInData, uint32_t cbInDataSize,
+                      uint8_t* pOutData, uint32_t cbOutDataSize, uint32_t* pcbActualData);
 
   com::HRESULT Connect(Out out, uint32_t* count);
   void Disconnect();
