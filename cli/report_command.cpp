@@ -89,7 +89,7 @@ std::string BlocksText(const session::StartupResult& startup) {
     }
   }
   text << "Calibration block (block 23, 1024 bytes): ";
-  if (startup.refusal == 0 || startup.calibration_whole) {
+  if (startup.refusal == 0) {
     text << Verdict(startup.calibration) << '\n' << "  State words 0 to 9";
     for (size_t word = 0; word < 10; ++word) {
       text << ' ' << link::BlockWord(startup.calibration, 4 * word);
@@ -162,7 +162,7 @@ std::vector<Member> Collect(const session::StartupResult& startup) {
     add("block7.bin", {startup.settings.begin(), startup.settings.end()},
         "block 7, the settings block, as read (512 bytes)");
   }
-  if (!startup.Refused() || startup.calibration_whole) {
+  if (!startup.Refused()) {
     add("block23.bin", {startup.calibration.begin(), startup.calibration.end()},
         "block 23, the calibration block, as read (1024 bytes)");
   }
