@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -217,7 +218,8 @@ TEST_F(CliRecordTest, RefusesBadOptionsAndRecords) {
   };
   const Case cases[] = {
       {"--simulate=replay=" + (home_ / "cut.rec").string() + " info", 2,
-       "cut.rec: line 8: the file ends inside the line"},
+       "cut.rec: line " + std::to_string(std::count(stored.begin(), stored.end(), '\n')) +
+           ": the file ends inside the line"},
       {"--simulate=replay=" + (home_ / "text.rec").string() + " info", 2,
        "text.rec: line 1: not a JSON object"},
       {"--simulate=replay=" + (home_ / "none.rec").string() + " info", 2, "cannot read"},
