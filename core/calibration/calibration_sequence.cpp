@@ -51,7 +51,11 @@ CalibrationOutcome Finish(operators::IOperatorInterface& ui, operators::WaitCurs
   if (failure == CalibrationFailure::kWriteUnchecked) message = operators::ids::kWriteUnchecked;
   if (failure == CalibrationFailure::kStateUnknown)
     message = operators::ids::kCalibrationStateUnknown;
-  ui.ShowMessage(message);
+  if (complete) {
+    ui.ShowMessage(message);
+  } else {
+    ui.ShowFailure(message, FailureText(failure));
+  }
   cursor.End();
   return {complete ? CalibrationResult::kComplete : CalibrationResult::kFailed, path, failure};
 }

@@ -33,12 +33,15 @@
 #include "gui/app/program_icons.h"
 #include "gui/pages/factory_password_dialog.h"
 #include "gui/pages/factory_sheet.h"
+#include "gui/pages/scanner_copy.h"
 #include "gui/pages/user_sheet.h"
+#include "gui/widgets/enter_key.h"
 #include "gui/widgets/input_hold.h"
 #include "gui/widgets/integer_box.h"
 #include "gui/widgets/qt_pause_service.h"
 #include "gui/widgets/qt_strings.h"
 #include "gui/widgets/screen_fit.h"
+#include "gui/widgets/stop_request.h"
 #include "ui_main_window.h"
 
 namespace orvik::gui::app {
@@ -68,6 +71,20 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
   status_layout->setContentsMargins(12, 4, 12, 8);
   status_line->setFixedHeight(44);
   ui_->window_layout->addWidget(status_line);
+  // Stop, at the end of the status line, while a calibration runs: it takes input while the
+  // rest of the window is held, and stops the run at its next safe point.
+  stop_button_ =
+      new QPushButton(QCoreApplication::translate("CPlenvo4utilityDlg", "Stop"), status_line);
+  stop_button_->setObjectName(QString::fromLatin1(kStopButtonName));
+  stop_button_->setAutoDefault(false);
+  stop_button_->hide();
+  status_layout->addStretch(1);
+  status_layout->addWidget(stop_button_);
+  gui::widgets::LetInputThrough(*stop_button_);
+  connect(stop_button_, &QPushButton::clicked, this, [this] {
+    gui::widgets::RequestStop();
+    stop_button_->setEnabled(false);  // asked once; the run ends at its next safe point
+  });
   // The controls scroll when the window is taller than the screen (a high-density one).
   gui::widgets::ScrollContent(*ui_->client);
   connect(ui_->apply_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnApply);
@@ -76,6 +93,7 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
   connect(ui_->exit_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::reject);
   connect(ui_->calibrate_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnCalibrate);
   connect(ui_->check_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnCheck);
+  gui::widgets::EnterPresses(*ui_->power_save_edit, *ui_->apply_button);
   update_timer_->setSingleShot(true);
   update_timer_->setTimerType(Qt::PreciseTimer);
   connect(update_timer_, &QTimer::timeout, this, &CPlenvo4utilityDlg::OnUpdateTimer);
@@ -219,7 +237,13 @@ void CPlenvo4utilityDlg::OnApply() {
       ShowStoredPowerSave();
       break;
     case session::PowerSaveWrite::kWriteFailed:
-      // Nothing may look written that was not.
+      // Nothing may look written that was not: the box shows what the scanner holds (read
+      // again), or nothing when that cannot be read either.
+      if (gui::pages::ReadSettingsAgain(link_)) {
+        ShowStoredPowerSave();
+      } else {
+        ui_->power_save_edit->clear();
+      }
       ui.ShowText(link::SendFailureText(link::kSettingsBlockId));
       break;
     case session::PowerSaveWrite::kNotRead:
@@ -233,6 +257,20 @@ void CPlenvo4utilityDlg::ShowStoredPowerSave() {
   ui_->power_save_edit->setText(QString::number(power_save_minutes_));
 }
 
+void CPlenvo4utilityDlg::HoldControls(bool running) {
+  // While the calibration runs its controls look as they act: disabled, but for Stop.
+  ui_->client->setEnabled(!running);
+  menu_bar_->setEnabled(!running);
+  gui::widgets::ClearStopRequest();
+  stop_button_->setEnabled(running);
+  stop_button_->setVisible(running);
+  if (running) {
+    stop_button_->setFocus();
+  } else {
+    ui_->calibrate_button->setFocus();
+  }
+}
+
 void CPlenvo4utilityDlg::OnCalibrate() {
   if (link_ == nullptr) return;
   operators::IOperatorInterface& ui = *services_.ui;
@@ -243,20 +281,24 @@ void CPlenvo4utilityDlg::OnCalibrate() {
   options.table_observer = [&report](const calibration::PixelCorrectionTable& table) {
     report.Add(table);
   };
+  HoldControls(true);
   const calibration::CalibrationOutcome outcome =
       calibration::RunCalibrationSequence(*link_, ui, options);
+  HoldControls(false);
   ui.Pauses().EndProgress();
-  if (outcome.result == calibration::CalibrationResult::kComplete &&
-      ui.AskYesNoText(kCheckQuestion)) {
-    OnCheck();
+  // One question: the check, whose window also opens the host calibration's report.
+  if (outcome.result != calibration::CalibrationResult::kComplete ||
+      !ui.AskYesNoText(kCheckQuestion)) {
+    return;
   }
-  if (outcome.path != calibration::CalibrationPath::kHostCalibration || report.empty()) return;
-  if (!ui.AskYesNoText(kShowReportQuestion)) return;
-  CCalibrationReportDlg dialog(std::move(report), this);
-  services_.run_modal(dialog);
+  const bool has_report =
+      outcome.path == calibration::CalibrationPath::kHostCalibration && !report.empty();
+  RunCheck(has_report ? &report : nullptr);
 }
 
-void CPlenvo4utilityDlg::OnCheck() {
+void CPlenvo4utilityDlg::OnCheck() { RunCheck(nullptr); }
+
+void CPlenvo4utilityDlg::RunCheck(const calibration::CalibrationReport* report) {
   if (link_ == nullptr) return;
   operators::IOperatorInterface& ui = *services_.ui;
   const scan::CalibrationCheckRun run = scan::RunCalibrationCheck(*link_, ui);
@@ -270,6 +312,12 @@ void CPlenvo4utilityDlg::OnCheck() {
       break;
   }
   CCalibrationCheckDlg dialog(run.result, this);
+  if (report != nullptr) {
+    dialog.OfferReport([this, report] {
+      CCalibrationReportDlg report_dialog(*report, this);
+      services_.run_modal(report_dialog);
+    });
+  }
   services_.run_modal(dialog);
 }
 

@@ -9,6 +9,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
+#include "gui/widgets/qt_pause_service.h"
 #include "gui/widgets/screen_fit.h"
 
 namespace orvik::gui::pages {
@@ -121,7 +122,13 @@ void LayOutSheet(QDialog& sheet, CTabSheetClass& tabs, QPushButton& ok, QPushBut
   layout->addWidget(&tabs, 1);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(cancel_at.left() - ok_at.right() - 1);
-  buttons->addStretch(1);
+  // The sheet's status line, left of its buttons: a page's long operation shows its progress
+  // there, inside the sheet.
+  auto* status_line = new QWidget(&sheet);
+  status_line->setObjectName(QString::fromLatin1(gui::widgets::QtPauseService::kStatusLineName));
+  auto* status_layout = new QHBoxLayout(status_line);
+  status_layout->setContentsMargins(0, 0, 0, 0);
+  buttons->addWidget(status_line, 1);
   ok.setFixedSize(ok_at.size());
   cancel.setFixedSize(cancel_at.size());
   buttons->addWidget(&ok);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,14 @@ class ScriptedOperator final : public operators::IOperatorInterface,
   operators::IPauseService& Pauses() override { return *this; }
   void Pause(int64_t ms, std::string_view step = {}) override;
   void Progress(std::string_view step, int64_t done, int64_t total) override;
+  bool StopRequested() const override { return stop_requested_ && stop_requested_(); }
+
+  // Called after every pause is recorded (a test presses a window's button mid-procedure).
+  void OnPause(std::function<void(int64_t ms, std::string_view step)> hook) {
+    on_pause_ = std::move(hook);
+  }
+  // Answers StopRequested (empty: never).
+  void AnswerStopRequested(std::function<bool()> stop) { stop_requested_ = std::move(stop); }
 
   const std::vector<UiEvent>& events() const { return events_; }
   // Texts of the OK message boxes, in order.
@@ -101,6 +110,8 @@ class ScriptedOperator final : public operators::IOperatorInterface,
   std::vector<ProgressReport> progress_;
   int wait_depth_ = 0;
   bool progress_open_ = false;
+  std::function<void(int64_t, std::string_view)> on_pause_;
+  std::function<bool()> stop_requested_;
 };
 
 }  // namespace orvik::testing

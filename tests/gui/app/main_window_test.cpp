@@ -225,16 +225,24 @@ TEST_F(MainWindow, AfterApplyTheBoxShowsWhatWasWritten) {
 TEST_F(MainWindow, ApplyWhoseWriteFailsSaysSo) {
   const auto window = Open();
   scanner_.fail_block_writes = true;
+  scanner_.sent.clear();
   Apply(*window, "30");
   EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Error 101 - Scanner Coms failure"});
   EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 119);
+  // The block is read again at once: the box shows what the scanner holds, not the 30 typed.
+  EXPECT_EQ(std::count(scanner_.sent.begin(), scanner_.sent.end(), 150), 1);
+  EXPECT_EQ(Text(*window, 1004), "1");
 
   scanner_.fail_block_writes = false;
-  scanner_.sent.clear();
   Apply(*window, "45");
-  EXPECT_EQ(std::count(scanner_.sent.begin(), scanner_.sent.end(), 150), 1);  // read again
   EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 2700);
   EXPECT_EQ(ui_.Messages().size(), 1u);
+
+  // A scanner that cannot even be read back shows no value at all.
+  scanner_.fail_block_writes = true;
+  scanner_.fail_block_reads = true;
+  Apply(*window, "50");
+  EXPECT_EQ(Text(*window, 1004), "");
 }
 
 // What a page of a sheet changed (the diagnostics' autocorrection) shows when the sheet closes.

@@ -105,13 +105,18 @@ TEST_F(MainWindowOnVirtualScanner, RefusalsEndWithStatusZero) {
 
 TEST_F(MainWindowOnVirtualScanner, CalibrateRunsAHostCalibrationAndOffersItsReport) {
   // Firmware 1.03 calibrates on the host; time_scale=0 makes the scanner scan at once.
-  ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, "time_scale=0,dim_pixels=3,seed=5");
+  ScopedEnv profile(orvik::protocol::kVirtualScannerVariable,
+                    "time_scale=0,dim_pixels=3,seed=5,sheet=target");
   MainWindowServices services = Services();
-  QString report_name;
+  std::vector<QString> shown;  // the windows, in order
   int report_tabs = 0;
   services.run_modal = [&](QDialog& dialog) {
-    report_name = dialog.objectName();
+    shown.push_back(dialog.objectName());
     if (auto* tabs = dialog.findChild<QTabWidget*>()) report_tabs = tabs->count();
+    // The check's window opens the report.
+    if (auto* report = dialog.findChild<QPushButton*>(CCalibrationCheckDlg::kReportButtonName)) {
+      QTest::mouseClick(report, Qt::LeftButton);
+    }
     return 0;
   };
   CPlenvo4utilityDlg window(services);
@@ -121,12 +126,12 @@ TEST_F(MainWindowOnVirtualScanner, CalibrateRunsAHostCalibrationAndOffersItsRepo
   ASSERT_NE(calibrate, nullptr);
   ASSERT_TRUE(calibrate->isEnabled());
 
-  // The check is offered after "Complete" (declined here), then the report (taken).
-  ui_.AnswerTargetPrompt(true).Answer(false).Answer(true);
+  // One question after "Complete", the check (taken); its window opens the report.
+  ui_.AnswerTargetPrompt(true).Answer(true).AnswerTargetPrompt(true);
   QTest::mouseClick(calibrate, Qt::LeftButton);
   EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Complete"});
   EXPECT_FALSE(window.UpdatePending());
-  EXPECT_EQ(report_name, "calibration_report");
+  EXPECT_EQ(shown, (std::vector<QString>{"calibration_check", "calibration_report"}));
   EXPECT_EQ(report_tabs, 2);  // 600 and 1200 dpi
   // The fixed waits of both procedures went through the pause service.
   int64_t paused = 0;
@@ -150,8 +155,9 @@ TEST_F(MainWindowOnVirtualScanner, CheckShowsTheVerdictBeforeAndAfterACalibratio
   std::vector<std::string> shown;  // object name and verdict of each window shown
   services.run_modal = [&](QDialog& dialog) {
     auto* verdict = dialog.findChild<QLabel*>(CCalibrationCheckDlg::kVerdictName);
+    const bool report = dialog.findChild<QPushButton*>(CCalibrationCheckDlg::kReportButtonName);
     shown.push_back(dialog.objectName().toStdString() + " " +
-                    (verdict ? verdict->text().toStdString() : ""));
+                    (verdict ? verdict->text().toStdString() : "") + (report ? " +report" : ""));
     return 0;
   };
   CPlenvo4utilityDlg window(services);
@@ -167,12 +173,13 @@ TEST_F(MainWindowOnVirtualScanner, CheckShowsTheVerdictBeforeAndAfterACalibratio
   ASSERT_FALSE(ui_.progress_reports().empty());
   EXPECT_EQ(ui_.progress_reports().back().step, scan::kCheckColourStep);
 
-  // Calibrate, take the check it offers after "Complete", decline the report.
+  // Calibrate and take the check it offers after "Complete": no second question, and the
+  // check's window offers the calibration's report.
   shown.clear();
-  ui_.AnswerTargetPrompt(true).Answer(true).AnswerTargetPrompt(true).Answer(false);
+  ui_.AnswerTargetPrompt(true).Answer(true).AnswerTargetPrompt(true);
   QTest::mouseClick(Control<QPushButton>(window, 1000), Qt::LeftButton);
   EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Complete"});
-  EXPECT_EQ(shown, std::vector<std::string>{"calibration_check Pass"});
+  EXPECT_EQ(shown, std::vector<std::string>{"calibration_check Pass +report"});
 
   // A cancelled prompt scans nothing and shows nothing.
   shown.clear();

@@ -192,8 +192,8 @@ TEST_F(Pages, AfterASetEveryBoxShowsTheStoredValue) {
   EXPECT_TRUE(ui_.Messages().empty());
 }
 
-// A block write that fails says so; nothing looks written, and the next press reads the block
-// again before it sends.
+// A block write that fails says so and reads the block again at once: every box of the page
+// shows what the scanner holds, and the next press sends without another read.
 TEST_F(Pages, AFailedWriteIsReportedOnEveryPage) {
   constexpr char kSettingsFailure[] = "Error 101 - Scanner Coms failure";
   constexpr char kCalibrationFailure[] = "Error 102 - Scanner Coms failure";
@@ -215,23 +215,34 @@ TEST_F(Pages, AFailedWriteIsReportedOnEveryPage) {
     QWidget* page;
     int box;
     int button;
+    size_t field;  // the box's word in block 7
+    int other;     // another box of the page, typed and not sent
+    size_t other_field;
   };
-  for (const Case c :
-       {Case{&stitch, 1014, 1015}, Case{&stitch, 1029, 1030}, Case{&stitch, 1036, 1035},
-        Case{&paper, 1038, 1037}, Case{&paper, 1039, 1001}}) {
+  for (const Case c : {Case{&stitch, 1014, 1015, sb::kRightLeftStitch600, 1029, sb::kMotorSpeed},
+                       Case{&stitch, 1029, 1030, sb::kMotorSpeed, 1036, sb::kLoadDelay},
+                       Case{&stitch, 1036, 1035, sb::kLoadDelay, 1009, sb::kFrontBackStitch600},
+                       Case{&paper, 1038, 1037, sb::kPaperStage, 1039, sb::kPaperEnd},
+                       Case{&paper, 1039, 1001, sb::kPaperEnd, 1038, sb::kPaperStage}}) {
     SCOPED_TRACE(c.button);
     Type(*c.page, c.box, "42");
+    Type(*c.page, c.other, "7");
+    const int reads = Announcements(112, 7);
     scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
     Click(*c.page, c.button);
     EXPECT_EQ(shown(), std::vector<std::string>{kSettingsFailure});
-    EXPECT_EQ(Text(*c.page, c.box), "42");  // as typed, not shown as stored
+    EXPECT_EQ(Announcements(112, 7), reads + 1);
+    // What the scanner holds, not what was typed.
+    EXPECT_EQ(Text(*c.page, c.box), QString::number(Word(7, c.field)));
+    EXPECT_EQ(Text(*c.page, c.other), QString::number(Word(7, c.other_field)));
   }
   EXPECT_EQ(scanner_->Block(7)->bytes, stored);
 
-  // The next press reads the block again and sends.
+  // The next press sends the block read back, without reading it once more.
   const int reads = Announcements(112, 7);
+  Type(paper, 1039, "42");
   Click(paper, 1001);
-  EXPECT_EQ(Announcements(112, 7), reads + 1);
+  EXPECT_EQ(Announcements(112, 7), reads);
   EXPECT_EQ(Word(7, sb::kPaperEnd), 42);
   EXPECT_TRUE(shown().empty());
 
