@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPainter>
 #include <QPushButton>
@@ -107,6 +108,26 @@ void CTabSheetClass::paintEvent(QPaintEvent*) {
   style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
 }
 
+namespace {
+
+// Enter that no control of the sheet took (a check box, a radio button, the tabs) goes no further:
+// the sheet closes on Enter only from its focused OK.
+class SheetEnterFilter final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != parent() || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    event->accept();
+    return true;
+  }
+};
+
+}  // namespace
+
 void LayOutSheet(QDialog& sheet, CTabSheetClass& tabs, QPushButton& ok, QPushButton& cancel) {
   const QSize placed = sheet.size();
   const QRect ok_at = ok.geometry();
@@ -134,6 +155,7 @@ void LayOutSheet(QDialog& sheet, CTabSheetClass& tabs, QPushButton& ok, QPushBut
   buttons->addWidget(&ok);
   buttons->addWidget(&cancel);
   layout->addLayout(buttons);
+  sheet.installEventFilter(new SheetEnterFilter(&sheet));
   sheet.resize(gui::widgets::FittedSize(sheet, placed));
 }
 

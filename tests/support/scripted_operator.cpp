@@ -90,6 +90,11 @@ std::optional<std::filesystem::path> ScriptedOperator::ChooseFile(const operator
   return path;
 }
 
+void ScriptedOperator::ShowFailure(int string_id, std::string_view reason) {
+  failure_reasons_.emplace_back(reason);
+  ShowMessage(string_id);
+}
+
 void ScriptedOperator::Pause(int64_t ms, std::string_view step) {
   if (ms <= 0) return;
   clock_->SleepMs(ms);

@@ -58,6 +58,8 @@ class ScriptedOperator final : public operators::IOperatorInterface,
 
   void ShowMessage(int string_id) override;
   void ShowText(std::string_view text) override;
+  // Recorded as ShowMessage; the reason goes to FailureReasons().
+  void ShowFailure(int string_id, std::string_view reason) override;
   bool AskYesNo(int string_id) override;
   bool AskYesNoText(std::string_view text) override;
   bool ShowTargetPrompt() override;
@@ -77,6 +79,8 @@ class ScriptedOperator final : public operators::IOperatorInterface,
   const std::vector<UiEvent>& events() const { return events_; }
   // Texts of the OK message boxes, in order.
   std::vector<std::string> Messages() const;
+  // The reasons given with ShowFailure, in order.
+  const std::vector<std::string>& FailureReasons() const { return failure_reasons_; }
   // Every pause in milliseconds, in order.
   std::vector<int64_t> PausesMs() const;
   // Every progress report, in order (kept apart from events(), which they would crowd).
@@ -112,6 +116,7 @@ class ScriptedOperator final : public operators::IOperatorInterface,
   bool progress_open_ = false;
   std::function<void(int64_t, std::string_view)> on_pause_;
   std::function<bool()> stop_requested_;
+  std::vector<std::string> failure_reasons_;
 };
 
 }  // namespace orvik::testing

@@ -245,6 +245,24 @@ TEST_F(MainWindow, ApplyWhoseWriteFailsSaysSo) {
   EXPECT_EQ(Text(*window, 1004), "");
 }
 
+// Enter in the power-save box applies it; Enter on a focused button presses that button; Enter
+// elsewhere opens the Utilities sheet, the window's default.
+TEST_F(MainWindow, EnterDoesWhatTheFocusedControlSays) {
+  const auto window = Open();
+  Control<QLineEdit>(*window, 1004)->setText("30");
+  QTest::keyClick(Control<QLineEdit>(*window, 1004), Qt::Key_Return);
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 1800);
+  EXPECT_TRUE(modal_.empty());
+
+  ui_.AnswerTargetPrompt(false);
+  QTest::keyClick(Control<QPushButton>(*window, 1000), Qt::Key_Return);
+  EXPECT_EQ(ui_.events().back().kind, UiEvent::Kind::kTargetPrompt);
+  EXPECT_TRUE(modal_.empty());
+
+  QTest::keyClick(Control<QLineEdit>(*window, 1062), Qt::Key_Return);
+  EXPECT_EQ(modal_, std::vector<int>{138});
+}
+
 // What a page of a sheet changed (the diagnostics' autocorrection) shows when the sheet closes.
 TEST_F(MainWindow, TheBoxFollowsWhatTheSheetsWrote) {
   const auto window = Open();

@@ -9,16 +9,19 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "core/calibration/calibration_tables.h"
 #include "core/link/scanner_blocks.h"
 #include "core/scan/calibration_check_run.h"
 #include "core/settings/xml_app_settings.h"
 #include "gui/app/application.h"
 #include "gui/app/calibration_check_dlg.h"
 #include "gui/app/main_window.h"
+#include "gui/widgets/stop_request.h"
 #include "protocol/virtual_scanner.h"
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/virtual_scanner_transport.h"
 
 namespace orvik::gui::app {
 namespace {
@@ -187,6 +190,92 @@ TEST_F(MainWindowOnVirtualScanner, CheckShowsTheVerdictBeforeAndAfterACalibratio
   QTest::mouseClick(check, Qt::LeftButton);
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(ui_.Messages().size(), 1u);
+}
+
+// Stop while a calibration runs: every control but Stop is disabled meanwhile, the run ends at its
+// next safe point as a terminal's Ctrl-C ends it ("Failed" with its reason, the failure row, the
+// linear tone tables back), and the window is usable again afterwards.
+TEST_F(MainWindowOnVirtualScanner, StopEndsTheCalibrationAtItsNextSafePoint) {
+  struct Case {
+    const char* what;
+    const char* firmware;
+    int stop_at_pause;                 // Stop is pressed after this many pauses
+    std::vector<int32_t> state_words;  // words 0 to 5, 8, 9 of block 23 afterwards
+    bool tones_sent;                   // the run had sent tone tables before the stop
+  };
+  const Case cases[] = {
+      {"after the clearing write of block 23", "1.03", 1, {0, 0, 0, 0, 40, 50, 1, 0}, false},
+      {"in the 600-dpi procedure", "1.03", 20, {0, 0, 0, 0, 40, 50, 1, 0}, true},
+      {"in the 1200-dpi procedure", "1.03", 80, {0, 0, 0, 0, 40, 50, 1, 0}, true},
+      {"while the scanner calibrates itself", "1.07", 4, {5, 5, 5, 5, 40, 50, 5, 5}, false},
+  };
+  constexpr size_t kStateWords[] = {0, 1, 2, 3, 4, 5, 8, 9};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto clock = std::make_shared<clock::VirtualClock>();
+    ScriptedOperator ui(clock);
+    auto scanner = testing::MakeVirtualScanner(
+        std::string("noise=0,selfcal_ms=60000,firmware=") + c.firmware, clock);
+    MainWindowServices services = Services();
+    services.ui = &ui;
+    services.make_link = [&](operators::IOperatorInterface& window_ui) {
+      return testing::VirtualScannerLink(window_ui, scanner, *clock);
+    };
+    CPlenvo4utilityDlg window(services);
+    ASSERT_TRUE(window.Initialise());
+    window.show();
+    // Known state words in block 23, to see which row the run leaves.
+    auto block = scanner->Block(23)->bytes;
+    const int32_t words[] = {5, 5, 5, 5, 40, 50, 5, 5};
+    for (size_t i = 0; i < 8; ++i) link::SetBlockWord(block, 4 * kStateWords[i], words[i]);
+    link::SealBlock(block);
+    ASSERT_TRUE(link::ProgramScannerLink()->WriteBlock(block, 23));
+
+    auto* calibrate = Control<QPushButton>(window, 1000);
+    auto* stop = window.findChild<QPushButton*>(CPlenvo4utilityDlg::kStopButtonName);
+    ASSERT_NE(stop, nullptr);
+    EXPECT_FALSE(stop->isVisible());
+    int pauses = 0;
+    bool held = true;
+    ui.AnswerStopRequested([] { return widgets::StopWasRequested(); });
+    ui.OnPause([&](int64_t, std::string_view) {
+      if (++pauses != c.stop_at_pause) return;
+      // What the person sees mid-run: the controls disabled, Stop offered.
+      for (int id : {1000, 1090, 1028, 1, 2, 1069}) {
+        held = held && !Control<QWidget>(window, id)->isEnabled();
+      }
+      held = held && !Control<QLineEdit>(window, 1004)->isEnabled() && stop->isVisible() &&
+             stop->isEnabled();
+      QTest::mouseClick(stop, Qt::LeftButton);
+    });
+    ui.AnswerTargetPrompt(true);
+    QTest::mouseClick(calibrate, Qt::LeftButton);
+    ui.OnPause({});
+
+    EXPECT_TRUE(held);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Failed"});  // no check offered
+    EXPECT_EQ(ui.FailureReasons(), std::vector<std::string>{"the calibration was stopped"});
+    std::vector<int32_t> state;
+    for (size_t word : kStateWords) {
+      state.push_back(link::BlockWord(scanner->Block(23)->bytes, 4 * word));
+    }
+    EXPECT_EQ(state, c.state_words);
+    if (c.tones_sent) {
+      std::vector<uint8_t> colour(calibration::kColourToneTableLength);
+      std::vector<uint8_t> mono(calibration::kMonoToneTableLength);
+      calibration::FillToneTable(calibration::ToneContent::kLinear, colour);
+      calibration::FillToneTable(calibration::ToneContent::kLinear, mono);
+      ASSERT_NE(scanner->Block(10), nullptr);
+      EXPECT_EQ(scanner->Block(10)->bytes, colour);
+      if (scanner->Block(11) != nullptr) {
+        EXPECT_EQ(scanner->Block(11)->bytes, mono);
+      }
+    }
+    // Afterwards: the controls back, Stop gone, and no stop left over for the next run.
+    EXPECT_TRUE(calibrate->isEnabled());
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_FALSE(widgets::StopWasRequested());
+  }
 }
 
 }  // namespace
