@@ -164,8 +164,36 @@ bool CPlenvo4utilityDlg::Initialise() {
   ShowFields();
   ui_->utilities_button->setFocus();
   // The size the controls were placed for (with the menu now filled), or the screen's.
+  const QSize placed = sizeHint();
+  if (gui::widgets::FittedSize(*this, placed, /*scrolls=*/true).height() < placed.height()) {
+    KeepButtonsInView();
+  }
   resize(gui::widgets::FittedSize(*this, sizeHint(), /*scrolls=*/true));
   return true;
+}
+
+void CPlenvo4utilityDlg::KeepButtonsInView() {
+  // On a screen too low for the window (1920x1080 at scale 2) the controls scroll; Help,
+  // Utilities and Exit, which lie at the bottom, move into a row below them that never scrolls.
+  auto* row = new QWidget(this);
+  row->setObjectName(QStringLiteral("button_row"));
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(12, 4, 12, 0);
+  for (QPushButton* button : {ui_->help_button, ui_->utilities_button, ui_->exit_button}) {
+    button->setParent(row);
+    button->setMinimumSize(button->size());
+    layout->addWidget(button);
+    if (button == ui_->help_button) layout->addStretch(1);
+  }
+  ui_->help_button->setMinimumSize(ui_->help_button->size().boundedTo(QSize(72, 44)));
+  ui_->help_button->setIconSize(QSize(24, 24));
+  ui_->window_layout->insertWidget(1, row);
+  // The controls above them end where the buttons began.
+  ui_->client->setFixedHeight(kButtonRowTop);
+  // The Tab order stays: the moved buttons come after the controls above them.
+  QWidget::setTabOrder(ui_->apply_button, ui_->help_button);
+  QWidget::setTabOrder(ui_->help_button, ui_->utilities_button);
+  QWidget::setTabOrder(ui_->utilities_button, ui_->exit_button);
 }
 
 void CPlenvo4utilityDlg::StartUpdateCheck(std::optional<int32_t> firmware_version) {

@@ -101,6 +101,11 @@ class CPlenvo4utilityDlg : public QDialog {
   // leaves the field as it was).
   void TakePowerSaveField();
   void ShowFields();
+  // Where the window must scroll, Help, Utilities and Exit move into a row below the scrolling
+  // controls, so that they are always in view.
+  void KeepButtonsInView();
+  // The controls above Help, Utilities and Exit end here (the power-save group's bottom + 16).
+  static constexpr int kButtonRowTop = 456;
   // The calibration runs: every control disabled but Stop (true), or back (false).
   void HoldControls(bool running);
   // The check; its window offers `report` when one is given (it must outlive the call).

@@ -108,6 +108,18 @@ TEST_F(WindowFit, EveryWindowFitsTheScreen) {
   app::CPlenvo4utilityDlg window(services);
   ASSERT_TRUE(window.Initialise());
   ExpectFits(window);
+  // Utilities, Help and Exit are in view without scrolling, whatever the screen.
+  for (int id : {1, 1069, 2}) {
+    const QPushButton* button = Control<QPushButton>(window, id);
+    ASSERT_NE(button, nullptr);
+    const QRect at(button->mapTo(&window, QPoint(0, 0)), button->size());
+    EXPECT_TRUE(window.rect().contains(at)) << id;
+    for (const QScrollArea* area : window.findChildren<QScrollArea*>()) {
+      if (!area->widget()->isAncestorOf(button)) continue;
+      const QRect view(area->viewport()->mapTo(&window, QPoint(0, 0)), area->viewport()->size());
+      EXPECT_TRUE(view.contains(at)) << id;
+    }
+  }
   // The status line with the progress of a calibration lies inside the window.
   const QWidget* status = window.findChild<QWidget*>(widgets::QtPauseService::kStatusLineName);
   ASSERT_NE(status, nullptr);
