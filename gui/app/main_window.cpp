@@ -53,6 +53,23 @@ QString ModelText(int32_t model_code) {
   return QCoreApplication::translate(operators::kFixedTextContext, name.c_str());
 }
 
+// While the window talks to the scanner outside a procedure's pauses (opening a sheet, Apply):
+// the status line says so, without an end, and is painted before the first request, so a
+// scanner that stops answering never leaves the window showing nothing until its message.
+class ScannerWait {
+ public:
+  explicit ScannerWait(operators::IOperatorInterface& ui) : ui_(ui), cursor_(ui) {
+    ui_.Pauses().Progress(CPlenvo4utilityDlg::kScannerWaitStep, 0, 0);
+  }
+  ~ScannerWait() { ui_.Pauses().EndProgress(); }
+  ScannerWait(const ScannerWait&) = delete;
+  ScannerWait& operator=(const ScannerWait&) = delete;
+
+ private:
+  operators::IOperatorInterface& ui_;
+  operators::WaitCursor cursor_;
+};
+
 }  // namespace
 
 CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* parent)
@@ -259,6 +276,7 @@ void CPlenvo4utilityDlg::OnApply() {
   TakePowerSaveField();
   wait.Restore();
   if (link_ == nullptr) return;
+  const ScannerWait waiting(ui);
   switch (session::ApplyPowerSave(link_->Current(), ui, power_save_minutes_)) {
     case session::PowerSaveWrite::kSent:
       // The box shows what went out (999 was written as 240, "abc" kept the stored time).
@@ -350,8 +368,14 @@ void CPlenvo4utilityDlg::RunCheck(const calibration::CalibrationReport* report) 
 }
 
 void CPlenvo4utilityDlg::OnUtilities() {
-  gui::pages::CUtilitiesDlg sheet(SheetServices(), this);
-  services_.run_modal(sheet);
+  std::optional<gui::pages::CUtilitiesDlg> sheet;
+  {
+    // The pages read the scanner as they are made; a scanner that does not answer takes its
+    // time-outs, and the window says meanwhile what it waits for.
+    const ScannerWait waiting(*services_.ui);
+    sheet.emplace(SheetServices(), this);
+  }
+  services_.run_modal(*sheet);
   ShowStoredPowerSave();  // the diagnostics' autocorrection may have changed it
 }
 
@@ -380,8 +404,12 @@ void CPlenvo4utilityDlg::OnPassword() {
       this);
   services_.run_modal(password);
   if (!password.Matched()) return;
-  gui::pages::CFactorySheet sheet(SheetServices(), this);
-  services_.run_modal(sheet);
+  std::optional<gui::pages::CFactorySheet> sheet;
+  {
+    const ScannerWait waiting(*services_.ui);
+    sheet.emplace(SheetServices(), this);
+  }
+  services_.run_modal(*sheet);
   ShowStoredPowerSave();
 }
 

@@ -64,6 +64,10 @@ class CPlenvo4utilityDlg : public QDialog {
   // Set by the automatic-update check when a question is due.
   void SetUpdatePending(bool pending) { update_pending_ = pending; }
 
+  // The status line's step while the window waits for the scanner outside a procedure.
+  static constexpr std::string_view kScannerWaitStep =
+      ORVIK_TRANSLATE_NOOP("FixedText", "Waiting for the scanner");
+
   // The object name of the Stop button in the status line.
   static constexpr char kStopButtonName[] = "stop_button";
 

@@ -142,8 +142,12 @@ void QtPauseService::Progress(std::string_view step, int64_t done, int64_t total
   reporting_ = true;
   in_progress_ = total > 0;
   permille_ = total > 0 ? static_cast<int>(std::clamp<int64_t>(done, 0, total) * 1000 / total) : 0;
+  const bool appears = !indicator_ || indicator_->isHidden();
   ShowIndicator(step);
-  if (since_paint_.elapsed() >= kPaintIntervalMs || (total > 0 && done >= total)) ProcessEvents();
+  // A display that just appeared is painted at once: the request after it may block for long.
+  if (appears || since_paint_.elapsed() >= kPaintIntervalMs || (total > 0 && done >= total)) {
+    ProcessEvents();
+  }
 }
 
 bool QtPauseService::StopRequested() const { return StopWasRequested(); }

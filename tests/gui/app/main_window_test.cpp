@@ -263,6 +263,22 @@ TEST_F(MainWindow, EnterDoesWhatTheFocusedControlSays) {
   EXPECT_EQ(modal_, std::vector<int>{138});
 }
 
+// Opening a sheet reads the scanner: the status line says that the window waits for it, before
+// the first request, so a scanner that does not answer never leaves the window blank.
+TEST_F(MainWindow, OpeningASheetSaysItWaitsForTheScanner) {
+  const auto window = Open();
+  on_modal_ = [this](QDialog&) {
+    ASSERT_FALSE(ui_.progress_reports().empty());
+    EXPECT_EQ(ui_.progress_reports().back().step, CPlenvo4utilityDlg::kScannerWaitStep);
+    EXPECT_LE(ui_.progress_reports().back().total, 0);  // a busy bar, no share
+    EXPECT_FALSE(ui_.WaitCursorShown());                // over before the sheet shows
+  };
+  scanner_.sent.clear();
+  QTest::mouseClick(Control<QPushButton>(*window, 1), Qt::LeftButton);
+  EXPECT_EQ(modal_, std::vector<int>{138});
+  EXPECT_FALSE(scanner_.sent.empty());  // the pages read the scanner meanwhile
+}
+
 // What a page of a sheet changed (the diagnostics' autocorrection) shows when the sheet closes.
 TEST_F(MainWindow, TheBoxFollowsWhatTheSheetsWrote) {
   const auto window = Open();
