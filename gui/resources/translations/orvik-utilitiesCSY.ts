@@ -105,6 +105,14 @@
         <source>The report could not be written: %1</source>
         <translation>Protokol nelze zapsat: %1</translation>
     </message>
+    <message>
+        <source>Calibration report...</source>
+        <translation>Zpráva o kalibraci...</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>Zpráva byla uložena do %1.</translation>
+    </message>
 </context>
 <context>
     <name>CCalibrationReportDlg</name>
@@ -151,6 +159,10 @@
     <message>
         <source>grey</source>
         <translation>šedá</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>Zpráva byla uložena do %1.</translation>
     </message>
 </context>
 <context>
@@ -225,6 +237,10 @@
         <source>Set Load Delay</source>
         <translation>Nastavit zpoždění</translation>
     </message>
+    <message>
+        <source>%1, camera %2</source>
+        <translation>%1, kamera %2</translation>
+    </message>
 </context>
 <context>
     <name>CPaperControl</name>
@@ -235,6 +251,14 @@
     <message>
         <source>Set paper end</source>
         <translation>Nastavit konec papíru</translation>
+    </message>
+    <message>
+        <source>Paper stage</source>
+        <translation>Příprava papíru</translation>
+    </message>
+    <message>
+        <source>Paper end</source>
+        <translation>Konec papíru</translation>
     </message>
 </context>
 <context>
@@ -318,6 +342,14 @@
         <source>Scan the target again and measure how evenly the calibration came out</source>
         <translation>Znovu naskenovat předlohu a změřit, jak rovnoměrně kalibrace dopadla</translation>
     </message>
+    <message>
+        <source>Utilities version</source>
+        <translation>Verze nástrojů</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
@@ -332,6 +364,14 @@
     <message>
         <source>Download</source>
         <translation>Nahrát</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>Soubor firmwaru</translation>
+    </message>
+    <message>
+        <source>Choose the firmware file</source>
+        <translation>Vybrat soubor firmwaru</translation>
     </message>
 </context>
 <context>
@@ -404,7 +444,7 @@
     </message>
     <message>
         <source>Show the calibration report (black level and gain across the line)?</source>
-        <translation>Zobrazit protokol kalibrace (úroveň černé a zisk podél celého řádku)?</translation>
+        <translation type="vanished">Zobrazit protokol kalibrace (úroveň černé a zisk podél celého řádku)?</translation>
     </message>
     <message>
         <source>Preparing the scanner</source>
@@ -513,6 +553,62 @@
     <message>
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Zkontrolovat kalibraci nyní (znovu naskenovat předlohu a změřit ji)?</translation>
+    </message>
+    <message>
+        <source>the scanner&apos;s firmware version could not be read</source>
+        <translation>verzi firmwaru skeneru nelze přečíst</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be read</source>
+        <translation>kalibrační blok nelze přečíst</translation>
+    </message>
+    <message>
+        <source>a request to the scanner failed</source>
+        <translation>požadavek na skener selhal</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target came back incomplete</source>
+        <translation>snímek kalibrační předlohy se vrátil neúplný</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target was implausible (white not clearly above black in a camera)</source>
+        <translation>snímek kalibrační předlohy byl nevěrohodný (bílá u některé kamery není zřetelně nad černou)</translation>
+    </message>
+    <message>
+        <source>a block written to the scanner did not read back as it was sent</source>
+        <translation>blok zapsaný do skeneru se nepřečetl zpět tak, jak byl odeslán</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its self-calibration</source>
+        <translation>skener nespustil svou vlastní kalibraci</translation>
+    </message>
+    <message>
+        <source>the scanner stopped answering</source>
+        <translation>skener přestal odpovídat</translation>
+    </message>
+    <message>
+        <source>the scanner was still busy when the time limit ran out</source>
+        <translation>skener byl po uplynutí časového limitu stále zaneprázdněn</translation>
+    </message>
+    <message>
+        <source>the calibration was stopped</source>
+        <translation>kalibrace byla zastavena</translation>
+    </message>
+    <message>
+        <source>the calibration block was written, but the write could not be checked</source>
+        <translation>kalibrační blok byl zapsán, ale zápis nelze ověřit</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be written: the scanner&apos;s calibration state is unknown</source>
+        <translation>kalibrační blok nelze zapsat: stav kalibrace skeneru není znám</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its automatic stitch</source>
+        <translation>skener nespustil automatické napojení</translation>
+    </message>
+    <message>
+        <source>Waiting for the scanner</source>
+        <translation>Čekání na skener</translation>
     </message>
 </context>
 <context>
