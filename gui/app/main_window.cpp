@@ -95,7 +95,6 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
   stop_button_->setObjectName(QString::fromLatin1(kStopButtonName));
   stop_button_->setAutoDefault(false);
   stop_button_->hide();
-  status_layout->addStretch(1);
   status_layout->addWidget(stop_button_);
   gui::widgets::LetInputThrough(*stop_button_);
   connect(stop_button_, &QPushButton::clicked, this, [this] {

@@ -77,7 +77,12 @@ void QtPauseService::ShowIndicator(std::string_view step) {
     delete indicator_.data();
     if (status_line != nullptr) {
       indicator_ = new QWidget(status_line);
-      if (status_line->layout() != nullptr) status_line->layout()->addWidget(indicator_);
+      // First in the line: a window may keep a control of its own at the end (Stop).
+      if (auto* line = qobject_cast<QBoxLayout*>(status_line->layout())) {
+        line->insertWidget(0, indicator_, 1);
+      } else if (status_line->layout() != nullptr) {
+        status_line->layout()->addWidget(indicator_);
+      }
     } else {
       indicator_ = new QWidget(owner, Qt::Tool | Qt::FramelessWindowHint);
       indicator_->setAttribute(Qt::WA_ShowWithoutActivating);
