@@ -51,10 +51,11 @@ CalibrationOutcome Finish(operators::IOperatorInterface& ui, operators::WaitCurs
   if (failure == CalibrationFailure::kWriteUnchecked) message = operators::ids::kWriteUnchecked;
   if (failure == CalibrationFailure::kStateUnknown)
     message = operators::ids::kCalibrationStateUnknown;
-  if (complete) {
-    ui.ShowMessage(message);
-  } else {
+  // "Failed" says why; the two messages of an unchecked or unknown block 23 say it themselves.
+  if (message == operators::ids::kFailed) {
     ui.ShowFailure(message, FailureText(failure));
+  } else {
+    ui.ShowMessage(message);
   }
   cursor.End();
   return {complete ? CalibrationResult::kComplete : CalibrationResult::kFailed, path, failure};

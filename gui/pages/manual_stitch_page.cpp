@@ -35,19 +35,20 @@ CNormStitchDlg::CNormStitchDlg(const adjustments::PageServices& services, QWidge
   for (QLineEdit* box : stitch_boxes_) gui::widgets::EnterPresses(*box, *ui_->set_stitch_button);
   gui::widgets::EnterPresses(*ui_->motor_speed_edit, *ui_->motor_speed_button);
   gui::widgets::EnterPresses(*ui_->load_delay_edit, *ui_->load_delay_button);
-  NameBoxes();
 }
 
 void CNormStitchDlg::NameBoxes() {
-  // A screen reader tells the ten stitch boxes apart by their set and camera.
+  // A screen reader tells the ten stitch boxes apart by their set, camera and resolution.
+  const int dpi = dpi1200_ ? 1200 : 600;
   const int cameras = static_cast<int>(adjustments::kStitchBoxCount / 2);
   for (int i = 0; i < static_cast<int>(adjustments::kStitchBoxCount); ++i) {
     const QString set =
         i < cameras ? ui_->right_left_group->title() : ui_->front_back_group->title();
     stitch_boxes_[static_cast<size_t>(i)]->setAccessibleName(
-        QCoreApplication::translate("CNormStitchDlg", "%1, camera %2")
+        QCoreApplication::translate("CNormStitchDlg", "%1, camera %2, %3 dpi")
             .arg(set)
-            .arg(i % cameras + 1));
+            .arg(i % cameras + 1)
+            .arg(dpi));
   }
   ui_->motor_speed_edit->setAccessibleName(ui_->motor_group->title());
   ui_->load_delay_edit->setAccessibleName(ui_->load_delay_group->title() + QStringLiteral(", ") +
@@ -91,6 +92,7 @@ void CNormStitchDlg::ShowValues() {
   gui::widgets::ShowIntegerBox(*ui_->motor_speed_edit, motor_speed_);
   gui::widgets::ShowIntegerBox(*ui_->load_delay_edit, load_delay_);
   ui_->dpi1200_check->setChecked(dpi1200_);
+  NameBoxes();
 }
 
 void CNormStitchDlg::On1200Dpi() {

@@ -46,7 +46,7 @@ class CNormStitchDlg : public QWidget {
   // After a button's send: the boxes show the values the scanner holds; a failed write is read
   // back first and reported.
   void AfterSet(bool sent);
-  // The boxes' accessible names: the set and the camera of each stitch box.
+  // The boxes' accessible names: the set, camera and resolution of each stitch box.
   void NameBoxes();
 
   std::unique_ptr<Ui::CNormStitchDlg> ui_;

@@ -16,6 +16,7 @@
 
 #include "gui/widgets/qt_pause_service.h"
 #include "gui/widgets/qt_strings.h"
+#include "gui/widgets/screen_fit.h"
 #include "gui/widgets/target_prompt.h"
 
 namespace orvik::gui::widgets {
@@ -166,7 +167,8 @@ void QtOperator::OpenProgressWindow(const operators::ProgressWindowContent& cont
   // Over the middle of its owner, and whole on the owner's screen.
   const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
   if (screen != nullptr) {
-    const QRect room = screen->availableGeometry();
+    // Room for the window manager's title bar above the window.
+    const QRect room = screen->availableGeometry().adjusted(0, kWindowFrameAllowance, 0, 0);
     const QPoint centre = owner != nullptr ? owner->frameGeometry().center() : room.center();
     QRect place(QPoint(0, 0), window->size());
     place.moveCenter(centre);

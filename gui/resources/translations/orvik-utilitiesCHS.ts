@@ -238,8 +238,8 @@
         <translation>设置延迟</translation>
     </message>
     <message>
-        <source>%1, camera %2</source>
-        <translation>%1，相机 %2</translation>
+        <source>%1, camera %2, %3 dpi</source>
+        <translation>%1，相机 %2，%3 dpi</translation>
     </message>
 </context>
 <context>

@@ -238,8 +238,8 @@
         <translation>Appliquer le délai</translation>
     </message>
     <message>
-        <source>%1, camera %2</source>
-        <translation>%1, caméra %2</translation>
+        <source>%1, camera %2, %3 dpi</source>
+        <translation>%1, caméra %2, %3 ppp</translation>
     </message>
 </context>
 <context>

@@ -505,11 +505,12 @@ TEST_F(Pages, EveryControlHasAnUnambiguousAccessibleName) {
                   tabs->window()->windowTitle().toStdString() + " tab " + std::to_string(i));
     }
   }
-  // The stitch boxes name their set and camera.
-  EXPECT_EQ(Control<QLineEdit>(*factory.Tabs().Page(0), 1005)->accessibleName(),
-            "Right/Left, camera 2");
-  EXPECT_EQ(Control<QLineEdit>(*factory.Tabs().Page(0), 1013)->accessibleName(),
-            "Front/Back, camera 5");
+  // The stitch boxes name their set, camera and the resolution they show.
+  QWidget& stitch = *factory.Tabs().Page(0);
+  EXPECT_EQ(Control<QLineEdit>(stitch, 1005)->accessibleName(), "Right/Left, camera 2, 600 dpi");
+  EXPECT_EQ(Control<QLineEdit>(stitch, 1013)->accessibleName(), "Front/Back, camera 5, 600 dpi");
+  Click(stitch, 1072);
+  EXPECT_EQ(Control<QLineEdit>(stitch, 1013)->accessibleName(), "Front/Back, camera 5, 1200 dpi");
   CPassDlg password([](std::string_view) { return false; });
   ExpectNamed(password, "password box");
   widgets::CCalibrateDialog prompt;
