@@ -3,13 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <filesystem>
 
 #include "core/calibration/calibration_tables.h"
+#include "core/calibration/check_report.h"
 #include "core/link/scanner_blocks.h"
 #include "core/scan/calibration_check_run.h"
 #include "core/settings/xml_app_settings.h"
@@ -32,6 +38,33 @@ using testing::ScriptedOperator;
 using testing::TempDir;
 
 namespace sb = protocol::settings_block;
+
+// Presses Save... in `dialog`, chooses `folder` in the folder dialog and returns the text of the
+// message that follows.
+std::string SaveInto(QDialog& dialog, const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  QPushButton* save = nullptr;
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    if (button->text() == "Save...") save = button;
+  }
+  if (save == nullptr) return "no Save...";
+  std::string note;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      files->setDirectory(QString::fromStdString(folder.string()));
+      QMetaObject::invokeMethod(files, "accept");
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      note = box->text().toStdString();
+      box->accept();
+    }
+  });
+  answer.start();
+  save->click();
+  return note;
+}
 
 class MainWindowOnVirtualScanner : public ::testing::Test {
  protected:
@@ -156,9 +189,12 @@ TEST_F(MainWindowOnVirtualScanner, CheckShowsTheVerdictBeforeAndAfterACalibratio
   ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, "time_scale=0,sheet=target");
   MainWindowServices services = Services();
   std::vector<std::string> shown;  // object name and verdict of each window shown
+  std::string saved_note;
   services.run_modal = [&](QDialog& dialog) {
     auto* verdict = dialog.findChild<QLabel*>(CCalibrationCheckDlg::kVerdictName);
     const bool report = dialog.findChild<QPushButton*>(CCalibrationCheckDlg::kReportButtonName);
+    // Save... into a folder: the window says where the files went.
+    if (saved_note.empty()) saved_note = SaveInto(dialog, home_ / "check");
     shown.push_back(dialog.objectName().toStdString() + " " +
                     (verdict ? verdict->text().toStdString() : "") + (report ? " +report" : ""));
     return 0;
@@ -172,6 +208,8 @@ TEST_F(MainWindowOnVirtualScanner, CheckShowsTheVerdictBeforeAndAfterACalibratio
   ui_.AnswerTargetPrompt(true);
   QTest::mouseClick(check, Qt::LeftButton);
   EXPECT_EQ(shown, std::vector<std::string>{"calibration_check Fail"});
+  EXPECT_EQ(saved_note, "The report was saved in " + (home_ / "check").string() + ".");
+  EXPECT_TRUE(std::filesystem::exists(home_ / "check" / calibration::kCheckCsvName));
   EXPECT_FALSE(ui_.WaitCursorShown());
   ASSERT_FALSE(ui_.progress_reports().empty());
   EXPECT_EQ(ui_.progress_reports().back().step, scan::kCheckColourStep);
