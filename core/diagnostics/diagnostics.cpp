@@ -116,7 +116,16 @@ std::optional<calibration::WriteCheck> SettingsDiagnostics::RunAutocorrection() 
   if (check == calibration::WriteCheck::kVerified) {
     ui_.ShowMessage(operators::ids::kDiagnosticsComplete);
   } else if (check) {
-    ui_.ShowMessage(calibration::WriteCheckMessage(*check));
+    const int message = calibration::WriteCheckMessage(*check);
+    if (message != operators::ids::kFailed) {
+      ui_.ShowMessage(message);
+    } else {
+      // "Failed" says why: the repaired block did not arrive, or came back different.
+      ui_.ShowFailure(
+          message, calibration::FailureText(*check == calibration::WriteCheck::kDiffers
+                                                ? calibration::CalibrationFailure::kBlockNotVerified
+                                                : calibration::CalibrationFailure::kRequestFailed));
+    }
   }
   return check;
 }

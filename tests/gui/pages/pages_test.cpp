@@ -142,6 +142,17 @@ TEST_F(Pages, DiagnosticsRunsTheCheckAndTheAutomaticStitch) {
             std::vector<std::string>{"the scanner did not start its automatic stitch"});
 }
 
+// An autocorrection whose write does not arrive says why it failed.
+TEST_F(Pages, AFailedAutocorrectionSaysWhy) {
+  Change(7, sb::kPowerSaveOn, 0);
+  CClickMeter page(services_);
+  ui_.Answer(true);
+  scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
+  Click(page, 1060);
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Failed"});
+  EXPECT_EQ(ui_.FailureReasons(), std::vector<std::string>{"a request to the scanner failed"});
+}
+
 TEST_F(Pages, ManualStitchTakesValuesBelowTheLimits) {
   CNormStitchDlg page(services_);
   page.show();
