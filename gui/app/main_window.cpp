@@ -302,17 +302,20 @@ void CPlenvo4utilityDlg::ShowStoredPowerSave() {
   ui_->power_save_edit->setText(QString::number(power_save_minutes_));
 }
 
-void CPlenvo4utilityDlg::HoldControls(bool running) {
-  // While the calibration runs its controls look as they act: disabled, but for Stop.
+void CPlenvo4utilityDlg::HoldControls(bool running, bool stoppable) {
+  // While a procedure runs the controls look as they act: disabled, but for Stop. The focus
+  // goes back to the button that started it.
+  if (running) started_by_ = focusWidget();
   ui_->client->setEnabled(!running);
   menu_bar_->setEnabled(!running);
   gui::widgets::ClearStopRequest();
-  stop_button_->setEnabled(running);
-  stop_button_->setVisible(running);
-  if (running) {
+  const bool stop = running && stoppable;
+  stop_button_->setEnabled(stop);
+  stop_button_->setVisible(stop);
+  if (stop) {
     stop_button_->setFocus();
-  } else {
-    ui_->calibrate_button->setFocus();
+  } else if (!running && started_by_) {
+    started_by_->setFocus();
   }
 }
 
@@ -326,10 +329,10 @@ void CPlenvo4utilityDlg::OnCalibrate() {
   options.table_observer = [&report](const calibration::PixelCorrectionTable& table) {
     report.Add(table);
   };
-  HoldControls(true);
+  HoldControls(true, /*stoppable=*/true);
   const calibration::CalibrationOutcome outcome =
       calibration::RunCalibrationSequence(*link_, ui, options);
-  HoldControls(false);
+  HoldControls(false, false);
   ui.Pauses().EndProgress();
   // One question: the check, whose window also opens the host calibration's report.
   if (outcome.result != calibration::CalibrationResult::kComplete ||
@@ -346,7 +349,9 @@ void CPlenvo4utilityDlg::OnCheck() { RunCheck(nullptr); }
 void CPlenvo4utilityDlg::RunCheck(const calibration::CalibrationReport* report) {
   if (link_ == nullptr) return;
   operators::IOperatorInterface& ui = *services_.ui;
+  HoldControls(true, /*stoppable=*/false);
   const scan::CalibrationCheckRun run = scan::RunCalibrationCheck(*link_, ui);
+  HoldControls(false, false);
   switch (run.outcome) {
     case scan::CheckOutcome::kCancelled:
       return;

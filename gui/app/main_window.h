@@ -25,6 +25,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QThread>
 #include <memory>
 #include <optional>
@@ -110,8 +111,9 @@ class CPlenvo4utilityDlg : public QDialog {
   void KeepButtonsInView();
   // The controls above Help, Utilities and Exit end here (the power-save group's bottom + 16).
   static constexpr int kButtonRowTop = 456;
-  // The calibration runs: every control disabled but Stop (true), or back (false).
-  void HoldControls(bool running);
+  // A procedure runs: every control disabled, Stop offered when `stoppable` (the calibration);
+  // or everything back (running false).
+  void HoldControls(bool running, bool stoppable);
   // The check; its window offers `report` when one is given (it must outlive the call).
   void RunCheck(const calibration::CalibrationReport* report);
   // The power-save box from the current copy of block 7, when that copy is the scanner's.
@@ -131,6 +133,7 @@ class CPlenvo4utilityDlg : public QDialog {
   std::unique_ptr<Ui::CPlenvo4utilityDlg> ui_;
   QMenuBar* menu_bar_;
   QPushButton* stop_button_ = nullptr;
+  QPointer<QWidget> started_by_;  // the focus when a procedure began
   link::ScannerLink* link_ = nullptr;
   int32_t power_save_minutes_ = 0;
   int32_t auto_update_ = 0;
