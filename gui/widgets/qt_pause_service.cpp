@@ -112,9 +112,16 @@ void QtPauseService::ShowIndicator(std::string_view step) {
     const QRect frame = owner->frameGeometry();
     QPoint place(frame.center().x() - indicator_->width() / 2, frame.bottom() + 1);
     const QScreen* screen = owner->screen();
-    if (screen != nullptr &&
-        place.y() + indicator_->height() > screen->availableGeometry().bottom()) {
-      place.setY(frame.top() - indicator_->height());
+    if (screen != nullptr) {
+      const QRect room = screen->availableGeometry();
+      if (place.y() + indicator_->height() > room.bottom()) {
+        place.setY(frame.top() - indicator_->height());
+      }
+      // Never off the screen: a window as tall as the screen gets it over its lower edge.
+      place.setY(std::clamp(place.y(), room.top(),
+                            std::max(room.top(), room.bottom() - indicator_->height())));
+      place.setX(std::clamp(place.x(), room.left(),
+                            std::max(room.left(), room.right() - indicator_->width())));
     }
     indicator_->move(place);
   }

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionGroupBox>
 #include <QTimer>
 
@@ -106,6 +107,21 @@ TEST_F(QtPauseServiceTest, StopTakesItsClickDuringAPause) {
   EXPECT_TRUE(pauses_.StopRequested());
   ClearStopRequest();
   EXPECT_FALSE(pauses_.StopRequested());
+}
+
+// A window without a status line that fills the screen's height: the indicator stands on the
+// screen, not above its top edge.
+TEST_F(QtPauseServiceTest, AnIndicatorOfItsOwnStaysOnTheScreen) {
+  const QRect room = window_.screen()->availableGeometry();
+  window_.setGeometry(room);
+  QCoreApplication::processEvents();
+  pauses_.Progress("Colour white, 600 dpi", 1, 2);
+  QWidget* indicator = testing::ShownWidget(QtPauseService::kIndicatorName);
+  ASSERT_NE(indicator, nullptr);
+  ASSERT_TRUE(indicator->isWindow());
+  EXPECT_TRUE(room.contains(indicator->geometry()))
+      << indicator->geometry().y() << " " << indicator->height();
+  pauses_.EndProgress();
 }
 
 // An operation of unknown extent (the automatic stitch) shows a bar without an end, which stays
