@@ -52,7 +52,12 @@ CalibrationOutcome Finish(operators::IOperatorInterface& ui, operators::WaitCurs
   if (failure == CalibrationFailure::kWriteUnchecked) message = operators::ids::kWriteUnchecked;
   if (failure == CalibrationFailure::kStateUnknown)
     message = operators::ids::kCalibrationStateUnknown;
-  ui.ShowMessage(message);
+  // "Failed" says why; the two messages of an unchecked or unknown block 23 say it themselves.
+  if (message == operators::ids::kFailed) {
+    ui.ShowFailure(message, FailureText(failure));
+  } else {
+    ui.ShowMessage(message);
+  }
   cursor.End();
   return {complete ? CalibrationResult::kComplete : CalibrationResult::kFailed, path, failure, {}};
 }
