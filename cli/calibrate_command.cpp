@@ -71,6 +71,8 @@ void PrintJsonSummary(std::ostream& out, const RunSummary& summary) {
     }
   }
   object["report"] = tables;
+  // Correction blocks sent whole that the scanner did not give back to compare.
+  object["tables_not_compared"] = summary.outcome.unchecked_blocks;
   PrintJson(out, object);
 }
 
@@ -90,7 +92,10 @@ const CommandDeclaration& CalibrateCommand::Declaration() const {
           "tables computed and uploaded, about four minutes of fixed waits plus the transfers;\n"
           "later firmware calibrates itself while the utility waits. On a terminal a progress\n"
           "bar shows the step that runs; otherwise each step is one plain line. Ends with\n"
-          "\"Complete\" or \"Failed\".\n"
+          "\"Complete\" or \"Failed\". Every block written is read back and compared; a scanner\n"
+          "that does not give the correction tables back cannot show them: they count as\n"
+          "sent, and a line (and the activity log, the report's summary.txt and --json's\n"
+          "tables_not_compared) says which were not compared.\n"
           "\n"
           "--report DIR  after a complete calibration by the utility, writes into DIR (made when\n"
           "              missing) per resolution calibration-600dpi.csv / -1200dpi.csv (one\n"
@@ -131,6 +136,11 @@ int CalibrateCommand::Run(CliContext& context, const ParsedCommand& command,
   const auto& outcome = summary.outcome;
   // The text lines about the report go where the operator reads, the JSON object carries them.
   std::ostream& lines = json ? context.display : context.out;
+  const std::string not_compared = calibration::TablesNotComparedText(outcome.unchecked_blocks);
+  if (!not_compared.empty()) {
+    lines << not_compared << '\n';
+    report.AddNote(not_compared);
+  }
   bool report_ok = true;
   if (!summary.report_folder.empty() && outcome.result == calibration::CalibrationResult::kFailed) {
     // Tables from a failed run are not what the scanner holds: no report is made of them.

@@ -2,12 +2,14 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <vector>
 
 #include "cli/bash_completion.h"
 #include "cli/command_list.h"
 #include "cli/program_usage.h"
+#include "cli/record_option.h"
 #include "core/operator/pause_service.h"
 #include "core/operator/terminal_operator.h"
 #include "core/operator/terminal_pause_service.h"
@@ -31,7 +33,9 @@ bool IsHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
 struct GlobalOptions {
   bool assume_yes = false;
   std::optional<std::string> profile;  // --simulate's
-  size_t command = 0;                  // where the command word stands
+  std::optional<std::string> record;   // --record's file
+  bool record_scan_data = false;
+  size_t command = 0;  // where the command word stands
 };
 
 // Reads the options before the command word. An exit status when they are all there is to do
@@ -47,6 +51,18 @@ std::optional<int> ReadGlobalOptions(std::span<const std::string> args, const Co
       global.profile = "";
     } else if (arg.starts_with(std::string(kSimulateOption) + "=")) {
       global.profile = arg.substr(kSimulateOption.size() + 1);
+    } else if (arg == "--record" || arg.starts_with("--record=")) {
+      if (arg == "--record" && next + 1 >= args.size()) {
+        err << "orvik-cli: --record needs FILE\n";
+        return kExitUsage;
+      }
+      global.record = arg == "--record" ? args[++next] : arg.substr(std::strlen("--record="));
+      if (global.record->empty()) {
+        err << "orvik-cli: --record needs FILE\n";
+        return kExitUsage;
+      }
+    } else if (arg == "--record-scan-data") {
+      global.record_scan_data = true;
     } else if (arg == "--verbose") {
       ::setenv(kComponentVerboseVariable, "1", 1);
     } else if (IsHelp(arg)) {
@@ -76,6 +92,15 @@ std::optional<int> ReadGlobalOptions(std::span<const std::string> args, const Co
   }
   PrintProgramUsage(err, commands);
   return kExitUsage;
+}
+
+// The options that only make sense together.
+std::optional<int> CheckGlobalOptions(const GlobalOptions& global, std::ostream& err) {
+  if (global.record_scan_data && !global.record) {
+    err << "orvik-cli: --record-scan-data goes with --record FILE\n";
+    return kExitUsage;
+  }
+  return std::nullopt;
 }
 
 int ShowHelp(std::span<const std::string> topics, const CommandList& commands, std::ostream& out,
@@ -151,6 +176,7 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
   const CommandList commands = AllCommands();
   GlobalOptions global;
   if (const auto status = ReadGlobalOptions(args, commands, out, err, global)) return *status;
+  if (const auto status = CheckGlobalOptions(global, err)) return *status;
   const std::string& name = args[global.command];
   const std::span<const std::string> rest = args.subspan(global.command + 1);
   if (name == "help") return ShowHelp(rest, commands, out, err);
@@ -184,11 +210,18 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
   const auto parsed = ParseCommandLine(command->Declaration(), command_args, &why);
   if (!parsed) return command->UsageError(err, why);
   if (global.profile && !UseVirtualScanner(*global.profile, err)) return kExitUsage;
+  if (global.profile &&
+      !CheckReplayFile(*global.profile, global.record ? &*global.record : nullptr, err)) {
+    return kExitUsage;
+  }
+  if (global.record && !StartRecord(*global.record, global.record_scan_data, err)) {
+    return kExitFailure;
+  }
 
-  // Data on standard output (JSON, raw bytes): the operator speaks on standard error.
-  const bool data = command->WritesData(*parsed);
-  std::ostream& display = data ? err : out;
-  TerminalFace face(services, in, display, !data && services.out_is_terminal, global.assume_yes);
+  // Results on standard output; what the operator is told or asked, and the progress, on
+  // standard error, so that a script reads only the results and a person sees the rest.
+  std::ostream& display = err;
+  TerminalFace face(services, in, display, services.err_is_terminal, global.assume_yes);
   CliContext context{in,
                      out,
                      err,

@@ -24,8 +24,10 @@ struct CliServices {
   std::function<std::unique_ptr<link::ScannerLink>(operators::IOperatorInterface&)> make_link;
   // Times the pauses; empty: the system clock.
   std::shared_ptr<clock::Clock> clock;
-  // Whether `out` is a terminal: progress is then a bar redrawn in place, otherwise plain lines.
+  // Whether `out` is a terminal (a person reads the results rather than a program).
   bool out_is_terminal = false;
+  // Whether `err` is a terminal: progress is then a bar redrawn in place, otherwise plain lines.
+  bool err_is_terminal = false;
   // The signal that asked the program to stop (SIGINT, SIGTERM, SIGHUP,
   // SIGQUIT), 0 for none; empty: never.
   // Long operations ask it at their safe points; a command that ran while one came ends with
@@ -36,8 +38,9 @@ struct CliServices {
   std::function<void(bool)> hold_stop_signals;
 };
 
-// Runs one command line (without the program name) and returns the exit status. Operator
-// messages and results go to `out`, usage errors to `err`; questions read from `in`.
+// Runs one command line (without the program name) and returns the exit status. Results go to
+// `out`; operator messages, questions, progress and usage errors to `err`; questions read from
+// `in`.
 int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& out,
            std::ostream& err, CliServices services = {});
 

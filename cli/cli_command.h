@@ -28,11 +28,11 @@ inline constexpr int kExitUsage = 2;    // the command line was wrong
 
 struct CliContext {
   std::istream& in;
-  // The command's results. With --json (or raw bytes) only the result goes here: `ui` then
-  // shows messages, questions and progress on `err`.
+  // The command's results, and nothing else: `ui` shows messages, questions and progress on
+  // `err`.
   std::ostream& out;
   std::ostream& err;
-  // Where `ui` writes: `out`, or `err` when `out` carries data.
+  // Where `ui` writes: `err`.
   std::ostream& display;
   operators::IOperatorInterface& ui;
   // Makes the scanner link (empty: the program's link, core/session/program_link.h; a test

@@ -8,6 +8,7 @@
 #include "cli/firmware_command.h"
 #include "cli/info_command.h"
 #include "cli/password_command.h"
+#include "cli/report_command.h"
 #include "cli/scan_command.h"
 #include "cli/setting_commands.h"
 #include "cli/stitch_command.h"
@@ -29,6 +30,7 @@ CommandList AllCommands() {
   for (auto& setting : SettingCommands()) commands.push_back(std::move(setting));
   commands.push_back(std::make_unique<UsbSetupCommand>());
   commands.push_back(std::make_unique<ScanCommand>());
+  commands.push_back(std::make_unique<ReportCommand>());
   return commands;
 }
 

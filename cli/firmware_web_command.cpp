@@ -84,7 +84,7 @@ int UpdateFirmware(CliContext& context, const ScannerSession& session) {
   }
   if (!context.ui.AskYesNoText(session::kUpdateQuestionText)) return kExitFailure;
 
-  DownloadProgress progress(context.out, context.ui.Pauses());
+  DownloadProgress progress(context.display, context.ui.Pauses());
   bool installed = false;
   link::ScannerLink& link = *session.link;
   const bool downloaded = firmware::DownloadAndInstallFirmware(

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     orvik::cli::CliServices services;
     services.out_is_terminal = ::isatty(STDOUT_FILENO) == 1;
+    services.err_is_terminal = ::isatty(STDERR_FILENO) == 1;
     services.stop_signal = orvik::cli::StopSignal;
     services.hold_stop_signals = orvik::cli::HoldStopSignals;
     return FinishOutput(

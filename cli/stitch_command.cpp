@@ -7,6 +7,7 @@
 #include "core/adjustments/manual_stitch.h"
 #include "core/diagnostics/diagnostics.h"
 #include "core/operator/string_table.h"
+#include "core/session/display_texts.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
 #include "protocol/settings_fields.h"
@@ -39,21 +40,27 @@ nlohmann::json JsonSet(const adjustments::StitchValues& values) {
   return {{"right_left", right_left}, {"front_back", front_back}};
 }
 
+// Values of a damaged block are shown as read, marked, with status 1: they are not a valid
+// block's.
 int Show(CliContext& context, adjustments::ManualStitch& stitch, bool json) {
+  const bool damaged = stitch.SettingsDamaged();
+  const int status = damaged ? kExitFailure : kExitOk;
   if (json) {
     nlohmann::json object;
     object["dpi_600"] = JsonSet(stitch.Stitch(adjustments::StitchResolution::k600Dpi));
     object["dpi_1200"] = JsonSet(stitch.Stitch(adjustments::StitchResolution::k1200Dpi));
     object["motor_speed"] = stitch.MotorSpeed();
     object["load_delay_ms"] = stitch.LoadDelay();
+    object["damaged"] = damaged;
     PrintJson(context.out, object);
-    return kExitOk;
+    return status;
   }
   PrintSet(context.out, "600 dpi ", stitch.Stitch(adjustments::StitchResolution::k600Dpi));
   PrintSet(context.out, "1200 dpi", stitch.Stitch(adjustments::StitchResolution::k1200Dpi));
   context.out << "Motor Speed  " << stitch.MotorSpeed() << '\n'
               << "Load Delay   " << stitch.LoadDelay() << " mSec\n";
-  return kExitOk;
+  if (damaged) context.out << session::kSettingsBlockDamagedText << '\n';
+  return status;
 }
 
 struct SetRequest {
@@ -123,7 +130,8 @@ const CommandDeclaration& StitchCommand::Declaration() const {
   };
   static const std::string kDescription =
       "show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back\n"
-      "       values each), the motor speed and the load delay.\n"
+      "       values each), the motor speed and the load delay; a damaged settings block\n"
+      "       (its checksum wrong) is shown as read, marked, with exit status 1.\n"
       "set    stores the five values of each group given into the set of the resolution\n"
       "       (600 dpi when --dpi is left out) and sends the settings block, as \"Set Stitch\"\n"
       "       does. A value is taken only when below the limit of its set: Right/Left " +

@@ -1,7 +1,7 @@
 #pragma once
 // How orvik-cli treats signals while it talks to a scanner.
 //
-// SIGPIPE is ignored: a reader that went away (`orvik-cli calibrate | head -n 2`) makes writes
+// SIGPIPE is ignored: a reader that went away (`orvik-cli calibrate 2>&1 | head -n 2`) makes writes
 // fail, which ends the progress display, instead of killing the program between two requests
 // to the scanner. SIGINT, SIGTERM, SIGHUP (a dropped SSH session) and SIGQUIT ask the running
 // operation to stop: a long operation (calibration, firmware installation) asks at its safe

@@ -30,6 +30,7 @@
 #include <string>
 
 #include "platform/clock/virtual_clock.h"
+#include "platform/usb_port/trace_log_path.h"
 #include "simulator/scanner_profile.h"
 #include "simulator/virtual_scanner.h"
 #include "usb_component/escape_dispatcher.h"
@@ -99,7 +100,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const char* verbose = std::getenv("ESCAPE_FUZZ_VERBOSE");
   g_verbose = verbose != nullptr && verbose[0] == '1';
   // Lines traced before any connect go there too.
-  const std::wstring path = orvik::usb::ConnectTraceLogPath();
+  const std::wstring path = orvik::usb_port::ConnectTraceLogPath();
   if (path.empty()) std::abort();
   orvik::usb::GetTraceMaker().SetLogFile(path.c_str(), 1);
   return 0;

@@ -70,7 +70,7 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=cl
   >/dev/null
 # Each target with its run time; they run side by side, so the stage takes about a minute.
 fuzz_targets=(escape:60 escape_frame:20 registration_file:20 connection_settings:20
-              settings_store:20 cabinet:20 version_text:20)
+              settings_store:20 cabinet:20 version_text:20 record_reader:20)
 names=()
 for entry in "${fuzz_targets[@]}"; do names+=("${entry%%:*}_fuzz"); done
 cmake --build build-fuzz --parallel "$jobs" --target "${names[@]}"

@@ -123,6 +123,12 @@ const std::map<std::string_view, Setter>& Setters() {
       {"time_scale", SetTimeScale},
       {"state", SetState},
       {"document", SetDocument},
+      {"replay",
+       [](std::string_view v, ScannerProfile& p) {
+         if (v.empty()) return false;
+         p.replay = std::filesystem::path(std::string(v));
+         return true;
+       }},
       {"document_dpi", IntSetter(&ScannerProfile::document_dpi, 10, 4800)},
       {"chart_length_mm", SetChartLength},
       {"sheet",

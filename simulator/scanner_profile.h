@@ -59,6 +59,10 @@ struct ScannerProfile {
   // everything lasts as long as the scanner object.
   std::filesystem::path state;
 
+  // A record of escapes (the component's escape record) that the USB component answers from
+  // in place of this model; empty: the model answers.
+  std::filesystem::path replay;
+
   // Faults.
   bool unplugged = false;        // the device is not on the bus: open fails
   int32_t fail_control_in = 0;   // the next N control reads fail

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <set>
 
 namespace orvik::sim {
 namespace {
@@ -71,6 +72,9 @@ struct UsbfsTestbed::State {
   std::mutex mutex;  // the ioctl handler runs on umockdev's own thread
   std::deque<Urb> done;
   std::deque<Urb> pending;
+  // Bulk endpoints that stalled: every transfer on them stalls at once, without reaching the
+  // scanner, until the host clears the halt (USBDEVFS_CLEAR_HALT), as on real USB.
+  std::set<uint8_t> halted;
 
   void Finish(Urb u, int status, size_t actual) {
     u.record()->status = status;
@@ -95,6 +99,7 @@ struct UsbfsTestbed::State {
   bool Ready(const Urb& u) {
     if (!scanner->Answering()) return false;
     const usbdevfs_urb* r = u.record();
+    if (r->type == USBDEVFS_URB_TYPE_BULK && halted.contains(r->endpoint)) return true;
     if (r->type == USBDEVFS_URB_TYPE_BULK && (r->endpoint & 0x80)) {
       return scanner->BulkInReady(r->endpoint) > 0;
     }
@@ -120,12 +125,17 @@ struct UsbfsTestbed::State {
         if (result == TransferResult::kOk) moved = data_length;
       }
     } else if (r->type == USBDEVFS_URB_TYPE_BULK) {
+      if (halted.contains(r->endpoint)) {
+        Finish(u, -EPIPE, 0);
+        return;
+      }
       const std::span<uint8_t> data(bytes, bytes ? length : 0);
       if (r->endpoint & 0x80) {
         result = scanner->BulkIn(r->endpoint, data, moved, 0);
       } else {
         result = scanner->BulkOut(r->endpoint, data, moved, 0);
       }
+      if (result == TransferResult::kFailed) halted.insert(r->endpoint);
     }
     Finish(u, StatusOf(result), moved);
   }
@@ -190,10 +200,13 @@ gboolean OnIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer user_
     case USBDEVFS_IOCTL:  // no kernel driver bound, as the kernel reports it
       umockdev_ioctl_client_complete(client, -1, ENODATA);
       break;
+    case USBDEVFS_CLEAR_HALT:
+      state->halted.erase(static_cast<uint8_t>(*reinterpret_cast<unsigned int*>(data->data)));
+      umockdev_ioctl_client_complete(client, 0, 0);
+      break;
     case USBDEVFS_DISCONNECT_CLAIM:
     case USBDEVFS_CLAIMINTERFACE:
     case USBDEVFS_RELEASEINTERFACE:
-    case USBDEVFS_CLEAR_HALT:
     case USBDEVFS_RESET:
     case USBDEVFS_RESETEP:
     case USBDEVFS_SETINTERFACE:

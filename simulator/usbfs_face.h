@@ -10,7 +10,8 @@
 // it later. A URB the scanner can answer now completes at once; a bulk read with nothing to
 // send, and every transfer while the scanner does not answer, stays pending until data comes
 // (checked at each reap) or libusb gives up and discards it, which is then logged by the
-// scanner as timed out.
+// scanner as timed out. A bulk transfer the scanner refuses stalls its endpoint: the endpoint
+// stays halted, refusing every transfer at once, until the host clears the halt.
 
 #include <cstdint>
 #include <memory>

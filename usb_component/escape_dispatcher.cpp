@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "platform/bytes/little_endian.h"
+#include "platform/usb_port/trace_log_path.h"
 #include "protocol/block_ids.h"
 #include "protocol/block_layouts.h"
 #include "protocol/escape_codes.h"
 #include "protocol/scanner_status.h"
+#include "usb_component/escape_environment.h"
 #include "usb_component/trace_maker.h"
 #include "usb_component/usb_simple_coms_ids.h"
 
@@ -147,23 +149,29 @@ CUSBSimpleComs::CUSBSimpleComs(UsbBackendFactory factory, clock::Clock& clock,
                                EscapeSettings settings, DiagnosticSink diagnostics)
     : factory_(std::move(factory)),
       clock_(clock),
-      settings_(settings),
+      settings_(std::move(settings)),
       diagnostics_(std::move(diagnostics)),
-      reader_(clock_, settings_.read_stall_limit_ms) {}
+      reader_(clock_, settings_.read_stall_limit_ms) {
+  if (settings_.replay) settings_.replay->BeginComponent();
+}
 
 CUSBSimpleComs::CUSBSimpleComs()
     : factory_(DefaultUsbBackendFactory()),
       owned_clock_(clock::SharedSystemClock()),
       clock_(*owned_clock_),
-      settings_{usb_port::LoadUsbPortSettings().read_stall_limit_ms},
+      settings_(
+          EnvironmentEscapeSettings(usb_port::LoadUsbPortSettings().read_stall_limit_ms, clock_)),
       diagnostics_(ComponentDiagnostics()),
-      reader_(clock_, settings_.read_stall_limit_ms) {}
+      reader_(clock_, settings_.read_stall_limit_ms) {
+  if (settings_.replay) settings_.replay->BeginComponent();
+}
 
 CUSBSimpleComs::~CUSBSimpleComs() {
+  if (settings_.replay) settings_.replay->EndComponent();
   if (device_) device_->CloseDevice();
 }
 
-HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
+HRESULT CUSBSimpleComs::Invoke(uint32_t EscapeFunction, const uint8_t* pInData,
                                uint32_t cbInDataSize, uint8_t* pOutData, uint32_t cbOutDataSize,
                                uint32_t* pcbActualData) {
   // What the scanner answered to the call before this one stands for this one only.
@@ -198,6 +206,28 @@ HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
       return row->handler(*this, call);
   }
   return E_NOTIMPL;
+}
+
+HRESULT CUSBSimpleComs::Escape(uint32_t EscapeFunction, const uint8_t* pInData,
+                               uint32_t cbInDataSize, uint8_t* pOutData, uint32_t cbOutDataSize,
+                               uint32_t* pcbActualData) {
+  if (!settings_.replay && !settings_.recorder) {
+    return Invoke(EscapeFunction, pInData, cbInDataSize, pOutData, cbOutDataSize, pcbActualData);
+  }
+  // A null area is an empty one here: the record never reads through a pointer the call refused.
+  // The input is kept before the call, as the output may overlap it.
+  const std::vector<uint8_t> in =
+      pInData ? std::vector<uint8_t>(pInData, pInData + cbInDataSize) : std::vector<uint8_t>();
+  const uint32_t out_size = pOutData ? cbOutDataSize : 0;
+  const HRESULT result =
+      settings_.replay
+          ? settings_.replay->Answer(EscapeFunction, in, pOutData, out_size, pcbActualData)
+          : Invoke(EscapeFunction, pInData, cbInDataSize, pOutData, cbOutDataSize, pcbActualData);
+  if (settings_.recorder) {
+    settings_.recorder->Add(EscapeFunction, in, pOutData, out_size, result,
+                            pcbActualData ? *pcbActualData : 0);
+  }
+  return result;
 }
 
 HRESULT CUSBSimpleComs::StopScan(In in) {
@@ -253,7 +283,7 @@ HRESULT CUSBSimpleComs::Connect(Out out, uint32_t* count) {
   device_.reset();
   // The trace follows the user from the start, so the device's lines land in it too.
   CTraceMaker& trace = GetTraceMaker();
-  const std::wstring path = ConnectTraceLogPath();
+  const std::wstring path = usb_port::ConnectTraceLogPath();
   trace.SetLogFile(path.empty() ? nullptr : path.c_str(), 6);
   bool in_use = false;
   if (auto backend = factory_ ? factory_() : nullptr) {

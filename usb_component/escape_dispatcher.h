@@ -18,6 +18,8 @@
 #include "platform/clock/system_clock.h"
 #include "platform/com/hresult.h"
 #include "platform/usb_port/usb_port_settings.h"
+#include "usb_component/escape_recorder.h"
+#include "usb_component/escape_replay.h"
 #include "usb_component/scan_data_reader.h"
 #include "usb_component/scan_window.h"
 #include "usb_component/usb_backend_factory.h"
@@ -29,6 +31,10 @@ struct EscapeSettings {
   // A processed read ends as failed when none of its data-state polls has been answered for
   // this long (milliseconds of the object's clock). The port's setting (usb_port_settings.h).
   int64_t read_stall_limit_ms = usb_port::kDefaultReadStallLimitMs;
+  // Every escape is written into this record as it is answered (null: none is kept).
+  std::shared_ptr<EscapeRecorder> recorder;
+  // Escapes are answered from this record in place of the scanner (null: by the scanner).
+  std::shared_ptr<EscapeReplay> replay;
 };
 
 class CUSBSimpleComs {
@@ -38,7 +44,9 @@ class CUSBSimpleComs {
   CUSBSimpleComs(UsbBackendFactory factory, clock::Clock& clock, EscapeSettings settings = {},
                  DiagnosticSink diagnostics = ComponentDiagnostics());
   // Uses the default backend (virtual scanner when ORVIK_VIRTUAL_SCANNER is set, else libusb),
-  // the system clock and the port's read stall limit.
+  // the system clock and the port's read stall limit; records into the file
+  // usb_port::kEscapeRecordVariable names, and replays the record the virtual scanner's profile
+  // names with its key "replay".
   CUSBSimpleComs();
   virtual ~CUSBSimpleComs();
   CUSBSimpleComs(const CUSBSimpleComs&) = delete;
@@ -71,6 +79,9 @@ class CUSBSimpleComs {
   // A row of the escape table (escape_dispatcher.cpp); null for a code the component does not know.
   struct EscapeRow;
   static const EscapeRow* FindEscape(uint32_t code);
+  // Escape as the scanner answers it, without the record and the replay.
+  com::HRESULT Invoke(uint32_t EscapeFunction, const uint8_t* pInData, uint32_t cbInDataSize,
+                      uint8_t* pOutData, uint32_t cbOutDataSize, uint32_t* pcbActualData);
 
   com::HRESULT Connect(Out out, uint32_t* count);
   void Disconnect();

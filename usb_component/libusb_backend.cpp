@@ -208,4 +208,9 @@ UsbStatus LibusbBackend::BulkOut(uint8_t endpoint, std::span<const uint8_t> data
   return StatusOf(rc);
 }
 
+UsbStatus LibusbBackend::ClearHalt(uint8_t endpoint) {
+  if (handle_ == nullptr) return UsbStatus::kNoDevice;
+  return StatusOf(libusb_clear_halt(handle_, endpoint));
+}
+
 }  // namespace orvik::usb

@@ -37,6 +37,7 @@ class LibusbBackend final : public UsbBackend {
                    size_t& moved) override;
   UsbStatus BulkOut(uint8_t endpoint, std::span<const uint8_t> data, uint32_t timeout_ms,
                     size_t& moved) override;
+  UsbStatus ClearHalt(uint8_t endpoint) override;
 
  private:
   uint16_t vendor_id_;

@@ -8,7 +8,6 @@
 #include <cwchar>
 
 #include "platform/files/unique_fd.h"
-#include "platform/paths/user_dirs.h"
 #include "platform/text/wide_text.h"
 
 namespace orvik::usb {
@@ -70,14 +69,6 @@ void CTraceMaker::AppendLine(const std::u16string& line) const {
 CTraceMaker& GetTraceMaker() {
   static CTraceMaker trace_maker;
   return trace_maker;
-}
-
-std::wstring ConnectTraceLogPath() {
-  const auto state = paths::StateHome();
-  if (!state) return {};
-  const std::filesystem::path folder = *state / "Plenvo Kelto42 Com";
-  if (!paths::EnsurePrivateDir(folder)) return {};
-  return text::Utf8ToWide((folder / "MyTraceLog.txt").string());
 }
 
 }  // namespace orvik::usb

@@ -57,9 +57,4 @@ class CTraceMaker {
 // The process's one trace maker, made on first use and kept until the process ends.
 CTraceMaker& GetTraceMaker();
 
-// Where connect points the trace: "MyTraceLog.txt" in the component's per-user state folder
-// ($XDG_STATE_HOME/Plenvo Kelto42 Com), which is created (mode 0700) when missing. Empty when
-// the user has no home folder.
-std::wstring ConnectTraceLogPath();
-
 }  // namespace orvik::usb

@@ -71,6 +71,12 @@ class UsbBackend {
   virtual UsbStatus QueryPipe(uint8_t index, PipeInfo& pipe) = 0;
   // Releases and closes whatever is open; harmless when nothing is.
   virtual void Close() = 0;
+  // Clears the halt of a bulk endpoint that stalled (kPipe), so that it takes transfers again.
+  // A backend without halted endpoints has nothing to clear: kNotSupported.
+  virtual UsbStatus ClearHalt(uint8_t endpoint) {
+    (void)endpoint;
+    return UsbStatus::kNotSupported;
+  }
 
   // Transfers, each bounded by `timeout_ms`. `moved` receives the bytes moved, also when the
   // transfer timed out part way.

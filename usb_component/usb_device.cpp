@@ -165,6 +165,7 @@ bool CUSBDevice::ReadPipe(uint8_t pipe, std::span<uint8_t> buffer, uint32_t& cou
   size_t moved = 0;
   const UsbStatus status = backend_->BulkIn(pipe, buffer, settings_.bulk_timeout_ms, moved);
   count = static_cast<uint32_t>(moved);
+  if (status == UsbStatus::kPipe) backend_->ClearHalt(pipe);
   return status == UsbStatus::kOk;
 }
 
@@ -193,6 +194,7 @@ bool CUSBDevice::WriteDataPipe(std::span<const uint8_t> buffer) {
   size_t moved = 0;
   const UsbStatus status =
       backend_->BulkOut(kDataOutPipe, buffer, settings_.bulk_timeout_ms, moved);
+  if (status == UsbStatus::kPipe) backend_->ClearHalt(kDataOutPipe);
   return status == UsbStatus::kOk && moved == buffer.size();
 }
 

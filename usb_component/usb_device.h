@@ -10,7 +10,10 @@
 //   WriteDataPipe                bulk-out 0x01
 // Every transfer is bounded by the port's time-out (usb_port_settings.h). A closed device fails
 // every transfer at once without touching the backend; so do a null buffer with a non-zero
-// length and a length the pipe cannot carry. Nothing is retried; transfers print nothing.
+// length and a length the pipe cannot carry. Nothing is retried; transfers print nothing. A bulk
+// transfer that the device stalled leaves its endpoint halted on real USB: the halt is cleared
+// at once (the transfer still fails), so that the caller's next transfer on that pipe, a retry
+// of a firmware image for one, reaches the device.
 
 #include <cstdint>
 #include <functional>

@@ -33,7 +33,7 @@ inline constexpr com::GUID kAppIdPlenvoKelto42Com =
 
 // The result of connect (1) when the scanner is there but another program has it open (its
 // interface is claimed): the caller tells the person so instead of "no scanner".
-inline constexpr com::HRESULT kScannerInUse = com::MakeHresult(0x800700AA);
+inline constexpr com::HRESULT kScannerInUse = com::E_BUSY;
 
 // Dispatch identifier of Escape for late-bound calls (IDispatch::Invoke).
 inline constexpr com::DISPID kDispIdEscape = 1;

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "core/operator/translatable.h"
+
 namespace orvik::calibration {
 
 enum class CalibrationFailure {
@@ -22,37 +24,46 @@ enum class CalibrationFailure {
   kStateUnknown,          // not even the failure row of block 23 could be written
 };
 
-// A short English phrase ("a capture came back incomplete"); empty for kNone.
+// A short English phrase ("a capture came back incomplete"); empty for kNone. The window shows it
+// under "Failed" in the language in use.
 constexpr std::string_view FailureText(CalibrationFailure failure) {
   switch (failure) {
     case CalibrationFailure::kNone:
       return {};
     case CalibrationFailure::kNoFirmwareVersion:
-      return "the scanner's firmware version could not be read";
+      return ORVIK_TRANSLATE_NOOP("FixedText", "the scanner's firmware version could not be read");
     case CalibrationFailure::kCalibrationBlockRead:
-      return "the calibration block could not be read";
+      return ORVIK_TRANSLATE_NOOP("FixedText", "the calibration block could not be read");
     case CalibrationFailure::kRequestFailed:
-      return "a request to the scanner failed";
+      return ORVIK_TRANSLATE_NOOP("FixedText", "a request to the scanner failed");
     case CalibrationFailure::kCaptureIncomplete:
-      return "a capture of the calibration target came back incomplete";
+      return ORVIK_TRANSLATE_NOOP("FixedText",
+                                  "a capture of the calibration target came back incomplete");
     case CalibrationFailure::kCaptureImplausible:
-      return "a capture of the calibration target was implausible (white not clearly above "
-             "black in a camera)";
+      return ORVIK_TRANSLATE_NOOP(
+          "FixedText",
+          "a capture of the calibration target was implausible (white not clearly above "
+          "black in a camera)");
     case CalibrationFailure::kBlockNotVerified:
-      return "a block written to the scanner did not read back as it was sent";
+      return ORVIK_TRANSLATE_NOOP(
+          "FixedText", "a block written to the scanner did not read back as it was sent");
     case CalibrationFailure::kRoutineNotStarted:
-      return "the scanner did not start its self-calibration";
+      return ORVIK_TRANSLATE_NOOP("FixedText", "the scanner did not start its self-calibration");
     case CalibrationFailure::kScannerNoAnswer:
-      return "the scanner stopped answering";
+      return ORVIK_TRANSLATE_NOOP("FixedText", "the scanner stopped answering");
     case CalibrationFailure::kScannerStillBusy:
-      return "the scanner was still busy when the time limit ran out";
+      return ORVIK_TRANSLATE_NOOP("FixedText",
+                                  "the scanner was still busy when the time limit ran out");
     case CalibrationFailure::kStopped:
-      return "the calibration was stopped";
+      return ORVIK_TRANSLATE_NOOP("FixedText", "the calibration was stopped");
     case CalibrationFailure::kWriteUnchecked:
-      return "the calibration block was written, but the write could not be checked";
+      return ORVIK_TRANSLATE_NOOP(
+          "FixedText", "the calibration block was written, but the write could not be checked");
     case CalibrationFailure::kStateUnknown:
-      return "the calibration block could not be written: the scanner's calibration state is "
-             "unknown";
+      return ORVIK_TRANSLATE_NOOP(
+          "FixedText",
+          "the calibration block could not be written: the scanner's calibration state is "
+          "unknown");
   }
   return {};
 }

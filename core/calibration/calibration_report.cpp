@@ -312,6 +312,7 @@ std::vector<std::string> CalibrationReport::FileNames() {
 bool CalibrationReport::Write(const std::filesystem::path& folder, std::string* error) const {
   std::vector<files::FolderFile> report;
   std::string summary;
+  for (const std::string& note : notes_) summary += note + "\n";  // what the run could not check
   for (const ReportTable& table : tables_) {
     const std::string stem = FileStem(table.resolution);
     report.push_back({stem + ".csv", Bytes(ReportCsv(table))});

@@ -108,6 +108,8 @@ class CalibrationReport {
  public:
   // Copies the finished table (the procedure frees its own).
   void Add(const PixelCorrectionTable& table);
+  // A line for the top of "summary.txt" (what the run could not check, for one).
+  void AddNote(std::string note) { notes_.push_back(std::move(note)); }
   const std::vector<ReportTable>& tables() const { return tables_; }
   bool empty() const { return tables_.empty(); }
 
@@ -126,6 +128,7 @@ class CalibrationReport {
 
  private:
   std::vector<ReportTable> tables_;
+  std::vector<std::string> notes_;
 };
 
 }  // namespace orvik::calibration

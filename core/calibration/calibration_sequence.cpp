@@ -52,7 +52,12 @@ CalibrationOutcome Finish(operators::IOperatorInterface& ui, operators::WaitCurs
   if (failure == CalibrationFailure::kWriteUnchecked) message = operators::ids::kWriteUnchecked;
   if (failure == CalibrationFailure::kStateUnknown)
     message = operators::ids::kCalibrationStateUnknown;
-  ui.ShowMessage(message);
+  // "Failed" says why; the two messages of an unchecked or unknown block 23 say it themselves.
+  if (message == operators::ids::kFailed) {
+    ui.ShowFailure(message, FailureText(failure));
+  } else {
+    ui.ShowMessage(message);
+  }
   cursor.End();
   return {complete ? CalibrationResult::kComplete : CalibrationResult::kFailed, path, failure, {}};
 }
@@ -209,6 +214,17 @@ CalibrationOutcome SelfCalibration(link::ScannerLink& link, operators::IOperator
 }
 
 }  // namespace
+
+std::string TablesNotComparedText(const std::vector<int32_t>& blocks) {
+  if (blocks.empty()) return {};
+  std::string text =
+      "Correction tables sent but not compared: the scanner does not give back block";
+  if (blocks.size() > 1) text += 's';
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    text += (i == 0 ? " " : ", ") + std::to_string(blocks[i]);
+  }
+  return text;
+}
 
 CalibrationPath PathForFirmware(int32_t firmware_version) {
   const int32_t major = firmware_version / 10000;

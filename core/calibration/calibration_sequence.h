@@ -41,6 +41,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -101,6 +102,10 @@ struct CalibrationOptions {
 CalibrationOutcome RunCalibrationSequence(link::ScannerLink& link,
                                           operators::IOperatorInterface& ui,
                                           const CalibrationOptions& options);
+
+// "Correction tables sent but not compared: the scanner does not give back blocks 3, 4" for the
+// unchecked blocks of an outcome; empty when there are none.
+std::string TablesNotComparedText(const std::vector<int32_t>& blocks);
 
 // The path a firmware version number takes.
 CalibrationPath PathForFirmware(int32_t firmware_version);

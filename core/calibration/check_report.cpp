@@ -47,13 +47,15 @@ void FitRange(PlotPanel& panel, const CheckResult& result, std::initializer_list
       hi = std::max(hi, mean);
     }
   }
+  // Levels are 8-bit: the axis never runs past the brightest one.
+  constexpr double kTopLevel = 255;
   if (lo > hi) {
     panel.y_min = 0;
-    panel.y_max = 260;
+    panel.y_max = kTopLevel;
     return;
   }
   panel.y_min = std::max(0.0, std::floor((lo - 20) / 10) * 10);
-  panel.y_max = std::ceil((hi + 5) / 10) * 10;
+  panel.y_max = std::min(kTopLevel, std::ceil((hi + 5) / 10) * 10);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/calibration/calibration_failure.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "core/operator/string_table.h"
@@ -17,26 +18,45 @@ namespace sb = protocol::settings_block;
 
 constexpr int64_t kAfterRoutineStartMs = 5000;
 constexpr std::string_view kStitchStep = ORVIK_TRANSLATE_NOOP("FixedText", "Automatic stitch");
+constexpr std::string_view kStitchNotStarted =
+    ORVIK_TRANSLATE_NOOP("FixedText", "the scanner did not start its automatic stitch");
+
+// Why the wait for the routine did not end with the scanner ready ("" when it did).
+std::string_view BusyWaitFailureText(calibration::BusyWaitResult result) {
+  switch (result) {
+    case calibration::BusyWaitResult::kReady:
+      return {};
+    case calibration::BusyWaitResult::kNoAnswer:
+      return calibration::FailureText(calibration::CalibrationFailure::kScannerNoAnswer);
+    case calibration::BusyWaitResult::kTimedOut:
+      return calibration::FailureText(calibration::CalibrationFailure::kScannerStillBusy);
+    case calibration::BusyWaitResult::kStopped:
+      return calibration::FailureText(calibration::CalibrationFailure::kStopped);
+  }
+  return {};
+}
 
 // Passes pauses on and reports after each how much of the longest possible wait has gone by.
+// The automatic stitch routine tells neither its length nor how far it has come: its progress
+// is reported without an extent (total 0), so the display shows that it is busy rather than a
+// share of the time limit.
 class ProgressPauses final : public operators::IPauseService {
  public:
-  ProgressPauses(operators::IPauseService& pauses, std::string_view step, int64_t total_ms)
-      : pauses_(pauses), step_(step), total_ms_(total_ms) {}
+  ProgressPauses(operators::IPauseService& pauses, std::string_view step)
+      : pauses_(pauses), step_(step) {}
   void Pause(int64_t ms, std::string_view step) override {
     pauses_.Pause(ms, step.empty() ? step_ : step);
     if (ms > 0) done_ms_ += ms;
-    pauses_.Progress(step_, std::min(done_ms_, total_ms_), total_ms_);
+    pauses_.Progress(step_, done_ms_, 0);
   }
   void Progress(std::string_view step, int64_t done, int64_t total) override {
     pauses_.Progress(step, done, total);
   }
-  void Finish() { pauses_.Progress(step_, total_ms_, total_ms_); }
+  bool StopRequested() const override { return pauses_.StopRequested(); }
 
  private:
   operators::IPauseService& pauses_;
   std::string_view step_;
-  int64_t total_ms_;
   int64_t done_ms_ = 0;
 };
 
@@ -98,7 +118,16 @@ std::optional<calibration::WriteCheck> SettingsDiagnostics::RunAutocorrection() 
   if (check == calibration::WriteCheck::kVerified) {
     ui_.ShowMessage(operators::ids::kDiagnosticsComplete);
   } else if (check) {
-    ui_.ShowMessage(calibration::WriteCheckMessage(*check));
+    const int message = calibration::WriteCheckMessage(*check);
+    if (message != operators::ids::kFailed) {
+      ui_.ShowMessage(message);
+    } else {
+      // "Failed" says why: the repaired block did not arrive, or came back different.
+      ui_.ShowFailure(
+          message, calibration::FailureText(*check == calibration::WriteCheck::kDiffers
+                                                ? calibration::CalibrationFailure::kBlockNotVerified
+                                                : calibration::CalibrationFailure::kRequestFailed));
+    }
   }
   return check;
 }
@@ -129,15 +158,15 @@ bool SettingsDiagnostics::AutoStitch() {
   operators::WaitCursor wait(ui_);
   bool complete = false;
   int message = operators::ids::kFailed;
+  std::string_view reason;  // why "Failed"
   if (link_ != nullptr) {
     const calibration::BusyWaitLimits& limits = options_.stitch_wait;
-    ProgressPauses pauses(
-        ui_.Pauses(), kStitchStep,
-        2 * calibration::kControlRequestPauseMs + kAfterRoutineStartMs + limits.time_bound_ms);
+    ProgressPauses pauses(ui_.Pauses(), kStitchStep);
     if (calibration::StartScannerRoutine(*link_, pauses, protocol::routine::kAutoStitch)) {
       pauses.Pause(kAfterRoutineStartMs, kStitchStep);
-      const bool ready = calibration::WaitWhileScannerBusy(*link_, pauses, limits, kStitchStep) ==
-                         calibration::BusyWaitResult::kReady;
+      const calibration::BusyWaitResult wait_result =
+          calibration::WaitWhileScannerBusy(*link_, pauses, limits, kStitchStep);
+      const bool ready = wait_result == calibration::BusyWaitResult::kReady;
       // The routine stored new stitch values in block 7: the current copy takes them, so a later
       // whole-block write does not put the old ones back.
       const bool reread = link_->Current().ReadSettings();
@@ -148,14 +177,20 @@ bool SettingsDiagnostics::AutoStitch() {
       if (complete) message = operators::ids::kComplete;
       if (ready && !reread)
         message = calibration::WriteCheckMessage(calibration::WriteCheck::kUnchecked);
+      reason = BusyWaitFailureText(wait_result);
     } else {
       // The request may have reached the scanner before its answer was lost.
       link_->Current().ForgetSettings();
+      reason = kStitchNotStarted;
     }
-    pauses.Finish();
+    ui_.Pauses().EndProgress();
   }
   wait.Restore();
-  ui_.ShowMessage(message);
+  if (message == operators::ids::kFailed) {
+    ui_.ShowFailure(message, reason);
+  } else {
+    ui_.ShowMessage(message);
+  }
   return complete;
 }
 

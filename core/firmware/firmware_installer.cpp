@@ -180,8 +180,9 @@ class Installation {
     operators::IPauseService& pauses_;
   };
 
-  // Writes one image, announcement and data, trying again up to kImageAttempts times in all.
-  // True when the link reports it arrived.
+  // Writes one image, announcement and data, trying again up to kImageAttempts times in all (the
+  // component has cleared the halt a stalled data transfer leaves, so a retry reaches the
+  // scanner). True when the link reports it arrived.
   bool Send(const Image& image, int32_t block_id) {
     for (int attempt = 0; attempt < kImageAttempts; ++attempt) {
       if (link_.WriteBlock(image.bytes(), block_id)) return true;

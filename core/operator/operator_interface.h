@@ -55,6 +55,14 @@ class IOperatorInterface {
   virtual void ShowMessage(int string_id) = 0;
   virtual void ShowText(std::string_view text) = 0;
 
+  // A failure's message box (string `string_id`, "Failed") together with why it failed (a fixed
+  // text, may be empty). The default shows the message alone; the dialog application adds the
+  // reason under it with the warning icon.
+  virtual void ShowFailure(int string_id, std::string_view reason) {
+    (void)reason;
+    ShowMessage(string_id);
+  }
+
   // A message box with Yes and No buttons. Returns true for Yes, false for No or when no answer
   // can be had.
   virtual bool AskYesNo(int string_id) = 0;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -110,7 +111,16 @@ CCalibrationCheckDlg::CCalibrationCheckDlg(calibration::CheckResult result, QWid
   connect(save, &QPushButton::clicked, this, &CCalibrationCheckDlg::OnSave);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  buttons_ = buttons;
   resize(gui::widgets::FittedSize(*this, QSize(960, 640)));
+}
+
+void CCalibrationCheckDlg::OfferReport(std::function<void()> show_report) {
+  QPushButton* report = buttons_->addButton(
+      QCoreApplication::translate("CCalibrationCheckDlg", "Calibration report..."),
+      QDialogButtonBox::ActionRole);
+  report->setObjectName(QString::fromLatin1(kReportButtonName));
+  connect(report, &QPushButton::clicked, this, std::move(show_report));
 }
 
 void CCalibrationCheckDlg::OnSave() {
@@ -118,7 +128,13 @@ void CCalibrationCheckDlg::OnSave() {
       this, QCoreApplication::translate("CCalibrationCheckDlg", "Folder for the check report"));
   if (folder.isEmpty()) return;
   std::string error;
-  if (calibration::WriteCheckReport(result_, folder.toStdString(), &error)) return;
+  if (calibration::WriteCheckReport(result_, folder.toStdString(), &error)) {
+    QMessageBox::information(
+        this, windowTitle(),
+        QCoreApplication::translate("CCalibrationCheckDlg", "The report was saved in %1.")
+            .arg(QDir::toNativeSeparators(folder)));
+    return;
+  }
   QMessageBox::warning(
       this, windowTitle(),
       QCoreApplication::translate("CCalibrationCheckDlg", "The report could not be written: %1")

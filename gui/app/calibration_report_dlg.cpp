@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
@@ -161,7 +162,13 @@ void CCalibrationReportDlg::OnSave() {
       QCoreApplication::translate("CCalibrationReportDlg", "Folder for the calibration report"));
   if (folder.isEmpty()) return;
   std::string error;
-  if (report_.Write(folder.toStdString(), &error)) return;
+  if (report_.Write(folder.toStdString(), &error)) {
+    QMessageBox::information(
+        this, windowTitle(),
+        QCoreApplication::translate("CCalibrationReportDlg", "The report was saved in %1.")
+            .arg(QDir::toNativeSeparators(folder)));
+    return;
+  }
   QMessageBox::warning(
       this, windowTitle(),
       QCoreApplication::translate("CCalibrationReportDlg", "The report could not be written: %1")

@@ -34,12 +34,15 @@
 #include "gui/app/program_icons.h"
 #include "gui/pages/factory_password_dialog.h"
 #include "gui/pages/factory_sheet.h"
+#include "gui/pages/scanner_copy.h"
 #include "gui/pages/user_sheet.h"
+#include "gui/widgets/enter_key.h"
 #include "gui/widgets/input_hold.h"
 #include "gui/widgets/integer_box.h"
 #include "gui/widgets/qt_pause_service.h"
 #include "gui/widgets/qt_strings.h"
 #include "gui/widgets/screen_fit.h"
+#include "gui/widgets/stop_request.h"
 #include "ui_main_window.h"
 
 namespace orvik::gui::app {
@@ -50,6 +53,23 @@ QString ModelText(int32_t model_code) {
   const std::string name = session::ModelName(model_code);
   return QCoreApplication::translate(operators::kFixedTextContext, name.c_str());
 }
+
+// While the window talks to the scanner outside a procedure's pauses (opening a sheet, Apply):
+// the status line says so, without an end, and is painted before the first request, so a
+// scanner that stops answering never leaves the window showing nothing until its message.
+class ScannerWait {
+ public:
+  explicit ScannerWait(operators::IOperatorInterface& ui) : ui_(ui), cursor_(ui) {
+    ui_.Pauses().Progress(CPlenvo4utilityDlg::kScannerWaitStep, 0, 0);
+  }
+  ~ScannerWait() { ui_.Pauses().EndProgress(); }
+  ScannerWait(const ScannerWait&) = delete;
+  ScannerWait& operator=(const ScannerWait&) = delete;
+
+ private:
+  operators::IOperatorInterface& ui_;
+  operators::WaitCursor cursor_;
+};
 
 }  // namespace
 
@@ -75,6 +95,19 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
   status_layout->setContentsMargins(12, 4, 12, 8);
   status_line->setFixedHeight(44);
   ui_->window_layout->addWidget(status_line);
+  // Stop, at the end of the status line, while a calibration runs: it takes input while the
+  // rest of the window is held, and stops the run at its next safe point.
+  stop_button_ =
+      new QPushButton(QCoreApplication::translate("CPlenvo4utilityDlg", "Stop"), status_line);
+  stop_button_->setObjectName(QString::fromLatin1(kStopButtonName));
+  stop_button_->setAutoDefault(false);
+  stop_button_->hide();
+  status_layout->addWidget(stop_button_);
+  gui::widgets::LetInputThrough(*stop_button_);
+  connect(stop_button_, &QPushButton::clicked, this, [this] {
+    gui::widgets::RequestStop();
+    stop_button_->setEnabled(false);  // asked once; the run ends at its next safe point
+  });
   // The controls scroll when the window is taller than the screen (a high-density one).
   gui::widgets::ScrollContent(*ui_->client);
   connect(ui_->apply_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnApply);
@@ -83,6 +116,7 @@ CPlenvo4utilityDlg::CPlenvo4utilityDlg(MainWindowServices services, QWidget* par
   connect(ui_->exit_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::reject);
   connect(ui_->calibrate_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnCalibrate);
   connect(ui_->check_button, &QPushButton::clicked, this, &CPlenvo4utilityDlg::OnCheck);
+  gui::widgets::EnterPresses(*ui_->power_save_edit, *ui_->apply_button);
   update_timer_->setSingleShot(true);
   update_timer_->setTimerType(Qt::PreciseTimer);
   connect(update_timer_, &QTimer::timeout, this, &CPlenvo4utilityDlg::OnUpdateTimer);
@@ -154,8 +188,36 @@ bool CPlenvo4utilityDlg::Initialise() {
   ShowFields();
   ui_->utilities_button->setFocus();
   // The size the controls were placed for (with the menu now filled), or the screen's.
+  const QSize placed = sizeHint();
+  if (gui::widgets::FittedSize(*this, placed, /*scrolls=*/true).height() < placed.height()) {
+    KeepButtonsInView();
+  }
   resize(gui::widgets::FittedSize(*this, sizeHint(), /*scrolls=*/true));
   return true;
+}
+
+void CPlenvo4utilityDlg::KeepButtonsInView() {
+  // On a screen too low for the window (1920x1080 at scale 2) the controls scroll; Help,
+  // Utilities and Exit, which lie at the bottom, move into a row below them that never scrolls.
+  auto* row = new QWidget(this);
+  row->setObjectName(QStringLiteral("button_row"));
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(12, 4, 12, 0);
+  for (QPushButton* button : {ui_->help_button, ui_->utilities_button, ui_->exit_button}) {
+    button->setParent(row);
+    button->setMinimumSize(button->size());
+    layout->addWidget(button);
+    if (button == ui_->help_button) layout->addStretch(1);
+  }
+  ui_->help_button->setMinimumSize(ui_->help_button->size().boundedTo(QSize(72, 44)));
+  ui_->help_button->setIconSize(QSize(24, 24));
+  ui_->window_layout->insertWidget(1, row);
+  // The controls above them end where the buttons began.
+  ui_->client->setFixedHeight(kButtonRowTop);
+  // The Tab order stays: the moved buttons come after the controls above them.
+  QWidget::setTabOrder(ui_->apply_button, ui_->help_button);
+  QWidget::setTabOrder(ui_->help_button, ui_->utilities_button);
+  QWidget::setTabOrder(ui_->utilities_button, ui_->exit_button);
 }
 
 void CPlenvo4utilityDlg::StartUpdateCheck(std::optional<int32_t> firmware_version) {
@@ -217,10 +279,17 @@ void CPlenvo4utilityDlg::TakePowerSaveField() {
 void CPlenvo4utilityDlg::OnApply() {
   ClearUpdatePending();
   operators::IOperatorInterface& ui = *services_.ui;
+  // A damaged block takes no single value, whatever the box holds: the refusal, and no range
+  // message about a number that came from the damaged block.
+  if (link_ != nullptr && link_->Current().SettingsDamaged()) {
+    ui.ShowText(link::kDamagedSettingsRefusal);
+    return;
+  }
   operators::WaitCursor wait(ui);
   TakePowerSaveField();
   wait.Restore();
   if (link_ == nullptr) return;
+  const ScannerWait waiting(ui);
   const session::PowerSaveResult result =
       session::ApplyPowerSave(link_->Current(), ui, power_save_minutes_);
   switch (result.write) {
@@ -229,7 +298,13 @@ void CPlenvo4utilityDlg::OnApply() {
       ShowStoredPowerSave();
       break;
     case session::PowerSaveWrite::kWriteFailed:
-      // Nothing may look written that was not.
+      // Nothing may look written that was not: the box shows what the scanner holds (read
+      // again), or nothing when that cannot be read either.
+      if (gui::pages::ReadSettingsAgain(link_)) {
+        ShowStoredPowerSave();
+      } else {
+        ui_->power_save_edit->clear();
+      }
       link::TellWriteFailure(ui, result.check, link::kSettingsBlockId);
       break;
     case session::PowerSaveWrite::kNotRead:
@@ -258,6 +333,23 @@ void CPlenvo4utilityDlg::ShowStoredPowerSave() {
   ui_->power_save_edit->setText(QString::number(power_save_minutes_));
 }
 
+void CPlenvo4utilityDlg::HoldControls(bool running, bool stoppable) {
+  // While a procedure runs the controls look as they act: disabled, but for Stop. The focus
+  // goes back to the button that started it.
+  if (running) started_by_ = focusWidget();
+  ui_->client->setEnabled(!running);
+  menu_bar_->setEnabled(!running);
+  gui::widgets::ClearStopRequest();
+  const bool stop = running && stoppable;
+  stop_button_->setEnabled(stop);
+  stop_button_->setVisible(stop);
+  if (stop) {
+    stop_button_->setFocus();
+  } else if (!running && started_by_) {
+    started_by_->setFocus();
+  }
+}
+
 void CPlenvo4utilityDlg::OnCalibrate() {
   if (link_ == nullptr) return;
   operators::IOperatorInterface& ui = *services_.ui;
@@ -268,24 +360,33 @@ void CPlenvo4utilityDlg::OnCalibrate() {
   options.table_observer = [&report](const calibration::PixelCorrectionTable& table) {
     report.Add(table);
   };
+  HoldControls(true, /*stoppable=*/true);
   const calibration::CalibrationOutcome outcome =
       calibration::RunCalibrationSequence(*link_, ui, options);
+  HoldControls(false, false);
   ui.Pauses().EndProgress();
   ShowDamagedBlocks(link_->Current().SettingsDamaged(), link_->Current().CalibrationDamaged());
-  if (outcome.result == calibration::CalibrationResult::kComplete &&
-      ui.AskYesNoText(kCheckQuestion)) {
-    OnCheck();
+  // A saved report says which correction tables the scanner did not give back to compare.
+  const std::string not_compared = calibration::TablesNotComparedText(outcome.unchecked_blocks);
+  if (!not_compared.empty()) report.AddNote(not_compared);
+  // One question: the check, whose window also opens the host calibration's report.
+  if (outcome.result != calibration::CalibrationResult::kComplete ||
+      !ui.AskYesNoText(kCheckQuestion)) {
+    return;
   }
-  if (outcome.path != calibration::CalibrationPath::kHostCalibration || report.empty()) return;
-  if (!ui.AskYesNoText(kShowReportQuestion)) return;
-  CCalibrationReportDlg dialog(std::move(report), this);
-  services_.run_modal(dialog);
+  const bool has_report =
+      outcome.path == calibration::CalibrationPath::kHostCalibration && !report.empty();
+  RunCheck(has_report ? &report : nullptr);
 }
 
-void CPlenvo4utilityDlg::OnCheck() {
+void CPlenvo4utilityDlg::OnCheck() { RunCheck(nullptr); }
+
+void CPlenvo4utilityDlg::RunCheck(const calibration::CalibrationReport* report) {
   if (link_ == nullptr) return;
   operators::IOperatorInterface& ui = *services_.ui;
+  HoldControls(true, /*stoppable=*/false);
   const scan::CalibrationCheckRun run = scan::RunCalibrationCheck(*link_, ui);
+  HoldControls(false, false);
   switch (run.outcome) {
     case scan::CheckOutcome::kCancelled:
       return;
@@ -296,12 +397,24 @@ void CPlenvo4utilityDlg::OnCheck() {
       break;
   }
   CCalibrationCheckDlg dialog(run.result, this);
+  if (report != nullptr) {
+    dialog.OfferReport([this, report] {
+      CCalibrationReportDlg report_dialog(*report, this);
+      services_.run_modal(report_dialog);
+    });
+  }
   services_.run_modal(dialog);
 }
 
 void CPlenvo4utilityDlg::OnUtilities() {
-  gui::pages::CUtilitiesDlg sheet(SheetServices(), this);
-  services_.run_modal(sheet);
+  std::optional<gui::pages::CUtilitiesDlg> sheet;
+  {
+    // The pages read the scanner as they are made; a scanner that does not answer takes its
+    // time-outs, and the window says meanwhile what it waits for.
+    const ScannerWait waiting(*services_.ui);
+    sheet.emplace(SheetServices(), this);
+  }
+  services_.run_modal(*sheet);
   ShowStoredPowerSave();  // the diagnostics' autocorrection may have changed it
 }
 
@@ -330,8 +443,12 @@ void CPlenvo4utilityDlg::OnPassword() {
       this);
   services_.run_modal(password);
   if (!password.Matched()) return;
-  gui::pages::CFactorySheet sheet(SheetServices(), this);
-  services_.run_modal(sheet);
+  std::optional<gui::pages::CFactorySheet> sheet;
+  {
+    const ScannerWait waiting(*services_.ui);
+    sheet.emplace(SheetServices(), this);
+  }
+  services_.run_modal(*sheet);
   ShowStoredPowerSave();
 }
 

@@ -17,16 +17,22 @@
 // Apply, Exit and the right-button press clear UpdatePending (also while the check still runs:
 // its answer then asks nothing); Utilities, Help and the about box leave it alone. The
 // question never opens inside a pause of a running procedure: it waits until the pause is
-// over (input_hold.h). Progress of long procedures shows in a status line below the controls.
+// over (input_hold.h). Progress of long procedures shows in a status line below the controls;
+// while a calibration runs, the controls are disabled and the status line offers Stop, which
+// ends the run at its next safe point as Ctrl-C does in orvik-cli ("Failed", the failure row
+// recorded, the linear tone tables back). Enter in the power-save box presses Apply; Enter on a
+// focused button presses that button, elsewhere "Utilities".
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QThread>
 #include <memory>
 #include <optional>
 #include <string_view>
 
 #include "core/adjustments/page_services.h"
+#include "core/calibration/calibration_report.h"
 #include "core/link/scanner_link.h"
 #include "core/operator/translatable.h"
 #include "gui/app/main_window_services.h"
@@ -36,6 +42,7 @@ class CPlenvo4utilityDlg;
 }
 class QMenuBar;
 class QLabel;
+class QPushButton;
 class QTimer;
 
 namespace orvik::gui::app {
@@ -59,17 +66,20 @@ class CPlenvo4utilityDlg : public QDialog {
   // Set by the automatic-update check when a question is due.
   void SetUpdatePending(bool pending) { update_pending_ = pending; }
 
-  // After a host calibration the window offers its report with this question.
-  static constexpr std::string_view kShowReportQuestion = ORVIK_TRANSLATE_NOOP(
-      "FixedText", "Show the calibration report (black level and gain across the line)?");
+  // The status line's step while the window waits for the scanner outside a procedure.
+  static constexpr std::string_view kScannerWaitStep =
+      ORVIK_TRANSLATE_NOOP("FixedText", "Waiting for the scanner");
+
+  // The object name of the Stop button in the status line.
+  static constexpr char kStopButtonName[] = "stop_button";
 
   // After a calibration's "Complete" the window offers the check with this question.
   static constexpr std::string_view kCheckQuestion = ORVIK_TRANSLATE_NOOP(
       "FixedText", "Check the calibration now (scan the target again and measure it)?");
 
   // The actions, as the buttons and the mouse start them.
-  // Calibrate (1000): the calibration sequence; after "Complete" the check is offered, after a
-  // host calibration the report's plot.
+  // Calibrate (1000): the calibration sequence; after "Complete" the check is offered, and the
+  // check's window opens a host calibration's report.
   void OnCalibrate();
   // Check (1090): the calibration check; its verdict and plot in a window, or why it could not
   // be made.
@@ -97,6 +107,16 @@ class CPlenvo4utilityDlg : public QDialog {
   // leaves the field as it was).
   void TakePowerSaveField();
   void ShowFields();
+  // Where the window must scroll, Help, Utilities and Exit move into a row below the scrolling
+  // controls, so that they are always in view.
+  void KeepButtonsInView();
+  // The controls above Help, Utilities and Exit end here (the power-save group's bottom + 16).
+  static constexpr int kButtonRowTop = 456;
+  // A procedure runs: every control disabled, Stop offered when `stoppable` (the calibration);
+  // or everything back (running false).
+  void HoldControls(bool running, bool stoppable);
+  // The check; its window offers `report` when one is given (it must outlive the call).
+  void RunCheck(const calibration::CalibrationReport* report);
   // The power-save box from the current copy of block 7, when that copy is the scanner's.
   void ShowStoredPowerSave();
   // Shows or hides the damaged-block marks.
@@ -115,6 +135,8 @@ class CPlenvo4utilityDlg : public QDialog {
   MainWindowServices services_;
   std::unique_ptr<Ui::CPlenvo4utilityDlg> ui_;
   QMenuBar* menu_bar_;
+  QPushButton* stop_button_ = nullptr;
+  QPointer<QWidget> started_by_;  // the focus when a procedure began
   link::ScannerLink* link_ = nullptr;
   int32_t power_save_minutes_ = 0;
   int32_t auto_update_ = 0;

@@ -1,6 +1,10 @@
 #include "gui/pages/manual_stitch_page.h"
 
+#include <QCoreApplication>
+
 #include "core/link/current_blocks.h"
+#include "gui/pages/scanner_copy.h"
+#include "gui/widgets/enter_key.h"
 #include "gui/widgets/integer_box.h"
 #include "ui_manual_stitch_page.h"
 
@@ -10,6 +14,7 @@ CNormStitchDlg::CNormStitchDlg(const adjustments::PageServices& services, QWidge
     : QWidget(parent),
       ui_(std::make_unique<Ui::CNormStitchDlg>()),
       operator_(*services.ui),
+      link_(services.link),
       stitch_(services.link, *services.ui) {
   ui_->setupUi(this);
   stitch_boxes_ = {ui_->right_left_edit_0, ui_->right_left_edit_1, ui_->right_left_edit_2,
@@ -26,6 +31,28 @@ CNormStitchDlg::CNormStitchDlg(const adjustments::PageServices& services, QWidge
   connect(ui_->set_stitch_button, &QPushButton::clicked, this, &CNormStitchDlg::OnSetStitch);
   connect(ui_->motor_speed_button, &QPushButton::clicked, this, &CNormStitchDlg::OnSetMotorSpeed);
   connect(ui_->load_delay_button, &QPushButton::clicked, this, &CNormStitchDlg::OnSetLoadDelay);
+  // Enter in a box presses that box's own button.
+  for (QLineEdit* box : stitch_boxes_) gui::widgets::EnterPresses(*box, *ui_->set_stitch_button);
+  gui::widgets::EnterPresses(*ui_->motor_speed_edit, *ui_->motor_speed_button);
+  gui::widgets::EnterPresses(*ui_->load_delay_edit, *ui_->load_delay_button);
+}
+
+void CNormStitchDlg::NameBoxes() {
+  // A screen reader tells the ten stitch boxes apart by their set, camera and resolution.
+  const int dpi = dpi1200_ ? 1200 : 600;
+  const int cameras = static_cast<int>(adjustments::kStitchBoxCount / 2);
+  for (int i = 0; i < static_cast<int>(adjustments::kStitchBoxCount); ++i) {
+    const QString set =
+        i < cameras ? ui_->right_left_group->title() : ui_->front_back_group->title();
+    stitch_boxes_[static_cast<size_t>(i)]->setAccessibleName(
+        QCoreApplication::translate("CNormStitchDlg", "%1, camera %2, %3 dpi")
+            .arg(set)
+            .arg(i % cameras + 1)
+            .arg(dpi));
+  }
+  ui_->motor_speed_edit->setAccessibleName(ui_->motor_group->title());
+  ui_->load_delay_edit->setAccessibleName(ui_->load_delay_group->title() + QStringLiteral(", ") +
+                                          ui_->load_delay_unit->text());
 }
 
 CNormStitchDlg::~CNormStitchDlg() = default;
@@ -65,6 +92,7 @@ void CNormStitchDlg::ShowValues() {
   gui::widgets::ShowIntegerBox(*ui_->motor_speed_edit, motor_speed_);
   gui::widgets::ShowIntegerBox(*ui_->load_delay_edit, load_delay_);
   ui_->dpi1200_check->setChecked(dpi1200_);
+  NameBoxes();
 }
 
 void CNormStitchDlg::On1200Dpi() {
@@ -93,16 +121,22 @@ void CNormStitchDlg::OnSetLoadDelay() {
 }
 
 void CNormStitchDlg::AfterSet(bool sent) {
-  if (sent) {
-    // Every box shows what the scanner now holds: a stitch value at or above its limit was not
-    // taken, and its box goes back to the stored value.
+  const bool failed = !sent && stitch_.WriteFailed();
+  if (!sent && !failed) return;  // refused before sending: nothing changed on the scanner
+  // Every box shows what the scanner now holds: a stitch value at or above its limit was not
+  // taken, and its box goes back to the stored value; after a failed write the block is read
+  // again, and a block that cannot be read shows no values at all.
+  if (sent || ReadSettingsAgain(link_)) {
     stitch_values_ = stitch_.Stitch(Resolution());
     motor_speed_ = stitch_.MotorSpeed();
     load_delay_ = stitch_.LoadDelay();
     ShowValues();
   } else {
-    stitch_.TellWriteFailure();
+    for (QLineEdit* box : stitch_boxes_) box->clear();
+    ui_->motor_speed_edit->clear();
+    ui_->load_delay_edit->clear();
   }
+  if (failed) stitch_.TellWriteFailure();
 }
 
 }  // namespace orvik::gui::pages

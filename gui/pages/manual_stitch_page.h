@@ -4,7 +4,8 @@
 // check box (1072) that chooses which set they show, "Set Stitch" (1015), the hidden "UnStitch"
 // (1016), the motor speed (box 1029, button 1030) and the load delay in milliseconds (box 1036,
 // button 1035, kMinLoadDelay to kMaxLoadDelay). The work is ManualStitch's (manual_stitch.h).
-// After every set the boxes show what the scanner holds; a write that failed is reported.
+// After every set the boxes show what the scanner holds, also after a write that failed (which
+// is reported). Enter in a box presses that box's own button.
 
 #include <QWidget>
 #include <array>
@@ -42,12 +43,15 @@ class CNormStitchDlg : public QWidget {
   void OnSetStitch();
   void OnSetMotorSpeed();
   void OnSetLoadDelay();
-  // After a button's send: the boxes show the values stored, or the operator is told that the
-  // write failed (the boxes then keep what was typed).
+  // After a button's send: the boxes show the values the scanner holds; a failed write is read
+  // back first and reported.
   void AfterSet(bool sent);
+  // The boxes' accessible names: the set, camera and resolution of each stitch box.
+  void NameBoxes();
 
   std::unique_ptr<Ui::CNormStitchDlg> ui_;
   operators::IOperatorInterface& operator_;
+  link::ScannerLink* link_;
   adjustments::ManualStitch stitch_;
   std::array<QLineEdit*, adjustments::kStitchBoxCount> stitch_boxes_{};
   adjustments::StitchValues stitch_values_{};

@@ -1,6 +1,10 @@
 #include "gui/pages/paper_staging_page.h"
 
+#include <QCoreApplication>
+
 #include "core/link/current_blocks.h"
+#include "gui/pages/scanner_copy.h"
+#include "gui/widgets/enter_key.h"
 #include "gui/widgets/integer_box.h"
 #include "ui_paper_staging_page.h"
 
@@ -10,12 +14,19 @@ CPaperControl::CPaperControl(const adjustments::PageServices& services, QWidget*
     : QWidget(parent),
       ui_(std::make_unique<Ui::CPaperControl>()),
       operator_(*services.ui),
+      link_(services.link),
       paper_(services.link, *services.ui) {
   ui_->setupUi(this);
   paper_.Open();
   ShowStored();
   connect(ui_->paper_stage_button, &QPushButton::clicked, this, &CPaperControl::OnSetPaperStage);
   connect(ui_->paper_end_button, &QPushButton::clicked, this, &CPaperControl::OnSetPaperEnd);
+  gui::widgets::EnterPresses(*ui_->paper_stage_edit, *ui_->paper_stage_button);
+  gui::widgets::EnterPresses(*ui_->paper_end_edit, *ui_->paper_end_button);
+  // The page has no labels: a screen reader names each box after the value it holds.
+  ui_->paper_stage_edit->setAccessibleName(
+      QCoreApplication::translate("CPaperControl", "Paper stage"));
+  ui_->paper_end_edit->setAccessibleName(QCoreApplication::translate("CPaperControl", "Paper end"));
 }
 
 CPaperControl::~CPaperControl() = default;
@@ -38,11 +49,17 @@ void CPaperControl::OnSetPaperEnd() {
 }
 
 void CPaperControl::AfterSet(bool sent) {
-  if (sent) {
+  const bool failed = !sent && paper_.WriteFailed();
+  if (!sent && !failed) return;  // refused before sending
+  // After a failed write the block is read again: the boxes show what the scanner holds, or
+  // nothing when that cannot be read either.
+  if (sent || ReadSettingsAgain(link_)) {
     ShowStored();
   } else {
-    paper_.TellWriteFailure();
+    ui_->paper_stage_edit->clear();
+    ui_->paper_end_edit->clear();
   }
+  if (failed) paper_.TellWriteFailure();
 }
 
 void CPaperControl::ShowStored() {

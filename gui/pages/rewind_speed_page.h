@@ -30,6 +30,7 @@ class CUsbCheck : public QWidget {
 
   std::unique_ptr<Ui::CUsbCheck> ui_;
   operators::IOperatorInterface& operator_;
+  link::ScannerLink* link_;
   adjustments::RewindSpeed rewind_;
 };
 

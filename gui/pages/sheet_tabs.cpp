@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPainter>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
+#include "gui/widgets/qt_pause_service.h"
 #include "gui/widgets/screen_fit.h"
 
 namespace orvik::gui::pages {
@@ -106,6 +108,26 @@ void CTabSheetClass::paintEvent(QPaintEvent*) {
   style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
 }
 
+namespace {
+
+// Enter that no control of the sheet took (a check box, a radio button, the tabs) goes no further:
+// the sheet closes on Enter only from its focused OK.
+class SheetEnterFilter final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != parent() || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    event->accept();
+    return true;
+  }
+};
+
+}  // namespace
+
 void LayOutSheet(QDialog& sheet, CTabSheetClass& tabs, QPushButton& ok, QPushButton& cancel) {
   const QSize placed = sheet.size();
   const QRect ok_at = ok.geometry();
@@ -121,12 +143,19 @@ void LayOutSheet(QDialog& sheet, CTabSheetClass& tabs, QPushButton& ok, QPushBut
   layout->addWidget(&tabs, 1);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(cancel_at.left() - ok_at.right() - 1);
-  buttons->addStretch(1);
+  // The sheet's status line, left of its buttons: a page's long operation shows its progress
+  // there, inside the sheet.
+  auto* status_line = new QWidget(&sheet);
+  status_line->setObjectName(QString::fromLatin1(gui::widgets::QtPauseService::kStatusLineName));
+  auto* status_layout = new QHBoxLayout(status_line);
+  status_layout->setContentsMargins(0, 0, 0, 0);
+  buttons->addWidget(status_line, 1);
   ok.setFixedSize(ok_at.size());
   cancel.setFixedSize(cancel_at.size());
   buttons->addWidget(&ok);
   buttons->addWidget(&cancel);
   layout->addLayout(buttons);
+  sheet.installEventFilter(new SheetEnterFilter(&sheet));
   sheet.resize(gui::widgets::FittedSize(sheet, placed));
 }
 

@@ -67,8 +67,11 @@ class CTabSheetClass : public QWidget {
 };
 
 // Lays out a sheet as it was placed (the tab control above, "OK" and "Cancel" at the right below
-// it, 14 pixels from the edges) so that it can shrink on a small screen, and gives it the size it
-// was placed for, or the screen's when that is smaller. The controls stay the sheet's children.
+// it, 14 pixels from the edges, the sheet's status line left of them) so that it can shrink on a
+// small screen, and gives it the size it was placed for, or the screen's when that is smaller.
+// The controls stay the sheet's children. Enter closes the sheet only from a focused OK (or
+// Cancel); elsewhere a focused button takes it, a value box presses its own button, and any other
+// control lets it go.
 void LayOutSheet(QDialog& sheet, CTabSheetClass& tabs, QPushButton& ok, QPushButton& cancel);
 
 }  // namespace orvik::gui::pages

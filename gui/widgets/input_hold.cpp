@@ -12,6 +12,19 @@ namespace {
 
 int holds = 0;
 
+constexpr char kTakesInput[] = "takesInputDuringPause";
+
+// Whether `watched` is, or lies inside, a control marked with LetInputThrough.
+bool LetThrough(const QObject* watched) {
+  // A window of the platform hands its input on to the widget under it, and is filtered there.
+  if (watched->isWindowType()) return true;
+  for (const QObject* object = watched; object != nullptr; object = object->parent()) {
+    if (object->property(kTakesInput).toBool()) return true;
+    if (object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow()) return false;
+  }
+  return false;
+}
+
 struct Waiting {
   QPointer<QObject> context;
   std::function<void()> action;
@@ -48,6 +61,8 @@ InputHold::~InputHold() {
 
 bool InputHeld() { return holds > 0; }
 
+void LetInputThrough(QWidget& control) { control.setProperty(kTakesInput, true); }
+
 void WhenInputFree(QObject* context, std::function<void()> action) {
   if (context == nullptr || !action) return;
   if (!InputHeld()) {
@@ -57,7 +72,7 @@ void WhenInputFree(QObject* context, std::function<void()> action) {
   WaitingActions().push_back({context, std::move(action)});
 }
 
-bool InputHold::eventFilter(QObject* /*watched*/, QEvent* event) {
+bool InputHold::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -73,7 +88,7 @@ bool InputHold::eventFilter(QObject* /*watched*/, QEvent* event) {
     case QEvent::TouchEnd:
     case QEvent::TabletPress:
     case QEvent::TabletRelease:
-      return true;
+      return !LetThrough(watched);
     case QEvent::Close:
       // The close box: the procedure runs to its end first.
       if (event->spontaneous()) {

@@ -5,6 +5,7 @@
 // starts while a pause runs, waits with WhenInputFree until every pause has ended.
 
 #include <QObject>
+#include <QWidget>
 #include <functional>
 
 namespace orvik::gui::widgets {
@@ -20,6 +21,10 @@ class InputHold final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// `control` (and what it holds) takes input even while input is held: the Stop button of a
+// running operation.
+void LetInputThrough(QWidget& control);
 
 // True while any InputHold exists.
 bool InputHeld();

@@ -5,7 +5,9 @@
 // program's name, their texts from the string table of the language in use (qt_strings.h). The
 // wait cursor is the application's override cursor; while a message box is up the normal cursor
 // shows, and the wait cursor returns when it closes. The progress window is a small modeless
-// dialog (its template id in the property "templateId").
+// dialog (its template id in the property "templateId") owned by the window in front, so it
+// stays above it; it opens whole on the screen, wide enough for its title, with a status line
+// for the operation's progress.
 
 #include <QPointer>
 #include <QString>
@@ -26,6 +28,8 @@ class QtOperator final : public operators::IOperatorInterface {
 
   void ShowMessage(int string_id) override;
   void ShowText(std::string_view text) override;
+  // "Failed" with the warning icon and its reason below.
+  void ShowFailure(int string_id, std::string_view reason) override;
   bool AskYesNo(int string_id) override;
   bool AskYesNoText(std::string_view text) override;
   bool ShowTargetPrompt() override;

@@ -13,6 +13,7 @@
 
 #include "gui/widgets/input_hold.h"
 #include "gui/widgets/qt_strings.h"
+#include "gui/widgets/stop_request.h"
 
 namespace orvik::gui::widgets {
 namespace {
@@ -36,6 +37,32 @@ static QWidget* OwnerWindow(const QWidget* indicator) {
   return nullptr;
 }
 
+// The status line of `window` itself (not one of a window it owns), or null.
+static QWidget* OwnStatusLine(const QWidget* window) {
+  for (QWidget* line :
+       window->findChildren<QWidget*>(QString::fromLatin1(QtPauseService::kStatusLineName))) {
+    if (line->window() == window) return line;
+  }
+  return nullptr;
+}
+
+// The status line the indicator goes into, for the window `owner` the person works in.
+static QWidget* StatusLineFor(QWidget* owner) {
+  // A window opened over it for the operation (the firmware window) is where the person looks.
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top == owner || !top->isVisible() || top->parentWidget() == nullptr ||
+        top->parentWidget()->window() != owner) {
+      continue;
+    }
+    if (QWidget* line = OwnStatusLine(top)) return line;
+  }
+  for (QWidget* window = owner; window != nullptr;
+       window = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr) {
+    if (QWidget* line = OwnStatusLine(window)) return line;
+  }
+  return nullptr;
+}
+
 void QtPauseService::ShowIndicator(std::string_view step) {
   QWidget* own_window = indicator_ && indicator_->isWindow() ? indicator_.data() : nullptr;
   QWidget* owner = OwnerWindow(own_window);
@@ -44,13 +71,18 @@ void QtPauseService::ShowIndicator(std::string_view step) {
     owner = indicator_->isWindow() ? indicator_->parentWidget() : indicator_->window();
   }
   // A window with a status line shows the indicator there, over no control of its own.
-  auto* status_line = owner->findChild<QWidget*>(QString::fromLatin1(kStatusLineName));
+  QWidget* status_line = StatusLineFor(owner);
   QWidget* host = status_line != nullptr ? status_line : owner;
   if (!indicator_ || indicator_->parentWidget() != host) {
     delete indicator_.data();
     if (status_line != nullptr) {
       indicator_ = new QWidget(status_line);
-      if (status_line->layout() != nullptr) status_line->layout()->addWidget(indicator_);
+      // First in the line: a window may keep a control of its own at the end (Stop).
+      if (auto* line = qobject_cast<QBoxLayout*>(status_line->layout())) {
+        line->insertWidget(0, indicator_, 1);
+      } else if (status_line->layout() != nullptr) {
+        status_line->layout()->addWidget(indicator_);
+      }
     } else {
       indicator_ = new QWidget(owner, Qt::Tool | Qt::FramelessWindowHint);
       indicator_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -80,9 +112,16 @@ void QtPauseService::ShowIndicator(std::string_view step) {
     const QRect frame = owner->frameGeometry();
     QPoint place(frame.center().x() - indicator_->width() / 2, frame.bottom() + 1);
     const QScreen* screen = owner->screen();
-    if (screen != nullptr &&
-        place.y() + indicator_->height() > screen->availableGeometry().bottom()) {
-      place.setY(frame.top() - indicator_->height());
+    if (screen != nullptr) {
+      const QRect room = screen->availableGeometry();
+      if (place.y() + indicator_->height() > room.bottom()) {
+        place.setY(frame.top() - indicator_->height());
+      }
+      // Never off the screen: a window as tall as the screen gets it over its lower edge.
+      place.setY(std::clamp(place.y(), room.top(),
+                            std::max(room.top(), room.bottom() - indicator_->height())));
+      place.setX(std::clamp(place.x(), room.left(),
+                            std::max(room.left(), room.right() - indicator_->width())));
     }
     indicator_->move(place);
   }
@@ -108,17 +147,25 @@ void QtPauseService::Pause(int64_t ms, std::string_view step) {
     loop.exec(QEventLoop::AllEvents);
   }
   since_paint_.restart();
-  if (indicator_ && !in_progress_) indicator_->hide();
+  if (indicator_ && !reporting_) indicator_->hide();
 }
 
 void QtPauseService::Progress(std::string_view step, int64_t done, int64_t total) {
+  reporting_ = true;
   in_progress_ = total > 0;
   permille_ = total > 0 ? static_cast<int>(std::clamp<int64_t>(done, 0, total) * 1000 / total) : 0;
+  const bool appears = !indicator_ || indicator_->isHidden();
   ShowIndicator(step);
-  if (since_paint_.elapsed() >= kPaintIntervalMs || (total > 0 && done >= total)) ProcessEvents();
+  // A display that just appeared is painted at once: the request after it may block for long.
+  if (appears || since_paint_.elapsed() >= kPaintIntervalMs || (total > 0 && done >= total)) {
+    ProcessEvents();
+  }
 }
 
+bool QtPauseService::StopRequested() const { return StopWasRequested(); }
+
 void QtPauseService::EndProgress() {
+  reporting_ = false;
   in_progress_ = false;
   permille_ = 0;
   if (indicator_) {

@@ -4,12 +4,16 @@
 // A pause runs a local event loop: every window keeps painting and its timers run, but keyboard
 // and mouse input (and the close box) is taken and dropped, so nothing the person does while a
 // scanner procedure runs can start a second action afterwards. An indicator shows what is going
-// on: the step's name and a bar, which runs without an end for a lone pause and shows the share
-// done over a whole procedure once it reports Progress. It covers no control: it goes into the
-// active window's status line (a child widget named kStatusLineName, laid out below the
-// controls), or, for a window without one, into a small window just below it. Progress
-// itself also lets the windows paint (at most every 50 ms), so long transfers between pauses
-// never leave a frozen window.
+// on: the step's name and a bar, which runs without an end for a lone pause or a procedure of
+// unknown extent, and shows the share done over a whole procedure that reports Progress with one.
+// It covers no control: it goes into a status line (a child widget named kStatusLineName, laid out
+// below the controls) of the window the person looks at: a progress window open over the active
+// window when it has one (the firmware window), else the active window, else the nearest window
+// below it that has one (a message box's owner); only a program without any status line gets a
+// small window just below the active one. Progress itself also lets the windows paint (at most
+// every 50 ms), so long transfers between pauses never leave a frozen window. StopRequested answers
+// the window's Stop (stop_request.h); a control marked with LetInputThrough (input_hold.h), the
+// Stop button, takes input while the rest is held.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -39,6 +43,7 @@ class QtPauseService final : public operators::IPauseService {
   void Pause(int64_t ms, std::string_view step = {}) override;
   void Progress(std::string_view step, int64_t done, int64_t total) override;
   void EndProgress() override;
+  bool StopRequested() const override;
 
  private:
   void ShowIndicator(std::string_view step);
@@ -48,7 +53,8 @@ class QtPauseService final : public operators::IPauseService {
   QPointer<QWidget> indicator_;
   QLabel* step_label_ = nullptr;
   QProgressBar* bar_ = nullptr;
-  bool in_progress_ = false;  // a Progress run is on: the bar shows its share
+  bool reporting_ = false;    // a Progress run is on: the indicator stays between pauses
+  bool in_progress_ = false;  // ... with a known extent: the bar shows its share
   int permille_ = 0;
   QElapsedTimer since_paint_;
 };

@@ -27,6 +27,8 @@ constexpr HRESULT E_UNEXPECTED = MakeHresult(0x8000FFFF);
 constexpr HRESULT E_ACCESSDENIED = MakeHresult(0x80070005);
 constexpr HRESULT E_OUTOFMEMORY = MakeHresult(0x8007000E);
 constexpr HRESULT E_INVALIDARG = MakeHresult(0x80070057);
+// The system error "busy" (170) as a result: the resource is held by someone else.
+constexpr HRESULT E_BUSY = MakeHresult(0x800700AA);
 
 // Class objects and creation.
 constexpr HRESULT CLASS_E_NOAGGREGATION = MakeHresult(0x80040110);

@@ -94,7 +94,7 @@ int MakeStaging(int dir, std::string& name) {
   return EEXIST;
 }
 
-// Holds the signals that end a program back while the set moves into place.
+// Holds the signals that end a program back for the life of the object.
 class HeldStopSignals {
  public:
   HeldStopSignals() {
@@ -153,6 +153,9 @@ int SaveFilesIntoFolder(const fs::path& folder, std::span<const FolderFile> file
   for (const FolderFile& file : files) names.push_back(file.name);
   if (const int error = CheckNames(dir.get(), names, failed_name); error != 0) return error;
 
+  // From the private folder's making to its removal no stop may end the program: it would
+  // leave the folder behind. Writing a report takes well under a second.
+  const HeldStopSignals held;
   std::string staging_name;
   if (const int error = MakeStaging(dir.get(), staging_name); error != 0) return error;
   UniqueFd staging(::openat(dir.get(), staging_name.c_str(), kFolderFlags | O_NOFOLLOW));
@@ -170,7 +173,6 @@ int SaveFilesIntoFolder(const fs::path& folder, std::span<const FolderFile> file
     if (error != 0) return fail(error, 0, file.name);
   }
 
-  const HeldStopSignals held;
   for (size_t i = 0; i < files.size(); ++i) {
     if (::renameat(staging.get(), names[i].c_str(), dir.get(), names[i].c_str()) != 0) {
       return fail(errno, i, names[i]);

@@ -42,7 +42,9 @@ int CheckFolderSave(const std::filesystem::path& folder, std::span<const std::st
 // not hold (another run's) are removed, and the private folder too. A failure while they are
 // written (a full disk) leaves `folder` as it was. Each file is a regular file: the caller's own
 // file of the same name keeps its mode, any other is made with its FolderFile::mode less the umask.
-// Entries of the folder that are neither in `files` nor in `stale` are left alone. Returns 0, or
+// Entries of the folder that are neither in `files` nor in `stale` are left alone. The stop
+// signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT) are held back meanwhile, so no stop leaves the
+// private folder behind. Returns 0, or
 // the errno of the step that failed, with the file's name in `failed_name` when one is to blame.
 int SaveFilesIntoFolder(const std::filesystem::path& folder, std::span<const FolderFile> files,
                         std::span<const std::string> stale, std::string* failed_name = nullptr);

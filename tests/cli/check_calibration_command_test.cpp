@@ -99,7 +99,7 @@ TEST_F(CheckCalibrationCommand, FailsUncalibratedAndPassesAfterCalibrate) {
   // Uncalibrated, in words, with its report: the figures and the files come with a "Fail" too.
   const auto report = home_ / "report";
   EXPECT_EQ(Run("sheet=target", {"--yes", "check-calibration", "--report", report.string()}), 1);
-  EXPECT_NE(cli_->out().find("\nFail\n"), std::string::npos) << cli_->out();
+  EXPECT_TRUE(cli_->out().starts_with("Fail\n")) << cli_->out();
   EXPECT_NE(cli_->out().find(": too large"), std::string::npos);
   EXPECT_NE(cli_->out().find("Check report in " + report.string()), std::string::npos);
   std::ifstream csv(report / "calibration-check.csv");

@@ -46,10 +46,16 @@ class CliEndToEnd : public ::testing::Test {
         profile_(orvik::protocol::kVirtualScannerVariable, nullptr) {}
 
   // Runs orvik-cli with `args` (shell words, already quoted) and collects its standard output;
-  // `input` is the redirection of its standard input.
-  static Outcome Run(const std::string& args, const std::string& input = "</dev/null") {
-    return testing::RunProgram(std::string("'") + ORVIK_CLI_BINARY + "' " + args + " " + input);
+  // `input` is the redirection of its standard input, and of its standard error when it names
+  // one. Told() then holds its standard error, unless redirected.
+  Outcome Run(const std::string& args, const std::string& input = "</dev/null") const {
+    const std::string err = (args + input).find("2>") == std::string::npos
+                                ? " 2>'" + (home_ / "err").string() + "'"
+                                : std::string();
+    return testing::RunProgram(std::string("'") + ORVIK_CLI_BINARY + "' " + args + " " + input +
+                               err);
   }
+  std::string Told() const { return testing::ReadFileText(home_ / "err"); }
 
   TempDir home_;
   ScopedEnv registration_;
@@ -108,7 +114,9 @@ TEST_F(CliEndToEnd, RefusalsEndWithTheStartUpMessage) {
     SCOPED_TRACE(c.args);
     const Outcome outcome = Run(c.args);
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_TRUE(outcome.out.ends_with(c.message)) << outcome.out;
+    // A message, not a result: standard output stays empty.
+    EXPECT_TRUE(Told().ends_with(c.message)) << Told();
+    EXPECT_EQ(outcome.out, "");
   }
 }
 
@@ -116,7 +124,8 @@ TEST_F(CliEndToEnd, NoComponentMeansNoScanner) {
   ScopedEnv nowhere("ORVIK_COM_SYSTEM_REGISTRATION", (home_ / "none.conf").c_str());
   const Outcome outcome = Run("--simulate info");
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_EQ(outcome.out, kNoScanner);
+  EXPECT_EQ(Told(), kNoScanner);
+  EXPECT_EQ(outcome.out, "");
 }
 
 TEST_F(CliEndToEnd, BlocksDumpReadsTheFactoryBlocks) {
@@ -133,7 +142,7 @@ TEST_F(CliEndToEnd, BlocksDumpReadsTheFactoryBlocks) {
   // dump shows it as read, marked, and ends with status 1.
   const Outcome corrupt = Run("--simulate=corrupt_block=23 blocks dump");
   EXPECT_EQ(corrupt.status, 1) << corrupt.out;
-  EXPECT_NE(corrupt.out.find("Error 102 - Scanner Coms failure\n"), std::string::npos);
+  EXPECT_NE(Told().find("Error 102 - Scanner Coms failure\n"), std::string::npos) << Told();
   EXPECT_NE(corrupt.out.find("Calibration block (block 23, 1024 bytes): checksum WRONG (damaged: "
                              "values shown as read)\n  State words 0 to 5    1 1 1 1 1 1\n"),
             std::string::npos)
@@ -159,13 +168,14 @@ TEST_F(CliEndToEnd, SettingsCommandsRunOverTheBuiltComponent) {
     std::string args;
     int status;
     const char* output;  // the last line printed
+    bool told = false;   // a message (standard error) rather than a result (standard output)
   };
   const Case cases[] = {
       {"--simulate power-save 30", 0, "Power save timer (mins)  30\n"},
-      {"--simulate --yes diagnostics", 0, "Diagnostics passed\n"},
+      {"--simulate --yes diagnostics", 0, "Diagnostics passed\n", true},
       {"--simulate diagnostics --autocorrect", 0,
-       "Diagnostics complete - please now run normalisation and auto stitch\n"},
-      {"--simulate=stitch_ms=0 --yes stitch auto", 0, "Complete\n"},
+       "Diagnostics complete - please now run normalisation and auto stitch\n", true},
+      {"--simulate=stitch_ms=0 --yes stitch auto", 0, "Complete\n", true},
       {"--simulate stitch show" + with_password, 0, "Load Delay   1000 mSec\n"},
       {"--simulate stitch set --dpi 1200 --right-left 199,0,1,2,3" + with_password, 0,
        "1200 dpi  Right/Left 199 0 1 2 3  Front/Back 24 40 16 62 32\n"},
@@ -174,7 +184,7 @@ TEST_F(CliEndToEnd, SettingsCommandsRunOverTheBuiltComponent) {
       {"--simulate motor-speed 80000" + with_password, 0, "Motor Speed  80000\n"},
       {"--simulate load-delay 5000" + with_password, 0, "Load Delay   5000 mSec\n"},
       {"--simulate load-delay 5001" + with_password, 1,
-       "Please enter an integer between 0 and 5000.\n"},
+       "Please enter an integer between 0 and 5000.\n", true},
       {"--simulate paper stage 900" + with_password, 0, "Paper end    1500\n"},
       {"--simulate paper end 250" + with_password, 0, "Paper end    250\n"},
       {"--simulate rewind fast", 0, "Rewind speed  Fast\n"},
@@ -186,8 +196,9 @@ TEST_F(CliEndToEnd, SettingsCommandsRunOverTheBuiltComponent) {
     // The refusals (no output expected) get no password.
     const bool factory = c.args.ends_with(with_password) && *c.output != '\0';
     const Outcome outcome = factory ? Run(c.args, from_file) : Run(c.args);
-    EXPECT_EQ(outcome.status, c.status) << outcome.out;
-    EXPECT_TRUE(outcome.out.ends_with(c.output)) << outcome.out;
+    EXPECT_EQ(outcome.status, c.status) << outcome.out << Told();
+    const std::string printed = c.told ? Told() : outcome.out;
+    EXPECT_TRUE(printed.ends_with(c.output)) << printed;
   }
 }
 
@@ -287,13 +298,17 @@ TEST_F(CliEndToEnd, CalibrateOnHostFirmwareWritesTablesStateAndReport) {
       "--simulate=time_scale=0,noise=0,dead_pixels=7,defect_seed=3,state=" + state.string();
   const Outcome run = Run(profile + " --yes calibrate --report " + report.string());
   EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_NE(run.out.find("Insert Calibration target as shown [y/N] y\n"), std::string::npos);
+  // The question, the progress and the outcome on standard error; the report's lines, the
+  // result, on standard output.
+  const std::string told = Told();
+  EXPECT_NE(told.find("Insert Calibration target as shown [y/N] y\n"), std::string::npos);
   // Not a terminal: plain step lines, no control characters.
-  EXPECT_NE(run.out.find("Colour black, 600 dpi ("), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("Grey white, 1200 dpi ("), std::string::npos);
-  EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
-  EXPECT_EQ(run.out.find('\r'), std::string::npos);
-  EXPECT_NE(run.out.find("\nComplete\n"), std::string::npos);
+  EXPECT_NE(told.find("Colour black, 600 dpi ("), std::string::npos) << told;
+  EXPECT_NE(told.find("Grey white, 1200 dpi ("), std::string::npos);
+  EXPECT_EQ(told.find('\x1b'), std::string::npos);
+  EXPECT_EQ(told.find('\r'), std::string::npos);
+  EXPECT_TRUE(told.ends_with("\nComplete\n")) << told;
+  EXPECT_TRUE(run.out.starts_with("Calibration report in " + report.string() + "\n")) << run.out;
 
   // The report: a row per pixel and a header, a plot, the counts.
   EXPECT_EQ(LineCount(report / "calibration-600dpi.csv"), 25641u);
@@ -331,7 +346,7 @@ TEST_F(CliEndToEnd, CalibrateFailsOrIsCancelledWithStatusOne) {
   const Outcome failed = Run(
       "--simulate=time_scale=0,abort_after_lines=100,state=" + state.string() + " --yes calibrate");
   EXPECT_EQ(failed.status, 1) << failed.out;
-  EXPECT_TRUE(failed.out.ends_with("\nFailed\n")) << failed.out;
+  EXPECT_TRUE(Told().ends_with("\nFailed\n")) << Told();
   EXPECT_FALSE(std::filesystem::exists(state / "block-3.bin"));
   const Outcome dump = Run("--simulate=state=" + state.string() + " blocks dump");
   EXPECT_NE(dump.out.find("  State words 0 to 5    0 0 0 0 1 1\n"), std::string::npos) << dump.out;
@@ -340,16 +355,87 @@ TEST_F(CliEndToEnd, CalibrateFailsOrIsCancelledWithStatusOne) {
   // No --yes and no answer: the prompt counts as cancelled, nothing is sent.
   const Outcome cancelled = Run("--simulate=time_scale=0 calibrate");
   EXPECT_EQ(cancelled.status, 1);
-  EXPECT_TRUE(cancelled.out.ends_with("Insert Calibration target as shown [y/N] \n"))
-      << cancelled.out;
+  EXPECT_TRUE(Told().ends_with("Insert Calibration target as shown [y/N] \n")) << Told();
 
   // Self-calibrating firmware: Complete, and no report to write.
   const Outcome self = Run("--simulate=time_scale=0,firmware=1.07 --yes calibrate --report " +
                            (home_ / "none").string());
   EXPECT_EQ(self.status, 0) << self.out;
-  EXPECT_NE(self.out.find("Complete\nNo calibration report: the scanner calibrated itself\n"),
+  EXPECT_TRUE(Told().ends_with("Complete\n")) << Told();
+  EXPECT_EQ(self.out, "No calibration report: the scanner calibrated itself\n");
+}
+
+// A scanner that keeps its blocks damaged (one byte flipped in each block file of its state
+// folder): every command still starts, shows the blocks as read and marked, refuses to seal a
+// single value into block 7, and the repairs (autocorrection, rewind) seal both again.
+TEST_F(CliEndToEnd, ADamagedScannerIsShownMarkedAndRepaired) {
+  const auto state = home_ / "scanner";
+  const std::string sim = "--simulate=time_scale=0,state=" + state.string();
+  ASSERT_EQ(Run(sim + " power-save 15").status, 0);
+  ASSERT_EQ(Run(sim + " rewind slow").status, 0);
+  const auto flip = [&](const char* name, size_t at) {
+    std::string bytes = testing::ReadFileText(state / name);
+    ASSERT_GT(bytes.size(), at);
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x04);
+    testing::WriteFileText(state / name, bytes);
+  };
+  flip("block-7.bin", 300);
+  flip("block-23.bin", 700);
+
+  const Outcome info = Run(sim + " info 2>&1");
+  EXPECT_EQ(info.status, 0) << info.out;
+  for (const char* text : {"Error 101 - Scanner Coms failure", "Error 102 - Scanner Coms failure",
+                           "Power save timer (mins)  15", "Settings block damaged (checksum wrong)",
+                           "Calibration block damaged (checksum wrong)"}) {
+    EXPECT_NE(info.out.find(text), std::string::npos) << text << '\n' << info.out;
+  }
+  const Outcome dump = Run(sim + " blocks dump --json 2>/dev/null");
+  EXPECT_EQ(dump.status, 1);
+  EXPECT_NE(dump.out.find("\"damaged\": true"), std::string::npos) << dump.out;
+
+  // Raw bytes as the scanner keeps them, with the warning and status 1; a part of a block asked
+  // for is not judged.
+  const auto raw = home_ / "block23.bin";
+  const Outcome read = Run(sim + " blocks read 23 1024 -o " + raw.string() + " 2>&1");
+  EXPECT_EQ(read.status, 1) << read.out;
+  EXPECT_NE(read.out.find("the checksum is wrong"), std::string::npos) << read.out;
+  EXPECT_EQ(testing::ReadFileText(raw), testing::ReadFileText(state / "block-23.bin"));
+  EXPECT_EQ(Run(sim + " blocks read 23 100 -o " + raw.string() + " 2>/dev/null").status, 0);
+
+  const Outcome apply = Run(sim + " power-save 20 2>&1");
+  EXPECT_EQ(apply.status, 1);
+  EXPECT_NE(apply.out.find("run Diagnostics with autocorrection first"), std::string::npos)
+      << apply.out;
+
+  EXPECT_EQ(Run(sim + " --yes diagnostics 2>/dev/null").status, 0);
+  EXPECT_EQ(Run(sim + " rewind fast 2>/dev/null").status, 0);
+  const Outcome repaired = Run(sim + " blocks dump 2>&1");
+  EXPECT_EQ(repaired.status, 0) << repaired.out;
+  EXPECT_EQ(repaired.out.find("Error 10"), std::string::npos) << repaired.out;
+  EXPECT_EQ(Run(sim + " power-save 20 2>/dev/null").status, 0);
+
+  // The calibration repairs a damaged block 23 too, with its state words.
+  flip("block-23.bin", 700);
+  const Outcome calibrated = Run(sim + ",noise=0 --yes calibrate 2>&1");
+  EXPECT_EQ(calibrated.status, 0) << calibrated.out;
+  EXPECT_NE(calibrated.out.find("Error 102 - Scanner Coms failure"), std::string::npos);
+  const Outcome after = Run(sim + " blocks dump 2>&1");
+  EXPECT_EQ(after.status, 0) << after.out;
+  EXPECT_NE(after.out.find("Calibration block (block 23, 1024 bytes): checksum valid\n"),
             std::string::npos)
-      << self.out;
+      << after.out;
+}
+
+// A block read whose bytes fail their checksum is written as read, and the status says so.
+TEST_F(CliEndToEnd, BlocksReadOfACorruptedBlockWritesItAndFails) {
+  const auto out = home_ / "block7.bin";
+  const Outcome corrupt = Run("--simulate=corrupt_block=7 blocks read 7 512 -o " + out.string());
+  EXPECT_EQ(corrupt.status, 1);
+  EXPECT_EQ(testing::ReadFileText(out).size(), 512u);
+  const Outcome good = Run("--simulate blocks read 7 512 -o " + out.string());
+  EXPECT_EQ(good.status, 0) << good.out;
+  // Asking for more than the block holds gives the whole block, judged.
+  EXPECT_EQ(Run("--simulate=corrupt_block=7 blocks read 7 4096 >/dev/null 2>&1").status, 1);
 }
 
 TEST_F(CliEndToEnd, BlocksReadRefusesTheImageSelectorAndMissingBlocks) {

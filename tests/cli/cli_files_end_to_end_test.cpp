@@ -228,18 +228,25 @@ TEST_F(CliFilesEndToEnd, StandardStreamsThatCannotBeWrittenFailTheRun) {
   EXPECT_EQ(fs::file_size(cut), 512u);
 }
 
-// orvik-cli with its standard output on a pipe, started and watched by the test.
+// orvik-cli with its standard error (its messages and progress) on a pipe, started and watched
+// by the test; its standard output (the results) goes to the file `out`. With `err` given,
+// standard error goes there instead and the pipe stays silent.
 class RunningCli {
  public:
-  explicit RunningCli(const std::string& args, const fs::path& err) {
+  RunningCli(const std::string& args, const fs::path& out, const fs::path& err = {}) {
     int fds[2];
     if (::pipe(fds) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err.empty()) {
+      posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     std::vector<std::string> words = {ORVIK_CLI_BINARY};
     for (size_t at = 0; at < args.size();) {
@@ -263,7 +270,7 @@ class RunningCli {
     }
   }
 
-  // Reads standard output until it holds `text` (or ends, or 60 s pass); true when it came.
+  // Reads standard error until it holds `text` (or ends, or 60 s pass); true when it came.
   bool ReadUntil(const std::string& text) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (out_text_.find(text) == std::string::npos &&
@@ -278,7 +285,8 @@ class RunningCli {
     return out_text_.find(text) != std::string::npos;
   }
   void ReadToEnd() { ReadUntil(std::string(1, '\0')); }
-  void CloseOutput() {
+  // The reader of standard error goes away.
+  void CloseDisplay() {
     ::close(out_);
     out_ = -1;
   }
@@ -293,7 +301,8 @@ class RunningCli {
   }
   bool started() const { return pid_ != 0; }
   pid_t pid() const { return pid_; }
-  const std::string& out() const { return out_text_; }
+  // What standard error brought so far.
+  const std::string& told() const { return out_text_; }
 
  private:
   pid_t pid_ = 0;
@@ -320,52 +329,56 @@ TEST_F(CliFilesEndToEnd, SignalsMidCalibration) {
     int signal;
     int exit_status;
     const char* message;
+    const char* step;  // the progress line the signal follows
   };
+  constexpr char k600[] = "Colour black, 600 dpi (";
+  constexpr char k1200[] = "Grey white, 1200 dpi (";  // the 600-dpi tables are uploaded
   const Case cases[] = {
-      {SIGINT, 130, "orvik-cli: stopped by SIGINT\n"},
-      {SIGTERM, 143, "orvik-cli: stopped by SIGTERM\n"},
-      {SIGHUP, 129, "orvik-cli: stopped by SIGHUP\n"},
-      {SIGQUIT, 131, "orvik-cli: stopped by SIGQUIT\n"},
+      {SIGINT, 130, "orvik-cli: stopped by SIGINT\n", k600},
+      {SIGTERM, 143, "orvik-cli: stopped by SIGTERM\n", k600},
+      {SIGHUP, 129, "orvik-cli: stopped by SIGHUP\n", k600},
+      {SIGQUIT, 131, "orvik-cli: stopped by SIGQUIT\n", k600},
+      {SIGHUP, 129, "orvik-cli: stopped by SIGHUP\n", k1200},
+      {SIGQUIT, 131, "orvik-cli: stopped by SIGQUIT\n", k1200},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
+    SCOPED_TRACE(std::string(c.message) + c.step);
     fs::remove_all(state);
     fs::remove_all(report);
-    RunningCli run(calibrate, err_file());
+    RunningCli run(calibrate, out_file());
     ASSERT_TRUE(run.started());
-    ASSERT_TRUE(run.ReadUntil("Colour black, 600 dpi (")) << run.out();
+    ASSERT_TRUE(run.ReadUntil(c.step)) << run.told();
     run.Signal(c.signal);
     run.ReadToEnd();
     const int status = run.Wait();
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), c.exit_status);
-    EXPECT_NE(run.out().find("\nFailed\n"), std::string::npos) << run.out();
-    EXPECT_NE(Err().find(c.message), std::string::npos) << Err();
+    EXPECT_NE(run.told().find("\nFailed\n"), std::string::npos) << run.told();
+    EXPECT_NE(run.told().find(c.message), std::string::npos) << run.told();
     EXPECT_EQ(StateWords(state), kFailureRow);
     EXPECT_EQ(HiddenFilesIn(home_.path()), 0u);  // no temporary file left
   }
 
-  // `calibrate | head -n 2`: the pipe's reader goes away after two lines; the calibration runs
-  // to its end, and only the lost output makes the status 1.
+  // `calibrate 2>&1 | head -n 2`: the reader of the messages goes away after two lines; the
+  // calibration runs to its end, and only the progress display ends.
   fs::remove_all(state);
-  RunningCli piped(calibrate, err_file());
+  RunningCli piped(calibrate, out_file());
   ASSERT_TRUE(piped.started());
-  ASSERT_TRUE(piped.ReadUntil("Colour black, 600 dpi (")) << piped.out();
-  piped.CloseOutput();
+  ASSERT_TRUE(piped.ReadUntil("Colour black, 600 dpi (")) << piped.told();
+  piped.CloseDisplay();
   const int status = piped.Wait();
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_NE(Err().find("orvik-cli: cannot write standard output"), std::string::npos) << Err();
+  EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(StateWords(state), kSuccessRow);
 }
 
-// Whether process `pid` holds a file of `folder` other than `err` open: scan -o encoding its
+// Whether process `pid` holds a file of `folder` other than `out` open: scan -o encoding its
 // image (into an unnamed file, which /proc shows as "#INODE (deleted)").
-bool EncodingInto(pid_t pid, const fs::path& folder, const fs::path& err) {
+bool EncodingInto(pid_t pid, const fs::path& folder, const fs::path& out) {
   std::error_code error;
   for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
     const fs::path target = fs::read_symlink(fd.path(), error);
-    if (!error && target.parent_path() == folder && target != err) return true;
+    if (!error && target.parent_path() == folder && target != out) return true;
   }
   return false;
 }
@@ -382,14 +395,14 @@ TEST_F(CliFilesEndToEnd, StopsWhileTheScanIsEncoded) {
         "--simulate=time_scale=0 scan --mode gray --resolution 600 --area "
         "0,0,1066.8,50 -o " +
             image.string(),
-        err_file());
+        out_file());
     ASSERT_TRUE(run.started());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (!EncodingInto(run.pid(), home_.path(), err_file()) &&
+    while (!EncodingInto(run.pid(), home_.path(), out_file()) &&
            std::chrono::steady_clock::now() < deadline) {
       ::usleep(2000);
     }
-    ASSERT_TRUE(EncodingInto(run.pid(), home_.path(), err_file())) << Err();
+    ASSERT_TRUE(EncodingInto(run.pid(), home_.path(), out_file())) << run.told();
     for (int i = 0; i < stops; ++i) {
       run.Signal(SIGINT);
       ::usleep(1000);
@@ -399,9 +412,9 @@ TEST_F(CliFilesEndToEnd, StopsWhileTheScanIsEncoded) {
     if (stops == 1) {
       ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
       EXPECT_EQ(WEXITSTATUS(status), 130);
-      EXPECT_NE(Err().find("orvik-cli: scan: stopped; " + image.string() + " not written"),
+      EXPECT_NE(run.told().find("orvik-cli: scan: stopped; " + image.string() + " not written"),
                 std::string::npos)
-          << Err();
+          << run.told();
     }
     EXPECT_EQ(testing::ReadFileText(image), "old");
     for (const auto& entry : fs::directory_iterator(home_.path())) {
@@ -417,17 +430,15 @@ TEST_F(CliFilesEndToEnd, StopsWhileTheScanIsEncoded) {
 TEST_F(CliFilesEndToEnd, ASecondProgramIsRefusedWhileTheScannerIsInUse) {
   const fs::path state = home_ / "scanner";
   const std::string simulate = "--simulate=time_scale=0.01,noise=0,state=" + state.string();
-  RunningCli calibration(simulate + " --yes calibrate", home_ / "calibrate-err");
+  RunningCli calibration(simulate + " --yes calibrate", home_ / "calibrate-out");
   ASSERT_TRUE(calibration.started());
-  ASSERT_TRUE(calibration.ReadUntil("Colour black, 600 dpi (")) << calibration.out();
+  ASSERT_TRUE(calibration.ReadUntil("Colour black, 600 dpi (")) << calibration.told();
   EXPECT_EQ(Shell("--simulate=time_scale=0,state=" + state.string() + " power-save 20"), 1);
-  EXPECT_NE(testing::ReadFileText(out_file()).find("the scanner is in use by another program"),
-            std::string::npos)
-      << testing::ReadFileText(out_file());
+  EXPECT_NE(Err().find("the scanner is in use by another program"), std::string::npos) << Err();
   calibration.ReadToEnd();
   const int status = calibration.Wait();
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << calibration.out();
+  EXPECT_EQ(WEXITSTATUS(status), 0) << calibration.told();
   EXPECT_EQ(StateWords(state), kSuccessRow);
   EXPECT_EQ(Shell("--simulate=time_scale=0,state=" + state.string() + " power-save 20"), 0)
       << testing::ReadFileText(out_file());
@@ -467,20 +478,21 @@ TEST_F(CliFilesEndToEnd, StopSignalsWaitUntilBothFirmwareImagesAreWritten) {
     SCOPED_TRACE(std::to_string(c.signal) + " after " + std::to_string(c.delay_ms) + " ms");
     const fs::path state =
         home_ / ("scanner" + std::to_string(c.signal) + "-" + std::to_string(c.delay_ms));
-    RunningCli run(install(state), err_file());
+    RunningCli run(install(state), out_file());
     ASSERT_TRUE(run.started());
     // The progress of the wait after the first image.
-    ASSERT_TRUE(run.ReadUntil("Do not power off (")) << run.out();
+    ASSERT_TRUE(run.ReadUntil("Do not power off (")) << run.told();
     ::usleep(static_cast<useconds_t>(c.delay_ms) * 1000);
     run.Signal(c.signal);
     run.Signal(c.signal);
     run.ReadToEnd();
     const int status = run.Wait();
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), c.exit_status) << run.out();
-    EXPECT_NE(Err().find("orvik-cli: finishing the firmware installation; it stops afterwards"),
-              std::string::npos)
-        << Err();
+    EXPECT_EQ(WEXITSTATUS(status), c.exit_status) << run.told();
+    EXPECT_NE(
+        run.told().find("orvik-cli: finishing the firmware installation; it stops afterwards"),
+        std::string::npos)
+        << run.told();
     EXPECT_TRUE(testing::ReadFileText(state / "block-1.bin") == image1) << "image 1";
     EXPECT_TRUE(testing::ReadFileText(state / "block-2.bin") == image2) << "image 2";
   }
@@ -500,9 +512,14 @@ TEST_F(CliFilesEndToEnd, AHangUpWithNoTerminalLeftIsToldInTheActivityLog) {
   const fs::path state = home_ / "scanner";
   RunningCli run("--simulate=model=61,firmware=1.03,time_scale=0.05,state=" + state.string() +
                      " --yes firmware install " + cabinet.string(),
-                 "/dev/full");
+                 out_file(), "/dev/full");
   ASSERT_TRUE(run.started());
-  ASSERT_TRUE(run.ReadUntil("Do not power off (")) << run.out();
+  // The first image is with the scanner: the installation waits for it to be taken.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!fs::exists(state / "block-1.bin") && std::chrono::steady_clock::now() < deadline) {
+    ::usleep(10'000);
+  }
+  ASSERT_TRUE(fs::exists(state / "block-1.bin"));
   run.Signal(SIGHUP);
   run.ReadToEnd();
   const int status = run.Wait();

@@ -118,6 +118,11 @@ TEST_F(CliJson, ADamagedBlockIsShownAsReadAndMarked) {
     EXPECT_NE(cli_.err().find(block == 7 ? "Error 101" : "Error 102"), std::string::npos)
         << cli_.err();
 
+    const json stitch =
+        Object({"stitch", "show", "--json", "--password-stdin"}, block == 7 ? 1 : 0, kPassword);
+    EXPECT_EQ(stitch["damaged"], block == 7);
+    EXPECT_EQ(stitch["motor_speed"], 78500);
+
     const json info = Object({"info", "--json"});
     EXPECT_EQ(info["settings_block"]["damaged"], block == 7);
     EXPECT_EQ(info["calibration_block"]["damaged"], block == 23);

@@ -114,7 +114,7 @@ TEST_F(CliSettings, StitchSetWhoseWriteFailsSaysSo) {
   scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
   EXPECT_EQ(cli_.Run({"stitch", "set", "--right-left", "1,2,3,4,5", "--password-stdin"}, kPassword),
             1);
-  EXPECT_NE(cli_.out().find("Error 101 - Scanner Coms failure\n"), std::string::npos) << cli_.out();
+  EXPECT_NE(cli_.err().find("Error 101 - Scanner Coms failure\n"), std::string::npos) << cli_.err();
   EXPECT_EQ(cli_.out().find("600 dpi"), std::string::npos) << cli_.out();
   EXPECT_NE(Word(7, sb::kRightLeftStitch600), 1);
 }
@@ -138,7 +138,7 @@ TEST_F(CliSettings, SettingWhoseWriteFailsSaysWhichBlock) {
     scanner_ = testing::MakeVirtualScanner("", clock_);
     scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
     EXPECT_EQ(cli_.Run(c.args, kPassword), 1);
-    EXPECT_NE(cli_.out().find(c.message), std::string::npos) << cli_.out();
+    EXPECT_NE(cli_.err().find(c.message), std::string::npos) << cli_.err();
   }
 }
 
@@ -172,14 +172,14 @@ TEST_F(CliSettings, SingleValues) {
   ASSERT_EQ(cli_.Run({"load-delay", "5000", "--password-stdin"}, kPassword), 0);
   EXPECT_EQ(Word(7, sb::kLoadDelay), 5000);
   EXPECT_EQ(cli_.Run({"load-delay", "5001", "--password-stdin"}, kPassword), 1);
-  EXPECT_NE(cli_.out().find("Please enter an integer between 0 and 5000.\n"), std::string::npos);
+  EXPECT_NE(cli_.err().find("Please enter an integer between 0 and 5000.\n"), std::string::npos);
   EXPECT_EQ(Word(7, sb::kLoadDelay), 5000);
   ASSERT_EQ(cli_.Run({"paper", "stage", "1234", "--password-stdin"}, kPassword), 0);
   ASSERT_EQ(cli_.Run({"paper", "end", "250", "--password-stdin"}, kPassword), 0);
   EXPECT_EQ(Word(7, sb::kPaperStage), 1234);
   EXPECT_EQ(Word(7, sb::kPaperEnd), 250);
   ASSERT_EQ(cli_.Run({"power-save", "241"}), 0);
-  EXPECT_EQ(cli_.out().find("Please enter an integer between 2 and 240.\n") != std::string::npos,
+  EXPECT_EQ(cli_.err().find("Please enter an integer between 2 and 240.\n") != std::string::npos,
             true);
   EXPECT_EQ(Word(7, sb::kPowerSaveSeconds), 14400);
   // Every change is still there after the next command's write.
@@ -196,7 +196,7 @@ TEST_F(CliSettings, SingleValues) {
 
 TEST_F(CliSettings, DiagnosticsNamesFaultsAndExitsByTheOutcome) {
   EXPECT_EQ(cli_.Run({"diagnostics"}), 0);
-  EXPECT_EQ(cli_.out(), "Diagnostics passed\n");
+  EXPECT_EQ(cli_.err(), "Diagnostics passed\n");
 
   ChangeSettings(sb::kLoadDelay, 5001);
   // Declined (no input counts as No): the fault is named and the status is 1.
@@ -204,13 +204,13 @@ TEST_F(CliSettings, DiagnosticsNamesFaultsAndExitsByTheOutcome) {
   EXPECT_NE(cli_.out().find("Out of range: LoadDelay = 5001 (accepted 500 to 5000)\n"),
             std::string::npos)
       << cli_.out();
-  EXPECT_NE(cli_.out().find("Error code 101 - Do you want to run autocorrection ?"),
+  EXPECT_NE(cli_.err().find("Error code 101 - Do you want to run autocorrection ?"),
             std::string::npos);
-  EXPECT_TRUE(cli_.out().ends_with("Diagnostics passed\n"));
+  EXPECT_TRUE(cli_.err().ends_with("Diagnostics passed\n"));
   EXPECT_EQ(Word(7, sb::kLoadDelay), 5001);
 
   EXPECT_EQ(cli_.Run({"--yes", "diagnostics"}), 0);
-  EXPECT_TRUE(cli_.out().ends_with(
+  EXPECT_TRUE(cli_.err().ends_with(
       "Diagnostics complete - please now run normalisation and auto stitch\n"));
   EXPECT_EQ(Word(7, sb::kLoadDelay), 1000);
   EXPECT_EQ(Word(7, sb::kRightLeftStitch600), 0);
@@ -222,7 +222,7 @@ TEST_F(CliSettings, DiagnosticsNamesFaultsAndExitsByTheOutcome) {
 
 TEST_F(CliSettings, StitchAutoRunsTheRoutine) {
   EXPECT_EQ(cli_.Run({"--yes", "stitch", "auto"}), 0);
-  EXPECT_TRUE(cli_.out().ends_with("Complete\n")) << cli_.out();
+  EXPECT_TRUE(cli_.err().ends_with("Complete\n")) << cli_.err();
   // Cancelled at the prompt: nothing started.
   scanner_->ClearLog();
   EXPECT_EQ(cli_.Run({"stitch", "auto"}, "c\n"), 1);
@@ -299,9 +299,9 @@ TEST_F(CliSettings, ADamagedSettingsBlockIsRefusedToSingleValuesAndRepaired) {
     damage();
     const uint32_t writes = Writes(7);
     EXPECT_EQ(cli_.Run(args, kPassword), 1) << cli_.out();
-    EXPECT_NE(cli_.out().find("Error 101 - Scanner Coms failure\n"), std::string::npos);
-    EXPECT_NE(cli_.out().find("run Diagnostics with autocorrection first"), std::string::npos)
-        << cli_.out();
+    EXPECT_NE(cli_.err().find("Error 101 - Scanner Coms failure\n"), std::string::npos);
+    EXPECT_NE(cli_.err().find("run Diagnostics with autocorrection first"), std::string::npos)
+        << cli_.err();
     EXPECT_EQ(Writes(7), writes);
   }
   // The check does not pass a damaged block, whatever its values: the repair seals it again.
@@ -318,6 +318,40 @@ TEST_F(CliSettings, ADamagedSettingsBlockIsRefusedToSingleValuesAndRepaired) {
   EXPECT_EQ(Word(7, sb::kMotorSpeed), 80000);
 }
 
+// A scanner that keeps another block than it was sent while answering success: every writer
+// reads its block back, catches the difference, says so and ends with status 1.
+TEST_F(CliSettings, EveryWriterCatchesABlockTheScannerKeptWrong) {
+  const std::string differs = "Failed - the block read back from the scanner is not the block sent";
+  const struct {
+    std::vector<std::string> args;
+    const char* profile;
+    const char* says;
+  } cases[] = {
+      {{"power-save", "10"}, "store_wrong_block=7", differs.c_str()},
+      {{"rewind", "fast"}, "store_wrong_block=23", differs.c_str()},
+      {{"stitch", "set", "--right-left", "1,2,3,4,5", "--password-stdin"},
+       "store_wrong_block=7",
+       differs.c_str()},
+      {{"motor-speed", "80000", "--password-stdin"}, "store_wrong_block=7", differs.c_str()},
+      {{"load-delay", "700", "--password-stdin"}, "store_wrong_block=7", differs.c_str()},
+      {{"paper", "stage", "900", "--password-stdin"}, "store_wrong_block=7", differs.c_str()},
+      {{"paper", "end", "2000", "--password-stdin"}, "store_wrong_block=7", differs.c_str()},
+      {{"diagnostics", "--autocorrect"},
+       "store_wrong_block=7",
+       "The block read back differs from the block written.\n"},
+      {{"--yes", "calibrate"}, "noise=0,firmware=1.03,store_wrong_block=23", "Failed"},
+      {{"--yes", "calibrate"}, "noise=0,firmware=1.03,store_wrong_block=12", "Failed\n"},
+      {{"--yes", "calibrate"}, "noise=0,firmware=1.07,store_wrong_block=23", "Failed\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.profile) + ": " + c.args[0] + " " + c.args[1]);
+    scanner_ = testing::MakeVirtualScanner(c.profile, clock_);
+    EXPECT_EQ(cli_.Run(c.args, kPassword), 1) << cli_.out();
+    EXPECT_NE((cli_.out() + cli_.err()).find(c.says), std::string::npos)
+        << cli_.out() << cli_.err();
+  }
+}
+
 // A damaged block 23 is rewritten whole by the rewind speed, with a fresh checksum.
 TEST_F(CliSettings, RewindRepairsADamagedCalibrationBlock) {
   auto block = scanner_->Block(23)->bytes;
@@ -327,7 +361,7 @@ TEST_F(CliSettings, RewindRepairsADamagedCalibrationBlock) {
   size_t moved = 0;
   ASSERT_EQ(scanner_->BulkOut(sim::kBulkOutEndpoint, block, moved, 1000), sim::TransferResult::kOk);
   EXPECT_EQ(cli_.Run({"rewind", "fast"}), 0) << cli_.out();
-  EXPECT_NE(cli_.out().find("Error 102 - Scanner Coms failure\n"), std::string::npos);
+  EXPECT_NE(cli_.err().find("Error 102 - Scanner Coms failure\n"), std::string::npos);
   EXPECT_TRUE(commands::BlockCrcValid(scanner_->Block(23)->bytes));
   EXPECT_EQ(Word(23, cb::kRewindSpeed), 3);
   EXPECT_EQ(scanner_->Block(23)->bytes[700], block[700]);

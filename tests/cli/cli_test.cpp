@@ -113,7 +113,9 @@ TEST_F(Cli, InfoRefusalsPrintTheStartUpMessageAndFail) {
       std::vector<std::string> args{command};
       if (args[0] == "blocks") args.push_back("dump");
       EXPECT_EQ(cli_.Run(args), 1);
-      EXPECT_EQ(cli_.out(), c.message);
+      // A message, not a result: on standard error, and nothing on standard output.
+      EXPECT_EQ(cli_.err(), c.message);
+      EXPECT_EQ(cli_.out(), "");
     }
   }
 }
@@ -147,8 +149,8 @@ TEST_F(Cli, BlocksDumpShowsADamagedBlockAsReadAndFails) {
   scanner_.blocks[7][sb::kMotorSpeed] ^= 0x01;
   ASSERT_EQ(cli_.Run({"blocks", "dump"}), 1);
   const std::string out = cli_.out();
-  EXPECT_EQ(out.rfind("Error 101 - Scanner Coms failure\n"
-                      "Settings block (block 7, 512 bytes): checksum WRONG (damaged: values shown "
+  EXPECT_EQ(cli_.err(), "Error 101 - Scanner Coms failure\n");
+  EXPECT_EQ(out.rfind("Settings block (block 7, 512 bytes): checksum WRONG (damaged: values shown "
                       "as read)\n",
                       0),
             0u)

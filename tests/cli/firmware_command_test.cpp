@@ -70,9 +70,9 @@ TEST_F(FirmwareInstall, InstallsAFileCabinetAfterYes) {
     const int status = assume_yes ? cli_.Run({"--yes", "firmware", "install", cabinet})
                                   : cli_.Run({"firmware", "install", cabinet}, "y\n");
     EXPECT_EQ(status, 0) << cli_.err();
-    EXPECT_NE(cli_.out().find("it may take upto 2 minutes to complete"), std::string::npos);
-    EXPECT_TRUE(cli_.out().ends_with("Please power cycle scanner and restart software\n"))
-        << cli_.out();
+    EXPECT_NE(cli_.err().find("it may take upto 2 minutes to complete"), std::string::npos);
+    EXPECT_TRUE(cli_.err().ends_with("Please power cycle scanner and restart software\n"))
+        << cli_.err();
     EXPECT_EQ(scanner_.blocks[1].size(), 1008u);
     EXPECT_EQ(scanner_.blocks[2].size(), 504u);
     EXPECT_GE(clock_->NowMs() - start, 70000);
@@ -92,7 +92,7 @@ TEST_F(FirmwareInstall, NoOrNoAnswerSendsNothing) {
 TEST_F(FirmwareInstall, AWebCabinetIsRefusedAsCorrupt) {
   const auto cabinet = Cabinet(firmware::ChecksumRoutine::kBlockCrc);
   EXPECT_EQ(cli_.Run({"--yes", "firmware", "install", cabinet}), 1);
-  EXPECT_TRUE(cli_.out().ends_with("Error 13. Data corrupt\n")) << cli_.out();
+  EXPECT_TRUE(cli_.err().ends_with("Error 13. Data corrupt\n")) << cli_.err();
   EXPECT_EQ(Count(111), 0);
 }
 

@@ -78,7 +78,8 @@ TEST(FirmwareUpdateEndToEnd, PublishedFirmwareRunsFromTheNextStartAndCalibratesI
       << "    <CaFile>" << server.CaFile().string() << "</CaFile>\n"
       << "  </Web>\n</xml>\n";
 
-  const testing::ProgramRun update = RunProgram(cli + "--yes firmware update");
+  // The results and what the operator is told, together.
+  const testing::ProgramRun update = RunProgram(cli + "--yes firmware update 2>&1");
   EXPECT_EQ(update.status, 0) << update.out;
   EXPECT_TRUE(Has(update.out, "Published firmware  1.07\nScanner firmware    1.03\n"))
       << update.out;
@@ -97,13 +98,15 @@ TEST(FirmwareUpdateEndToEnd, PublishedFirmwareRunsFromTheNextStartAndCalibratesI
   EXPECT_TRUE(Has(check.out, "The scanner's firmware is up to date.\n")) << check.out;
 
   // 1.07 calibrates itself: routine 16 is started once, and no correction table is uploaded.
+  const fs::path told = home / "calibrate-err";
   const testing::ProgramRun calibrate =
-      RunProgram(cli + "calibrate --yes --report '" + (home / "report").string() + "'");
+      RunProgram(cli + "calibrate --yes --report '" + (home / "report").string() + "' 2>'" +
+                 told.string() + "'");
   EXPECT_EQ(calibrate.status, 0) << calibrate.out;
-  EXPECT_TRUE(
-      Has(calibrate.out, "Complete\nNo calibration report: the scanner calibrated itself\n"))
-      << calibrate.out;
-  EXPECT_FALSE(Has(calibrate.out, "dpi (")) << calibrate.out;
+  EXPECT_EQ(calibrate.out, "No calibration report: the scanner calibrated itself\n");
+  const std::string messages = testing::ReadFileText(told);
+  EXPECT_TRUE(messages.ends_with("Complete\n")) << messages;
+  EXPECT_FALSE(Has(messages, "dpi (")) << messages;
   for (const int block : {3, 4, 12, 13}) {
     EXPECT_FALSE(fs::exists(scanner / ("block-" + std::to_string(block) + ".bin"))) << block;
   }

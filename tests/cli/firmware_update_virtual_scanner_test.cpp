@@ -99,7 +99,7 @@ TEST(FirmwareUpdateOnVirtualScanner, InstallsThePublishedFirmwareThatRunsAfterTh
 
   EXPECT_EQ(run({"firmware", "check"}), kExitUpdateAvailable) << cli.out();
   EXPECT_EQ(run({"--yes", "firmware", "update"}), kExitOk) << cli.out();
-  EXPECT_NE(cli.out().find("Please power cycle scanner and restart software"), std::string::npos);
+  EXPECT_NE(cli.err().find("Please power cycle scanner and restart software"), std::string::npos);
   EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));
 
   scanner->SetPlugged(false);  // the power cycle the message asks for

@@ -65,7 +65,9 @@ class FirmwareWebCommand : public ::testing::Test {
                            std::filesystem::path(server_->Base(prefix)).wstring());
   }
 
+  // In the results (standard output), and in what the operator is told (standard error).
   bool Says(const std::string& text) const { return cli_.out().find(text) != std::string::npos; }
+  bool Told(const std::string& text) const { return cli_.err().find(text) != std::string::npos; }
 
   static std::unique_ptr<HttpsTestServer> server_;
   TempDir home_;
@@ -172,9 +174,9 @@ TEST_F(FirmwareWebCommand, UpdateDownloadsAndInstallsThePublishedCabinet) {
   Publish("/site/newer");
   EXPECT_EQ(cli_.Run({"--yes", "firmware", "update"}), kExitOk) << cli_.out();
   EXPECT_TRUE(Says("Published firmware  2.11\nScanner firmware    2.10\n")) << cli_.out();
-  EXPECT_TRUE(Says("new firmware is available, autoinstall ?")) << cli_.out();
-  EXPECT_TRUE(Says("Downloading firmware [####################] 100%")) << cli_.out();
-  EXPECT_TRUE(Says("Please power cycle scanner and restart software")) << cli_.out();
+  EXPECT_TRUE(Told("new firmware is available, autoinstall ?")) << cli_.err();
+  EXPECT_TRUE(Told("Downloading firmware [####################] 100%")) << cli_.err();
+  EXPECT_TRUE(Told("Please power cycle scanner and restart software")) << cli_.err();
   // Block 1: the first image padded with 0xFF to 3004 bytes, then its checksum.
   ASSERT_EQ(scanner_.blocks.count(1), 1u);
   ASSERT_EQ(scanner_.blocks[1].size(), 3008u);
@@ -198,7 +200,7 @@ TEST_F(FirmwareWebCommand, UpdateDoesNothingWithoutAYesOrANewerVersion) {
 
   Publish("/site/later");
   EXPECT_EQ(cli_.Run({"firmware", "update"}, "n\n"), kExitFailure);
-  EXPECT_FALSE(Says("Downloading firmware")) << cli_.out();
+  EXPECT_FALSE(Told("Downloading firmware")) << cli_.err();
 
   Publish("/status/404");
   EXPECT_EQ(cli_.Run({"--yes", "firmware", "update"}), kExitFailure);
@@ -218,10 +220,10 @@ TEST_F(FirmwareWebCommand, AFailedDownloadIsToldBeforeAnyInstallationQuestion) {
   std::ofstream(site / "PlenvoKeltoFirmware.txt") << "2.11";
   Publish("/site/no-cabinet");
   EXPECT_EQ(cli_.Run({"--yes", "firmware", "update"}), kExitFailure);
-  EXPECT_TRUE(Says("The firmware could not be downloaded: the server answered with status 404\n"))
-      << cli_.out() << cli_.err();
-  EXPECT_FALSE(Says("Do not power off, open the scanner")) << cli_.out();
-  EXPECT_FALSE(Says("Error 13")) << cli_.out();
+  EXPECT_TRUE(Told("The firmware could not be downloaded: the server answered with status 404\n"))
+      << cli_.err();
+  EXPECT_FALSE(Told("Do not power off, open the scanner")) << cli_.err();
+  EXPECT_FALSE(Told("Error 13")) << cli_.err();
   EXPECT_EQ(scanner_.blocks.count(1), 0u);
 }
 

@@ -90,10 +90,16 @@ std::optional<std::filesystem::path> ScriptedOperator::ChooseFile(const operator
   return path;
 }
 
+void ScriptedOperator::ShowFailure(int string_id, std::string_view reason) {
+  failure_reasons_.emplace_back(reason);
+  ShowMessage(string_id);
+}
+
 void ScriptedOperator::Pause(int64_t ms, std::string_view step) {
   if (ms <= 0) return;
   clock_->SleepMs(ms);
   Record(UiEvent::Kind::kPause, 0, std::string(step), false, ms);
+  if (on_pause_) on_pause_(ms, step);
 }
 
 void ScriptedOperator::Progress(std::string_view step, int64_t done, int64_t total) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,8 @@ class ScriptedOperator final : public operators::IOperatorInterface,
 
   void ShowMessage(int string_id) override;
   void ShowText(std::string_view text) override;
+  // Recorded as ShowMessage; the reason goes to FailureReasons().
+  void ShowFailure(int string_id, std::string_view reason) override;
   bool AskYesNo(int string_id) override;
   bool AskYesNoText(std::string_view text) override;
   bool ShowTargetPrompt() override;
@@ -64,10 +67,20 @@ class ScriptedOperator final : public operators::IOperatorInterface,
   operators::IPauseService& Pauses() override { return *this; }
   void Pause(int64_t ms, std::string_view step = {}) override;
   void Progress(std::string_view step, int64_t done, int64_t total) override;
+  bool StopRequested() const override { return stop_requested_ && stop_requested_(); }
+
+  // Called after every pause is recorded (a test presses a window's button mid-procedure).
+  void OnPause(std::function<void(int64_t ms, std::string_view step)> hook) {
+    on_pause_ = std::move(hook);
+  }
+  // Answers StopRequested (empty: never).
+  void AnswerStopRequested(std::function<bool()> stop) { stop_requested_ = std::move(stop); }
 
   const std::vector<UiEvent>& events() const { return events_; }
   // Texts of the OK message boxes, in order.
   std::vector<std::string> Messages() const;
+  // The reasons given with ShowFailure, in order.
+  const std::vector<std::string>& FailureReasons() const { return failure_reasons_; }
   // Every pause in milliseconds, in order.
   std::vector<int64_t> PausesMs() const;
   // Every progress report, in order (kept apart from events(), which they would crowd).
@@ -101,6 +114,9 @@ class ScriptedOperator final : public operators::IOperatorInterface,
   std::vector<ProgressReport> progress_;
   int wait_depth_ = 0;
   bool progress_open_ = false;
+  std::function<void(int64_t, std::string_view)> on_pause_;
+  std::function<bool()> stop_requested_;
+  std::vector<std::string> failure_reasons_;
 };
 
 }  // namespace orvik::testing

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/text/wide_text.h"
+#include "platform/usb_port/trace_log_path.h"
 #include "tests/support/temp_dir.h"
 
 namespace orvik::usb {
@@ -125,7 +126,7 @@ TEST_F(TraceMakerTest, OverlongPathIsRefusedNotCut) {
 
 TEST_F(TraceMakerTest, ConnectPathIsPrivateAndPerUser) {
   orvik::testing::ScopedEnv state("XDG_STATE_HOME", (dir_ / "state").c_str());
-  const std::wstring path = ConnectTraceLogPath();
+  const std::wstring path = usb_port::ConnectTraceLogPath();
   EXPECT_EQ(path, Wide(dir_ / "state" / "Plenvo Kelto42 Com" / "MyTraceLog.txt"));
   struct stat info {};
   ASSERT_EQ(::stat((dir_ / "state" / "Plenvo Kelto42 Com").c_str(), &info), 0);

@@ -116,6 +116,51 @@ TEST_F(LibusbUmockdevTest, BulkReadWithNothingToSendTimesOut) {
   EXPECT_TRUE(device->ControlRead(120, identity, 48));
 }
 
+// A bulk transfer the scanner refuses stalls its endpoint, and the endpoint refuses every later
+// transfer until its halt is cleared. The device clears it at once, so that a retry (the
+// firmware installer sends a failed image again, announcement and data) reaches the scanner.
+TEST_F(LibusbUmockdevTest, AStalledBulkPipeIsClearedForTheRetry) {
+  AddScanner("");
+  std::vector<uint8_t> block(1024, 0x33);
+  {
+    // The bus itself keeps the halt: without a clear the retry stalls too.
+    LibusbBackend backend(kVid, kPid);
+    ASSERT_EQ(backend.Find().status, UsbStatus::kOk);
+    ASSERT_EQ(backend.Claim(), UsbStatus::kOk);
+    scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
+    size_t moved = 0;
+    EXPECT_EQ(backend.BulkOut(kDataOutPipe, block, 1000, moved), UsbStatus::kPipe);
+    const size_t transfers = scanner_->log().size();
+    EXPECT_EQ(backend.BulkOut(kDataOutPipe, block, 1000, moved), UsbStatus::kPipe);
+    EXPECT_EQ(scanner_->log().size(), transfers);  // refused on the bus, not by the scanner
+    EXPECT_EQ(backend.ClearHalt(kDataOutPipe), UsbStatus::kOk);
+    const ControlSetup announce{0x42, 111, 0, 0};
+    const auto header = Words({1024, 2});
+    ASSERT_EQ(backend.ControlOut(announce, header, 1000, moved), UsbStatus::kOk);
+    EXPECT_EQ(backend.BulkOut(kDataOutPipe, block, 1000, moved), UsbStatus::kOk);
+    backend.Close();
+  }
+  auto device = Device();
+  ASSERT_TRUE(device->OpenDevice());
+  scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
+  block[0] = 0x44;
+  ASSERT_TRUE(device->ControlWrite(111, Words({1024, 2})));
+  EXPECT_FALSE(device->WriteDataPipe(block));
+  ASSERT_TRUE(device->ControlWrite(111, Words({1024, 2})));
+  EXPECT_TRUE(device->WriteDataPipe(block));
+  ASSERT_NE(scanner_->Block(2), nullptr);
+  EXPECT_EQ(scanner_->Block(2)->bytes, block);
+  // The same for a read that stalled.
+  std::vector<uint8_t> back(1024);
+  uint32_t count = 0;
+  scanner_->FailNext(sim::TransferKind::kBulkIn, 1);
+  ASSERT_TRUE(device->ControlWrite(112, Words({1024, 2})));
+  EXPECT_FALSE(device->ReadDataPipe(back, count));
+  ASSERT_TRUE(device->ControlWrite(112, Words({1024, 2})));
+  EXPECT_TRUE(device->ReadDataPipe(back, count));
+  EXPECT_EQ(back, block);
+}
+
 TEST_F(LibusbUmockdevTest, ReportsNotFoundCleanly) {
   {
     auto device = Device();  // an empty bus

@@ -106,6 +106,14 @@
         <translation>无法写入报告：%1</translation>
     </message>
     <message>
+        <source>Calibration report...</source>
+        <translation>校准报告...</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>报告已保存到 %1。</translation>
+    </message>
+    <message>
         <source>camera %1 (%2)</source>
         <translation>相机 %1（%2）</translation>
     </message>
@@ -163,6 +171,10 @@
     <message>
         <source>grey</source>
         <translation>灰</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>报告已保存到 %1。</translation>
     </message>
 </context>
 <context>
@@ -237,6 +249,10 @@
         <source>Set Load Delay</source>
         <translation>设置延迟</translation>
     </message>
+    <message>
+        <source>%1, camera %2, %3 dpi</source>
+        <translation>%1，相机 %2，%3 dpi</translation>
+    </message>
 </context>
 <context>
     <name>CPaperControl</name>
@@ -247,6 +263,14 @@
     <message>
         <source>Set paper end</source>
         <translation>设置纸张末端</translation>
+    </message>
+    <message>
+        <source>Paper stage</source>
+        <translation>进纸等待位置</translation>
+    </message>
+    <message>
+        <source>Paper end</source>
+        <translation>纸张末端</translation>
     </message>
 </context>
 <context>
@@ -330,6 +354,14 @@
         <source>Scan the target again and measure how evenly the calibration came out</source>
         <translation>再次扫描校准靶并测量校准的均匀程度</translation>
     </message>
+    <message>
+        <source>Utilities version</source>
+        <translation>实用程序版本</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
@@ -344,6 +376,14 @@
     <message>
         <source>Download</source>
         <translation>下载</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>固件文件</translation>
+    </message>
+    <message>
+        <source>Choose the firmware file</source>
+        <translation>选择固件文件</translation>
     </message>
 </context>
 <context>
@@ -416,7 +456,7 @@
     </message>
     <message>
         <source>Show the calibration report (black level and gain across the line)?</source>
-        <translation>是否显示校准报告（整行的黑电平和增益）？</translation>
+        <translation type="vanished">是否显示校准报告（整行的黑电平和增益）？</translation>
     </message>
     <message>
         <source>Preparing the scanner</source>
@@ -525,6 +565,62 @@
     <message>
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>现在检查校准吗（再次扫描校准靶并进行测量）？</translation>
+    </message>
+    <message>
+        <source>the scanner&apos;s firmware version could not be read</source>
+        <translation>无法读取扫描仪的固件版本</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be read</source>
+        <translation>无法读取校准块</translation>
+    </message>
+    <message>
+        <source>a request to the scanner failed</source>
+        <translation>向扫描仪发出的请求失败</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target came back incomplete</source>
+        <translation>校准靶的一次采集返回的数据不完整</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target was implausible (white not clearly above black in a camera)</source>
+        <translation>校准靶的一次采集不合理（某个相机中白色未明显高于黑色）</translation>
+    </message>
+    <message>
+        <source>a block written to the scanner did not read back as it was sent</source>
+        <translation>写入扫描仪的块读回后与发送的不一致</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its self-calibration</source>
+        <translation>扫描仪未启动自校准</translation>
+    </message>
+    <message>
+        <source>the scanner stopped answering</source>
+        <translation>扫描仪停止响应</translation>
+    </message>
+    <message>
+        <source>the scanner was still busy when the time limit ran out</source>
+        <translation>时间限制已到，扫描仪仍在忙</translation>
+    </message>
+    <message>
+        <source>the calibration was stopped</source>
+        <translation>校准已停止</translation>
+    </message>
+    <message>
+        <source>the calibration block was written, but the write could not be checked</source>
+        <translation>校准块已写入，但无法检查写入结果</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be written: the scanner&apos;s calibration state is unknown</source>
+        <translation>无法写入校准块：扫描仪的校准状态未知</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its automatic stitch</source>
+        <translation>扫描仪未启动自动拼接</translation>
+    </message>
+    <message>
+        <source>Waiting for the scanner</source>
+        <translation>正在等待扫描仪</translation>
     </message>
     <message>
         <source>No check: the sheet is not the calibration target</source>

@@ -106,6 +106,14 @@
         <translation>Protokol nelze zapsat: %1</translation>
     </message>
     <message>
+        <source>Calibration report...</source>
+        <translation>Zpráva o kalibraci...</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>Zpráva byla uložena do %1.</translation>
+    </message>
+    <message>
         <source>camera %1 (%2)</source>
         <translation>kamera %1 (%2)</translation>
     </message>
@@ -163,6 +171,10 @@
     <message>
         <source>grey</source>
         <translation>šedá</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>Zpráva byla uložena do %1.</translation>
     </message>
 </context>
 <context>
@@ -237,6 +249,10 @@
         <source>Set Load Delay</source>
         <translation>Nastavit zpoždění</translation>
     </message>
+    <message>
+        <source>%1, camera %2, %3 dpi</source>
+        <translation>%1, kamera %2, %3 dpi</translation>
+    </message>
 </context>
 <context>
     <name>CPaperControl</name>
@@ -247,6 +263,14 @@
     <message>
         <source>Set paper end</source>
         <translation>Nastavit konec papíru</translation>
+    </message>
+    <message>
+        <source>Paper stage</source>
+        <translation>Příprava papíru</translation>
+    </message>
+    <message>
+        <source>Paper end</source>
+        <translation>Konec papíru</translation>
     </message>
 </context>
 <context>
@@ -330,6 +354,14 @@
         <source>Scan the target again and measure how evenly the calibration came out</source>
         <translation>Znovu naskenovat předlohu a změřit, jak rovnoměrně kalibrace dopadla</translation>
     </message>
+    <message>
+        <source>Utilities version</source>
+        <translation>Verze nástrojů</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zastavit</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
@@ -344,6 +376,14 @@
     <message>
         <source>Download</source>
         <translation>Nahrát</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>Soubor firmwaru</translation>
+    </message>
+    <message>
+        <source>Choose the firmware file</source>
+        <translation>Vybrat soubor firmwaru</translation>
     </message>
 </context>
 <context>
@@ -416,7 +456,7 @@
     </message>
     <message>
         <source>Show the calibration report (black level and gain across the line)?</source>
-        <translation>Zobrazit protokol kalibrace (úroveň černé a zisk podél celého řádku)?</translation>
+        <translation type="vanished">Zobrazit protokol kalibrace (úroveň černé a zisk podél celého řádku)?</translation>
     </message>
     <message>
         <source>Preparing the scanner</source>
@@ -525,6 +565,62 @@
     <message>
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Zkontrolovat kalibraci nyní (znovu naskenovat předlohu a změřit ji)?</translation>
+    </message>
+    <message>
+        <source>the scanner&apos;s firmware version could not be read</source>
+        <translation>verzi firmwaru skeneru nelze přečíst</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be read</source>
+        <translation>kalibrační blok nelze přečíst</translation>
+    </message>
+    <message>
+        <source>a request to the scanner failed</source>
+        <translation>požadavek na skener selhal</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target came back incomplete</source>
+        <translation>snímek kalibrační předlohy se vrátil neúplný</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target was implausible (white not clearly above black in a camera)</source>
+        <translation>snímek kalibrační předlohy byl nevěrohodný (bílá u některé kamery není zřetelně nad černou)</translation>
+    </message>
+    <message>
+        <source>a block written to the scanner did not read back as it was sent</source>
+        <translation>blok zapsaný do skeneru se nepřečetl zpět tak, jak byl odeslán</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its self-calibration</source>
+        <translation>skener nespustil svou vlastní kalibraci</translation>
+    </message>
+    <message>
+        <source>the scanner stopped answering</source>
+        <translation>skener přestal odpovídat</translation>
+    </message>
+    <message>
+        <source>the scanner was still busy when the time limit ran out</source>
+        <translation>skener byl po uplynutí časového limitu stále zaneprázdněn</translation>
+    </message>
+    <message>
+        <source>the calibration was stopped</source>
+        <translation>kalibrace byla zastavena</translation>
+    </message>
+    <message>
+        <source>the calibration block was written, but the write could not be checked</source>
+        <translation>kalibrační blok byl zapsán, ale zápis nelze ověřit</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be written: the scanner&apos;s calibration state is unknown</source>
+        <translation>kalibrační blok nelze zapsat: stav kalibrace skeneru není znám</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its automatic stitch</source>
+        <translation>skener nespustil automatické napojení</translation>
+    </message>
+    <message>
+        <source>Waiting for the scanner</source>
+        <translation>Čekání na skener</translation>
     </message>
     <message>
         <source>No check: the sheet is not the calibration target</source>

@@ -106,6 +106,14 @@
         <translation>Der Bericht konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
+        <source>Calibration report...</source>
+        <translation>Kalibrierbericht...</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>Der Bericht wurde in %1 gespeichert.</translation>
+    </message>
+    <message>
         <source>camera %1 (%2)</source>
         <translation>Kamera %1 (%2)</translation>
     </message>
@@ -163,6 +171,10 @@
     <message>
         <source>grey</source>
         <translation>grau</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>Der Bericht wurde in %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -237,6 +249,10 @@
         <source>Set Load Delay</source>
         <translation>Verzögerung setzen</translation>
     </message>
+    <message>
+        <source>%1, camera %2, %3 dpi</source>
+        <translation>%1, Kamera %2, %3 dpi</translation>
+    </message>
 </context>
 <context>
     <name>CPaperControl</name>
@@ -247,6 +263,14 @@
     <message>
         <source>Set paper end</source>
         <translation>Papierende setzen</translation>
+    </message>
+    <message>
+        <source>Paper stage</source>
+        <translation>Papierbereitstellung</translation>
+    </message>
+    <message>
+        <source>Paper end</source>
+        <translation>Papierende</translation>
     </message>
 </context>
 <context>
@@ -330,6 +354,14 @@
         <source>Scan the target again and measure how evenly the calibration came out</source>
         <translation>Vorlage erneut scannen und messen, wie gleichmäßig die Kalibrierung ausgefallen ist</translation>
     </message>
+    <message>
+        <source>Utilities version</source>
+        <translation>Version der Utilities</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
@@ -344,6 +376,14 @@
     <message>
         <source>Download</source>
         <translation>Übertragen</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>Firmware-Datei</translation>
+    </message>
+    <message>
+        <source>Choose the firmware file</source>
+        <translation>Firmware-Datei auswählen</translation>
     </message>
 </context>
 <context>
@@ -416,7 +456,7 @@
     </message>
     <message>
         <source>Show the calibration report (black level and gain across the line)?</source>
-        <translation>Kalibrierbericht anzeigen (Schwarzwert und Verstärkung über die ganze Zeile)?</translation>
+        <translation type="vanished">Kalibrierbericht anzeigen (Schwarzwert und Verstärkung über die ganze Zeile)?</translation>
     </message>
     <message>
         <source>Preparing the scanner</source>
@@ -525,6 +565,62 @@
     <message>
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Kalibrierung jetzt prüfen (Vorlage erneut scannen und messen)?</translation>
+    </message>
+    <message>
+        <source>the scanner&apos;s firmware version could not be read</source>
+        <translation>die Firmware-Version des Scanners konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be read</source>
+        <translation>der Kalibrierblock konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>a request to the scanner failed</source>
+        <translation>eine Anfrage an den Scanner ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target came back incomplete</source>
+        <translation>eine Aufnahme der Kalibriervorlage kam unvollständig zurück</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target was implausible (white not clearly above black in a camera)</source>
+        <translation>eine Aufnahme der Kalibriervorlage war unplausibel (Weiß nicht deutlich über Schwarz in einer Kamera)</translation>
+    </message>
+    <message>
+        <source>a block written to the scanner did not read back as it was sent</source>
+        <translation>ein an den Scanner geschriebener Block wurde nicht so zurückgelesen, wie er gesendet wurde</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its self-calibration</source>
+        <translation>der Scanner hat seine Selbstkalibrierung nicht gestartet</translation>
+    </message>
+    <message>
+        <source>the scanner stopped answering</source>
+        <translation>der Scanner antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>the scanner was still busy when the time limit ran out</source>
+        <translation>der Scanner war noch beschäftigt, als die Zeitgrenze ablief</translation>
+    </message>
+    <message>
+        <source>the calibration was stopped</source>
+        <translation>die Kalibrierung wurde angehalten</translation>
+    </message>
+    <message>
+        <source>the calibration block was written, but the write could not be checked</source>
+        <translation>der Kalibrierblock wurde geschrieben, aber das Schreiben konnte nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be written: the scanner&apos;s calibration state is unknown</source>
+        <translation>der Kalibrierblock konnte nicht geschrieben werden: der Kalibrierzustand des Scanners ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its automatic stitch</source>
+        <translation>der Scanner hat seine automatische Naht nicht gestartet</translation>
+    </message>
+    <message>
+        <source>Waiting for the scanner</source>
+        <translation>Warten auf den Scanner</translation>
     </message>
     <message>
         <source>No check: the sheet is not the calibration target</source>

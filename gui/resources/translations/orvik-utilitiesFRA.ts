@@ -106,6 +106,14 @@
         <translation>Impossible d&apos;écrire le rapport : %1</translation>
     </message>
     <message>
+        <source>Calibration report...</source>
+        <translation>Rapport d&apos;étalonnage...</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>Le rapport a été enregistré dans %1.</translation>
+    </message>
+    <message>
         <source>camera %1 (%2)</source>
         <translation>caméra %1 (%2)</translation>
     </message>
@@ -163,6 +171,10 @@
     <message>
         <source>grey</source>
         <translation>gris</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>Le rapport a été enregistré dans %1.</translation>
     </message>
 </context>
 <context>
@@ -237,6 +249,10 @@
         <source>Set Load Delay</source>
         <translation>Appliquer le délai</translation>
     </message>
+    <message>
+        <source>%1, camera %2, %3 dpi</source>
+        <translation>%1, caméra %2, %3 ppp</translation>
+    </message>
 </context>
 <context>
     <name>CPaperControl</name>
@@ -247,6 +263,14 @@
     <message>
         <source>Set paper end</source>
         <translation>Appliquer la fin du papier</translation>
+    </message>
+    <message>
+        <source>Paper stage</source>
+        <translation>Position d&apos;attente du papier</translation>
+    </message>
+    <message>
+        <source>Paper end</source>
+        <translation>Fin du papier</translation>
     </message>
 </context>
 <context>
@@ -330,6 +354,14 @@
         <source>Scan the target again and measure how evenly the calibration came out</source>
         <translation>Numériser à nouveau la mire et mesurer l&apos;uniformité de l&apos;étalonnage</translation>
     </message>
+    <message>
+        <source>Utilities version</source>
+        <translation>Version des utilitaires</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
@@ -344,6 +376,14 @@
     <message>
         <source>Download</source>
         <translation>Transférer</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>Fichier du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Choose the firmware file</source>
+        <translation>Choisir le fichier du micrologiciel</translation>
     </message>
 </context>
 <context>
@@ -416,7 +456,7 @@
     </message>
     <message>
         <source>Show the calibration report (black level and gain across the line)?</source>
-        <translation>Afficher le rapport de calibrage (niveau de noir et gain sur toute la ligne) ?</translation>
+        <translation type="vanished">Afficher le rapport de calibrage (niveau de noir et gain sur toute la ligne) ?</translation>
     </message>
     <message>
         <source>Preparing the scanner</source>
@@ -525,6 +565,62 @@
     <message>
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Contrôler l&apos;étalonnage maintenant (numériser à nouveau la mire et la mesurer) ?</translation>
+    </message>
+    <message>
+        <source>the scanner&apos;s firmware version could not be read</source>
+        <translation>la version du micrologiciel du scanner n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be read</source>
+        <translation>le bloc d&apos;étalonnage n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>a request to the scanner failed</source>
+        <translation>une requête au scanner a échoué</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target came back incomplete</source>
+        <translation>une capture de la mire d&apos;étalonnage est revenue incomplète</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target was implausible (white not clearly above black in a camera)</source>
+        <translation>une capture de la mire d&apos;étalonnage était invraisemblable (blanc pas nettement au-dessus du noir dans une caméra)</translation>
+    </message>
+    <message>
+        <source>a block written to the scanner did not read back as it was sent</source>
+        <translation>un bloc écrit dans le scanner n&apos;a pas été relu tel qu&apos;il avait été envoyé</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its self-calibration</source>
+        <translation>le scanner n&apos;a pas démarré son auto-étalonnage</translation>
+    </message>
+    <message>
+        <source>the scanner stopped answering</source>
+        <translation>le scanner ne répond plus</translation>
+    </message>
+    <message>
+        <source>the scanner was still busy when the time limit ran out</source>
+        <translation>le scanner était encore occupé à l&apos;expiration du délai</translation>
+    </message>
+    <message>
+        <source>the calibration was stopped</source>
+        <translation>l&apos;étalonnage a été arrêté</translation>
+    </message>
+    <message>
+        <source>the calibration block was written, but the write could not be checked</source>
+        <translation>le bloc d&apos;étalonnage a été écrit, mais l&apos;écriture n&apos;a pas pu être vérifiée</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be written: the scanner&apos;s calibration state is unknown</source>
+        <translation>le bloc d&apos;étalonnage n&apos;a pas pu être écrit : l&apos;état d&apos;étalonnage du scanner est inconnu</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its automatic stitch</source>
+        <translation>le scanner n&apos;a pas démarré son raccord automatique</translation>
+    </message>
+    <message>
+        <source>Waiting for the scanner</source>
+        <translation>En attente du scanner</translation>
     </message>
     <message>
         <source>No check: the sheet is not the calibration target</source>

@@ -106,6 +106,14 @@
         <translation>レポートを書き込めませんでした: %1</translation>
     </message>
     <message>
+        <source>Calibration report...</source>
+        <translation>キャリブレーションレポート...</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>レポートを %1 に保存しました。</translation>
+    </message>
+    <message>
         <source>camera %1 (%2)</source>
         <translation>カメラ %1 (%2)</translation>
     </message>
@@ -163,6 +171,10 @@
     <message>
         <source>grey</source>
         <translation>グレー</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>レポートを %1 に保存しました。</translation>
     </message>
 </context>
 <context>
@@ -237,6 +249,10 @@
         <source>Set Load Delay</source>
         <translation>遅延を設定</translation>
     </message>
+    <message>
+        <source>%1, camera %2, %3 dpi</source>
+        <translation>%1、カメラ %2、%3 dpi</translation>
+    </message>
 </context>
 <context>
     <name>CPaperControl</name>
@@ -247,6 +263,14 @@
     <message>
         <source>Set paper end</source>
         <translation>用紙終端を設定</translation>
+    </message>
+    <message>
+        <source>Paper stage</source>
+        <translation>用紙待機位置</translation>
+    </message>
+    <message>
+        <source>Paper end</source>
+        <translation>用紙終端</translation>
     </message>
 </context>
 <context>
@@ -330,6 +354,14 @@
         <source>Scan the target again and measure how evenly the calibration came out</source>
         <translation>ターゲットを再度スキャンし、キャリブレーションの均一さを測定します</translation>
     </message>
+    <message>
+        <source>Utilities version</source>
+        <translation>ユーティリティのバージョン</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
@@ -344,6 +376,14 @@
     <message>
         <source>Download</source>
         <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>ファームウェアファイル</translation>
+    </message>
+    <message>
+        <source>Choose the firmware file</source>
+        <translation>ファームウェアファイルを選択</translation>
     </message>
 </context>
 <context>
@@ -416,7 +456,7 @@
     </message>
     <message>
         <source>Show the calibration report (black level and gain across the line)?</source>
-        <translation>キャリブレーション レポート (ライン全体の黒レベルとゲイン) を表示しますか?</translation>
+        <translation type="vanished">キャリブレーション レポート (ライン全体の黒レベルとゲイン) を表示しますか?</translation>
     </message>
     <message>
         <source>Preparing the scanner</source>
@@ -525,6 +565,62 @@
     <message>
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>今すぐキャリブレーションを確認しますか (ターゲットを再度スキャンして測定します)?</translation>
+    </message>
+    <message>
+        <source>the scanner&apos;s firmware version could not be read</source>
+        <translation>スキャナーのファームウェアバージョンを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be read</source>
+        <translation>キャリブレーションブロックを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>a request to the scanner failed</source>
+        <translation>スキャナーへの要求が失敗しました</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target came back incomplete</source>
+        <translation>キャリブレーションターゲットの取り込みが不完全でした</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target was implausible (white not clearly above black in a camera)</source>
+        <translation>キャリブレーションターゲットの取り込みが不自然でした (あるカメラで白が黒より明確に高くありません)</translation>
+    </message>
+    <message>
+        <source>a block written to the scanner did not read back as it was sent</source>
+        <translation>スキャナーに書き込んだブロックが送信したとおりに読み戻せませんでした</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its self-calibration</source>
+        <translation>スキャナーがセルフキャリブレーションを開始しませんでした</translation>
+    </message>
+    <message>
+        <source>the scanner stopped answering</source>
+        <translation>スキャナーが応答しなくなりました</translation>
+    </message>
+    <message>
+        <source>the scanner was still busy when the time limit ran out</source>
+        <translation>制限時間を過ぎてもスキャナーはビジーのままでした</translation>
+    </message>
+    <message>
+        <source>the calibration was stopped</source>
+        <translation>キャリブレーションは停止されました</translation>
+    </message>
+    <message>
+        <source>the calibration block was written, but the write could not be checked</source>
+        <translation>キャリブレーションブロックは書き込まれましたが、書き込みを確認できませんでした</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be written: the scanner&apos;s calibration state is unknown</source>
+        <translation>キャリブレーションブロックを書き込めませんでした: スキャナーのキャリブレーション状態は不明です</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its automatic stitch</source>
+        <translation>スキャナーが自動スティッチを開始しませんでした</translation>
+    </message>
+    <message>
+        <source>Waiting for the scanner</source>
+        <translation>スキャナーを待っています</translation>
     </message>
     <message>
         <source>No check: the sheet is not the calibration target</source>

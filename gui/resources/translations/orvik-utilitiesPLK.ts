@@ -106,6 +106,14 @@
         <translation>Nie można zapisać raportu: %1</translation>
     </message>
     <message>
+        <source>Calibration report...</source>
+        <translation>Raport kalibracji...</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>Raport zapisano w %1.</translation>
+    </message>
+    <message>
         <source>camera %1 (%2)</source>
         <translation>kamera %1 (%2)</translation>
     </message>
@@ -163,6 +171,10 @@
     <message>
         <source>grey</source>
         <translation>szary</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>Raport zapisano w %1.</translation>
     </message>
 </context>
 <context>
@@ -237,6 +249,10 @@
         <source>Set Load Delay</source>
         <translation>Ustaw opóźnienie</translation>
     </message>
+    <message>
+        <source>%1, camera %2, %3 dpi</source>
+        <translation>%1, kamera %2, %3 dpi</translation>
+    </message>
 </context>
 <context>
     <name>CPaperControl</name>
@@ -247,6 +263,14 @@
     <message>
         <source>Set paper end</source>
         <translation>Ustaw koniec papieru</translation>
+    </message>
+    <message>
+        <source>Paper stage</source>
+        <translation>Pozycja oczekiwania papieru</translation>
+    </message>
+    <message>
+        <source>Paper end</source>
+        <translation>Koniec papieru</translation>
     </message>
 </context>
 <context>
@@ -330,6 +354,14 @@
         <source>Scan the target again and measure how evenly the calibration came out</source>
         <translation>Zeskanuj ponownie wzorzec i zmierz, jak równomierna wyszła kalibracja</translation>
     </message>
+    <message>
+        <source>Utilities version</source>
+        <translation>Wersja narzędzi</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
@@ -344,6 +376,14 @@
     <message>
         <source>Download</source>
         <translation>Prześlij</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>Plik firmware</translation>
+    </message>
+    <message>
+        <source>Choose the firmware file</source>
+        <translation>Wybierz plik firmware</translation>
     </message>
 </context>
 <context>
@@ -416,7 +456,7 @@
     </message>
     <message>
         <source>Show the calibration report (black level and gain across the line)?</source>
-        <translation>Pokazać raport kalibracji (poziom czerni i wzmocnienie wzdłuż całej linii)?</translation>
+        <translation type="vanished">Pokazać raport kalibracji (poziom czerni i wzmocnienie wzdłuż całej linii)?</translation>
     </message>
     <message>
         <source>Preparing the scanner</source>
@@ -525,6 +565,62 @@
     <message>
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Sprawdzić teraz kalibrację (ponownie zeskanować wzorzec i go zmierzyć)?</translation>
+    </message>
+    <message>
+        <source>the scanner&apos;s firmware version could not be read</source>
+        <translation>nie udało się odczytać wersji firmware skanera</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be read</source>
+        <translation>nie udało się odczytać bloku kalibracji</translation>
+    </message>
+    <message>
+        <source>a request to the scanner failed</source>
+        <translation>żądanie do skanera nie powiodło się</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target came back incomplete</source>
+        <translation>skan wzorca kalibracyjnego wrócił niekompletny</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target was implausible (white not clearly above black in a camera)</source>
+        <translation>skan wzorca kalibracyjnego był nieprawdopodobny (biel nie wyraźnie powyżej czerni w jednej z kamer)</translation>
+    </message>
+    <message>
+        <source>a block written to the scanner did not read back as it was sent</source>
+        <translation>blok zapisany do skanera nie został odczytany tak, jak go wysłano</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its self-calibration</source>
+        <translation>skaner nie uruchomił samokalibracji</translation>
+    </message>
+    <message>
+        <source>the scanner stopped answering</source>
+        <translation>skaner przestał odpowiadać</translation>
+    </message>
+    <message>
+        <source>the scanner was still busy when the time limit ran out</source>
+        <translation>skaner był wciąż zajęty po upływie limitu czasu</translation>
+    </message>
+    <message>
+        <source>the calibration was stopped</source>
+        <translation>kalibracja została zatrzymana</translation>
+    </message>
+    <message>
+        <source>the calibration block was written, but the write could not be checked</source>
+        <translation>blok kalibracji zapisano, ale nie udało się sprawdzić zapisu</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be written: the scanner&apos;s calibration state is unknown</source>
+        <translation>nie udało się zapisać bloku kalibracji: stan kalibracji skanera jest nieznany</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its automatic stitch</source>
+        <translation>skaner nie uruchomił automatycznego łączenia</translation>
+    </message>
+    <message>
+        <source>Waiting for the scanner</source>
+        <translation>Oczekiwanie na skaner</translation>
     </message>
     <message>
         <source>No check: the sheet is not the calibration target</source>

@@ -106,6 +106,14 @@
         <translation>Não foi possível gravar o relatório: %1</translation>
     </message>
     <message>
+        <source>Calibration report...</source>
+        <translation>Relatório da calibração...</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>O relatório foi salvo em %1.</translation>
+    </message>
+    <message>
         <source>camera %1 (%2)</source>
         <translation>câmera %1 (%2)</translation>
     </message>
@@ -163,6 +171,10 @@
     <message>
         <source>grey</source>
         <translation>cinza</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>O relatório foi salvo em %1.</translation>
     </message>
 </context>
 <context>
@@ -237,6 +249,10 @@
         <source>Set Load Delay</source>
         <translation>Definir atraso</translation>
     </message>
+    <message>
+        <source>%1, camera %2, %3 dpi</source>
+        <translation>%1, câmera %2, %3 dpi</translation>
+    </message>
 </context>
 <context>
     <name>CPaperControl</name>
@@ -247,6 +263,14 @@
     <message>
         <source>Set paper end</source>
         <translation>Definir fim do papel</translation>
+    </message>
+    <message>
+        <source>Paper stage</source>
+        <translation>Posição de espera do papel</translation>
+    </message>
+    <message>
+        <source>Paper end</source>
+        <translation>Fim do papel</translation>
     </message>
 </context>
 <context>
@@ -330,6 +354,14 @@
         <source>Scan the target again and measure how evenly the calibration came out</source>
         <translation>Digitalizar o alvo novamente e medir quão uniforme ficou a calibração</translation>
     </message>
+    <message>
+        <source>Utilities version</source>
+        <translation>Versão dos utilitários</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
@@ -344,6 +376,14 @@
     <message>
         <source>Download</source>
         <translation>Transferir</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>Arquivo de firmware</translation>
+    </message>
+    <message>
+        <source>Choose the firmware file</source>
+        <translation>Escolher o arquivo de firmware</translation>
     </message>
 </context>
 <context>
@@ -416,7 +456,7 @@
     </message>
     <message>
         <source>Show the calibration report (black level and gain across the line)?</source>
-        <translation>Mostrar o relatório de calibração (nível de preto e ganho ao longo da linha)?</translation>
+        <translation type="vanished">Mostrar o relatório de calibração (nível de preto e ganho ao longo da linha)?</translation>
     </message>
     <message>
         <source>Preparing the scanner</source>
@@ -525,6 +565,62 @@
     <message>
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Verificar a calibração agora (digitalizar o alvo novamente e medi-lo)?</translation>
+    </message>
+    <message>
+        <source>the scanner&apos;s firmware version could not be read</source>
+        <translation>não foi possível ler a versão do firmware do scanner</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be read</source>
+        <translation>não foi possível ler o bloco de calibração</translation>
+    </message>
+    <message>
+        <source>a request to the scanner failed</source>
+        <translation>uma solicitação ao scanner falhou</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target came back incomplete</source>
+        <translation>uma captura do alvo de calibração voltou incompleta</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target was implausible (white not clearly above black in a camera)</source>
+        <translation>uma captura do alvo de calibração era implausível (branco não claramente acima do preto em uma câmera)</translation>
+    </message>
+    <message>
+        <source>a block written to the scanner did not read back as it was sent</source>
+        <translation>um bloco gravado no scanner não foi lido de volta como foi enviado</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its self-calibration</source>
+        <translation>o scanner não iniciou sua autocalibração</translation>
+    </message>
+    <message>
+        <source>the scanner stopped answering</source>
+        <translation>o scanner parou de responder</translation>
+    </message>
+    <message>
+        <source>the scanner was still busy when the time limit ran out</source>
+        <translation>o scanner ainda estava ocupado quando o tempo limite se esgotou</translation>
+    </message>
+    <message>
+        <source>the calibration was stopped</source>
+        <translation>a calibração foi interrompida</translation>
+    </message>
+    <message>
+        <source>the calibration block was written, but the write could not be checked</source>
+        <translation>o bloco de calibração foi gravado, mas a gravação não pôde ser verificada</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be written: the scanner&apos;s calibration state is unknown</source>
+        <translation>não foi possível gravar o bloco de calibração: o estado de calibração do scanner é desconhecido</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its automatic stitch</source>
+        <translation>o scanner não iniciou sua junção automática</translation>
+    </message>
+    <message>
+        <source>Waiting for the scanner</source>
+        <translation>Aguardando o scanner</translation>
     </message>
     <message>
         <source>No check: the sheet is not the calibration target</source>

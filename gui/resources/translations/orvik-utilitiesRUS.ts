@@ -106,6 +106,14 @@
         <translation>Не удалось записать отчёт: %1</translation>
     </message>
     <message>
+        <source>Calibration report...</source>
+        <translation>Отчёт о калибровке...</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>Отчёт сохранён в %1.</translation>
+    </message>
+    <message>
         <source>camera %1 (%2)</source>
         <translation>камера %1 (%2)</translation>
     </message>
@@ -163,6 +171,10 @@
     <message>
         <source>grey</source>
         <translation>серый</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>Отчёт сохранён в %1.</translation>
     </message>
 </context>
 <context>
@@ -237,6 +249,10 @@
         <source>Set Load Delay</source>
         <translation>Задать задержку</translation>
     </message>
+    <message>
+        <source>%1, camera %2, %3 dpi</source>
+        <translation>%1, камера %2, %3 dpi</translation>
+    </message>
 </context>
 <context>
     <name>CPaperControl</name>
@@ -247,6 +263,14 @@
     <message>
         <source>Set paper end</source>
         <translation>Задать конец бумаги</translation>
+    </message>
+    <message>
+        <source>Paper stage</source>
+        <translation>Подача бумаги</translation>
+    </message>
+    <message>
+        <source>Paper end</source>
+        <translation>Конец бумаги</translation>
     </message>
 </context>
 <context>
@@ -330,6 +354,14 @@
         <source>Scan the target again and measure how evenly the calibration came out</source>
         <translation>Снова отсканировать мишень и измерить, насколько равномерной получилась калибровка</translation>
     </message>
+    <message>
+        <source>Utilities version</source>
+        <translation>Версия утилит</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>
@@ -344,6 +376,14 @@
     <message>
         <source>Download</source>
         <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Firmware file</source>
+        <translation>Файл прошивки</translation>
+    </message>
+    <message>
+        <source>Choose the firmware file</source>
+        <translation>Выбрать файл прошивки</translation>
     </message>
 </context>
 <context>
@@ -416,7 +456,7 @@
     </message>
     <message>
         <source>Show the calibration report (black level and gain across the line)?</source>
-        <translation>Показать отчёт о калибровке (уровень чёрного и усиление вдоль всей строки)?</translation>
+        <translation type="vanished">Показать отчёт о калибровке (уровень чёрного и усиление вдоль всей строки)?</translation>
     </message>
     <message>
         <source>Preparing the scanner</source>
@@ -525,6 +565,62 @@
     <message>
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Проверить калибровку сейчас (снова отсканировать мишень и измерить её)?</translation>
+    </message>
+    <message>
+        <source>the scanner&apos;s firmware version could not be read</source>
+        <translation>не удалось прочитать версию прошивки сканера</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be read</source>
+        <translation>не удалось прочитать блок калибровки</translation>
+    </message>
+    <message>
+        <source>a request to the scanner failed</source>
+        <translation>запрос к сканеру не выполнен</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target came back incomplete</source>
+        <translation>снимок калибровочной мишени получен не полностью</translation>
+    </message>
+    <message>
+        <source>a capture of the calibration target was implausible (white not clearly above black in a camera)</source>
+        <translation>снимок калибровочной мишени неправдоподобен (белое не явно выше чёрного в одной из камер)</translation>
+    </message>
+    <message>
+        <source>a block written to the scanner did not read back as it was sent</source>
+        <translation>блок, записанный в сканер, не прочитан обратно в том виде, в каком был отправлен</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its self-calibration</source>
+        <translation>сканер не запустил самокалибровку</translation>
+    </message>
+    <message>
+        <source>the scanner stopped answering</source>
+        <translation>сканер перестал отвечать</translation>
+    </message>
+    <message>
+        <source>the scanner was still busy when the time limit ran out</source>
+        <translation>сканер всё ещё был занят, когда истёк лимит времени</translation>
+    </message>
+    <message>
+        <source>the calibration was stopped</source>
+        <translation>калибровка была остановлена</translation>
+    </message>
+    <message>
+        <source>the calibration block was written, but the write could not be checked</source>
+        <translation>блок калибровки записан, но запись не удалось проверить</translation>
+    </message>
+    <message>
+        <source>the calibration block could not be written: the scanner&apos;s calibration state is unknown</source>
+        <translation>не удалось записать блок калибровки: состояние калибровки сканера неизвестно</translation>
+    </message>
+    <message>
+        <source>the scanner did not start its automatic stitch</source>
+        <translation>сканер не запустил автосшивку</translation>
+    </message>
+    <message>
+        <source>Waiting for the scanner</source>
+        <translation>Ожидание сканера</translation>
     </message>
     <message>
         <source>No check: the sheet is not the calibration target</source>

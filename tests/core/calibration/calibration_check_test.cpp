@@ -299,5 +299,16 @@ TEST(CheckReport, CsvPlotAndSummaryCarryTheDefectiveColumn) {
   EXPECT_EQ(marks, 2u);
 }
 
+// The level axis stops at 255, the brightest level there is, also for a profile near white and
+// for one without levels.
+TEST(CheckReport, TheLevelAxisEndsAtTheTopLevel) {
+  const ReportPlot bright = MakeCheckPlot(MeasureCheck(Flat(252)));
+  const ReportPlot none = MakeCheckPlot(CheckResult{});
+  for (const ReportPlot* plot : {&bright, &none}) {
+    for (const PlotPanel& panel : plot->panels) EXPECT_EQ(panel.y_max, 255);
+  }
+  EXPECT_GT(bright.panels[0].y_min, 200);
+}
+
 }  // namespace
 }  // namespace orvik::calibration

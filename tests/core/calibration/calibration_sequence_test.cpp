@@ -184,27 +184,40 @@ TEST_F(SequenceTest, AFailedHostCalibrationRestoresTheScanSettings) {
   const std::vector<uint8_t> option = scanner_->LastValue(136);
   ASSERT_FALSE(level.empty());
   ASSERT_FALSE(option.empty());
+  enum class Fault { kLostRead, kLostWrite, kStop };
   const struct {
     const char* stage;
-    bool stop;  // a stop instead of a lost transfer
+    Fault fault;
   } cases[] = {
-      {"Colour black, 600 dpi", false},  {"Colour white, 600 dpi", false},
-      {"Grey black, 600 dpi", false},    {"Grey white, 600 dpi", false},
-      {"Colour black, 1200 dpi", false}, {"Colour white, 1200 dpi", false},
-      {"Grey black, 1200 dpi", false},   {"Grey white, 1200 dpi", false},
-      {"Grey black, 600 dpi", true},     {"Colour white, 1200 dpi", true},
+      {"Colour black, 600 dpi", Fault::kLostRead},
+      {"Colour white, 600 dpi", Fault::kLostRead},
+      {"Grey black, 600 dpi", Fault::kLostRead},
+      {"Grey white, 600 dpi", Fault::kLostRead},
+      {"Uploading correction tables", Fault::kLostWrite},  // the 600-dpi upload
+      {"Colour black, 1200 dpi", Fault::kLostRead},
+      {"Colour white, 1200 dpi", Fault::kLostRead},
+      {"Grey black, 1200 dpi", Fault::kLostRead},
+      {"Grey white, 1200 dpi", Fault::kLostRead},
+      {"Grey black, 600 dpi", Fault::kStop},
+      {"Colour white, 1200 dpi", Fault::kStop},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.stage) + (c.stop ? " (stopped)" : ""));
+    SCOPED_TRACE(std::string(c.stage) + " fault " + std::to_string(static_cast<int>(c.fault)));
     Make("noise=0");
     bool injected = false;
     wire_.on_step = [&](std::string_view step) {
       if (injected || step != c.stage) return;
       injected = true;
-      if (c.stop) {
-        ui_.stop_after_pauses = 0;
-      } else {
-        scanner_->FailNext(sim::TransferKind::kBulkIn, 1);
+      switch (c.fault) {
+        case Fault::kLostRead:
+          scanner_->FailNext(sim::TransferKind::kBulkIn, 1);
+          break;
+        case Fault::kLostWrite:
+          scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
+          break;
+        case Fault::kStop:
+          ui_.stop_after_pauses = 0;
+          break;
       }
     };
     const CalibrationOutcome outcome = Run();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/commands/checksum.h"
 #include "core/link/current_blocks.h"
 #include "core/link/scanner_blocks.h"
 #include "core/session/activity_log.h"
@@ -234,6 +235,46 @@ TEST_F(Diagnostics, ANegativeVersionIsLoggedAndWrittenUnchanged) {
   EXPECT_EQ(link::BlockWord(OnScanner(), sb::kLoadDelay), 7000);
   EXPECT_EQ(log_, (std::vector<std::wstring>{std::wstring(session::kLogCalCheck),
                                              std::wstring(session::kLogCalCheckWithRepair)}));
+}
+
+// A damaged block 7 (whole, its checksum wrong) is checked as read: it never passes, even with
+// every value in range, and the repair checks every value whatever its version (a negative one
+// too), then seals it with a fresh checksum.
+TEST_F(Diagnostics, ADamagedBlockNeverPassesAndIsRepairedWhole) {
+  struct Case {
+    const char* what;
+    int32_t version;
+    int32_t load_delay;
+  };
+  for (const Case c : {Case{"values in range", 2, 1200}, Case{"negative version", -3, 7000}}) {
+    SCOPED_TRACE(c.what);
+    Block block = GoodBlock();
+    link::SetBlockWord(block, sb::kSettingsVersion, c.version);
+    link::SetBlockWord(block, sb::kLoadDelay, c.load_delay);
+    link::SealBlock(block);
+    block[400] ^= 0x20;  // the scanner keeps it damaged
+    ASSERT_TRUE(link_->WriteBlock(block, link::kSettingsBlockId));
+    ScriptedOperator ui(clock_);
+    ui.Answer(true);
+    SettingsDiagnostics diagnostics(link_.get(), ui, options_);
+    const DiagnosticsReport report = diagnostics.RunDiagnostics();
+    EXPECT_TRUE(report.damaged);
+    EXPECT_FALSE(report.passed);
+    EXPECT_TRUE(report.asked);
+    EXPECT_TRUE(report.read_back_matched);
+    const Block held = OnScanner();
+    EXPECT_TRUE(commands::BlockCrcValid(held));
+    EXPECT_EQ(link::BlockWord(held, sb::kSettingsVersion), 2);
+    EXPECT_EQ(link::BlockWord(held, sb::kLoadDelay), 1000);
+    EXPECT_EQ(link::BlockWord(held, sb::kRightLeftStitch600), 0);
+    EXPECT_EQ(link::BlockWord(held, 300), 0x5A5A);  // what no check looks at stays as read
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{kCompleteRepair});  // the question was asked
+    // The link's own message for each read of the damaged block (the check's, the repair's).
+    const std::vector<std::string> shown = ui_.Messages();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(shown.end() - 2, shown.end()),
+              std::vector<std::string>(2, "Error 101 - Scanner Coms failure"));
+  }
 }
 
 // Nothing was repaired without a scanner: the question, then "Failed", never "Diagnostics

@@ -20,6 +20,7 @@
 #include "core/settings/settings_file_path.h"
 #include "gui/app/about_dlg.h"
 #include "gui/app/application.h"
+#include "gui/app/calibration_check_dlg.h"
 #include "gui/app/main_window.h"
 #include "gui/pages/factory_password_dialog.h"
 #include "gui/pages/factory_sheet.h"
@@ -135,6 +136,13 @@ int main(int argc, char* argv[]) {
     if (dialog.objectName() == "calibration_report") {
       dialog.resize(1000, 660);
       report_ok = Save(dialog, folder, "calibration-report.png");
+    }
+    // After a calibration the check's window opens the calibration's report.
+    if (!check && dialog.objectName() == "calibration_check") {
+      if (auto* report = dialog.findChild<QAbstractButton*>(
+              orvik::gui::app::CCalibrationCheckDlg::kReportButtonName)) {
+        report->click();
+      }
     }
     if (check && dialog.objectName() == "calibration_check") {
       dialog.resize(1000, 660);

@@ -226,17 +226,58 @@ TEST_F(MainWindow, AfterApplyTheBoxShowsWhatWasWritten) {
 TEST_F(MainWindow, ApplyWhoseWriteFailsSaysSo) {
   const auto window = Open();
   scanner_.fail_block_writes = true;
+  scanner_.sent.clear();
   Apply(*window, "30");
   EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Error 101 - Scanner Coms failure"});
   EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 119);
+  // The block is read again at once: the box shows what the scanner holds, not the 30 typed.
+  EXPECT_EQ(std::count(scanner_.sent.begin(), scanner_.sent.end(), 150), 1);
+  EXPECT_EQ(Text(*window, 1004), "1");
 
   scanner_.fail_block_writes = false;
-  scanner_.sent.clear();
   Apply(*window, "45");
-  // Read again before the write, and read back after it.
-  EXPECT_EQ(std::count(scanner_.sent.begin(), scanner_.sent.end(), 150), 2);
   EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 2700);
   EXPECT_EQ(ui_.Messages().size(), 1u);
+
+  // A scanner that cannot even be read back shows no value at all.
+  scanner_.fail_block_writes = true;
+  scanner_.fail_block_reads = true;
+  Apply(*window, "50");
+  EXPECT_EQ(Text(*window, 1004), "");
+}
+
+// Enter in the power-save box applies it; Enter on a focused button presses that button; Enter
+// elsewhere opens the Utilities sheet, the window's default.
+TEST_F(MainWindow, EnterDoesWhatTheFocusedControlSays) {
+  const auto window = Open();
+  Control<QLineEdit>(*window, 1004)->setText("30");
+  QTest::keyClick(Control<QLineEdit>(*window, 1004), Qt::Key_Return);
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 1800);
+  EXPECT_TRUE(modal_.empty());
+
+  ui_.AnswerTargetPrompt(false);
+  QTest::keyClick(Control<QPushButton>(*window, 1000), Qt::Key_Return);
+  EXPECT_EQ(ui_.events().back().kind, UiEvent::Kind::kTargetPrompt);
+  EXPECT_TRUE(modal_.empty());
+
+  QTest::keyClick(Control<QLineEdit>(*window, 1062), Qt::Key_Return);
+  EXPECT_EQ(modal_, std::vector<int>{138});
+}
+
+// Opening a sheet reads the scanner: the status line says that the window waits for it, before
+// the first request, so a scanner that does not answer never leaves the window blank.
+TEST_F(MainWindow, OpeningASheetSaysItWaitsForTheScanner) {
+  const auto window = Open();
+  on_modal_ = [this](QDialog&) {
+    ASSERT_FALSE(ui_.progress_reports().empty());
+    EXPECT_EQ(ui_.progress_reports().back().step, CPlenvo4utilityDlg::kScannerWaitStep);
+    EXPECT_LE(ui_.progress_reports().back().total, 0);  // a busy bar, no share
+    EXPECT_FALSE(ui_.WaitCursorShown());                // over before the sheet shows
+  };
+  scanner_.sent.clear();
+  QTest::mouseClick(Control<QPushButton>(*window, 1), Qt::LeftButton);
+  EXPECT_EQ(modal_, std::vector<int>{138});
+  EXPECT_FALSE(scanner_.sent.empty());  // the pages read the scanner meanwhile
 }
 
 // What a page of a sheet changed (the diagnostics' autocorrection) shows when the sheet closes.
@@ -288,9 +329,24 @@ TEST_F(MainWindow, ADamagedSettingsBlockIsShownMarkedAndApplyIsRefused) {
   EXPECT_FALSE(mark->isHidden());
   EXPECT_EQ(mark->text().toStdString(), session::kSettingsBlockDamagedText);
   scanner_.sent.clear();
-  Apply(*window, "30");
-  EXPECT_EQ(ui_.Messages().back(), link::kDamagedSettingsRefusal);
+  Apply(*window, "999");  // no range message about it either
+  EXPECT_EQ(ui_.Messages(), (std::vector<std::string>{"Error 101 - Scanner Coms failure",
+                                                      std::string(link::kDamagedSettingsRefusal)}));
   EXPECT_EQ(std::count(scanner_.sent.begin(), scanner_.sent.end(), 151), 0);
+}
+
+// Block 23 damaged: the start-up goes on (it ends only when the block cannot be read at all),
+// and the mark names the calibration as the repair.
+TEST_F(MainWindow, ADamagedCalibrationBlockDoesNotEndTheStartUp) {
+  scanner_.blocks[23][700] ^= 0x01;
+  const auto window = Open();
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Error 102 - Scanner Coms failure"});
+  const auto* mark = window->findChild<QLabel*>(QStringLiteral("damaged_blocks_label"));
+  ASSERT_NE(mark, nullptr);
+  EXPECT_FALSE(mark->isHidden());
+  EXPECT_EQ(mark->text().toStdString(), session::kCalibrationBlockDamagedText);
+  Apply(*window, "30");  // block 7 is whole: Apply goes on
+  EXPECT_EQ(link::BlockWord(Block7(), sb::kPowerSaveSeconds), 1800);
 }
 
 TEST_F(MainWindow, NoMarkWhenBothBlocksArriveValid) {

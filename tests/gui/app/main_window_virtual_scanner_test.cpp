@@ -3,22 +3,31 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <filesystem>
 
+#include "core/calibration/calibration_tables.h"
+#include "core/calibration/check_report.h"
 #include "core/link/scanner_blocks.h"
 #include "core/scan/calibration_check_run.h"
 #include "core/settings/xml_app_settings.h"
 #include "gui/app/application.h"
 #include "gui/app/calibration_check_dlg.h"
 #include "gui/app/main_window.h"
+#include "gui/widgets/stop_request.h"
 #include "protocol/virtual_scanner.h"
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/virtual_scanner_transport.h"
 
 namespace orvik::gui::app {
 namespace {
@@ -29,6 +38,33 @@ using testing::ScriptedOperator;
 using testing::TempDir;
 
 namespace sb = protocol::settings_block;
+
+// Presses Save... in `dialog`, chooses `folder` in the folder dialog and returns the text of the
+// message that follows.
+std::string SaveInto(QDialog& dialog, const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  QPushButton* save = nullptr;
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    if (button->text() == "Save...") save = button;
+  }
+  if (save == nullptr) return "no Save...";
+  std::string note;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      files->setDirectory(QString::fromStdString(folder.string()));
+      QMetaObject::invokeMethod(files, "accept");
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      note = box->text().toStdString();
+      box->accept();
+    }
+  });
+  answer.start();
+  save->click();
+  return note;
+}
 
 class MainWindowOnVirtualScanner : public ::testing::Test {
  protected:
@@ -105,13 +141,18 @@ TEST_F(MainWindowOnVirtualScanner, RefusalsEndWithStatusZero) {
 
 TEST_F(MainWindowOnVirtualScanner, CalibrateRunsAHostCalibrationAndOffersItsReport) {
   // Firmware 1.03 calibrates on the host; time_scale=0 makes the scanner scan at once.
-  ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, "time_scale=0,dim_pixels=3,seed=5");
+  ScopedEnv profile(orvik::protocol::kVirtualScannerVariable,
+                    "time_scale=0,dim_pixels=3,seed=5,sheet=target");
   MainWindowServices services = Services();
-  QString report_name;
+  std::vector<QString> shown;  // the windows, in order
   int report_tabs = 0;
   services.run_modal = [&](QDialog& dialog) {
-    report_name = dialog.objectName();
+    shown.push_back(dialog.objectName());
     if (auto* tabs = dialog.findChild<QTabWidget*>()) report_tabs = tabs->count();
+    // The check's window opens the report.
+    if (auto* report = dialog.findChild<QPushButton*>(CCalibrationCheckDlg::kReportButtonName)) {
+      QTest::mouseClick(report, Qt::LeftButton);
+    }
     return 0;
   };
   CPlenvo4utilityDlg window(services);
@@ -121,12 +162,12 @@ TEST_F(MainWindowOnVirtualScanner, CalibrateRunsAHostCalibrationAndOffersItsRepo
   ASSERT_NE(calibrate, nullptr);
   ASSERT_TRUE(calibrate->isEnabled());
 
-  // The check is offered after "Complete" (declined here), then the report (taken).
-  ui_.AnswerTargetPrompt(true).Answer(false).Answer(true);
+  // One question after "Complete", the check (taken); its window opens the report.
+  ui_.AnswerTargetPrompt(true).Answer(true).AnswerTargetPrompt(true);
   QTest::mouseClick(calibrate, Qt::LeftButton);
   EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Complete"});
   EXPECT_FALSE(window.UpdatePending());
-  EXPECT_EQ(report_name, "calibration_report");
+  EXPECT_EQ(shown, (std::vector<QString>{"calibration_check", "calibration_report"}));
   EXPECT_EQ(report_tabs, 2);  // 600 and 1200 dpi
   // The fixed waits of both procedures went through the pause service.
   int64_t paused = 0;
@@ -148,10 +189,14 @@ TEST_F(MainWindowOnVirtualScanner, CheckShowsTheVerdictBeforeAndAfterACalibratio
   ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, "time_scale=0,sheet=target");
   MainWindowServices services = Services();
   std::vector<std::string> shown;  // object name and verdict of each window shown
+  std::string saved_note;
   services.run_modal = [&](QDialog& dialog) {
     auto* verdict = dialog.findChild<QLabel*>(CCalibrationCheckDlg::kVerdictName);
+    const bool report = dialog.findChild<QPushButton*>(CCalibrationCheckDlg::kReportButtonName);
+    // Save... into a folder: the window says where the files went.
+    if (saved_note.empty()) saved_note = SaveInto(dialog, home_ / "check");
     shown.push_back(dialog.objectName().toStdString() + " " +
-                    (verdict ? verdict->text().toStdString() : ""));
+                    (verdict ? verdict->text().toStdString() : "") + (report ? " +report" : ""));
     return 0;
   };
   CPlenvo4utilityDlg window(services);
@@ -163,16 +208,19 @@ TEST_F(MainWindowOnVirtualScanner, CheckShowsTheVerdictBeforeAndAfterACalibratio
   ui_.AnswerTargetPrompt(true);
   QTest::mouseClick(check, Qt::LeftButton);
   EXPECT_EQ(shown, std::vector<std::string>{"calibration_check Fail"});
+  EXPECT_EQ(saved_note, "The report was saved in " + (home_ / "check").string() + ".");
+  EXPECT_TRUE(std::filesystem::exists(home_ / "check" / calibration::kCheckCsvName));
   EXPECT_FALSE(ui_.WaitCursorShown());
   ASSERT_FALSE(ui_.progress_reports().empty());
   EXPECT_EQ(ui_.progress_reports().back().step, scan::kCheckColourStep);
 
-  // Calibrate, take the check it offers after "Complete", decline the report.
+  // Calibrate and take the check it offers after "Complete": no second question, and the
+  // check's window offers the calibration's report.
   shown.clear();
-  ui_.AnswerTargetPrompt(true).Answer(true).AnswerTargetPrompt(true).Answer(false);
+  ui_.AnswerTargetPrompt(true).Answer(true).AnswerTargetPrompt(true);
   QTest::mouseClick(Control<QPushButton>(window, 1000), Qt::LeftButton);
   EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Complete"});
-  EXPECT_EQ(shown, std::vector<std::string>{"calibration_check Pass"});
+  EXPECT_EQ(shown, std::vector<std::string>{"calibration_check Pass +report"});
 
   // A cancelled prompt scans nothing and shows nothing.
   shown.clear();
@@ -193,6 +241,92 @@ TEST_F(MainWindowOnVirtualScanner, CheckOfAnotherSheetGivesNoVerdict) {
             std::vector<std::string>{"No check: the sheet is not the calibration target"});
   EXPECT_EQ(shown_, 0);
   EXPECT_FALSE(ui_.WaitCursorShown());
+}
+
+// Stop while a calibration runs: every control but Stop is disabled meanwhile, the run ends at its
+// next safe point as a terminal's Ctrl-C ends it ("Failed" with its reason, the failure row, the
+// linear tone tables back), and the window is usable again afterwards.
+TEST_F(MainWindowOnVirtualScanner, StopEndsTheCalibrationAtItsNextSafePoint) {
+  struct Case {
+    const char* what;
+    const char* firmware;
+    int stop_at_pause;                 // Stop is pressed after this many pauses
+    std::vector<int32_t> state_words;  // words 0 to 5, 8, 9 of block 23 afterwards
+    bool tones_sent;                   // the run had sent tone tables before the stop
+  };
+  const Case cases[] = {
+      {"after the clearing write of block 23", "1.03", 1, {0, 0, 0, 0, 40, 50, 1, 0}, false},
+      {"in the 600-dpi procedure", "1.03", 20, {0, 0, 0, 0, 40, 50, 1, 0}, true},
+      {"in the 1200-dpi procedure", "1.03", 80, {0, 0, 0, 0, 40, 50, 1, 0}, true},
+      {"while the scanner calibrates itself", "1.07", 4, {5, 5, 5, 5, 40, 50, 5, 5}, false},
+  };
+  constexpr size_t kStateWords[] = {0, 1, 2, 3, 4, 5, 8, 9};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto clock = std::make_shared<clock::VirtualClock>();
+    ScriptedOperator ui(clock);
+    auto scanner = testing::MakeVirtualScanner(
+        std::string("noise=0,selfcal_ms=60000,firmware=") + c.firmware, clock);
+    MainWindowServices services = Services();
+    services.ui = &ui;
+    services.make_link = [&](operators::IOperatorInterface& window_ui) {
+      return testing::VirtualScannerLink(window_ui, scanner, *clock);
+    };
+    CPlenvo4utilityDlg window(services);
+    ASSERT_TRUE(window.Initialise());
+    window.show();
+    // Known state words in block 23, to see which row the run leaves.
+    auto block = scanner->Block(23)->bytes;
+    const int32_t words[] = {5, 5, 5, 5, 40, 50, 5, 5};
+    for (size_t i = 0; i < 8; ++i) link::SetBlockWord(block, 4 * kStateWords[i], words[i]);
+    link::SealBlock(block);
+    ASSERT_TRUE(link::ProgramScannerLink()->WriteBlock(block, 23));
+
+    auto* calibrate = Control<QPushButton>(window, 1000);
+    auto* stop = window.findChild<QPushButton*>(CPlenvo4utilityDlg::kStopButtonName);
+    ASSERT_NE(stop, nullptr);
+    EXPECT_FALSE(stop->isVisible());
+    int pauses = 0;
+    bool held = true;
+    ui.AnswerStopRequested([] { return widgets::StopWasRequested(); });
+    ui.OnPause([&](int64_t, std::string_view) {
+      if (++pauses != c.stop_at_pause) return;
+      // What the person sees mid-run: the controls disabled, Stop offered.
+      for (int id : {1000, 1090, 1028, 1, 2, 1069}) {
+        held = held && !Control<QWidget>(window, id)->isEnabled();
+      }
+      held = held && !Control<QLineEdit>(window, 1004)->isEnabled() && stop->isVisible() &&
+             stop->isEnabled();
+      QTest::mouseClick(stop, Qt::LeftButton);
+    });
+    ui.AnswerTargetPrompt(true);
+    QTest::mouseClick(calibrate, Qt::LeftButton);
+    ui.OnPause({});
+
+    EXPECT_TRUE(held);
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Failed"});  // no check offered
+    EXPECT_EQ(ui.FailureReasons(), std::vector<std::string>{"the calibration was stopped"});
+    std::vector<int32_t> state;
+    for (size_t word : kStateWords) {
+      state.push_back(link::BlockWord(scanner->Block(23)->bytes, 4 * word));
+    }
+    EXPECT_EQ(state, c.state_words);
+    if (c.tones_sent) {
+      std::vector<uint8_t> colour(calibration::kColourToneTableLength);
+      std::vector<uint8_t> mono(calibration::kMonoToneTableLength);
+      calibration::FillToneTable(calibration::ToneContent::kLinear, colour);
+      calibration::FillToneTable(calibration::ToneContent::kLinear, mono);
+      ASSERT_NE(scanner->Block(10), nullptr);
+      EXPECT_EQ(scanner->Block(10)->bytes, colour);
+      if (scanner->Block(11) != nullptr) {
+        EXPECT_EQ(scanner->Block(11)->bytes, mono);
+      }
+    }
+    // Afterwards: the controls back, Stop gone, and no stop left over for the next run.
+    EXPECT_TRUE(calibrate->isEnabled());
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_FALSE(widgets::StopWasRequested());
+  }
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 #include <optional>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "gui/pages/factory_password_dialog.h"
 #include "gui/pages/factory_sheet.h"
 #include "gui/pages/user_sheet.h"
+#include "gui/widgets/qt_operator.h"
 #include "gui/widgets/qt_pause_service.h"
 #include "gui/widgets/screen_fit.h"
 #include "gui/widgets/target_prompt.h"
@@ -105,6 +108,18 @@ TEST_F(WindowFit, EveryWindowFitsTheScreen) {
   app::CPlenvo4utilityDlg window(services);
   ASSERT_TRUE(window.Initialise());
   ExpectFits(window);
+  // Utilities, Help and Exit are in view without scrolling, whatever the screen.
+  for (int id : {1, 1069, 2}) {
+    const QPushButton* button = Control<QPushButton>(window, id);
+    ASSERT_NE(button, nullptr);
+    const QRect at(button->mapTo(&window, QPoint(0, 0)), button->size());
+    EXPECT_TRUE(window.rect().contains(at)) << id;
+    for (const QScrollArea* area : window.findChildren<QScrollArea*>()) {
+      if (!area->widget()->isAncestorOf(button)) continue;
+      const QRect view(area->viewport()->mapTo(&window, QPoint(0, 0)), area->viewport()->size());
+      EXPECT_TRUE(view.contains(at)) << id;
+    }
+  }
   // The status line with the progress of a calibration lies inside the window.
   const QWidget* status = window.findChild<QWidget*>(widgets::QtPauseService::kStatusLineName);
   ASSERT_NE(status, nullptr);
@@ -125,6 +140,54 @@ TEST_F(WindowFit, EveryWindowFitsTheScreen) {
   ExpectFits(report, QSize(960, 640));
   app::CCalibrationCheckDlg check{calibration::CheckResult{}};
   ExpectFits(check, QSize(960, 640));
+}
+
+// The progress of a page's operation shows inside its sheet, and the firmware window stands in
+// front of the sheet, whole on the screen, its title uncut, with the progress inside it.
+TEST_F(WindowFit, ProgressStaysInsideTheWindowThatStartedIt) {
+  const auto link = testing::BlockScannerLink(ui_, scanner_);
+  ASSERT_TRUE(link->Connect());
+  pages::CUtilitiesDlg sheet({.ui = &ui_, .link = link.get()});
+  sheet.show();
+  sheet.activateWindow();
+  QApplication::setActiveWindow(&sheet);
+  QCoreApplication::processEvents();
+  widgets::QtPauseService pauses;
+  widgets::QtOperator window_ui(pauses);
+  const auto inside = [](const QWidget& window, const QWidget& widget) {
+    return window.rect().contains(QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size()));
+  };
+
+  pauses.Progress("Automatic stitch", 0, 0);
+  QWidget* indicator = testing::ShownWidget(widgets::QtPauseService::kIndicatorName);
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_EQ(indicator->window(), &sheet);
+  EXPECT_TRUE(inside(sheet, *indicator));
+  pauses.EndProgress();
+
+  const operators::ProgressWindow progress(window_ui, operators::kFirmwareDownloading);
+  QWidget* firmware = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && testing::TemplateId(*top) == 146) firmware = top;
+  }
+  ASSERT_NE(firmware, nullptr);
+  // Owned by the sheet: the window system keeps it in front of the sheet.
+  EXPECT_EQ(firmware->parentWidget(), &sheet);
+  ASSERT_NE(firmware->windowHandle(), nullptr);
+  EXPECT_EQ(firmware->windowHandle()->transientParent(), sheet.windowHandle());
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(firmware->frameGeometry()))
+      << firmware->frameGeometry().y() << " " << firmware->height();
+  const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+  EXPECT_EQ(firmware->windowTitle(), "Firmware downloading");
+  EXPECT_GT(firmware->width(),
+            metrics.horizontalAdvance(firmware->windowTitle()) + 4 * metrics.height());
+  pauses.Progress("Writing the firmware", 1, 2);
+  indicator = testing::ShownWidget(widgets::QtPauseService::kIndicatorName);
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_EQ(indicator->window(), firmware);
+  EXPECT_TRUE(inside(*firmware, *indicator));
+  pauses.EndProgress();
 }
 
 }  // namespace

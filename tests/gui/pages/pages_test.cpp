@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,18 +11,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <map>
 
 #include "core/link/scanner_blocks.h"
 #include "core/link/write_check.h"
 #include "core/settings/xml_app_settings.h"
 #include "gui/app/main_window.h"
 #include "gui/pages/diagnostics_page.h"
+#include "gui/pages/factory_password_dialog.h"
 #include "gui/pages/factory_sheet.h"
 #include "gui/pages/manual_stitch_page.h"
 #include "gui/pages/paper_staging_page.h"
 #include "gui/pages/rewind_speed_page.h"
 #include "gui/pages/sheet_tabs.h"
 #include "gui/pages/user_sheet.h"
+#include "gui/widgets/target_prompt.h"
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
@@ -122,6 +126,32 @@ TEST_F(Pages, DiagnosticsRunsTheCheckAndTheAutomaticStitch) {
   Click(page, 1000);
   EXPECT_EQ(ui_.Messages().back(), "Complete");
   EXPECT_FALSE(ui_.WaitCursorShown());
+  // The routine tells no length: its progress has no extent, so the bar shows it busy rather
+  // than a share of the time limit.
+  ASSERT_FALSE(ui_.progress_reports().empty());
+  for (const auto& report : ui_.progress_reports()) {
+    EXPECT_EQ(report.step, "Automatic stitch");
+    EXPECT_LE(report.total, 0);
+  }
+
+  // "Failed" says why.
+  ui_.AnswerTargetPrompt(true);
+  scanner_->FailNext(sim::TransferKind::kControlOut, 1);
+  Click(page, 1000);
+  EXPECT_EQ(ui_.Messages().back(), "Failed");
+  EXPECT_EQ(ui_.FailureReasons(),
+            std::vector<std::string>{"the scanner did not start its automatic stitch"});
+}
+
+// An autocorrection whose write does not arrive says why it failed.
+TEST_F(Pages, AFailedAutocorrectionSaysWhy) {
+  Change(7, sb::kPowerSaveOn, 0);
+  CClickMeter page(services_);
+  ui_.Answer(true);
+  scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
+  Click(page, 1060);
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"Failed"});
+  EXPECT_EQ(ui_.FailureReasons(), std::vector<std::string>{"a request to the scanner failed"});
 }
 
 TEST_F(Pages, ManualStitchTakesValuesBelowTheLimits) {
@@ -193,8 +223,8 @@ TEST_F(Pages, AfterASetEveryBoxShowsTheStoredValue) {
   EXPECT_TRUE(ui_.Messages().empty());
 }
 
-// A block write that fails says so; nothing looks written, and the next press reads the block
-// again before it sends.
+// A block write that fails says so and reads the block again at once: every box of the page
+// shows what the scanner holds, and the next press sends without another read.
 TEST_F(Pages, AFailedWriteIsReportedOnEveryPage) {
   constexpr char kSettingsFailure[] = "Error 101 - Scanner Coms failure";
   constexpr char kCalibrationFailure[] = "Error 102 - Scanner Coms failure";
@@ -216,23 +246,34 @@ TEST_F(Pages, AFailedWriteIsReportedOnEveryPage) {
     QWidget* page;
     int box;
     int button;
+    size_t field;  // the box's word in block 7
+    int other;     // another box of the page, typed and not sent
+    size_t other_field;
   };
-  for (const Case c :
-       {Case{&stitch, 1014, 1015}, Case{&stitch, 1029, 1030}, Case{&stitch, 1036, 1035},
-        Case{&paper, 1038, 1037}, Case{&paper, 1039, 1001}}) {
+  for (const Case c : {Case{&stitch, 1014, 1015, sb::kRightLeftStitch600, 1029, sb::kMotorSpeed},
+                       Case{&stitch, 1029, 1030, sb::kMotorSpeed, 1036, sb::kLoadDelay},
+                       Case{&stitch, 1036, 1035, sb::kLoadDelay, 1009, sb::kFrontBackStitch600},
+                       Case{&paper, 1038, 1037, sb::kPaperStage, 1039, sb::kPaperEnd},
+                       Case{&paper, 1039, 1001, sb::kPaperEnd, 1038, sb::kPaperStage}}) {
     SCOPED_TRACE(c.button);
     Type(*c.page, c.box, "42");
+    Type(*c.page, c.other, "7");
+    const int reads = Announcements(112, 7);
     scanner_->FailNext(sim::TransferKind::kBulkOut, 1);
     Click(*c.page, c.button);
     EXPECT_EQ(shown(), std::vector<std::string>{kSettingsFailure});
-    EXPECT_EQ(Text(*c.page, c.box), "42");  // as typed, not shown as stored
+    EXPECT_EQ(Announcements(112, 7), reads + 1);
+    // What the scanner holds, not what was typed.
+    EXPECT_EQ(Text(*c.page, c.box), QString::number(Word(7, c.field)));
+    EXPECT_EQ(Text(*c.page, c.other), QString::number(Word(7, c.other_field)));
   }
   EXPECT_EQ(scanner_->Block(7)->bytes, stored);
 
-  // The next press reads the block again, sends it and reads it back.
+  // The next press sends the block read again after the failure, and reads it back.
   const int reads = Announcements(112, 7);
+  Type(paper, 1039, "42");
   Click(paper, 1001);
-  EXPECT_EQ(Announcements(112, 7), reads + 2);
+  EXPECT_EQ(Announcements(112, 7), reads + 1);
   EXPECT_EQ(Word(7, sb::kPaperEnd), 42);
   EXPECT_TRUE(shown().empty());
 
@@ -269,6 +310,47 @@ TEST_F(Pages, AWriteTheScannerKeptWrongIsReportedOnEveryPage) {
     scanner_->StoreWrongBlock(-1);
     EXPECT_EQ(ui_.Messages().back(), differs);
   }
+}
+
+// Enter in a value box presses that box's own button and nothing else: a stitch number typed and
+// not sent stays unsent, and the sheet stays open. Enter on a focused button presses it; only
+// OK closes the sheet on Enter.
+TEST_F(Pages, EnterPressesTheButtonOfItsBox) {
+  CFactorySheet sheet(services_);
+  sheet.show();
+  QWidget& stitch = *sheet.Tabs().Page(0);
+  QWidget& paper = *sheet.Tabs().Page(1);
+  struct Case {
+    QWidget* page;
+    int box;
+    const char* typed;
+    size_t field;
+  };
+  const int32_t unsent = Word(7, sb::kRightLeftStitch600 + 4);
+  for (const Case c :
+       {Case{&stitch, 1029, "81000", sb::kMotorSpeed}, Case{&stitch, 1036, "700", sb::kLoadDelay},
+        Case{&stitch, 1014, "12", sb::kRightLeftStitch600},
+        Case{&stitch, 1013, "9", sb::kFrontBackStitch600 + 16},
+        Case{&paper, 1038, "1700", sb::kPaperStage}, Case{&paper, 1039, "250", sb::kPaperEnd}}) {
+    SCOPED_TRACE(c.box);
+    if (c.box == 1029 || c.box == 1036) Type(stitch, 1005, "13");  // typed, not sent
+    Type(*c.page, c.box, c.typed);
+    QTest::keyClick(Control<QLineEdit>(*c.page, c.box), Qt::Key_Return);
+    EXPECT_EQ(Word(7, c.field), QString(c.typed).toInt());
+    EXPECT_TRUE(sheet.isVisible());
+  }
+  EXPECT_EQ(Word(7, sb::kRightLeftStitch600 + 4), unsent);
+  EXPECT_TRUE(ui_.Messages().empty());
+
+  // A focused button takes Enter; the check box does not close the sheet.
+  Type(stitch, 1029, "80000");
+  QTest::keyClick(Control<QPushButton>(stitch, 1030), Qt::Key_Enter);
+  EXPECT_EQ(Word(7, sb::kMotorSpeed), 80000);
+  QTest::keyClick(Control<QCheckBox>(stitch, 1072), Qt::Key_Return);
+  EXPECT_TRUE(sheet.isVisible());
+  QTest::keyClick(Control<QPushButton>(sheet, 1), Qt::Key_Return);
+  EXPECT_FALSE(sheet.isVisible());
+  EXPECT_EQ(sheet.result(), QDialog::Accepted);
 }
 
 TEST_F(Pages, ManualStitchChecksItsIntegerBoxes) {
@@ -400,6 +482,78 @@ TEST_F(Pages, ApplyInTheMainWindowKeepsThePagesChanges) {
   Click(window, 1028);
   EXPECT_EQ(Word(7, sb::kRightLeftStitch600), 12);
   EXPECT_EQ(Word(7, sb::kPowerSaveSeconds), 1800);
+}
+
+// The names a screen reader gives the shown controls of `window` (boxes, buttons, check boxes,
+// radio buttons, tabs), walking its accessibility tree.
+void ControlNames(QAccessibleInterface* node, std::vector<std::pair<QString, QString>>& names) {
+  if (node == nullptr || node->state().invisible) return;
+  switch (node->role()) {
+    case QAccessible::EditableText:
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::PageTab: {
+      QString what = node->object() != nullptr ? node->object()->objectName() : QString();
+      if (what.isEmpty()) what = QString::number(node->role(), 16);
+      names.emplace_back(what, node->text(QAccessible::Name));
+      break;
+    }
+    default:
+      break;
+  }
+  for (int i = 0; i < node->childCount(); ++i) ControlNames(node->child(i), names);
+}
+
+// Every control shown has a name, and no two controls of a window share one.
+void ExpectNamed(QWidget& window, const std::string& what) {
+  SCOPED_TRACE(what);
+  window.show();
+  QCoreApplication::processEvents();
+  std::vector<std::pair<QString, QString>> names;
+  ControlNames(QAccessible::queryAccessibleInterface(&window), names);
+  EXPECT_FALSE(names.empty());
+  std::map<QString, QString> seen;
+  for (const auto& [control, name] : names) {
+    EXPECT_FALSE(name.trimmed().isEmpty()) << control.toStdString();
+    const auto [at, fresh] = seen.emplace(name, control);
+    EXPECT_TRUE(fresh) << name.toStdString() << ": " << control.toStdString() << " and "
+                       << at->second.toStdString();
+  }
+}
+
+TEST_F(Pages, EveryControlHasAnUnambiguousAccessibleName) {
+  settings::CXMLAppSettings settings_xml(home_ / "settings.xml");
+  settings::CXMLAppSettings scanner_xml(home_ / "scanner.xml");
+  gui::app::MainWindowServices services =
+      gui::app::ProgramWindowServices(ui_, settings_xml, scanner_xml);
+  services.make_link = [this](operators::IOperatorInterface& ui) {
+    return testing::VirtualScannerLink(ui, scanner_, *clock_);
+  };
+  services.run_modal = [](QDialog&) { return 0; };
+  gui::app::CPlenvo4utilityDlg window(services);
+  ASSERT_TRUE(window.Initialise());
+  ExpectNamed(window, "main window");
+
+  CUtilitiesDlg user(services_);
+  CFactorySheet factory(services_);
+  for (CTabSheetClass* tabs : {&user.Tabs(), &factory.Tabs()}) {
+    for (int i = 0; i < tabs->Count(); ++i) {
+      tabs->TabBar()->setCurrentIndex(i);
+      ExpectNamed(*tabs->window(),
+                  tabs->window()->windowTitle().toStdString() + " tab " + std::to_string(i));
+    }
+  }
+  // The stitch boxes name their set, camera and the resolution they show.
+  QWidget& stitch = *factory.Tabs().Page(0);
+  EXPECT_EQ(Control<QLineEdit>(stitch, 1005)->accessibleName(), "Right/Left, camera 2, 600 dpi");
+  EXPECT_EQ(Control<QLineEdit>(stitch, 1013)->accessibleName(), "Front/Back, camera 5, 600 dpi");
+  Click(stitch, 1072);
+  EXPECT_EQ(Control<QLineEdit>(stitch, 1013)->accessibleName(), "Front/Back, camera 5, 1200 dpi");
+  CPassDlg password([](std::string_view) { return false; });
+  ExpectNamed(password, "password box");
+  widgets::CCalibrateDialog prompt;
+  ExpectNamed(prompt, "target prompt");
 }
 
 }  // namespace

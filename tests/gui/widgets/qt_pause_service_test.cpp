@@ -15,11 +15,14 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionGroupBox>
 #include <QTimer>
 
 #include "gui/widgets/group_box_style.h"
+#include "gui/widgets/input_hold.h"
 #include "gui/widgets/qt_operator.h"
+#include "gui/widgets/stop_request.h"
 #include "gui/widgets/target_prompt.h"
 #include "tests/support/qt_controls.h"
 
@@ -86,6 +89,72 @@ TEST_F(QtPauseServiceTest, InputDuringAPauseOrProgressIsDropped) {
   PostClick(*button_);
   QCoreApplication::processEvents();
   EXPECT_EQ(clicks, 1);
+}
+
+// A Stop marked to take input is pressed during a pause while every other control is held; the
+// pause service then asks the operation to stop, until the request is cleared.
+TEST_F(QtPauseServiceTest, StopTakesItsClickDuringAPause) {
+  auto* stop = new QPushButton("Stop", &window_);
+  LetInputThrough(*stop);
+  int clicks = 0;
+  QObject::connect(button_, &QPushButton::clicked, [&] { ++clicks; });
+  QObject::connect(stop, &QPushButton::clicked, [] { RequestStop(); });
+  ClearStopRequest();
+  PostClick(*button_);
+  PostClick(*stop);
+  pauses_.Pause(20, "Colour white, 600 dpi");
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(pauses_.StopRequested());
+  ClearStopRequest();
+  EXPECT_FALSE(pauses_.StopRequested());
+}
+
+// A window without a status line that fills the screen's height: the indicator stands on the
+// screen, not above its top edge.
+TEST_F(QtPauseServiceTest, AnIndicatorOfItsOwnStaysOnTheScreen) {
+  const QRect room = window_.screen()->availableGeometry();
+  window_.setGeometry(room);
+  QCoreApplication::processEvents();
+  pauses_.Progress("Colour white, 600 dpi", 1, 2);
+  QWidget* indicator = testing::ShownWidget(QtPauseService::kIndicatorName);
+  ASSERT_NE(indicator, nullptr);
+  ASSERT_TRUE(indicator->isWindow());
+  EXPECT_TRUE(room.contains(indicator->geometry()))
+      << indicator->geometry().y() << " " << indicator->height();
+  pauses_.EndProgress();
+}
+
+// An operation of unknown extent (the automatic stitch) shows a bar without an end, which stays
+// between its pauses until the operation is over.
+TEST_F(QtPauseServiceTest, AnOperationOfUnknownExtentShowsABusyBar) {
+  pauses_.Progress("Automatic stitch", 6000, 0);
+  pauses_.Pause(5, "Automatic stitch");
+  QWidget* indicator = testing::ShownWidget(QtPauseService::kIndicatorName);
+  ASSERT_NE(indicator, nullptr);
+  QProgressBar* bar = indicator->findChild<QProgressBar*>();
+  EXPECT_EQ(bar->minimum(), 0);
+  EXPECT_EQ(bar->maximum(), 0);
+  pauses_.EndProgress();
+  EXPECT_EQ(testing::ShownWidget(QtPauseService::kIndicatorName), nullptr);
+}
+
+// "Failed" comes with the warning icon and says why.
+TEST_F(QtPauseServiceTest, AFailureShowsItsReasonWithTheWarningIcon) {
+  QtOperator ui(pauses_);
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString text, reason;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    icon = box->icon();
+    text = box->text();
+    reason = box->informativeText();
+    box->accept();
+  });
+  ui.ShowFailure(115, "the scanner stopped answering");
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_EQ(text, "Failed");
+  EXPECT_EQ(reason, "the scanner stopped answering");
 }
 
 // A box with a one-word message is still wide enough for its title beside the title bar's icon
