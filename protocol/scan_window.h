@@ -6,9 +6,13 @@
 //  24 mode (the low 4 bits select colour, grey, line art, ...)
 // Version 1 of the protocol sends a shorter window of its own (five words).
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 
-namespace orvik::protocol::scan_window {
+namespace orvik::protocol {
+namespace scan_window {
 
 inline constexpr size_t kBytes = 28;
 
@@ -20,4 +24,20 @@ inline constexpr size_t kResolution = 16;
 inline constexpr size_t kSecondResolution = 20;
 inline constexpr size_t kMode = 24;
 
-}  // namespace orvik::protocol::scan_window
+}  // namespace scan_window
+
+// The window's fields, and their bytes on the wire.
+struct ScanWindow {
+  int32_t width = 0;
+  int32_t length = 0;
+  int32_t x_offset = 0;
+  int32_t y_offset = 0;
+  int32_t resolution = 0;
+  int32_t resolution2 = 0;
+  int32_t mode = 0;
+
+  static ScanWindow FromBytes(std::span<const uint8_t, scan_window::kBytes> bytes);
+  std::array<uint8_t, scan_window::kBytes> ToBytes() const;
+};
+
+}  // namespace orvik::protocol

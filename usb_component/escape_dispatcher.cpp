@@ -321,11 +321,12 @@ void CUSBSimpleComs::Disconnect() {
 }
 
 HRESULT CUSBSimpleComs::SetScanWindow(In in) {
-  if (in.size() != kScanWindowBytes) return E_UNEXPECTED;
+  if (in.size() != protocol::scan_window::kBytes) return E_UNEXPECTED;
   CTraceMaker& trace = GetTraceMaker();
   for (uint8_t byte : in) trace.Trace(L"%x", static_cast<int>(static_cast<int8_t>(byte)));
 
-  const ScanWindow window = ScanWindow::FromBytes(in.first<kScanWindowBytes>());
+  const protocol::ScanWindow window =
+      protocol::ScanWindow::FromBytes(in.first<protocol::scan_window::kBytes>());
   const auto converted = ConvertScanWindow(window, model_code_, centring_);
   if (!converted) return E_UNEXPECTED;
   trace.Trace(L"set window %d, %d, %d, %d", converted->traced_x, converted->traced_mode,

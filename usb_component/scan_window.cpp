@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/bytes/little_endian.h"
 #include "protocol/model_table.h"
 #include "protocol/scan_window.h"
 
@@ -13,29 +12,6 @@ namespace {
 bool IsScaled(int32_t resolution) { return resolution > 600 && resolution != 1200; }
 
 }  // namespace
-
-ScanWindow ScanWindow::FromBytes(std::span<const uint8_t, kScanWindowBytes> b) {
-  using bytes::LoadLeInt32;
-  namespace at = protocol::scan_window;
-  return {LoadLeInt32(b, at::kWidth),      LoadLeInt32(b, at::kLength),
-          LoadLeInt32(b, at::kXOffset),    LoadLeInt32(b, at::kYOffset),
-          LoadLeInt32(b, at::kResolution), LoadLeInt32(b, at::kSecondResolution),
-          LoadLeInt32(b, at::kMode)};
-}
-
-std::array<uint8_t, kScanWindowBytes> ScanWindow::ToBytes() const {
-  using bytes::StoreLeInt32;
-  namespace at = protocol::scan_window;
-  std::array<uint8_t, kScanWindowBytes> block{};
-  StoreLeInt32(block, at::kWidth, width);
-  StoreLeInt32(block, at::kLength, length);
-  StoreLeInt32(block, at::kXOffset, x_offset);
-  StoreLeInt32(block, at::kYOffset, y_offset);
-  StoreLeInt32(block, at::kResolution, resolution);
-  StoreLeInt32(block, at::kSecondResolution, resolution2);
-  StoreLeInt32(block, at::kMode, mode);
-  return block;
-}
 
 int32_t TruncateToInt32(double value) {
   if (std::isnan(value)) return 0;
@@ -60,8 +36,8 @@ int64_t BytesPerScannerLine(DataPath path, int32_t sent_width) {
 
 float CentringLine(int32_t model_code) { return protocol::FindModel(model_code).centring_line; }
 
-std::optional<ConvertedWindow> ConvertScanWindow(const ScanWindow& window, int32_t model_code,
-                                                 Centring centring) {
+std::optional<ConvertedWindow> ConvertScanWindow(const protocol::ScanWindow& window,
+                                                 int32_t model_code, Centring centring) {
   const int32_t w = window.width;
   const int32_t h = window.length;
   const int32_t r = window.resolution;

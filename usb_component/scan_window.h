@@ -2,7 +2,7 @@
 // The scan window as the component receives it and as it sends it to the scanner, and the
 // conversion between the two (code 100).
 //
-// ScanWindow: the 28 bytes of protocol/scan_window.h. The y offset is passed on, the second
+// The window: the 28 bytes of protocol/scan_window.h. The y offset is passed on, the second
 // resolution is sent as the first; the mode's low 4 bits select the data path, and its upper
 // bits pass through unless a fixed scanner mode replaces the field.
 //
@@ -17,21 +17,6 @@
 #include "protocol/scan_window.h"
 
 namespace orvik::usb {
-
-inline constexpr size_t kScanWindowBytes = protocol::scan_window::kBytes;
-
-struct ScanWindow {
-  int32_t width = 0;
-  int32_t length = 0;
-  int32_t x_offset = 0;
-  int32_t y_offset = 0;
-  int32_t resolution = 0;
-  int32_t resolution2 = 0;
-  int32_t mode = 0;
-
-  static ScanWindow FromBytes(std::span<const uint8_t, kScanWindowBytes> bytes);
-  std::array<uint8_t, kScanWindowBytes> ToBytes() const;
-};
 
 // How the data of a window is read and counted.
 enum class DataPath {
@@ -58,7 +43,7 @@ enum class Centring { kOff, kOn };
 
 // The result of converting a caller's window.
 struct ConvertedWindow {
-  ScanWindow sent;               // the block for the scanner
+  protocol::ScanWindow sent;     // the block for the scanner
   int32_t traced_x = 0;          // the x offset as the caller gave it, for the trace
   int32_t traced_mode = 0;       // the mode after mode 4 became 0, for the trace
   std::optional<DataPath> path;  // empty: the mode leaves the data path as it was
@@ -73,8 +58,8 @@ struct ConvertedWindow {
 // cannot be given: a scaled window whose 600-dpi width or length comes out 0 or less (the
 // enlargement factors would divide by it). A resolution of 0 (or below) is not scaled and goes
 // to the scanner as it is.
-std::optional<ConvertedWindow> ConvertScanWindow(const ScanWindow& window, int32_t model_code,
-                                                 Centring centring);
+std::optional<ConvertedWindow> ConvertScanWindow(const protocol::ScanWindow& window,
+                                                 int32_t model_code, Centring centring);
 
 // Truncates toward zero into a 32-bit integer; out-of-range values saturate and NaN gives 0,
 // so no window value can make the conversion undefined.

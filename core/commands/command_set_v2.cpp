@@ -8,6 +8,7 @@
 #include "core/commands/payload.h"
 #include "core/commands/tone_table.h"
 #include "protocol/escape_codes.h"
+#include "protocol/scan_window.h"
 #include "protocol/scanner_status.h"
 
 namespace orvik::commands {
@@ -43,8 +44,10 @@ bool CPlenvoFunctionsV2::SetScanWindow(int32_t pixels_per_line, int32_t lines, i
   if (mapped_low == kRefused) return false;
   const int32_t mapped_mode = static_cast<int32_t>((static_cast<uint32_t>(mode) & ~0xFu) |
                                                    static_cast<uint32_t>(mapped_low));
-  // 0 pixelsPerLine, 4 lines, 8 zero, 12 zero, 16 resolution, 20 zero, 24 mapped mode
-  const auto window = WordPayload(pixels_per_line, lines, 0, 0, resolution, 0, mapped_mode);
+  const auto window =
+      protocol::ScanWindow{
+          .width = pixels_per_line, .length = lines, .resolution = resolution, .mode = mapped_mode}
+          .ToBytes();
   if (!SendAcknowledged(transport_, escape::kSetScanWindow, window)) return false;
   current_mode_ = mapped_mode;
   return true;

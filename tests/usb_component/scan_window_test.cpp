@@ -7,6 +7,8 @@
 namespace orvik::usb {
 namespace {
 
+using protocol::ScanWindow;
+
 ScanWindow Window(int32_t w, int32_t h, int32_t x, int32_t r, int32_t mode) {
   return ScanWindow{w, h, x, 77, r, 12345, mode};
 }
