@@ -4,12 +4,13 @@
 #include <limits>
 
 #include "protocol/model_table.h"
+#include "protocol/resolutions.h"
 #include "protocol/scan_window.h"
 
 namespace orvik::usb {
 namespace {
 
-bool IsScaled(int32_t resolution) { return resolution > 600 && resolution != 1200; }
+bool IsScaled(int32_t resolution) { return protocol::resolution::IsEnlarged(resolution); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "core/calibration/capture_check.h"
 #include "core/calibration/scanner_routine.h"
 #include "core/link/current_blocks.h"
+#include "protocol/sensor_geometry.h"
 
 namespace orvik::calibration {
 namespace {
@@ -212,7 +213,7 @@ struct Geometry {
 
 constexpr Geometry k600{
     .resolution = 600,
-    .pixels = 25640,
+    .pixels = protocol::sensor::kPixels600,
     .lines = 800,
     .scan_level = 4,
     .settle_ms = 3000,
@@ -226,7 +227,7 @@ constexpr Geometry k600{
 };
 constexpr Geometry k1200{
     .resolution = 1200,
-    .pixels = 51280,
+    .pixels = protocol::sensor::kPixels1200,
     .lines = 600,
     .scan_level = 2,
     .settle_ms = 6000,

@@ -4,7 +4,7 @@ namespace orvik::calibration {
 
 PixelCorrectionTable::PixelCorrectionTable(int32_t resolution)
     : resolution_(resolution == 1200 ? 1200 : 600),
-      entries_(resolution_ == 1200 ? 51280 : 25640),
+      entries_(static_cast<size_t>(protocol::sensor::LinePixels(resolution_))),
       clipped_(entries_.size()) {}
 
 size_t PixelCorrectionTable::SensorPixel(size_t index) const {

@@ -19,9 +19,11 @@
 #include <span>
 #include <vector>
 
+#include "protocol/sensor_geometry.h"
+
 namespace orvik::calibration {
 
-inline constexpr int kCameras = 5;
+inline constexpr int kCameras = protocol::sensor::kCameras;
 inline constexpr size_t kPixelWords = 8;
 
 // Word numbers of an entry.

@@ -18,6 +18,7 @@
 #include "protocol/block_layouts.h"
 #include "protocol/escape_codes.h"
 #include "protocol/model_table.h"
+#include "protocol/resolutions.h"
 #include "protocol/scanner_routines.h"
 #include "protocol/scanner_status.h"
 
@@ -30,8 +31,6 @@ using protocol::escape::kControlRequest;
 using protocol::escape::kGetDataState;
 using protocol::escape::kReadData;
 using protocol::escape::kWriteData;
-
-constexpr int32_t kMaxResolution = 2400;
 
 using protocol::data_state::kAborted;
 using protocol::data_state::kEnded;
@@ -184,7 +183,7 @@ bool ScannerLink::WriteBlock(std::span<const uint8_t> data, int32_t block_id) {
 bool ScannerLink::SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t resolution,
                                 int32_t mode) {
   if (!connected_ || !commands_) return false;
-  if (resolution > kMaxResolution) return false;
+  if (resolution > protocol::resolution::kMax) return false;
   if (resolution < protocol::FindModel(model_code_).min_resolution) return false;
 
   // Computed in 64 bits so that an absurd pixel count cannot overflow; the recorded value wraps

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "protocol/resolutions.h"
+
 namespace orvik::scan {
 
 enum class ScanMode : int32_t { kColour = 0, kGrey = 1, kLineArt = 2 };
@@ -57,7 +59,7 @@ struct PixelWindow {
   // few more than are delivered.
   int32_t ScannerLines() const { return skip_lines + lines + (Scaled() ? kScaledExtraLines : 0); }
   // Above 600 dpi, except 1200, the component enlarges a 600-dpi scan.
-  bool Scaled() const { return resolution > 600 && resolution != 1200; }
+  bool Scaled() const { return protocol::resolution::IsEnlarged(resolution); }
   // The window mode given to the scanner: enlarged line art comes short from the component, so
   // it is scanned as grey and packed here the way the component packs its own line art.
   ScanMode ScannerMode() const {
