@@ -5,10 +5,13 @@
 
 #include "protocol/model_table.h"
 #include "protocol/resolutions.h"
+#include "protocol/scan_modes.h"
 #include "protocol/scan_window.h"
 
 namespace orvik::usb {
 namespace {
+
+namespace scan_mode = protocol::scan_mode;
 
 bool IsScaled(int32_t resolution) { return protocol::resolution::IsEnlarged(resolution); }
 
@@ -42,7 +45,9 @@ std::optional<ConvertedWindow> ConvertScanWindow(const protocol::ScanWindow& win
   const int32_t w = window.width;
   const int32_t h = window.length;
   const int32_t r = window.resolution;
-  int32_t mode = (window.mode & 0xF) == 4 ? 0 : window.mode;
+  int32_t mode = scan_mode::Selector(window.mode) == scan_mode::kColourSentAsColour
+                     ? scan_mode::kColour
+                     : window.mode;
   const bool scaled = IsScaled(r);
 
   ConvertedWindow out;
@@ -70,22 +75,22 @@ std::optional<ConvertedWindow> ConvertScanWindow(const protocol::ScanWindow& win
   out.sent.mode = mode;
   out.sent.resolution2 = r;
 
-  const int32_t low = mode & 0xF;
-  const bool colour = low == 0 || low == 3;
-  const bool grey = low == 1;
-  const bool bitonal = low == 2 || low == 9;
+  const int32_t low = scan_mode::Selector(mode);
+  const bool colour = low == scan_mode::kColour || low == 3;
+  const bool grey = low == scan_mode::kGrey;
+  const bool bitonal = low == scan_mode::kBitonal || low == scan_mode::kMode9;
   if (!colour && !grey && !bitonal) return out;  // other modes leave the path as it was
 
   if (!scaled) {
     if (colour) out.path = DataPath::kDirectColour;
     if (grey) out.path = DataPath::kDirectGrey;
-    if (low == 2) {
+    if (low == scan_mode::kBitonal) {
       out.path = DataPath::kDirectBitonal;
-      out.sent.mode = 1;
+      out.sent.mode = scan_mode::kGrey;
     }
-    if (low == 9) {
+    if (low == scan_mode::kMode9) {
       out.path = DataPath::kDirectMode9;
-      out.sent.mode = 2;
+      out.sent.mode = scan_mode::kBitonal;
     }
     return out;
   }
@@ -110,11 +115,11 @@ std::optional<ConvertedWindow> ConvertScanWindow(const protocol::ScanWindow& win
     out.sy = static_cast<double>(h) / out.length600;
   } else {
     out.path = DataPath::kScaledBitonal;
-    out.sent.mode = 1;
+    out.sent.mode = scan_mode::kGrey;
   }
   out.sent.width = out.width600;
   out.sent.length = out.length600;
-  out.sent.resolution = 600;
+  out.sent.resolution = protocol::resolution::kEnlargedFrom;
   out.sent.resolution2 = 600;
   return out;
 }

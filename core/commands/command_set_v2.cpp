@@ -8,6 +8,7 @@
 #include "core/commands/payload.h"
 #include "core/commands/tone_table.h"
 #include "protocol/escape_codes.h"
+#include "protocol/scan_modes.h"
 #include "protocol/scan_window.h"
 #include "protocol/scanner_status.h"
 
@@ -40,10 +41,9 @@ CPlenvoFunctionsV2::CPlenvoFunctionsV2(transport::IScannerCommand* transport)
 
 bool CPlenvoFunctionsV2::SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t resolution,
                                        int32_t mode) {
-  const int8_t mapped_low = kModeMap[static_cast<size_t>(mode & 0xF)];
+  const int8_t mapped_low = kModeMap[static_cast<size_t>(protocol::scan_mode::Selector(mode))];
   if (mapped_low == kRefused) return false;
-  const int32_t mapped_mode = static_cast<int32_t>((static_cast<uint32_t>(mode) & ~0xFu) |
-                                                   static_cast<uint32_t>(mapped_low));
+  const int32_t mapped_mode = protocol::scan_mode::WithSelector(mode, mapped_low);
   const auto window =
       protocol::ScanWindow{
           .width = pixels_per_line, .length = lines, .resolution = resolution, .mode = mapped_mode}

@@ -19,6 +19,7 @@
 #include "protocol/escape_codes.h"
 #include "protocol/model_table.h"
 #include "protocol/resolutions.h"
+#include "protocol/scan_modes.h"
 #include "protocol/scanner_routines.h"
 #include "protocol/scanner_status.h"
 
@@ -189,7 +190,7 @@ bool ScannerLink::SetScanWindow(int32_t pixels_per_line, int32_t lines, int32_t 
   // Computed in 64 bits so that an absurd pixel count cannot overflow; the recorded value wraps
   // as a 32-bit word would.
   const int64_t pixels = pixels_per_line;
-  switch (mode & 0xF) {
+  switch (protocol::scan_mode::Selector(mode)) {
     case 0:
     case 6:
     case 7:
