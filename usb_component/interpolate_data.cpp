@@ -271,6 +271,9 @@ void CInterpolateData::WriteSamples(uint8_t* row, const LineStep& step, int32_t 
       interpolate::VerticalFixedToDouble(row + from, hp, hq, std::ldexp(1.0, -h_shift_), step.w0,
                                          step.w1, count);
     }
+  } else if (step.w1 == 0.0) {
+    // The first line of an interval: the older line's pass, truncated.
+    interpolate::TruncateDouble(row + from, horizontal_[step.p].data() + from, count);
   } else {
     interpolate::VerticalDouble(row + from, horizontal_[step.p].data() + from,
                                 horizontal_[step.q].data() + from, step.w0, step.w1, count);

@@ -158,6 +158,16 @@ __attribute__((target("avx512f"))) inline void StoreSixteen(uint8_t* row, __m256
   _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm512_maskz_cvtepi32_epi8(0xFFFF, all));
 }
 
+__attribute__((target("avx512f"))) int32_t TruncateDoubleAvx512(uint8_t* row, const double* hp,
+                                                                int32_t count) {
+  int32_t j = 0;
+  for (; j + 16 <= count; j += 16) {
+    StoreSixteen(row + j, _mm512_maskz_cvttpd_epi32(0xFF, _mm512_loadu_pd(hp + j)),
+                 _mm512_maskz_cvttpd_epi32(0xFF, _mm512_loadu_pd(hp + j + 8)));
+  }
+  return j;
+}
+
 __attribute__((target("avx512f"))) int32_t VerticalDoubleAvx512(uint8_t* row, const double* hp,
                                                                 const double* hq, double w0,
                                                                 double w1, int32_t count) {
@@ -329,6 +339,14 @@ void HorizontalDouble(const uint8_t* src, const ShuffleBlock* blocks, size_t cou
              static_cast<double>(s[p.pick1[2 * l]]) * w[l];
     }
   }
+}
+
+void TruncateDouble(uint8_t* row, const double* hp, int32_t count) {
+  int32_t j = 0;
+#if defined(ORVIK_X86)
+  if (HasAvx512()) j = TruncateDoubleAvx512(row, hp, count);
+#endif
+  for (; j < count; ++j) row[j] = static_cast<uint8_t>(static_cast<int32_t>(hp[j]));
 }
 
 void VerticalDouble(uint8_t* row, const double* hp, const double* hq, double w0, double w1,

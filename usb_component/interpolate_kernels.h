@@ -41,6 +41,10 @@ void HorizontalFixed(const uint8_t* src, const ShuffleBlock* blocks, size_t coun
 void HorizontalDouble(const uint8_t* src, const ShuffleBlock* blocks, size_t count,
                       const ShufflePattern* patterns, const double* w, double* h);
 
+// row[j] = trunc(hp[j]): the line above with w0 = 1 and w1 = 0, where hp·1 + hq·0 is hp
+// exactly (every pass value is finite and not negative).
+void TruncateDouble(uint8_t* row, const double* hp, int32_t count);
+
 // row[j] = trunc(hp[j]·w0 + hq[j]·w1) in double precision.
 void VerticalDouble(uint8_t* row, const double* hp, const double* hq, double w0, double w1,
                     int32_t count);
