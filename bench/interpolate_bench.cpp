@@ -1,6 +1,7 @@
 // Enlargement throughput in bytes of output per second: the interpolator beside the plain
 // per-pixel formula and OpenCV's bilinear resize (single-threaded), on 48-inch lines (28800
-// pixels at 600 dpi) of 8-bit grey and 24-bit colour, enlarged to 800, 1600, 2400 and 1000 dpi.
+// pixels at 600 dpi) of 8-bit grey and 24-bit colour, enlarged to 800, 1600, 2400 and 1000 dpi,
+// and a memcpy of the bytes each enlargement writes.
 // OpenCV centres its pixels differently, so its bytes differ; it is here for speed only.
 // Compare figures within one run: absolute numbers move with the machine's load.
 #include <benchmark/benchmark.h>
@@ -174,6 +175,20 @@ void BM_OpenCvResize(benchmark::State& state) {
 }
 #endif
 
+// A memcpy of as many bytes as the window's enlargement writes, from a buffer of the same size.
+void BM_MemcpyOutput(benchmark::State& state) {
+  const Window w = MakeWindow(state);
+  const auto bytes = static_cast<size_t>(kWidth600 * w.sx + 0.5) * w.channels() *
+                     static_cast<size_t>(kLines * w.sy + 0.5);
+  std::vector<uint8_t> from(bytes, 7), to(bytes, 1);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+
 void Ratios(benchmark::internal::Benchmark* b) {
   b->ArgNames({"dpi", "bits"});
   for (int64_t depth : {24, 8})
@@ -181,6 +196,7 @@ void Ratios(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 
+BENCHMARK(BM_MemcpyOutput)->Apply(Ratios);
 BENCHMARK(BM_NaiveFormula)->Apply(Ratios);
 #if defined(ORVIK_HAVE_OPENCV)
 BENCHMARK(BM_OpenCvResize)->Apply(Ratios);

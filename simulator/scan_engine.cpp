@@ -7,6 +7,7 @@
 
 #include "platform/bytes/little_endian.h"
 #include "protocol/scan_window.h"
+#include "simulator/noise_row.h"
 
 namespace orvik::sim {
 namespace {
@@ -95,6 +96,10 @@ bool ScanEngine::SetWindow(std::span<const uint8_t> bytes) {
   for (uint64_t i = 0; i < width; ++i) {
     elements_[i] = SensorModel::ElementFor(w->resolution, w->x + static_cast<int64_t>(i));
   }
+  // Pixels beyond the sensor's end (element -1) are the window's last ones.
+  sensed_ =
+      static_cast<size_t>(std::find(elements_.begin(), elements_.end(), -1) - elements_.begin());
+  noise_.assign(sensed_, 0);
   line_.assign(bytes_per_line_, 0);
   line_index_ = -1;
   line_serves_scan_ = false;
@@ -105,6 +110,7 @@ bool ScanEngine::Start(TargetArea area) {
   if (!window_) return false;
   phase_ = Phase::kRunning;
   area_ = area;
+  PrepareTarget();
   page_ = nullptr;
   scan_length_ = static_cast<uint64_t>(window_->length);
   start_ms_ = clock_.NowMs();
@@ -165,6 +171,7 @@ void ScanEngine::PreparePage(const CorrectionTables* correction) {
   }
   row_first_ = highest < 0 ? 0 : lowest;
   row_.assign(highest < 0 ? 0 : 3 * static_cast<size_t>(highest - lowest + 1), 255);
+  PreparePageResponses();
 }
 
 void ScanEngine::Stop() {
@@ -284,6 +291,19 @@ size_t ScanEngine::ReadImage(std::span<uint8_t> data, int64_t timeout_ms, bool& 
   return static_cast<size_t>(n);
 }
 
+void ScanEngine::PrepareTarget() {
+  // What every line of a capture shares: each pixel's response and its noise's hash input.
+  for (int c = 0; c < 4; ++c) {
+    const uint16_t* responses = sensor_.ResponseRow(area_, c);
+    target_base_[c].resize(sensed_);
+    target_inputs_[c].resize(sensed_);
+    for (size_t i = 0; i < sensed_; ++i) {
+      target_base_[c][i] = responses[elements_[i]];
+      target_inputs_[c][i] = SensorModel::NoiseInput(elements_[i], c);
+    }
+  }
+}
+
 void ScanEngine::MakeLine(uint32_t line) {
   if (page_ != nullptr) {
     MakePageLine(line);
@@ -294,29 +314,34 @@ void ScanEngine::MakeLine(uint32_t line) {
     return;
   }
   const uint32_t key = sensor_.LineKey(line);
-  const size_t width = elements_.size();
+  const int32_t amplitude = sensor_.noise();
+  uint8_t* out = line_.data();
+  const size_t sensed = sensed_;
+  int32_t* noise = noise_.data();
+  // Channel c's samples through `table`, handed to `put` with the pixel's index.
+  const auto channel = [&](int c, const uint8_t* table, auto put) {
+    if (amplitude != 0) NoiseRow(target_inputs_[c].data(), sensed, key, amplitude, noise);
+    const uint16_t* base = target_base_[c].data();
+    for (size_t i = 0; i < sensed; ++i) {
+      const int32_t raw = amplitude == 0 ? base[i] : std::clamp(base[i] + noise[i], 0, 4095);
+      put(i, table[raw]);
+    }
+  };
+  // Pixels beyond the sensor read 0.
+  std::fill(line_.begin(), line_.end(), 0);
   switch (mode_) {
     case ScanMode::kColour:
-      for (size_t i = 0; i < width; ++i) {
-        const int e = elements_[i];
-        for (int c = 0; c < 3; ++c) {
-          line_[3 * i + c] = e < 0 ? 0 : colour_tables_[c][sensor_.SampleWithKey(area_, key, e, c)];
-        }
+      for (int c = 0; c < 3; ++c) {
+        channel(c, colour_tables_[c], [&](size_t i, uint8_t v) { out[3 * i + c] = v; });
       }
       break;
     case ScanMode::kGrey:
-      for (size_t i = 0; i < width; ++i) {
-        const int e = elements_[i];
-        line_[i] = e < 0 ? 0 : grey_table_[sensor_.SampleWithKey(area_, key, e, 3)];
-      }
+      channel(3, grey_table_, [&](size_t i, uint8_t v) { out[i] = v; });
       break;
     case ScanMode::kLineArt:
-      std::fill(line_.begin(), line_.end(), 0);
-      for (size_t i = 0; i < width; ++i) {
-        const int e = elements_[i];
-        const uint8_t grey = e < 0 ? 0 : grey_table_[sensor_.SampleWithKey(area_, key, e, 3)];
-        if (grey < 128) line_[i / 8] |= static_cast<uint8_t>(0x80 >> (i % 8));
-      }
+      channel(3, grey_table_, [&](size_t i, uint8_t v) {
+        if (v < 128) out[i / 8] |= static_cast<uint8_t>(0x80 >> (i % 8));
+      });
       break;
   }
   line_index_ = line;
@@ -340,24 +365,33 @@ const std::array<float, 256>& Reflectance() {
 
 }  // namespace
 
-uint16_t ScanEngine::PageSample(uint32_t key, int e, int channel,
-                                const CorrectionEntry* entry) const {
-  const uint8_t* rgb = row_.data() + 3 * static_cast<size_t>(e - row_first_);
-  const auto& reflectance = Reflectance();
-  const float r = channel < 3
-                      ? reflectance[rgb[channel]]
-                      : (reflectance[rgb[0]] + reflectance[rgb[1]] + reflectance[rgb[2]]) / 3;
-  const auto black =
-      static_cast<int32_t>(channel < 3 ? sensor_.Response(TargetArea::kBlackBand, e, channel)
-                                       : sensor_.GreyResponse(TargetArea::kBlackBand, e));
-  const auto white =
-      static_cast<int32_t>(channel < 3 ? sensor_.Response(TargetArea::kWhiteArea, e, channel)
-                                       : sensor_.GreyResponse(TargetArea::kWhiteArea, e));
-  int32_t raw = black + static_cast<int32_t>(std::lround(r * static_cast<float>(white - black)));
-  raw = std::clamp(raw + sensor_.NoiseWithKey(key, e, channel), 0, 4095);
-  if (entry == nullptr) return static_cast<uint16_t>(raw);
-  const int64_t corrected = (int64_t{raw} - entry->black) * entry->gain >> 10;
-  return static_cast<uint16_t>(std::clamp<int64_t>(corrected, 0, 4095));
+// std::lround of a float, exactly: the float plus one half is exact in double for every value a
+// sample can reach, so its floor is the rounding half away from zero.
+inline int32_t RoundHalfAway(float x) {
+  const double d = x;
+  return d >= 0 ? static_cast<int32_t>(d + 0.5) : -static_cast<int32_t>(-d + 0.5);
+}
+
+void ScanEngine::PreparePageResponses() {
+  for (int c = 0; c < 4; ++c) {
+    const size_t width = page_elements_[c].size();
+    page_black_[c].resize(width);
+    page_span_[c].resize(width);
+    page_inputs_[c].resize(width);
+    for (size_t i = 0; i < width; ++i) {
+      const int e = page_elements_[c][i];
+      if (e < 0) continue;
+      page_inputs_[c][i] = SensorModel::NoiseInput(e, c);
+      const auto black =
+          static_cast<int32_t>(c < 3 ? sensor_.Response(TargetArea::kBlackBand, e, c)
+                                     : sensor_.GreyResponse(TargetArea::kBlackBand, e));
+      const auto white =
+          static_cast<int32_t>(c < 3 ? sensor_.Response(TargetArea::kWhiteArea, e, c)
+                                     : sensor_.GreyResponse(TargetArea::kWhiteArea, e));
+      page_black_[c][i] = black;
+      page_span_[c][i] = static_cast<float>(white - black);
+    }
+  }
 }
 
 void ScanEngine::MakePageLine(uint32_t line) {
@@ -365,30 +399,51 @@ void ScanEngine::MakePageLine(uint32_t line) {
   const double y_mm = (line + 0.5) * 25.4 / window_->resolution;
   if (!row_.empty()) page_->Row(y_mm, row_first_, row_);
   const uint32_t key = sensor_.LineKey(line);
-  const size_t width = elements_.size();
-  auto sample = [&](int c, size_t i) -> uint16_t {
-    const int e = page_elements_[c][i];
-    return PageSample(key, e, c, page_entries_[c].empty() ? nullptr : &page_entries_[c][i]);
+  const int32_t amplitude = sensor_.noise();
+  const size_t sensed = sensed_;
+  const uint8_t* row = row_.data();
+  const int32_t row_first = row_first_;
+  const auto& reflectance = Reflectance();
+  uint8_t* out = line_.data();
+  int32_t* noise = noise_.data();
+  // The sensor reads black + reflectance * (white - black) of the pixel's element, with its
+  // noise, and the scanner corrects that with the pixel's entry when it holds one; the result
+  // goes through `table` to `put` with the pixel's index.
+  const auto channel = [&](int c, const uint8_t* table, auto put) {
+    if (amplitude != 0) NoiseRow(page_inputs_[c].data(), sensed, key, amplitude, noise);
+    const int32_t* elements = page_elements_[c].data();
+    const int32_t* black = page_black_[c].data();
+    const float* span = page_span_[c].data();
+    const CorrectionEntry* entries = page_entries_[c].empty() ? nullptr : page_entries_[c].data();
+    for (size_t i = 0; i < sensed; ++i) {
+      const uint8_t* rgb = row + 3 * static_cast<size_t>(elements[i] - row_first);
+      const float r = c < 3 ? reflectance[rgb[c]]
+                            : (reflectance[rgb[0]] + reflectance[rgb[1]] + reflectance[rgb[2]]) / 3;
+      int32_t raw = black[i] + RoundHalfAway(r * span[i]);
+      if (amplitude != 0) raw += noise[i];
+      raw = std::clamp(raw, 0, 4095);
+      if (entries != nullptr) {
+        const int64_t corrected = (int64_t{raw} - entries[i].black) * entries[i].gain >> 10;
+        raw = static_cast<int32_t>(std::clamp<int64_t>(corrected, 0, 4095));
+      }
+      put(i, table[raw]);
+    }
   };
+  // Pixels beyond the sensor read 0.
+  std::fill(line_.begin(), line_.end(), 0);
   switch (mode_) {
     case ScanMode::kColour:
-      for (size_t i = 0; i < width; ++i) {
-        for (int c = 0; c < 3; ++c) {
-          line_[3 * i + c] = elements_[i] < 0 ? 0 : colour_tables_[c][sample(c, i)];
-        }
+      for (int c = 0; c < 3; ++c) {
+        channel(c, colour_tables_[c], [&](size_t i, uint8_t v) { out[3 * i + c] = v; });
       }
       break;
     case ScanMode::kGrey:
-      for (size_t i = 0; i < width; ++i) {
-        line_[i] = elements_[i] < 0 ? 0 : grey_table_[sample(3, i)];
-      }
+      channel(3, grey_table_, [&](size_t i, uint8_t v) { out[i] = v; });
       break;
     case ScanMode::kLineArt:
-      std::fill(line_.begin(), line_.end(), 0);
-      for (size_t i = 0; i < width; ++i) {
-        const uint8_t grey = elements_[i] < 0 ? 0 : grey_table_[sample(3, i)];
-        if (grey < 128) line_[i / 8] |= static_cast<uint8_t>(0x80 >> (i % 8));
-      }
+      channel(3, grey_table_, [&](size_t i, uint8_t v) {
+        if (v < 128) out[i / 8] |= static_cast<uint8_t>(0x80 >> (i % 8));
+      });
       break;
   }
 }

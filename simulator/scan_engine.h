@@ -107,13 +107,14 @@ class ScanEngine {
 
   uint64_t ProducedLines();
   uint64_t AvailableBytes();
+  // Each pixel's response and noise input for captures of the target area.
+  void PrepareTarget();
   void MakeLine(uint32_t line);
   // The page scan's share: which element and correction each pixel takes, and its lines.
   void PreparePage(const CorrectionTables* correction);
+  // The black response and the white-minus-black span of every pixel's element, per channel.
+  void PreparePageResponses();
   void MakePageLine(uint32_t line);
-  // The 12-bit sample of element `e` in `channel` (3: grey) seeing `row` (document RGB of the
-  // elements from row_first_), corrected with `entry` when there is one.
-  uint16_t PageSample(uint32_t key, int e, int channel, const CorrectionEntry* entry) const;
 
   const SensorModel& sensor_;
   clock::Clock& clock_;
@@ -136,8 +137,16 @@ class ScanEngine {
   // Per channel (0-2, 3 grey) and window pixel: the element read and its correction, if any.
   std::vector<int32_t> page_elements_[4];
   std::vector<CorrectionEntry> page_entries_[4];
-  int32_t row_first_ = 0;     // the first element of row_
-  std::vector<uint8_t> row_;  // the page's row under the sensor, RGB per element
+  std::vector<int32_t> page_black_[4];
+  std::vector<float> page_span_[4];
+  std::vector<uint32_t> page_inputs_[4];  // the noise's hash input of each pixel's element
+  // Per channel and pixel of a capture of the target area: the response and the noise input.
+  std::vector<uint16_t> target_base_[4];
+  std::vector<uint32_t> target_inputs_[4];
+  size_t sensed_ = 0;           // the window's pixels on the sensor (the rest read 0)
+  std::vector<int32_t> noise_;  // one channel's noise of the line being made
+  int32_t row_first_ = 0;       // the first element of row_
+  std::vector<uint8_t> row_;    // the page's row under the sensor, RGB per element
   int64_t start_ms_ = 0;
   uint64_t frozen_lines_ = 0;  // lines produced when the scan ended or aborted
   uint64_t delivered_ = 0;     // image bytes handed out since the start

@@ -6,14 +6,7 @@
 namespace orvik::sim {
 namespace {
 
-uint32_t Mix(uint32_t h) {
-  h ^= h >> 16;
-  h *= 0x85EBCA6Bu;
-  h ^= h >> 13;
-  h *= 0xC2B2AE35u;
-  h ^= h >> 16;
-  return h;
-}
+uint32_t Mix(uint32_t h) { return SensorModel::Mix(h); }
 
 uint32_t Hash(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
   return Mix(a * 0x9E3779B1u ^ Mix(b * 0x85EBCA77u ^ Mix(c * 0xC2B2AE3Du ^ Mix(d + 0x27D4EB2Fu))));
@@ -151,12 +144,6 @@ uint16_t SensorModel::SampleWithKey(TargetArea area, uint32_t line_key, int elem
   const int32_t base = responses_->values[static_cast<int>(area)][channel][element];
   if (noise_ == 0) return static_cast<uint16_t>(base);
   return Clamp12(base + NoiseWithKey(line_key, element, channel));
-}
-
-int32_t SensorModel::NoiseWithKey(uint32_t line_key, int element, int channel) const {
-  if (noise_ == 0) return 0;
-  const uint32_t h = Mix(line_key ^ (static_cast<uint32_t>(element) * 4u + channel) * 0x9E3779B1u);
-  return Spread(h, noise_);
 }
 
 }  // namespace orvik::sim

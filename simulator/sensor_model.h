@@ -65,7 +65,35 @@ class SensorModel {
   uint32_t LineKey(uint32_t line) const;
   uint16_t SampleWithKey(TargetArea area, uint32_t line_key, int element, int channel) const;
   // The noise of that sample alone (0 without noise), for samples of other reflectances.
-  int32_t NoiseWithKey(uint32_t line_key, int element, int channel) const;
+  int32_t NoiseWithKey(uint32_t line_key, int element, int channel) const {
+    return noise_ == 0 ? 0 : NoiseOf(line_key, element, channel, noise_);
+  }
+  // The noise formula itself, for loops over whole lines: uniform in [-amplitude, amplitude].
+  static int32_t NoiseOf(uint32_t line_key, int element, int channel, int32_t amplitude) {
+    return NoiseFromInput(line_key, NoiseInput(element, channel), amplitude);
+  }
+  // The part of the noise's hash that depends on the element and channel alone.
+  static uint32_t NoiseInput(int element, int channel) {
+    return (static_cast<uint32_t>(element) * 4u + static_cast<uint32_t>(channel)) * 0x9E3779B1u;
+  }
+  static int32_t NoiseFromInput(uint32_t line_key, uint32_t input, int32_t amplitude) {
+    const uint32_t h = Mix(line_key ^ input);
+    const uint64_t span = 2 * static_cast<uint64_t>(amplitude) + 1;
+    return static_cast<int32_t>(((h & 0xFFFFu) * span) >> 16) - amplitude;
+  }
+  // The noise-free responses of every element in `channel` (3: grey), kElements of them.
+  const uint16_t* ResponseRow(TargetArea area, int channel) const {
+    return responses_->values[static_cast<int>(area)][channel].data();
+  }
+  // A hash finaliser: every bit of the result depends on every bit of `h`.
+  static uint32_t Mix(uint32_t h) {
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
+    return h;
+  }
 
   int32_t noise() const { return noise_; }
 

@@ -98,8 +98,32 @@ TestChart::TestChart(std::string model_name, double length_mm) : length_mm_(leng
   for (char c : model_name) name_ += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 }
 
+int TestChart::RowClass(double y) {
+  // As Draw tells the bands and their parts apart.
+  if (y < 15.0) return 0;
+  if (y < 45.0) return 1;
+  if (y < 80.0) return y > 49.0 && y < 76.0 ? 2 : 3;
+  if (y < 110.0) return std::fmod(y, 1.0) < 0.2 ? 4 : 5;
+  if (y < 140.0) return 6;
+  if (y < 170.0) return 7;
+  if (y < kLetterTop + 7 * kCellMm) return 8 + static_cast<int>((y - kLetterTop) / kCellMm);
+  return 0;  // white, as the top band
+}
+
 void TestChart::Row(double y_mm, int32_t first, std::span<uint8_t> rgb) const {
   const double y = std::fmod(std::max(0.0, y_mm), kChartLengthMm);
+  const int row_class = RowClass(y);
+  std::lock_guard lock(drawn_mutex_);
+  if (row_class != drawn_class_ || first != drawn_first_ || rgb.size() != drawn_.size()) {
+    drawn_.resize(rgb.size());
+    Draw(y, first, drawn_);
+    drawn_class_ = row_class;
+    drawn_first_ = first;
+  }
+  std::copy(drawn_.begin(), drawn_.end(), rgb.begin());
+}
+
+void TestChart::Draw(double y, int32_t first, std::span<uint8_t> rgb) const {
   const size_t count = rgb.size() / 3;
   for (size_t i = 0; i < count; ++i) {
     const double x = (first + static_cast<double>(i) + 0.5) * kMmPerElement;

@@ -11,7 +11,9 @@
 // A page longer than kChartLengthMm repeats the chart.
 
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "simulator/page.h"
 
@@ -27,8 +29,18 @@ class TestChart final : public Page {
   void Row(double y_mm, int32_t first, std::span<uint8_t> rgb) const override;
 
  private:
+  // Which rows are alike: every row of one band (and, where a band changes down the page, of
+  // one part of it) is the same, so a row is drawn once and copied while the lines stay there.
+  static int RowClass(double y);
+  void Draw(double y, int32_t first, std::span<uint8_t> rgb) const;
+
   std::string name_;  // upper case
   double length_mm_;
+  // The row drawn last: its class, first element and bytes.
+  mutable std::mutex drawn_mutex_;
+  mutable int drawn_class_ = -1;
+  mutable int32_t drawn_first_ = 0;
+  mutable std::vector<uint8_t> drawn_;
 };
 
 // The name the scanner of `model_code` carries on its front, or "MODEL <code>" for a code it

@@ -117,7 +117,7 @@ void CInterpolateData::BuildShuffleTables() {
   const size_t blocks = static_cast<size_t>(output_line_bytes_) / 8;
   const bool fixed = h_shift_ >= 0;
   const uint16_t scale = fixed ? static_cast<uint16_t>(1u << h_shift_) : 0;
-  if (!fixed) shuffle_weights_.resize(16 * blocks);
+  if (!fixed) shuffle_weights_.resize(8 * blocks);
   std::map<std::array<uint8_t, sizeof(ShufflePattern)>, uint32_t> known;
   shuffle_blocks_.resize(blocks);
   for (size_t b = 0; b < blocks; ++b) {
@@ -138,8 +138,7 @@ void CInterpolateData::BuildShuffleTables() {
         pattern.weight0[l] = static_cast<uint16_t>(scale - weight_fixed_[i]);
         pattern.weight1[l] = weight_fixed_[i];
       } else {
-        shuffle_weights_[16 * b + l] = weight0_[i];
-        shuffle_weights_[16 * b + 8 + l] = weight1_[i];
+        shuffle_weights_[8 * b + l] = weight1_[i];
       }
     }
     if (top - base >= 16) {
@@ -219,7 +218,7 @@ void CInterpolateData::MakeHorizontal(int buffer, int32_t from, int32_t to) {
     if (block_to > block_from) {
       interpolate::HorizontalDouble(src, shuffle_blocks_.data() + block_from, block_to - block_from,
                                     shuffle_patterns_.data(),
-                                    shuffle_weights_.data() + 16 * block_from, h + 8 * block_from);
+                                    shuffle_weights_.data() + 8 * block_from, h + 8 * block_from);
     }
     if (channels_ == 1) {
       for (int32_t i = pixel_from; i < pixel_to; ++i)
@@ -272,6 +271,9 @@ void CInterpolateData::WriteSamples(uint8_t* row, const LineStep& step, int32_t 
       interpolate::VerticalFixedToDouble(row + from, hp, hq, std::ldexp(1.0, -h_shift_), step.w0,
                                          step.w1, count);
     }
+  } else if (step.w1 == 0.0) {
+    // The first line of an interval: the older line's pass, truncated.
+    interpolate::TruncateDouble(row + from, horizontal_[step.p].data() + from, count);
   } else {
     interpolate::VerticalDouble(row + from, horizontal_[step.p].data() + from,
                                 horizontal_[step.q].data() + from, step.w0, step.w1, count);

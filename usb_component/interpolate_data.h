@@ -126,7 +126,7 @@ class CInterpolateData {
 
   // The horizontal pass in blocks of 8 output samples (see interpolate_kernels.h); empty when
   // a block's source bytes lie too far apart. The double path takes its weights per sample
-  // from shuffle_weights_: 8 of 1 - ax, then 8 of ax, per block.
+  // from shuffle_weights_: 8 of ax per block (1 - ax is made from it, the same double).
   using ShuffleBlock = interpolate::ShuffleBlock;
   using ShufflePattern = interpolate::ShufflePattern;
   std::vector<ShuffleBlock> shuffle_blocks_;

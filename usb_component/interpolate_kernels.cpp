@@ -11,7 +11,7 @@
 namespace orvik::usb::interpolate {
 namespace {
 
-std::atomic<InstructionSet> g_ceiling{InstructionSet::kAvx2};
+std::atomic<InstructionSet> g_ceiling{InstructionSet::kAvx512};
 
 bool Allowed(InstructionSet set) { return g_ceiling.load(std::memory_order_relaxed) >= set; }
 
@@ -26,6 +26,11 @@ bool HasShuffle() {
 bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
   return has && Allowed(InstructionSet::kAvx2);
+}
+
+bool HasAvx512() {
+  static const bool has = __builtin_cpu_supports("avx512f");
+  return has && Allowed(InstructionSet::kAvx512);
 }
 
 __m128i LoadBytes(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
@@ -59,7 +64,8 @@ __attribute__((target("ssse3"))) void HorizontalDoubleSsse3(const uint8_t* src,
                                                             const ShufflePattern* patterns,
                                                             const double* w, double* h) {
   const __m128i zero = _mm_setzero_si128();
-  for (size_t b = 0; b < count; ++b, w += 16, h += 8) {
+  const __m128d one = _mm_set1_pd(1.0);
+  for (size_t b = 0; b < count; ++b, w += 8, h += 8) {
     __m128i v0, v1;
     Pick(src, blocks[b], patterns[blocks[b].pattern], v0, v1);
     const __m128i a[2] = {_mm_unpacklo_epi16(v0, zero), _mm_unpackhi_epi16(v0, zero)};
@@ -67,9 +73,10 @@ __attribute__((target("ssse3"))) void HorizontalDoubleSsse3(const uint8_t* src,
     for (int k = 0; k < 4; ++k) {
       const __m128i ak = k % 2 ? _mm_srli_si128(a[k / 2], 8) : a[k / 2];
       const __m128i ck = k % 2 ? _mm_srli_si128(c[k / 2], 8) : c[k / 2];
-      _mm_storeu_pd(h + 2 * k,
-                    _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(ak), _mm_loadu_pd(w + 2 * k)),
-                               _mm_mul_pd(_mm_cvtepi32_pd(ck), _mm_loadu_pd(w + 8 + 2 * k))));
+      _mm_storeu_pd(
+          h + 2 * k,
+          _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(ak), _mm_sub_pd(one, _mm_loadu_pd(w + 2 * k))),
+                     _mm_mul_pd(_mm_cvtepi32_pd(ck), _mm_loadu_pd(w + 2 * k))));
     }
   }
 }
@@ -78,7 +85,8 @@ __attribute__((target("avx2"))) void HorizontalDoubleAvx2(const uint8_t* src,
                                                           const ShuffleBlock* blocks, size_t count,
                                                           const ShufflePattern* patterns,
                                                           const double* w, double* h) {
-  for (size_t b = 0; b < count; ++b, w += 16, h += 8) {
+  const __m256d one = _mm256_set1_pd(1.0);
+  for (size_t b = 0; b < count; ++b, w += 8, h += 8) {
     const ShufflePattern& p = patterns[blocks[b].pattern];
     const __m128i s = LoadBytes(src + blocks[b].base);
     const __m256i v0 = _mm256_cvtepu16_epi32(_mm_shuffle_epi8(s, LoadBytes(p.pick0)));
@@ -88,9 +96,29 @@ __attribute__((target("avx2"))) void HorizontalDoubleAvx2(const uint8_t* src,
       const __m128i c = k ? _mm256_extracti128_si256(v1, 1) : _mm256_castsi256_si128(v1);
       _mm256_storeu_pd(
           h + 4 * k,
-          _mm256_add_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(a), _mm256_loadu_pd(w + 4 * k)),
-                        _mm256_mul_pd(_mm256_cvtepi32_pd(c), _mm256_loadu_pd(w + 8 + 4 * k))));
+          _mm256_add_pd(
+              _mm256_mul_pd(_mm256_cvtepi32_pd(a), _mm256_sub_pd(one, _mm256_loadu_pd(w + 4 * k))),
+              _mm256_mul_pd(_mm256_cvtepi32_pd(c), _mm256_loadu_pd(w + 4 * k))));
     }
+  }
+}
+
+__attribute__((target("avx512f"))) void HorizontalDoubleAvx512(const uint8_t* src,
+                                                               const ShuffleBlock* blocks,
+                                                               size_t count,
+                                                               const ShufflePattern* patterns,
+                                                               const double* w, double* h) {
+  const __m512d one = _mm512_set1_pd(1.0);
+  for (size_t b = 0; b < count; ++b, w += 8, h += 8) {
+    const ShufflePattern& p = patterns[blocks[b].pattern];
+    const __m128i s = LoadBytes(src + blocks[b].base);
+    const __m512d a = _mm512_maskz_cvtepi32_pd(
+        0xFF, _mm256_cvtepu16_epi32(_mm_shuffle_epi8(s, LoadBytes(p.pick0))));
+    const __m512d c = _mm512_maskz_cvtepi32_pd(
+        0xFF, _mm256_cvtepu16_epi32(_mm_shuffle_epi8(s, LoadBytes(p.pick1))));
+    const __m512d w1 = _mm512_loadu_pd(w);
+    _mm512_storeu_pd(h,
+                     _mm512_add_pd(_mm512_mul_pd(a, _mm512_sub_pd(one, w1)), _mm512_mul_pd(c, w1)));
   }
 }
 
@@ -113,6 +141,69 @@ __attribute__((target("avx2"))) int32_t VerticalDoubleAvx2(uint8_t* row, const d
     const __m128i hi = _mm_packs_epi32(FourAvx2(hp + j + 8, hq + j + 8, v0, v1),
                                        FourAvx2(hp + j + 12, hq + j + 12, v0, v1));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(row + j), _mm_packus_epi16(lo, hi));
+  }
+  return j;
+}
+
+// Eight truncated values of hp·w0 + hq·w1 as 32-bit integers.
+__attribute__((target("avx512f"))) inline __m256i EightAvx512(const double* hp, const double* hq,
+                                                              __m512d w0, __m512d w1) {
+  return _mm512_maskz_cvttpd_epi32(0xFF, _mm512_add_pd(_mm512_mul_pd(_mm512_loadu_pd(hp), w0),
+                                                       _mm512_mul_pd(_mm512_loadu_pd(hq), w1)));
+}
+
+// Sixteen 32-bit values of 0 to 255 as bytes. (The zero-masked forms leave no lane undefined.)
+__attribute__((target("avx512f"))) inline void StoreSixteen(uint8_t* row, __m256i lo, __m256i hi) {
+  const __m512i all = _mm512_maskz_inserti64x4(0xFF, _mm512_castsi256_si512(lo), hi, 1);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(row), _mm512_maskz_cvtepi32_epi8(0xFFFF, all));
+}
+
+__attribute__((target("avx512f"))) int32_t TruncateDoubleAvx512(uint8_t* row, const double* hp,
+                                                                int32_t count) {
+  int32_t j = 0;
+  for (; j + 16 <= count; j += 16) {
+    StoreSixteen(row + j, _mm512_maskz_cvttpd_epi32(0xFF, _mm512_loadu_pd(hp + j)),
+                 _mm512_maskz_cvttpd_epi32(0xFF, _mm512_loadu_pd(hp + j + 8)));
+  }
+  return j;
+}
+
+__attribute__((target("avx512f"))) int32_t VerticalDoubleAvx512(uint8_t* row, const double* hp,
+                                                                const double* hq, double w0,
+                                                                double w1, int32_t count) {
+  const __m512d v0 = _mm512_set1_pd(w0);
+  const __m512d v1 = _mm512_set1_pd(w1);
+  int32_t j = 0;
+  for (; j + 16 <= count; j += 16) {
+    StoreSixteen(row + j, EightAvx512(hp + j, hq + j, v0, v1),
+                 EightAvx512(hp + j + 8, hq + j + 8, v0, v1));
+  }
+  return j;
+}
+
+// Eight values of trunc(hp·c0 + hq·c1) from 16-bit numerators.
+__attribute__((target("avx512f"))) inline __m256i EightFromFixedAvx512(const uint16_t* hp,
+                                                                       const uint16_t* hq,
+                                                                       __m512d c0, __m512d c1) {
+  const __m512d p = _mm512_maskz_cvtepi32_pd(
+      0xFF, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(hp))));
+  const __m512d q = _mm512_maskz_cvtepi32_pd(
+      0xFF, _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(hq))));
+  return _mm512_maskz_cvttpd_epi32(0xFF, _mm512_add_pd(_mm512_mul_pd(p, c0), _mm512_mul_pd(q, c1)));
+}
+
+__attribute__((target("avx512f"))) int32_t VerticalFixedToDoubleAvx512(uint8_t* row,
+                                                                       const uint16_t* hp,
+                                                                       const uint16_t* hq,
+                                                                       double scale, double w0,
+                                                                       double w1, int32_t count) {
+  // As VerticalFixedToDoubleAvx2: the power-of-two scale folds into the weights exactly.
+  const __m512d v0 = _mm512_set1_pd(scale * w0);
+  const __m512d v1 = _mm512_set1_pd(scale * w1);
+  int32_t j = 0;
+  for (; j + 16 <= count; j += 16) {
+    StoreSixteen(row + j, EightFromFixedAvx512(hp + j, hq + j, v0, v1),
+                 EightFromFixedAvx512(hp + j + 8, hq + j + 8, v0, v1));
   }
   return j;
 }
@@ -236,24 +327,35 @@ void HorizontalFixed(const uint8_t* src, const ShuffleBlock* blocks, size_t coun
 void HorizontalDouble(const uint8_t* src, const ShuffleBlock* blocks, size_t count,
                       const ShufflePattern* patterns, const double* w, double* h) {
 #if defined(ORVIK_X86)
+  if (HasAvx512()) return HorizontalDoubleAvx512(src, blocks, count, patterns, w, h);
   if (HasAvx2()) return HorizontalDoubleAvx2(src, blocks, count, patterns, w, h);
   if (HasShuffle()) return HorizontalDoubleSsse3(src, blocks, count, patterns, w, h);
 #endif
-  for (size_t b = 0; b < count; ++b, w += 16, h += 8) {
+  for (size_t b = 0; b < count; ++b, w += 8, h += 8) {
     const ShufflePattern& p = patterns[blocks[b].pattern];
     const uint8_t* s = src + blocks[b].base;
     for (int l = 0; l < 8; ++l) {
-      h[l] = static_cast<double>(s[p.pick0[2 * l]]) * w[l] +
-             static_cast<double>(s[p.pick1[2 * l]]) * w[8 + l];
+      h[l] = static_cast<double>(s[p.pick0[2 * l]]) * (1.0 - w[l]) +
+             static_cast<double>(s[p.pick1[2 * l]]) * w[l];
     }
   }
+}
+
+void TruncateDouble(uint8_t* row, const double* hp, int32_t count) {
+  int32_t j = 0;
+#if defined(ORVIK_X86)
+  if (HasAvx512()) j = TruncateDoubleAvx512(row, hp, count);
+#endif
+  for (; j < count; ++j) row[j] = static_cast<uint8_t>(static_cast<int32_t>(hp[j]));
 }
 
 void VerticalDouble(uint8_t* row, const double* hp, const double* hq, double w0, double w1,
                     int32_t count) {
   int32_t j = 0;
 #if defined(ORVIK_X86)
-  if (HasAvx2()) {
+  if (HasAvx512()) {
+    j = VerticalDoubleAvx512(row, hp, hq, w0, w1, count);
+  } else if (HasAvx2()) {
     j = VerticalDoubleAvx2(row, hp, hq, w0, w1, count);
   } else if (HasSse2()) {
     j = VerticalDoubleSse2(row, hp, hq, w0, w1, count);
@@ -267,7 +369,11 @@ void VerticalFixedToDouble(uint8_t* row, const uint16_t* hp, const uint16_t* hq,
                            double w0, double w1, int32_t count) {
   int32_t j = 0;
 #if defined(ORVIK_X86)
-  if (HasAvx2()) j = VerticalFixedToDoubleAvx2(row, hp, hq, scale, w0, w1, count);
+  if (HasAvx512()) {
+    j = VerticalFixedToDoubleAvx512(row, hp, hq, scale, w0, w1, count);
+  } else if (HasAvx2()) {
+    j = VerticalFixedToDoubleAvx2(row, hp, hq, scale, w0, w1, count);
+  }
 #endif
   for (; j < count; ++j) {
     const double p = static_cast<double>(hp[j]) * scale;

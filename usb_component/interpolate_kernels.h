@@ -25,10 +25,10 @@ struct ShuffleBlock {
 
 // The instruction sets the passes may use, in rising order. Every form gives the same bytes;
 // the ceiling exists so that each form can be compared with the others on one processor.
-enum class InstructionSet { kPlain, kSse2, kSsse3, kAvx2 };
+enum class InstructionSet { kPlain, kSse2, kSsse3, kAvx2, kAvx512 };
 
-// Lowers (or restores) the ceiling for the whole process; the default is kAvx2. The processor's
-// own limits apply below it.
+// Lowers (or restores) the ceiling for the whole process; the default is kAvx512. The
+// processor's own limits apply below it.
 void LimitInstructionSet(InstructionSet ceiling);
 
 // Integer path: h[8b + l] = src[base + pick0[l]]·weight0[l] + src[base + pick1[l]]·weight1[l].
@@ -36,10 +36,14 @@ void LimitInstructionSet(InstructionSet ceiling);
 void HorizontalFixed(const uint8_t* src, const ShuffleBlock* blocks, size_t count,
                      const ShufflePattern* patterns, uint16_t* h);
 
-// Double path: h[8b + l] = src[base + pick0[l]]·w[16b + l] + src[base + pick1[l]]·w[16b + 8 + l],
-// each product and the sum in double precision.
+// Double path: h[8b + l] = src[base + pick0[l]]·(1 - a) + src[base + pick1[l]]·a with a = w[8b +
+// l], 1 - a, each product and the sum in double precision.
 void HorizontalDouble(const uint8_t* src, const ShuffleBlock* blocks, size_t count,
                       const ShufflePattern* patterns, const double* w, double* h);
+
+// row[j] = trunc(hp[j]): the line above with w0 = 1 and w1 = 0, where hp·1 + hq·0 is hp
+// exactly (every pass value is finite and not negative).
+void TruncateDouble(uint8_t* row, const double* hp, int32_t count);
 
 // row[j] = trunc(hp[j]·w0 + hq[j]·w1) in double precision.
 void VerticalDouble(uint8_t* row, const double* hp, const double* hq, double w0, double w1,

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/files/held_stop_signals.h"
 #include "platform/files/unique_fd.h"
 
 namespace orvik::files {
@@ -121,25 +122,8 @@ UniqueFd MakeUnnamed(const fs::path& folder, mode_t mode) {
   return UniqueFd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
 }
 
-// Holds the signals that end a program back for the life of the object: a named temporary file
-// exists only between its link and its rename, and no stop may end the program there.
-class HeldStopSignals {
- public:
-  HeldStopSignals() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, signal);
-    ::pthread_sigmask(SIG_BLOCK, &held, &old_);
-  }
-  ~HeldStopSignals() { ::pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
-  HeldStopSignals(const HeldStopSignals&) = delete;
-  HeldStopSignals& operator=(const HeldStopSignals&) = delete;
-
- private:
-  sigset_t old_;
-};
-
-// Names the unnamed file `fd` beside `target` and renames it over `target`.
+// Names the unnamed file `fd` beside `target` and renames it over `target`. The named file exists
+// only between its link and its rename, so no stop may end the program there.
 int PublishUnnamed(int fd, const fs::path& folder, const fs::path& target) {
   const HeldStopSignals held;
   const std::string proc = "/proc/self/fd/" + std::to_string(fd);

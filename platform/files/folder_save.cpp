@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "platform/files/atomic_replace.h"
+#include "platform/files/held_stop_signals.h"
 #include "platform/files/unique_fd.h"
 
 namespace orvik::files {
@@ -93,23 +94,6 @@ int MakeStaging(int dir, std::string& name) {
   }
   return EEXIST;
 }
-
-// Holds the signals that end a program back for the life of the object.
-class HeldStopSignals {
- public:
-  HeldStopSignals() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, signal);
-    ::pthread_sigmask(SIG_BLOCK, &held, &old_);
-  }
-  ~HeldStopSignals() { ::pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
-  HeldStopSignals(const HeldStopSignals&) = delete;
-  HeldStopSignals& operator=(const HeldStopSignals&) = delete;
-
- private:
-  sigset_t old_;
-};
 
 // Writes one file of the set into the staging folder, whole and flushed.
 int WriteStaged(int dir, int staging, const FolderFile& file) {

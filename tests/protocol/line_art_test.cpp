@@ -7,22 +7,21 @@
 namespace orvik::protocol {
 namespace {
 
-TEST(LineArt, DarkPixelsAreOneBitsFirstPixelHighestAndALastPartByteFillsItsHighBits) {
-  struct Case {
-    std::vector<uint8_t> grey;
-    std::vector<uint8_t> packed;
-  };
-  const Case cases[] = {
-      {{0, 255, 127, 128, 0, 0, 255, 255}, {0b1010'1100}},  // 127 is dark, 128 is not
-      {{0, 0, 0, 0, 0, 0, 0, 0, 0}, {0xFF, 0b1000'0000}},
-      {{255, 255, 255}, {0x00}},
-      {{}, {}},
-  };
-  for (const Case& c : cases) {
-    std::vector<uint8_t> out(c.packed.size() + 1, 0xA5);  // one byte past the end stays
-    PackBitonal(c.grey, out);
-    EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.end() - 1), c.packed) << c.grey.size();
-    EXPECT_EQ(out.back(), 0xA5) << c.grey.size();
+// Line art packs eight grey pixels a byte, the first in the top bit, dark below 128; a last
+// group of fewer than eight fills the high bits of one more byte.
+TEST(PackBitonalTest, EveryLengthAndValuePacksAsThePixelsSay) {
+  std::vector<uint8_t> grey(43);
+  for (size_t i = 0; i < grey.size(); ++i) grey[i] = static_cast<uint8_t>(i * 89 + 11);
+  grey[3] = 127;
+  grey[4] = 128;
+  for (size_t n = 0; n <= grey.size(); ++n) {
+    std::vector<uint8_t> out((n + 7) / 8 + 1, 0xA5);
+    PackBitonal(std::span(grey).first(n), out);
+    for (size_t p = 0; p < out.size() * 8 - 8; ++p) {
+      const bool dark = p < n && grey[p] < 128;
+      ASSERT_EQ((out[p / 8] >> (7 - p % 8)) & 1, dark ? 1 : 0) << n << " pixel " << p;
+    }
+    EXPECT_EQ(out.back(), 0xA5) << n;  // nothing beyond its bytes
   }
 }
 

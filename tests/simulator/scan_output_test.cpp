@@ -73,10 +73,20 @@ uint64_t DigestOf(const Source& source, const Page* page, const CorrectionTables
     int32_t width, length, x, dpi, mode;
   };
   const Case cases[] = {
-      {700, 6, 0, 100, 0},       {700, 6, 1700, 150, 1},    {900, 5, 5000, 300, 2},
-      {1300, 4, 5100, 600, 0},   {1300, 4, 12700, 600, 1},  {1300, 4, 25000, 600, 5},
-      {1000, 3, 10200, 1200, 0}, {1000, 3, 50900, 1200, 1}, {999, 3, 30000, 1200, 2},
-      {333, 7, 100, 217, 4},     {64, 9, 0, 1, 3},
+      {700, 6, 0, 100, 0},
+      {700, 6, 1700, 150, 1},
+      {900, 5, 5000, 300, 2},
+      {1300, 4, 5100, 600, 0},
+      {1300, 4, 12700, 600, 1},
+      {1300, 4, 25000, 600, 5},
+      {1000, 3, 10200, 1200, 0},
+      {1000, 3, 50900, 1200, 1},
+      {999, 3, 30000, 1200, 2},
+      {333, 7, 100, 217, 4},
+      {64, 9, 0, 1, 3},
+      // Down a whole chart and more, through every band and past its repeat.
+      {160, 600, 20000, 50, 0},
+      {90, 1300, 3000, 100, 1},
   };
   std::vector<uint8_t> all;
   for (const Case& c : cases) {
@@ -127,14 +137,14 @@ TEST(ScanOutput, EveryWindowGivesTheBytesItAlwaysGave) {
     uint64_t digest;
   };
   const Scan scans[] = {
-      {&plain, nullptr, nullptr, 1983259962219409566ull},
-      {&noisy, nullptr, nullptr, 11663636405064943827ull},
-      {&plain, &chart, nullptr, 17917227343541598843ull},
-      {&noisy, &chart, nullptr, 9917596179204432284ull},
-      {&noisy, &chart, &correction, 9224051914648482611ull},
-      {&plain, &target, &correction, 7413032417293763231ull},
-      {&noisy, document.get(), &correction, 16694279923921650951ull},
-      {&noisy, document.get(), nullptr, 12926155700880210261ull},
+      {&plain, nullptr, nullptr, 10439635509943469782ull},
+      {&noisy, nullptr, nullptr, 13745836219086550084ull},
+      {&plain, &chart, nullptr, 14236198779934497617ull},
+      {&noisy, &chart, nullptr, 18143536241954750148ull},
+      {&noisy, &chart, &correction, 3505568863609291792ull},
+      {&plain, &target, &correction, 16801728077451067225ull},
+      {&noisy, document.get(), &correction, 7149588040563503213ull},
+      {&noisy, document.get(), nullptr, 2141764691424666438ull},
   };
   for (const Scan& s : scans) {
     EXPECT_EQ(DigestOf(*s.source, s.page, s.correction), s.digest)

@@ -208,7 +208,7 @@ class InterpolateDataRandomTest
     : public ::testing::TestWithParam<std::tuple<RatioCase, InstructionSet>> {
  protected:
   void SetUp() override { interpolate::LimitInstructionSet(std::get<1>(GetParam())); }
-  void TearDown() override { interpolate::LimitInstructionSet(InstructionSet::kAvx2); }
+  void TearDown() override { interpolate::LimitInstructionSet(InstructionSet::kAvx512); }
 };
 
 TEST_P(InterpolateDataRandomTest, MatchesTheFormulaByteForByte) {
@@ -282,7 +282,7 @@ constexpr double Ratio(int32_t requested, int32_t at600) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<RatioCase, InstructionSet>>& info) {
-  static const char* const kSets[] = {"Plain", "Sse2", "Ssse3", "Avx2"};
+  static const char* const kSets[] = {"Plain", "Sse2", "Ssse3", "Avx2", "Avx512"};
   return std::string(std::get<0>(info.param).name) + "_" +
          kSets[static_cast<int>(std::get<1>(info.param))];
 }
@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
             RatioCase{"colourFullWidth800", 28800, Ratio(38400, 28800), Ratio(400, 300), 24, 5},
             RatioCase{"greyFullWidth1000", 28800, Ratio(48000, 28800), Ratio(500, 300), 8, 5}),
         ::testing::Values(InstructionSet::kPlain, InstructionSet::kSse2, InstructionSet::kSsse3,
-                          InstructionSet::kAvx2)),
+                          InstructionSet::kAvx2, InstructionSet::kAvx512)),
     CaseName);
 
 }  // namespace
