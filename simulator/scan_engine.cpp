@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "platform/bytes/little_endian.h"
-#include "protocol/scan_window.h"
 #include "simulator/noise_row.h"
 
 namespace orvik::sim {
@@ -44,12 +43,11 @@ uint8_t PowerUpToneTable(int i) {
 }
 
 std::optional<ScanWindow> DecodeScanWindow(std::span<const uint8_t> b) {
-  namespace at = protocol::scan_window;
-  if (b.size() != at::kBytes) return std::nullopt;
-  ScanWindow w{GetWord(b, at::kWidth),      GetWord(b, at::kLength),
-               GetWord(b, at::kXOffset),    GetWord(b, at::kYOffset),
-               GetWord(b, at::kResolution), GetWord(b, at::kSecondResolution),
-               GetWord(b, at::kMode)};
+  // Read as the scanner reads it, not through the host's encoder: seven words, width, length,
+  // x, y, resolution, second resolution, mode.
+  if (b.size() != 28) return std::nullopt;
+  ScanWindow w{GetWord(b, 0),  GetWord(b, 4),  GetWord(b, 8), GetWord(b, 12),
+               GetWord(b, 16), GetWord(b, 20), GetWord(b, 24)};
   const bool resolution_ok = (w.resolution >= 1 && w.resolution <= 600) || w.resolution == 1200;
   if (w.width < 1 || w.width > 131072 || w.length < 1 || w.length > 10000000 || w.x < 0 ||
       !resolution_ok || !ModeOf(w.mode)) {
