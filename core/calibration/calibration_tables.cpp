@@ -7,8 +7,18 @@
 #include <cstring>
 
 #include "core/link/scanner_blocks.h"
+#include "protocol/correction_plane.h"
 
 namespace orvik::calibration {
+
+using protocol::correction::kEntryBytes;
+using protocol::correction::kFrameMargin;
+using protocol::correction::kFrameValues;
+using protocol::correction::kPlaneBytes;
+using protocol::correction::kPlaneEntries;
+using protocol::correction::PackEntry;
+using protocol::correction::PlaneEntrySource;
+using protocol::correction::PlaneSource;
 
 uint8_t ToneEntry(ToneContent content, size_t i) {
   if (content == ToneContent::kLinear) return static_cast<uint8_t>(i / 16);
@@ -160,16 +170,6 @@ void FinishTable(PixelCorrectionTable& table) {
   table.set_finished();
 }
 
-void PackEntry(uint16_t black, uint16_t gain, std::span<uint8_t, 3> out) {
-  out[0] = static_cast<uint8_t>(black);
-  out[1] = static_cast<uint8_t>(((black >> 8) & 0x0F) | ((gain & 0x0F) << 4));
-  out[2] = static_cast<uint8_t>(gain >> 4);
-}
-
-PlaneSource PlaneEntrySource(size_t k) {
-  return {static_cast<int>(k % kCameras), (k / kCameras) % 3 * kFrameSegment + k / 15};
-}
-
 size_t ColourBlockLength(int32_t resolution) {
   return (resolution == 1200 ? 6 : 3) * kPlaneBytes + 4;
 }
@@ -187,18 +187,17 @@ void BuildPlane(const PixelCorrectionTable& table, size_t black_word, size_t gai
                 size_t stride, size_t phase, std::span<uint8_t> out) {
   const auto entries = table.entries();
   const size_t per_camera = table.pixels_per_camera();
-  constexpr size_t kRun = kFrameEntries - 2 * kFrameMargin;  // 5128
   for (size_t k = 0; k < kPlaneEntries; ++k) {
     const PlaneSource source = PlaneEntrySource(k);
     uint16_t black = 0;
     uint16_t gain = 0;
-    if (source.frame_entry >= kFrameMargin && source.frame_entry < kFrameMargin + kRun) {
+    if (source.frame_entry >= kFrameMargin && source.frame_entry < kFrameMargin + kFrameValues) {
       const size_t i = source.frame_entry - kFrameMargin;
       const PixelEntry& e = entries[source.camera * per_camera + phase + stride * i];
       black = e[black_word];
       gain = e[gain_word];
     }
-    PackEntry(black, gain, out.subspan(3 * k).first<3>());
+    PackEntry(black, gain, out.subspan(kEntryBytes * k).first<kEntryBytes>());
   }
 }
 

@@ -9,11 +9,7 @@
 //   block 11 MonoToneTable, 4100 bytes: one table, BlockCrc of bytes 0-4095 in 4096-4099
 //   fine black table: i / 2 for i < 512, 0 above; linear table: i / 16
 //
-// Correction blocks, 24-bit entries packed back to back (black bits 0-11, gain bits 12-23):
-//   byte 0 = black bits 0-7, byte 1 = black bits 8-11 | gain bits 0-3 << 4, byte 2 = gain 4-11.
-//   Camera frame: 5184 entries, the camera's 5128 values at 28..5155, zero margins around.
-//   Plane: 25920 entries (77760 bytes); entry k is frame entry (k / 5 % 3) * 1728 + k / 15 of
-//   camera k % 5.
+// Correction blocks, each a row of planes (entries and planes: protocol/correction_plane.h):
 //   block 3  channel 0, 1, 2 planes + BlockCrc                     233284 bytes
 //   block 4  grey plane + BlockCrc                                  77764 bytes
 //   block 12 channel 0 even, 0 odd, 1 even, 1 odd, 2 even, 2 odd + BlockCrc  466564 bytes
@@ -106,22 +102,6 @@ void StoreGain(PixelCorrectionTable& table, ChannelSet channels, std::span<const
 // x 16, all as 16-bit values; cameras 1 and 3 reversed; at 1200 dpi words 0-5 of pixels 0, 3,
 // 100 and 101 zeroed. Marks the table finished.
 void FinishTable(PixelCorrectionTable& table);
-
-inline constexpr size_t kFrameEntries = 5184;
-inline constexpr size_t kFrameMargin = 28;
-inline constexpr size_t kFrameSegment = 1728;
-inline constexpr size_t kPlaneEntries = 25920;
-inline constexpr size_t kPlaneBytes = 77760;
-
-// Packs one (black, gain) entry into its 3 bytes.
-void PackEntry(uint16_t black, uint16_t gain, std::span<uint8_t, 3> out);
-
-// Where plane entry k comes from: camera and frame entry.
-struct PlaneSource {
-  int camera;
-  size_t frame_entry;
-};
-PlaneSource PlaneEntrySource(size_t k);
 
 // Block ids and sizes.
 inline constexpr int32_t kColour600BlockId = protocol::block::kColourCorrection600;

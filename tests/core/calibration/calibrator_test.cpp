@@ -11,11 +11,15 @@
 
 #include "core/calibration/calibration_tables.h"
 #include "core/commands/checksum.h"
+#include "protocol/correction_plane.h"
 #include "tests/core/calibration/calibration_fixture.h"
 #include "tests/core/calibration/golden_wires.h"
 
 namespace orvik::calibration::testing {
 namespace {
+
+using protocol::correction::kPlaneBytes;
+using protocol::correction::kPlaneEntries;
 
 // The bytes of one packed entry.
 std::pair<uint16_t, uint16_t> Entry(std::span<const uint8_t> block, size_t plane, size_t k) {
