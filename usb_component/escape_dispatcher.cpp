@@ -9,7 +9,9 @@
 #include "platform/usb_port/trace_log_path.h"
 #include "protocol/block_ids.h"
 #include "protocol/block_layouts.h"
+#include "protocol/device_identity.h"
 #include "protocol/escape_codes.h"
+#include "protocol/scanner_routines.h"
 #include "protocol/scanner_status.h"
 #include "usb_component/escape_environment.h"
 #include "usb_component/trace_maker.h"
@@ -90,13 +92,13 @@ const CUSBSimpleComs::EscapeRow* CUSBSimpleComs::FindEscape(uint32_t code) {
       write(escape::kAnnounceFromScanner, kAnnouncementBytes),
       handled(escape::kGetDataState,
               [](Self& s, const Call& c) { return s.DataState(c.out, c.count); }),
-      read(escape::kGetDeviceIdentity, 48),
+      read(escape::kGetDeviceIdentity, protocol::identity::kReplyBytes),
       write(escape::kPassRecord, 124),
       handled(escape::kGetScanState,
               [](Self& s, const Call& c) { return s.ScanState(c.out, c.count); }),
       handled(escape::kSetProcessingValues,
               [](Self& s, const Call& c) { return s.ProcessingValues(c.in); }),
-      write(escape::kControlRequest, 12),
+      write(escape::kControlRequest, protocol::routine::kRequestBytes),
       write(escape::kSetScanOption, 4),
       handled(escape::kQueryValuePair,
               [](Self& s, const Call& c) { return s.ValuePair(c.out, c.count); }),
@@ -294,7 +296,7 @@ HRESULT CUSBSimpleComs::Connect(Out out, uint32_t* count) {
   }
 
   // When the identity request fails the model code stays 0.
-  std::array<uint8_t, 48> identity{};
+  std::array<uint8_t, protocol::identity::kReplyBytes> identity{};
   if (ControlRead(escape::kGetDeviceIdentity, identity)) {
     // The caller asks for the identity right after connecting; that ask takes this reply.
     static_assert(sizeof(identity) == sizeof(connect_identity_));

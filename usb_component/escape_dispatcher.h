@@ -18,6 +18,7 @@
 #include "platform/clock/system_clock.h"
 #include "platform/com/hresult.h"
 #include "platform/usb_port/usb_port_settings.h"
+#include "protocol/device_identity.h"
 #include "usb_component/escape_recorder.h"
 #include "usb_component/escape_replay.h"
 #include "usb_component/scan_data_reader.h"
@@ -130,7 +131,7 @@ class CUSBSimpleComs {
   std::array<uint8_t, protocol::data_state::kReplyBytes> last_data_state_{};
   std::atomic<bool> data_state_fresh_{false};
   // The identity reply of the last connect, likewise for the call right after the connect.
-  std::array<uint8_t, 48> connect_identity_{};
+  std::array<uint8_t, protocol::identity::kReplyBytes> connect_identity_{};
   std::atomic<bool> identity_fresh_{false};
   ScanDataReader reader_;         // the interpolator and the rest of the read state
   std::vector<uint8_t> staging_;  // a block read's bytes until the read has succeeded

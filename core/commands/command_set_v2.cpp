@@ -7,6 +7,7 @@
 #include "core/commands/checksum.h"
 #include "core/commands/payload.h"
 #include "core/commands/tone_table.h"
+#include "protocol/device_identity.h"
 #include "protocol/escape_codes.h"
 #include "protocol/scan_modes.h"
 #include "protocol/scan_window.h"
@@ -119,13 +120,13 @@ bool CPlenvoFunctionsV2::QueryValuePair(int32_t value, int32_t& first, int32_t& 
 }
 
 bool CPlenvoFunctionsV2::GetDeviceInfo(DeviceInfoRecord& record) {
-  // 48-byte area, sent as zeros and overwritten by the reply:
-  //   0 extra word, 4 model code, 12 minor version byte, 13 major version byte; rest unused.
-  std::array<uint8_t, 48> info{};
+  // Sent as zeros and overwritten by the reply.
+  namespace at = protocol::identity;
+  std::array<uint8_t, at::kReplyBytes> info{};
   if (!SendEscape(transport_, escape::kGetDeviceIdentity, info, info)) return false;
-  record.extra = static_cast<int32_t>(orvik::bytes::LoadLe32(info, 0));
-  record.model_code = static_cast<int32_t>(orvik::bytes::LoadLe32(info, 4));
-  record.firmware_version = (info[13] * 100 + info[12]) * 100;
+  record.extra = static_cast<int32_t>(orvik::bytes::LoadLe32(info, at::kExtra));
+  record.model_code = static_cast<int32_t>(orvik::bytes::LoadLe32(info, at::kModelCode));
+  record.firmware_version = (info[at::kMajorVersion] * 100 + info[at::kMinorVersion]) * 100;
   return true;
 }
 
