@@ -33,15 +33,6 @@ using com::S_OK;
 
 namespace escape = protocol::escape;
 
-// Kind words of the transfer announcement (byte count, kind).
-constexpr uint32_t kKindToneTable3 = protocol::block::kColourToneTable;
-constexpr uint32_t kKindToneTable1 = protocol::block::kGreyToneTable;
-constexpr uint32_t kToneTable3Bytes = protocol::block::kColourToneTableLength;
-constexpr uint32_t kToneTable1Bytes = protocol::block::kGreyToneTableLength;
-
-// The transfer announcement: byte count, then kind (a block id, or the image data selector).
-constexpr uint32_t kAnnouncementBytes = protocol::block::kAnnouncementBytes;
-
 constexpr int kStartScanPauseMs = 100;
 constexpr uint32_t kMaxControlBytes = 65535;
 // Widest enlarged line the component makes tables for: 1048576 pixels is a 48-inch line at
@@ -88,8 +79,8 @@ const CUSBSimpleComs::EscapeRow* CUSBSimpleComs::FindEscape(uint32_t code) {
       write(escape::kSetScanLevel, 4),
       handled(escape::kStartScan, [](Self& s, const Call& c) { return s.StartScan(c.in); }),
       write(escape::kPassWord, 4),
-      write(escape::kAnnounceToScanner, kAnnouncementBytes),
-      write(escape::kAnnounceFromScanner, kAnnouncementBytes),
+      write(escape::kAnnounceToScanner, protocol::block::kAnnouncementBytes),
+      write(escape::kAnnounceFromScanner, protocol::block::kAnnouncementBytes),
       handled(escape::kGetDataState,
               [](Self& s, const Call& c) { return s.DataState(c.out, c.count); }),
       read(escape::kGetDeviceIdentity, protocol::identity::kReplyBytes),
@@ -123,11 +114,13 @@ const CUSBSimpleComs::EscapeRow* CUSBSimpleComs::FindEscape(uint32_t code) {
               }),
       handled(escape::kColourToneTable,
               [](Self& s, const Call& c) {
-                return s.UploadTable(c.in, kToneTable3Bytes, kKindToneTable3);
+                return s.UploadTable(c.in, protocol::block::kColourToneTableLength,
+                                     protocol::block::kColourToneTable);
               }),
       handled(escape::kGreyToneTable,
               [](Self& s, const Call& c) {
-                return s.UploadTable(c.in, kToneTable1Bytes, kKindToneTable1);
+                return s.UploadTable(c.in, protocol::block::kGreyToneTableLength,
+                                     protocol::block::kGreyToneTable);
               }),
       handled(escape::kSetCentring, [](Self& s, const Call& c) { return s.SetCentring(c.in); }),
       handled(escape::kRefused, [](Self&, const Call&) { return E_UNEXPECTED; }),
@@ -467,7 +460,7 @@ bool CUSBSimpleComs::ControlWrite(uint8_t request, In buffer) {
 }
 
 bool CUSBSimpleComs::Announce(uint8_t request, uint32_t bytes, uint32_t kind) {
-  std::array<uint8_t, kAnnouncementBytes> announcement{};
+  std::array<uint8_t, protocol::block::kAnnouncementBytes> announcement{};
   StoreLe32(announcement, 0, bytes);
   StoreLe32(announcement, 4, kind);
   return ControlWrite(request, announcement);

@@ -19,11 +19,8 @@ using com::E_UNEXPECTED;
 using com::HRESULT;
 using com::S_OK;
 
-constexpr uint8_t kAnnounceFromScanner = protocol::escape::kAnnounceFromScanner;
-constexpr uint8_t kDataStateRequest = protocol::escape::kGetDataState;
 namespace data_state = protocol::data_state;
 
-constexpr uint32_t kKindScanData = protocol::block::kImageDataSelector;
 constexpr int kPollPauseMs = 10;
 
 bool IsScaled(DataPath path) {
@@ -78,7 +75,7 @@ HRESULT ScanDataReader::Read(CUSBDevice* device, const ReadWindow& window, uint3
       answered = true;
       known_state = nullptr;
     } else {
-      answered = device_ && device_->ControlRead(kDataStateRequest, status);
+      answered = device_ && device_->ControlRead(protocol::escape::kGetDataState, status);
     }
     available = bytes::LoadLeInt32(status, 0);
     flags = bytes::LoadLe32(status, 4);
@@ -204,8 +201,8 @@ bool ScanDataReader::ReadWhole(std::span<uint8_t> buffer) {
 bool ScanDataReader::Announce(uint32_t bytes) {
   std::array<uint8_t, 8> announcement{};
   bytes::StoreLe32(announcement, 0, bytes);
-  bytes::StoreLe32(announcement, 4, kKindScanData);
-  return device_ && device_->ControlWrite(kAnnounceFromScanner, announcement);
+  bytes::StoreLe32(announcement, 4, protocol::block::kImageDataSelector);
+  return device_ && device_->ControlWrite(protocol::escape::kAnnounceFromScanner, announcement);
 }
 
 }  // namespace orvik::usb

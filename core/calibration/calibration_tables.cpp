@@ -26,12 +26,13 @@ uint8_t ToneEntry(ToneContent content, size_t i) {
 }
 
 void FillToneTable(ToneContent content, std::span<uint8_t> buffer) {
-  if (buffer.size() < kToneEntries + 4) return;
-  const size_t tables = (buffer.size() - 4) / kToneEntries;
+  if (buffer.size() < protocol::block::kToneEntries + 4) return;
+  const size_t tables = (buffer.size() - 4) / protocol::block::kToneEntries;
   for (size_t t = 0; t < tables; ++t) {
-    for (size_t i = 0; i < kToneEntries; ++i) buffer[t * kToneEntries + i] = ToneEntry(content, i);
+    for (size_t i = 0; i < protocol::block::kToneEntries; ++i)
+      buffer[t * protocol::block::kToneEntries + i] = ToneEntry(content, i);
   }
-  link::SealBlock(buffer.first(tables * kToneEntries + 4));
+  link::SealBlock(buffer.first(tables * protocol::block::kToneEntries + 4));
 }
 
 // ---- Image buffer ------------------------------------------------------------------------------

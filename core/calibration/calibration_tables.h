@@ -33,12 +33,6 @@ namespace orvik::calibration {
 
 // ---- Tone tables -------------------------------------------------------------------------------
 
-inline constexpr int32_t kColourToneBlockId = protocol::block::kColourToneTable;
-inline constexpr int32_t kMonoToneBlockId = protocol::block::kGreyToneTable;
-inline constexpr size_t kToneEntries = protocol::block::kToneEntries;
-inline constexpr size_t kColourToneTableLength = protocol::block::kColourToneTableLength;
-inline constexpr size_t kMonoToneTableLength = protocol::block::kGreyToneTableLength;
-
 enum class ToneContent { kFineBlack, kLinear };
 
 // Output of entry `i` of the content.
@@ -103,11 +97,7 @@ void StoreGain(PixelCorrectionTable& table, ChannelSet channels, std::span<const
 // 100 and 101 zeroed. Marks the table finished.
 void FinishTable(PixelCorrectionTable& table);
 
-// Block ids and sizes.
-inline constexpr int32_t kColour600BlockId = protocol::block::kColourCorrection600;
-inline constexpr int32_t kGrey600BlockId = protocol::block::kGreyCorrection600;
-inline constexpr int32_t kColour1200BlockId = protocol::block::kColourCorrection1200;
-inline constexpr int32_t kGrey1200BlockId = protocol::block::kGreyCorrection1200;
+// Block sizes.
 size_t ColourBlockLength(int32_t resolution);  // 233284 or 466564
 size_t GreyBlockLength(int32_t resolution);    // 77764 or 155524
 

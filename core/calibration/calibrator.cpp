@@ -11,6 +11,8 @@
 #include "core/calibration/capture_check.h"
 #include "core/calibration/scanner_routine.h"
 #include "core/link/current_blocks.h"
+#include "protocol/block_ids.h"
+#include "protocol/block_layouts.h"
 #include "protocol/sensor_geometry.h"
 
 namespace orvik::calibration {
@@ -86,8 +88,8 @@ constexpr auto kColour = ChannelSet::kColour;
 constexpr auto kGrey = ChannelSet::kGrey;
 constexpr auto kFineBlack = ToneContent::kFineBlack;
 constexpr auto kLinear = ToneContent::kLinear;
-constexpr int32_t kColourTone = kColourToneBlockId;
-constexpr int32_t kMonoTone = kMonoToneBlockId;
+constexpr int32_t kColourTone = protocol::block::kColourToneTable;
+constexpr int32_t kMonoTone = protocol::block::kGreyToneTable;
 
 // Calibrate600Dpi: colour black through the fine black table (eight times the linear
 // resolution), so its colour gain takes the black levels shifted right by 3.
@@ -217,8 +219,8 @@ constexpr Geometry k600{
     .lines = 800,
     .scan_level = 4,
     .settle_ms = 3000,
-    .colour_block = kColour600BlockId,
-    .grey_block = kGrey600BlockId,
+    .colour_block = protocol::block::kColourCorrection600,
+    .grey_block = protocol::block::kGreyCorrection600,
     .after_colour_block_ms = 8000,
     .after_grey_block_ms = 4000,
     .steps = k600Steps,
@@ -231,8 +233,8 @@ constexpr Geometry k1200{
     .lines = 600,
     .scan_level = 2,
     .settle_ms = 6000,
-    .colour_block = kColour1200BlockId,
-    .grey_block = kGrey1200BlockId,
+    .colour_block = protocol::block::kColourCorrection1200,
+    .grey_block = protocol::block::kGreyCorrection1200,
     .after_colour_block_ms = 16000,
     .after_grey_block_ms = 8000,
     .steps = k1200Steps,
@@ -351,7 +353,9 @@ class Procedure {
     tone_dirty_[ToneIndex(block)] = !written || tone_content_ != kLinear;
     progress_.Transfer(static_cast<int64_t>(table.size()));
   }
-  static size_t ToneIndex(int32_t block) { return block == kColourToneBlockId ? 0 : 1; }
+  static size_t ToneIndex(int32_t block) {
+    return block == protocol::block::kColourToneTable ? 0 : 1;
+  }
   // SendToneTable: fill, seal and write.
   void SendTone(ToneContent content, int32_t block) {
     FillTone(content, block);
@@ -479,8 +483,9 @@ class Procedure {
   }
 
   std::span<uint8_t> ToneSpan(int32_t block) {
-    return std::span<uint8_t>(tone_).first(block == kColourToneBlockId ? kColourToneTableLength
-                                                                       : kMonoToneTableLength);
+    return std::span<uint8_t>(tone_).first(block == protocol::block::kColourToneTable
+                                               ? protocol::block::kColourToneTableLength
+                                               : protocol::block::kGreyToneTableLength);
   }
 
   std::vector<uint32_t> Sums(ChannelSet channels) {
@@ -526,7 +531,7 @@ class Procedure {
   CalibrationProgress& progress_;
   const Geometry& g_;
   std::unique_ptr<PixelCorrectionTable>& table_;
-  std::array<uint8_t, kColourToneTableLength> tone_{};
+  std::array<uint8_t, protocol::block::kColourToneTableLength> tone_{};
   ToneContent tone_content_ = kLinear;
   // Per tone block (10, 11): written here with a table other than the linear one, or its last
   // write failed.
@@ -544,9 +549,10 @@ class Procedure {
 
 int64_t ProgressTotal(const Geometry& g) {
   const auto ms = [](size_t bytes) { return TransferMs(static_cast<int64_t>(bytes)); };
-  return g.FixedWaitsMs() + 2 * ms(kColourToneTableLength) + 2 * ms(kMonoToneTableLength) +
-         2 * ms(g.ColourCaptureBytes()) + 2 * ms(g.GreyCaptureBytes()) +
-         2 * ms(ColourBlockLength(g.resolution)) + 2 * ms(GreyBlockLength(g.resolution));
+  return g.FixedWaitsMs() + 2 * ms(protocol::block::kColourToneTableLength) +
+         2 * ms(protocol::block::kGreyToneTableLength) + 2 * ms(g.ColourCaptureBytes()) +
+         2 * ms(g.GreyCaptureBytes()) + 2 * ms(ColourBlockLength(g.resolution)) +
+         2 * ms(GreyBlockLength(g.resolution));
 }
 
 struct ProcedureEnd {

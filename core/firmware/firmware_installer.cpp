@@ -21,8 +21,6 @@ constexpr size_t kModelCount = descriptor::kModelCount;
 constexpr size_t kFirstImageChecksum = descriptor::kFirstImageChecksum;
 constexpr size_t kSecondImageChecksum = descriptor::kSecondImageChecksum;
 
-constexpr int32_t kFirstImageBlock = protocol::block::kFirmwareImage1;
-constexpr int32_t kSecondImageBlock = protocol::block::kFirmwareImage2;
 // The waits are shown in slices of this length, so the progress display moves.
 constexpr int64_t kProgressSliceMs = 1000;
 // Transfers of one image before the installation gives up on it.
@@ -95,10 +93,10 @@ class Installation {
     // image write on, a stop request waits until both images are written and waited for.
     if (ui_.Pauses().StopRequested()) return Failed();
     HeldStops hold(ui_.Pauses());
-    if (!Send(first, kFirstImageBlock)) return Failed();
+    if (!Send(first, protocol::block::kFirmwareImage1)) return Failed();
     first = Image();
     Wait(kFirstImageWaitMs);
-    if (!Send(second, kSecondImageBlock)) {
+    if (!Send(second, protocol::block::kFirmwareImage2)) {
       return Tell(operators::ids::kFirmwareImagesMixed, InstallOutcome::kImagesMixed);
     }
     second = Image();

@@ -6,6 +6,8 @@
 #include "core/calibration/calibration_tables.h"
 #include "core/commands/tone_table.h"
 #include "core/link/scanner_blocks.h"
+#include "protocol/block_ids.h"
+#include "protocol/block_layouts.h"
 #include "protocol/line_art.h"
 #include "protocol/scanner_status.h"
 
@@ -34,8 +36,8 @@ ToneTables ToneTables::Document() {
 }
 
 bool PageScanner::SendTones() {
-  std::vector<uint8_t> colour(calibration::kColourToneTableLength);
-  std::vector<uint8_t> grey(calibration::kMonoToneTableLength);
+  std::vector<uint8_t> colour(protocol::block::kColourToneTableLength);
+  std::vector<uint8_t> grey(protocol::block::kGreyToneTableLength);
   for (size_t c = 0; c < 3; ++c) {
     std::copy(tones_.colour[c].begin(), tones_.colour[c].end(),
               colour.begin() + static_cast<std::ptrdiff_t>(c * protocol::block::kToneEntries));
@@ -43,8 +45,8 @@ bool PageScanner::SendTones() {
   std::copy(tones_.grey.begin(), tones_.grey.end(), grey.begin());
   link::SealBlock(colour);
   link::SealBlock(grey);
-  return link_.WriteBlock(colour, calibration::kColourToneBlockId) &&
-         link_.WriteBlock(grey, calibration::kMonoToneBlockId);
+  return link_.WriteBlock(colour, protocol::block::kColourToneTable) &&
+         link_.WriteBlock(grey, protocol::block::kGreyToneTable);
 }
 
 void PageScanner::Cancel() noexcept {

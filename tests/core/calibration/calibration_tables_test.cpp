@@ -54,12 +54,12 @@ TEST(ToneTables, ContentsAndChecksums) {
   EXPECT_EQ(ToneEntry(ToneContent::kLinear, 4095), 255);
   EXPECT_EQ(ToneEntry(ToneContent::kLinear, 47), 2);
 
-  std::vector<uint8_t> colour(kColourToneTableLength, 0xEE);
+  std::vector<uint8_t> colour(protocol::block::kColourToneTableLength, 0xEE);
   FillToneTable(ToneContent::kFineBlack, colour);
   for (size_t t = 0; t < 3; ++t) EXPECT_EQ(colour[t * 4096 + 101], 50) << t;
   EXPECT_EQ(colour[2 * 4096 + 4095], 0);
   EXPECT_TRUE(commands::BlockCrcValid(colour));
-  std::vector<uint8_t> mono(kMonoToneTableLength, 0xEE);
+  std::vector<uint8_t> mono(protocol::block::kGreyToneTableLength, 0xEE);
   FillToneTable(ToneContent::kLinear, mono);
   EXPECT_EQ(mono[4095], 255);
   EXPECT_TRUE(commands::BlockCrcValid(mono));

@@ -312,8 +312,8 @@ TEST_F(MainWindowOnVirtualScanner, StopEndsTheCalibrationAtItsNextSafePoint) {
     }
     EXPECT_EQ(state, c.state_words);
     if (c.tones_sent) {
-      std::vector<uint8_t> colour(calibration::kColourToneTableLength);
-      std::vector<uint8_t> mono(calibration::kMonoToneTableLength);
+      std::vector<uint8_t> colour(protocol::block::kColourToneTableLength);
+      std::vector<uint8_t> mono(protocol::block::kGreyToneTableLength);
       calibration::FillToneTable(calibration::ToneContent::kLinear, colour);
       calibration::FillToneTable(calibration::ToneContent::kLinear, mono);
       ASSERT_NE(scanner->Block(10), nullptr);
