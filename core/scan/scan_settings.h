@@ -78,7 +78,8 @@ std::vector<int32_t> OfferedResolutions(int32_t model_code);
 double ScanWidthMm(int32_t model_code);
 
 // What a scan of the model is before anything is chosen: colour at 100 dpi (the lowest offered
-// when that is higher), the whole width, a letter-length sheet.
+// when that is higher), the whole width, a letter-length sheet. The SANE backend's defaults;
+// `orvik-cli scan` takes the area from here but scans at 300 dpi unless told otherwise.
 ScanSettings DefaultSettings(int32_t model_code);
 
 // Whether the model offers the resolution and the area lies within the scanner's width and the
