@@ -444,5 +444,24 @@ TEST_F(MainWindowOnVirtualScanner, HelpMenuRecordsTheWireAndMakesAServiceReport)
   EXPECT_EQ(ui_.Messages().size(), 2u);
 }
 
+// Started with ORVIK_ESCAPE_RECORD, the window records from its start and shows it; Stop ends
+// the record there.
+TEST_F(MainWindowOnVirtualScanner, RecordFromTheEnvironmentShowsAndStops) {
+  ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, "time_scale=0");
+  const std::filesystem::path wire = home_ / "started.rec";
+  ScopedEnv record(usb::kEscapeRecordVariable, wire.c_str());
+  CPlenvo4utilityDlg window(Services());
+  ASSERT_TRUE(window.Initialise());
+  EXPECT_TRUE(window.windowTitle().endsWith(" - recording the wire to " +
+                                            QString::fromStdString(wire.string())));
+  window.findChild<QAction*>(ServiceMenu::kStopRecordName)->trigger();
+  EXPECT_EQ(window.windowTitle(), "Orvik Utilities");
+  const std::string text = testing::ReadFileText(wire);
+  EXPECT_EQ(CountOf(text, "\"orvik_escape_record\""), 1);
+  EXPECT_GE(CountOf(text, "\"code\":1150,"), 2);  // the start-up's block reads
+  QTest::mouseClick(Control<QPushButton>(window, 1028), Qt::LeftButton);
+  EXPECT_EQ(testing::ReadFileText(wire), text);
+}
+
 }  // namespace
 }  // namespace orvik::gui::app
