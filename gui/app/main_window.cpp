@@ -148,7 +148,8 @@ bool CPlenvo4utilityDlg::Initialise() {
                        &CPlenvo4utilityDlg::OnHelp);
   help_menu->addSeparator();
   new ServiceMenu(*help_menu, *this,
-                  {services_.ui, [this] { return link_; }, [this] { ShowStoredPowerSave(); }});
+                  {services_.ui, [this] { return link_; }, [this] { ShowStoredPowerSave(); },
+                   [this] { return UpdateCheckRunning(); }});
   if (!about_text.isEmpty()) {
     help_menu->addSeparator();
     help_menu->addAction(about_text, this, &CPlenvo4utilityDlg::OnAbout);

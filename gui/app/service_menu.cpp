@@ -59,6 +59,11 @@ ServiceMenu::ServiceMenu(QMenu& menu, QWidget& window, Services services)
       menu.addAction(Text(QT_TRANSLATE_NOOP("CPlenvo4utilityDlg", "Make a service &report...")),
                      this, &ServiceMenu::OnReport);
   report->setObjectName(QString::fromLatin1(kReportName));
+  // Where to record is the environment's; it is never changed while another thread reads it.
+  connect(&menu, &QMenu::aboutToShow, this, [this] {
+    const bool busy = services_.environment_busy && services_.environment_busy();
+    for (QAction* action : {record_, record_scan_data_, stop_record_}) action->setEnabled(!busy);
+  });
   ShowRecordState();
 }
 

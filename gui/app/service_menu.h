@@ -39,6 +39,9 @@ class ServiceMenu : public QObject {
     std::function<link::ScannerLink*()> link;
     // The report read the blocks again: the window shows what they hold.
     std::function<void()> blocks_read;
+    // True while another thread of the program may read the environment (the start-up's web
+    // check): the record entries, which change it, wait until it is over (null: never).
+    std::function<bool()> environment_busy;
   };
 
   // Adds the entries to `menu`; `window`'s title shows a record being made. Both must outlive
