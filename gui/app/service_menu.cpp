@@ -117,6 +117,7 @@ void ServiceMenu::OnRecord(bool scan_data) {
   if (std::filesystem::file_size(*file, ignored) == 0 && services_.link() != nullptr &&
       services_.link()->IsConnected()) {
     session::StopEscapeRecord();
+    std::filesystem::remove(*file, ignored);  // no empty record among the recent ones
     ui.ShowText(Text(QT_TRANSLATE_NOOP(
                          "CPlenvo4utilityDlg",
                          "Only a scanner on USB can be recorded: this one is reached over the "
@@ -166,8 +167,7 @@ void ServiceMenu::OnReport() {
   }
   ui.ShowText(Text(QT_TRANSLATE_NOOP("CPlenvo4utilityDlg",
                                      "The service report was written to %1 (%2 files)."))
-                  .arg(PathText(*file))
-                  .arg(files.size())
+                  .arg(PathText(*file), QString::number(files.size()))
                   .toStdString());
 }
 

@@ -512,6 +512,7 @@ TEST_F(MainWindow, RecordOfALinkWithoutTheComponentIsRefused) {
                     (dir_ / "no/folder/report.tar.gz").string() + ": No such file or directory"}));
   EXPECT_EQ(window->windowTitle(), title);
   EXPECT_TRUE(window->findChild<QAction*>(ServiceMenu::kRecordName)->isVisible());
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "wire.rec"));
 }
 
 }  // namespace
