@@ -32,12 +32,16 @@ inline constexpr ProgressWindowContent kFirmwareDownloading{
      ORVIK_TRANSLATE_NOOP("FixedText", "Do not power off"),
      ORVIK_TRANSLATE_NOOP("FixedText", "Do not open the scanner")}};
 
-// What an open-file dialog offers: its default extension, the initial file name and the filter,
-// each a pattern such as "*.cab". The read-only box is never shown.
+// What a file dialog offers: its default extension, the initial file name and the filter, each
+// a pattern such as "*.cab". The read-only box is never shown. A dialog for a file to write
+// (`to_write`) asks before it names a file that exists; `caption` is the dialog's title, in the
+// language in use (empty: the toolkit's own).
 struct FileChoice {
   std::string_view default_extension;
   std::string_view initial_name;
   std::string_view filter;
+  bool to_write = false;
+  std::string_view caption = {};
 };
 
 inline constexpr FileChoice kCabinetFileChoice{"*.cab", "*.cab", "*.cab"};
@@ -72,7 +76,8 @@ class IOperatorInterface {
   // Cancel or when no answer can be had.
   virtual bool ShowTargetPrompt() = 0;
 
-  // An open-file dialog. The full path of the chosen file, or nullopt when the person cancelled.
+  // A file dialog (FileChoice). The full path of the chosen file, or nullopt when the person
+  // cancelled.
   virtual std::optional<std::filesystem::path> ChooseFile(const FileChoice& choice) = 0;
 
   // The pause service procedures use between scanner commands.

@@ -69,6 +69,7 @@ bool TerminalOperator::ShowTargetPrompt() {
 
 std::optional<std::filesystem::path> TerminalOperator::ChooseFile(const FileChoice& choice) {
   pauses_.EndProgress();
+  if (!choice.caption.empty()) out_ << choice.caption << '\n';
   out_ << "File (" << choice.filter << "): ";
   out_.flush();
   const auto line = ReadLine();

@@ -32,6 +32,7 @@
 #include "gui/app/calibration_check_dlg.h"
 #include "gui/app/calibration_report_dlg.h"
 #include "gui/app/program_icons.h"
+#include "gui/app/service_menu.h"
 #include "gui/pages/factory_password_dialog.h"
 #include "gui/pages/factory_sheet.h"
 #include "gui/pages/scanner_copy.h"
@@ -145,6 +146,10 @@ bool CPlenvo4utilityDlg::Initialise() {
   QMenu* help_menu = menu_bar_->addMenu(QCoreApplication::translate("CPlenvo4utilityDlg", "&Help"));
   help_menu->addAction(QCoreApplication::translate("CPlenvo4utilityDlg", "Online &Help"), this,
                        &CPlenvo4utilityDlg::OnHelp);
+  help_menu->addSeparator();
+  new ServiceMenu(*help_menu, *this,
+                  {services_.ui, [this] { return link_; }, [this] { ShowStoredPowerSave(); },
+                   [this] { return UpdateCheckRunning(); }});
   if (!about_text.isEmpty()) {
     help_menu->addSeparator();
     help_menu->addAction(about_text, this, &CPlenvo4utilityDlg::OnAbout);

@@ -8,7 +8,8 @@
 // (and then shows the time the scanner holds, or the link's failure text when the write failed),
 // "Utilities" opens the user sheet, Help opens the online help, a right-button press on the
 // window's own surface (or the context-menu key, or Shift+F10) asks for the factory password, Exit
-// (or Escape, or the close box) ends the program. The about box is in the window's Help menu.
+// (or Escape, or the close box) ends the program. The about box is in the window's Help menu,
+// with the record of the wire and the service report (service_menu.h).
 //
 // UpdatePending (a firmware-update question is due) is set when automatic updates are on and
 // the maker's server publishes newer firmware; timer 1 then asks about it two seconds after the

@@ -123,8 +123,13 @@ std::optional<std::filesystem::path> QtOperator::ChooseFile(const operators::Fil
   // A pattern as the initial name ("*.cab") is what the filter already says.
   const QString name = FromView(choice.initial_name);
   const QString initial = name.contains('*') ? QString() : name;
-  const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
-                                                    initial, FromView(choice.filter));
+  // The save dialog asks before it names a file that exists.
+  const QString path =
+      choice.to_write
+          ? QFileDialog::getSaveFileName(QApplication::activeWindow(), FromView(choice.caption),
+                                         initial, FromView(choice.filter))
+          : QFileDialog::getOpenFileName(QApplication::activeWindow(), FromView(choice.caption),
+                                         initial, FromView(choice.filter));
   if (path.isEmpty()) return std::nullopt;
   return std::filesystem::path(path.toStdString());
 }

@@ -78,7 +78,9 @@ bool ScriptedOperator::ShowTargetPrompt() {
   return answer;
 }
 
-std::optional<std::filesystem::path> ScriptedOperator::ChooseFile(const operators::FileChoice&) {
+std::optional<std::filesystem::path> ScriptedOperator::ChooseFile(
+    const operators::FileChoice& choice) {
+  file_captions_.emplace_back(choice.caption);
   std::optional<std::filesystem::path> path;
   if (files_.empty()) {
     ADD_FAILURE() << "unscripted file dialog";

@@ -81,6 +81,8 @@ class ScriptedOperator final : public operators::IOperatorInterface,
   std::vector<std::string> Messages() const;
   // The reasons given with ShowFailure, in order.
   const std::vector<std::string>& FailureReasons() const { return failure_reasons_; }
+  // The caption of every file dialog, in order.
+  const std::vector<std::string>& FileCaptions() const { return file_captions_; }
   // Every pause in milliseconds, in order.
   std::vector<int64_t> PausesMs() const;
   // Every progress report, in order (kept apart from events(), which they would crowd).
@@ -117,6 +119,7 @@ class ScriptedOperator final : public operators::IOperatorInterface,
   std::function<void(int64_t, std::string_view)> on_pause_;
   std::function<bool()> stop_requested_;
   std::vector<std::string> failure_reasons_;
+  std::vector<std::string> file_captions_;
 };
 
 }  // namespace orvik::testing

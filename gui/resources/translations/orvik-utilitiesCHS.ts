@@ -362,6 +362,54 @@
         <source>Stop</source>
         <translation>停止</translation>
     </message>
+    <message>
+        <source>Record the &amp;wire to a file...</source>
+        <translation>将 USB 通信记录到文件(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Record the wire with scan &amp;data to a file...</source>
+        <translation>将 USB 通信连同扫描数据记录到文件(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop recording</source>
+        <translation>停止记录(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Make a service &amp;report...</source>
+        <translation>生成服务报告(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>recording the wire to %1</source>
+        <translation>正在将 USB 通信记录到 %1</translation>
+    </message>
+    <message>
+        <source>Record the wire with scan data: a scanned page may be confidential; send this record only where the page may go</source>
+        <translation>连同扫描数据记录 USB 通信：扫描的页面可能是机密的；请只将此记录发送到该页面可以去的地方</translation>
+    </message>
+    <message>
+        <source>Record the wire to a file (scan data by length and checksum only)</source>
+        <translation>将 USB 通信记录到文件（扫描数据仅记录长度和校验和）</translation>
+    </message>
+    <message>
+        <source>The record cannot be written to %1: %2</source>
+        <translation>无法将记录写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Only a scanner on USB can be recorded: this one is reached over the network.</source>
+        <translation>只能记录通过 USB 连接的扫描仪：此扫描仪通过网络连接。</translation>
+    </message>
+    <message>
+        <source>Make a service report</source>
+        <translation>生成服务报告</translation>
+    </message>
+    <message>
+        <source>The service report cannot be written to %1: %2</source>
+        <translation>无法将服务报告写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The service report was written to %1 (%2 files).</source>
+        <translation>服务报告已写入 %1（%2 个文件）。</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>

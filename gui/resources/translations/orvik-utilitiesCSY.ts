@@ -362,6 +362,54 @@
         <source>Stop</source>
         <translation>Zastavit</translation>
     </message>
+    <message>
+        <source>Record the &amp;wire to a file...</source>
+        <translation>&amp;Zaznamenat provoz USB do souboru...</translation>
+    </message>
+    <message>
+        <source>Record the wire with scan &amp;data to a file...</source>
+        <translation>Zaznamenat provoz USB včetně naskenovaných &amp;dat do souboru...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop recording</source>
+        <translation>&amp;Ukončit záznam</translation>
+    </message>
+    <message>
+        <source>Make a service &amp;report...</source>
+        <translation>Vytvořit se&amp;rvisní zprávu...</translation>
+    </message>
+    <message>
+        <source>recording the wire to %1</source>
+        <translation>záznam provozu USB do %1</translation>
+    </message>
+    <message>
+        <source>Record the wire with scan data: a scanned page may be confidential; send this record only where the page may go</source>
+        <translation>Zaznamenat provoz USB včetně naskenovaných dat: naskenovaná stránka může být důvěrná; posílejte tento záznam jen tam, kam smí i stránka</translation>
+    </message>
+    <message>
+        <source>Record the wire to a file (scan data by length and checksum only)</source>
+        <translation>Zaznamenat provoz USB do souboru (naskenovaná data jen délkou a kontrolním součtem)</translation>
+    </message>
+    <message>
+        <source>The record cannot be written to %1: %2</source>
+        <translation>Záznam nelze zapsat do %1: %2</translation>
+    </message>
+    <message>
+        <source>Only a scanner on USB can be recorded: this one is reached over the network.</source>
+        <translation>Zaznamenat lze jen skener na USB: tento je připojen přes síť.</translation>
+    </message>
+    <message>
+        <source>Make a service report</source>
+        <translation>Vytvořit servisní zprávu</translation>
+    </message>
+    <message>
+        <source>The service report cannot be written to %1: %2</source>
+        <translation>Servisní zprávu nelze zapsat do %1: %2</translation>
+    </message>
+    <message>
+        <source>The service report was written to %1 (%2 files).</source>
+        <translation>Servisní zpráva byla zapsána do %1 (souborů: %2).</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>

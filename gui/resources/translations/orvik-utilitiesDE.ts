@@ -362,6 +362,54 @@
         <source>Stop</source>
         <translation>Anhalten</translation>
     </message>
+    <message>
+        <source>Record the &amp;wire to a file...</source>
+        <translation>USB-&amp;Verkehr in eine Datei aufzeichnen...</translation>
+    </message>
+    <message>
+        <source>Record the wire with scan &amp;data to a file...</source>
+        <translation>USB-Verkehr mit &amp;Scandaten in eine Datei aufzeichnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop recording</source>
+        <translation>Aufzeichnung &amp;anhalten</translation>
+    </message>
+    <message>
+        <source>Make a service &amp;report...</source>
+        <translation>Servicebericht &amp;erstellen...</translation>
+    </message>
+    <message>
+        <source>recording the wire to %1</source>
+        <translation>USB-Verkehr wird in %1 aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>Record the wire with scan data: a scanned page may be confidential; send this record only where the page may go</source>
+        <translation>USB-Verkehr mit Scandaten aufzeichnen: Eine gescannte Seite kann vertraulich sein; senden Sie diese Aufzeichnung nur dorthin, wohin auch die Seite darf</translation>
+    </message>
+    <message>
+        <source>Record the wire to a file (scan data by length and checksum only)</source>
+        <translation>USB-Verkehr in eine Datei aufzeichnen (Scandaten nur als Länge und Prüfsumme)</translation>
+    </message>
+    <message>
+        <source>The record cannot be written to %1: %2</source>
+        <translation>Die Aufzeichnung kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Only a scanner on USB can be recorded: this one is reached over the network.</source>
+        <translation>Nur ein Scanner an USB kann aufgezeichnet werden: Dieser ist über das Netzwerk verbunden.</translation>
+    </message>
+    <message>
+        <source>Make a service report</source>
+        <translation>Servicebericht erstellen</translation>
+    </message>
+    <message>
+        <source>The service report cannot be written to %1: %2</source>
+        <translation>Der Servicebericht kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The service report was written to %1 (%2 files).</source>
+        <translation>Der Servicebericht wurde nach %1 geschrieben (%2 Dateien).</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>

@@ -362,6 +362,54 @@
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
+    <message>
+        <source>Record the &amp;wire to a file...</source>
+        <translation>Enregistrer le &amp;trafic USB dans un fichier...</translation>
+    </message>
+    <message>
+        <source>Record the wire with scan &amp;data to a file...</source>
+        <translation>Enregistrer le trafic USB avec les &amp;données de numérisation dans un fichier...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop recording</source>
+        <translation>&amp;Arrêter l'enregistrement</translation>
+    </message>
+    <message>
+        <source>Make a service &amp;report...</source>
+        <translation>Créer un &amp;rapport de service...</translation>
+    </message>
+    <message>
+        <source>recording the wire to %1</source>
+        <translation>enregistrement du trafic USB dans %1</translation>
+    </message>
+    <message>
+        <source>Record the wire with scan data: a scanned page may be confidential; send this record only where the page may go</source>
+        <translation>Enregistrer le trafic USB avec les données de numérisation : une page numérisée peut être confidentielle ; n'envoyez cet enregistrement que là où la page peut aller</translation>
+    </message>
+    <message>
+        <source>Record the wire to a file (scan data by length and checksum only)</source>
+        <translation>Enregistrer le trafic USB dans un fichier (données de numérisation par longueur et somme de contrôle seulement)</translation>
+    </message>
+    <message>
+        <source>The record cannot be written to %1: %2</source>
+        <translation>Impossible d'écrire l'enregistrement dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Only a scanner on USB can be recorded: this one is reached over the network.</source>
+        <translation>Seul un scanner en USB peut être enregistré : celui-ci est joint par le réseau.</translation>
+    </message>
+    <message>
+        <source>Make a service report</source>
+        <translation>Créer un rapport de service</translation>
+    </message>
+    <message>
+        <source>The service report cannot be written to %1: %2</source>
+        <translation>Impossible d'écrire le rapport de service dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The service report was written to %1 (%2 files).</source>
+        <translation>Le rapport de service a été écrit dans %1 (%2 fichiers).</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>

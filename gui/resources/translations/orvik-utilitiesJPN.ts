@@ -362,6 +362,54 @@
         <source>Stop</source>
         <translation>停止</translation>
     </message>
+    <message>
+        <source>Record the &amp;wire to a file...</source>
+        <translation>USB 通信をファイルに記録(&amp;W)...</translation>
+    </message>
+    <message>
+        <source>Record the wire with scan &amp;data to a file...</source>
+        <translation>スキャンデータ付きで USB 通信をファイルに記録(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop recording</source>
+        <translation>記録を停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Make a service &amp;report...</source>
+        <translation>サービス レポートを作成(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>recording the wire to %1</source>
+        <translation>USB 通信を %1 に記録中</translation>
+    </message>
+    <message>
+        <source>Record the wire with scan data: a scanned page may be confidential; send this record only where the page may go</source>
+        <translation>スキャンデータ付きで USB 通信を記録: スキャンしたページは機密の可能性があります。この記録は、そのページを送ってよい相手にだけ送ってください</translation>
+    </message>
+    <message>
+        <source>Record the wire to a file (scan data by length and checksum only)</source>
+        <translation>USB 通信をファイルに記録 (スキャンデータは長さとチェックサムのみ)</translation>
+    </message>
+    <message>
+        <source>The record cannot be written to %1: %2</source>
+        <translation>記録を %1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Only a scanner on USB can be recorded: this one is reached over the network.</source>
+        <translation>記録できるのは USB 接続のスキャナーだけです: このスキャナーはネットワーク経由で接続されています。</translation>
+    </message>
+    <message>
+        <source>Make a service report</source>
+        <translation>サービス レポートを作成</translation>
+    </message>
+    <message>
+        <source>The service report cannot be written to %1: %2</source>
+        <translation>サービス レポートを %1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>The service report was written to %1 (%2 files).</source>
+        <translation>サービス レポートを %1 に書き込みました (%2 ファイル)。</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>

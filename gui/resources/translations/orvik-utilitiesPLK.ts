@@ -362,6 +362,54 @@
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
     </message>
+    <message>
+        <source>Record the &amp;wire to a file...</source>
+        <translation>&amp;Nagraj ruch USB do pliku...</translation>
+    </message>
+    <message>
+        <source>Record the wire with scan &amp;data to a file...</source>
+        <translation>Nagraj ruch USB z &amp;danymi skanu do pliku...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop recording</source>
+        <translation>&amp;Zatrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <source>Make a service &amp;report...</source>
+        <translation>Utwórz &amp;raport serwisowy...</translation>
+    </message>
+    <message>
+        <source>recording the wire to %1</source>
+        <translation>nagrywanie ruchu USB do %1</translation>
+    </message>
+    <message>
+        <source>Record the wire with scan data: a scanned page may be confidential; send this record only where the page may go</source>
+        <translation>Nagraj ruch USB z danymi skanu: zeskanowana strona może być poufna; wysyłaj to nagranie tylko tam, dokąd może trafić ta strona</translation>
+    </message>
+    <message>
+        <source>Record the wire to a file (scan data by length and checksum only)</source>
+        <translation>Nagraj ruch USB do pliku (dane skanu tylko jako długość i suma kontrolna)</translation>
+    </message>
+    <message>
+        <source>The record cannot be written to %1: %2</source>
+        <translation>Nie można zapisać nagrania do %1: %2</translation>
+    </message>
+    <message>
+        <source>Only a scanner on USB can be recorded: this one is reached over the network.</source>
+        <translation>Nagrać można tylko skaner podłączony przez USB: ten jest połączony przez sieć.</translation>
+    </message>
+    <message>
+        <source>Make a service report</source>
+        <translation>Utwórz raport serwisowy</translation>
+    </message>
+    <message>
+        <source>The service report cannot be written to %1: %2</source>
+        <translation>Nie można zapisać raportu serwisowego do %1: %2</translation>
+    </message>
+    <message>
+        <source>The service report was written to %1 (%2 files).</source>
+        <translation>Raport serwisowy zapisano do %1 (plików: %2).</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>

@@ -362,6 +362,54 @@
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
+    <message>
+        <source>Record the &amp;wire to a file...</source>
+        <translation>&amp;Gravar o tráfego USB em um arquivo...</translation>
+    </message>
+    <message>
+        <source>Record the wire with scan &amp;data to a file...</source>
+        <translation>Gravar o tráfego USB com os &amp;dados digitalizados em um arquivo...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop recording</source>
+        <translation>&amp;Parar a gravação</translation>
+    </message>
+    <message>
+        <source>Make a service &amp;report...</source>
+        <translation>Criar um &amp;relatório de serviço...</translation>
+    </message>
+    <message>
+        <source>recording the wire to %1</source>
+        <translation>gravando o tráfego USB em %1</translation>
+    </message>
+    <message>
+        <source>Record the wire with scan data: a scanned page may be confidential; send this record only where the page may go</source>
+        <translation>Gravar o tráfego USB com os dados digitalizados: uma página digitalizada pode ser confidencial; envie esta gravação somente para onde a página pode ir</translation>
+    </message>
+    <message>
+        <source>Record the wire to a file (scan data by length and checksum only)</source>
+        <translation>Gravar o tráfego USB em um arquivo (dados digitalizados apenas por tamanho e soma de verificação)</translation>
+    </message>
+    <message>
+        <source>The record cannot be written to %1: %2</source>
+        <translation>Não é possível gravar o registro em %1: %2</translation>
+    </message>
+    <message>
+        <source>Only a scanner on USB can be recorded: this one is reached over the network.</source>
+        <translation>Somente um scanner em USB pode ser gravado: este é acessado pela rede.</translation>
+    </message>
+    <message>
+        <source>Make a service report</source>
+        <translation>Criar um relatório de serviço</translation>
+    </message>
+    <message>
+        <source>The service report cannot be written to %1: %2</source>
+        <translation>Não é possível gravar o relatório de serviço em %1: %2</translation>
+    </message>
+    <message>
+        <source>The service report was written to %1 (%2 files).</source>
+        <translation>O relatório de serviço foi gravado em %1 (%2 arquivos).</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>

@@ -362,6 +362,54 @@
         <source>Stop</source>
         <translation>Остановить</translation>
     </message>
+    <message>
+        <source>Record the &amp;wire to a file...</source>
+        <translation>&amp;Записать обмен по USB в файл...</translation>
+    </message>
+    <message>
+        <source>Record the wire with scan &amp;data to a file...</source>
+        <translation>Записать обмен по USB с &amp;данными сканирования в файл...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop recording</source>
+        <translation>Ост&amp;ановить запись</translation>
+    </message>
+    <message>
+        <source>Make a service &amp;report...</source>
+        <translation>Создать сервисный о&amp;тчёт...</translation>
+    </message>
+    <message>
+        <source>recording the wire to %1</source>
+        <translation>запись обмена по USB в %1</translation>
+    </message>
+    <message>
+        <source>Record the wire with scan data: a scanned page may be confidential; send this record only where the page may go</source>
+        <translation>Записать обмен по USB с данными сканирования: отсканированная страница может быть конфиденциальной; отправляйте эту запись только туда, куда можно отправить и страницу</translation>
+    </message>
+    <message>
+        <source>Record the wire to a file (scan data by length and checksum only)</source>
+        <translation>Записать обмен по USB в файл (данные сканирования только как длина и контрольная сумма)</translation>
+    </message>
+    <message>
+        <source>The record cannot be written to %1: %2</source>
+        <translation>Не удаётся сохранить запись в %1: %2</translation>
+    </message>
+    <message>
+        <source>Only a scanner on USB can be recorded: this one is reached over the network.</source>
+        <translation>Записать можно только сканер, подключённый по USB: этот подключён по сети.</translation>
+    </message>
+    <message>
+        <source>Make a service report</source>
+        <translation>Создать сервисный отчёт</translation>
+    </message>
+    <message>
+        <source>The service report cannot be written to %1: %2</source>
+        <translation>Не удаётся сохранить сервисный отчёт в %1: %2</translation>
+    </message>
+    <message>
+        <source>The service report was written to %1 (%2 files).</source>
+        <translation>Сервисный отчёт сохранён в %1 (файлов: %2).</translation>
+    </message>
 </context>
 <context>
     <name>CUpdateFileDlg</name>

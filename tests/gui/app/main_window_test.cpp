@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -20,18 +21,21 @@
 #include "core/session/display_texts.h"
 #include "core/settings/xml_app_settings.h"
 #include "gui/app/application.h"
+#include "gui/app/service_menu.h"
 #include "gui/widgets/qt_pause_service.h"
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_link.h"
+#include "usb_component/escape_dispatcher.h"
 
 namespace orvik::gui::app {
 namespace {
 
 using testing::BlockScannerState;
 using testing::Control;
+using testing::ScopedEnv;
 using testing::ScriptedOperator;
 using testing::SealedBlock;
 using testing::TempDir;
@@ -488,6 +492,27 @@ TEST_F(MainWindow, RightButtonOnAControlIsNotThePasswordGate) {
   QTest::mouseClick(Control<QPushButton>(*window, 1028), Qt::RightButton);
   QTest::mouseClick(Control<QPushButton>(*window, 1), Qt::RightButton);
   EXPECT_TRUE(modal_.empty());
+}
+
+// A link that does not go through the USB component (here a test transport, in the field the
+// network) cannot be recorded: the window says so rather than claim a record, and a service
+// report that cannot be written says why.
+TEST_F(MainWindow, RecordOfALinkWithoutTheComponentIsRefused) {
+  ScopedEnv state("XDG_STATE_HOME", (dir_ / "state").c_str());
+  ScopedEnv no_record(usb_port::kEscapeRecordVariable, "");
+  const auto window = Open();
+  const QString title = window->windowTitle();
+  ui_.AnswerFile(dir_ / "wire.rec").AnswerFile(dir_ / "no/folder/report.tar.gz");
+  window->findChild<QAction*>(ServiceMenu::kRecordName)->trigger();
+  window->findChild<QAction*>(ServiceMenu::kReportName)->trigger();
+  EXPECT_EQ(ui_.Messages(),
+            (std::vector<std::string>{
+                "Only a scanner on USB can be recorded: this one is reached over the network.",
+                "The service report cannot be written to " +
+                    (dir_ / "no/folder/report.tar.gz").string() + ": No such file or directory"}));
+  EXPECT_EQ(window->windowTitle(), title);
+  EXPECT_TRUE(window->findChild<QAction*>(ServiceMenu::kRecordName)->isVisible());
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "wire.rec"));
 }
 
 }  // namespace

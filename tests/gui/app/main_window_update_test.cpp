@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include "core/session/update_question.h"
 #include "core/settings/xml_app_settings.h"
 #include "gui/app/main_window.h"
+#include "gui/app/service_menu.h"
 #include "gui/widgets/input_hold.h"
 #include "gui/widgets/qt_operator.h"
 #include "gui/widgets/qt_pause_service.h"
@@ -172,10 +175,18 @@ TEST_F(MainWindowUpdate, TheWindowAnswersWhileTheWebCheckRuns) {
   QTest::qWait(kPastTimerMs);
   EXPECT_TRUE(window->UpdateCheckRunning());
   EXPECT_EQ(Questions(), 0);
+  // The record entries, which change the environment the check's thread reads, wait for it.
+  auto* record = window->findChild<QAction*>(ServiceMenu::kRecordName);
+  auto* help = qobject_cast<QMenu*>(record->parent());
+  ASSERT_NE(help, nullptr);
+  emit help->aboutToShow();
+  EXPECT_FALSE(record->isEnabled());
 
   answer = true;
   EXPECT_TRUE(QTest::qWaitFor([&] { return Questions() == 1; }, 10'000));
   EXPECT_FALSE(window->UpdatePending());
+  emit help->aboutToShow();
+  EXPECT_TRUE(record->isEnabled());
 }
 
 // Timer 1 fires while a procedure pauses (input is held then): the question waits for the end

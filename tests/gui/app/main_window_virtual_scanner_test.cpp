@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -12,7 +13,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "core/calibration/calibration_tables.h"
 #include "core/calibration/check_report.h"
@@ -22,12 +25,14 @@
 #include "gui/app/application.h"
 #include "gui/app/calibration_check_dlg.h"
 #include "gui/app/main_window.h"
+#include "gui/app/service_menu.h"
 #include "gui/widgets/stop_request.h"
 #include "protocol/virtual_scanner.h"
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/virtual_scanner_transport.h"
+#include "usb_component/escape_dispatcher.h"
 
 namespace orvik::gui::app {
 namespace {
@@ -64,6 +69,24 @@ std::string SaveInto(QDialog& dialog, const std::filesystem::path& folder) {
   answer.start();
   save->click();
   return note;
+}
+
+// The lines of `text` that hold `what`.
+int CountOf(const std::string& text, const std::string& what) {
+  int count = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
+// The member names of a tar.gz archive, one a line, as the system's tar lists them.
+std::string ArchiveListing(const std::filesystem::path& archive) {
+  std::string listing;
+  if (FILE* tar = ::popen(("tar -tzf '" + archive.string() + "' 2>&1").c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, tar) != nullptr) listing += buffer;
+    ::pclose(tar);
+  }
+  return listing;
 }
 
 class MainWindowOnVirtualScanner : public ::testing::Test {
@@ -327,6 +350,117 @@ TEST_F(MainWindowOnVirtualScanner, StopEndsTheCalibrationAtItsNextSafePoint) {
     EXPECT_FALSE(stop->isVisible());
     EXPECT_FALSE(widgets::StopWasRequested());
   }
+}
+
+// The Help menu records the wire from the chosen file on, through every operation until Stop,
+// without the factory password; the scan data's bytes only when asked for, with the warning in
+// the file dialog's title. Its service report holds what orvik-cli report holds, this record
+// among them.
+TEST_F(MainWindowOnVirtualScanner, HelpMenuRecordsTheWireAndMakesAServiceReport) {
+  ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, "time_scale=0");
+  ScopedEnv no_record(usb_port::kEscapeRecordVariable, "");
+  MainWindowServices services = Services();
+  int sheets = 0;
+  services.run_modal = [&sheets](QDialog& dialog) {
+    // The password box takes the delivered password; the factory sheet closes at once.
+    if (dialog.property("templateId").toInt() == 139) ++sheets;
+    if (dialog.property("templateId").toInt() != 130) return 0;
+    QTest::keyClicks(Control<QLineEdit>(dialog, 1005), "k482");
+    QTest::mouseClick(Control<QPushButton>(dialog, 1), Qt::LeftButton);
+    return 0;
+  };
+  CPlenvo4utilityDlg window(services);
+  ASSERT_TRUE(window.Initialise());
+  const QString title = window.windowTitle();
+  auto* record = window.findChild<QAction*>(ServiceMenu::kRecordName);
+  auto* record_bytes = window.findChild<QAction*>(ServiceMenu::kRecordScanDataName);
+  auto* stop = window.findChild<QAction*>(ServiceMenu::kStopRecordName);
+  auto* report = window.findChild<QAction*>(ServiceMenu::kReportName);
+  ASSERT_TRUE(record && record_bytes && stop && report);
+  EXPECT_FALSE(stop->isVisible());
+
+  // A cancelled dialog and a file that cannot be written start nothing.
+  ui_.AnswerFile(std::nullopt).AnswerFile(home_ / "no/such/folder.rec");
+  record->trigger();
+  record->trigger();
+  EXPECT_EQ(ui_.Messages(), std::vector<std::string>{"The record cannot be written to " +
+                                                     (home_ / "no/such/folder.rec").string() +
+                                                     ": No such file or directory"});
+  EXPECT_EQ(window.windowTitle(), title);
+
+  const std::filesystem::path wire = home_ / "wire.rec";
+  ui_.AnswerFile(wire);
+  record->trigger();
+  EXPECT_EQ(ui_.FileCaptions().back().find("confidential"), std::string::npos);
+  EXPECT_EQ(window.windowTitle(),
+            title + " - recording the wire to " + QString::fromStdString(wire.string()));
+  EXPECT_TRUE(stop->isVisible());
+  EXPECT_FALSE(record->isVisible());
+  // Apply, and the factory sheet behind the password.
+  Control<QLineEdit>(window, 1004)->setText("30");
+  QTest::mouseClick(Control<QPushButton>(window, 1028), Qt::LeftButton);
+  QTest::mouseClick(&window, Qt::RightButton, {}, QPoint(5, 200));
+  EXPECT_EQ(sheets, 1);
+
+  const std::filesystem::path archive = home_ / "report.tar.gz";
+  ui_.AnswerFile(archive);
+  report->trigger();
+  ASSERT_EQ(ui_.Messages().size(), 2u);
+  EXPECT_TRUE(
+      ui_.Messages().back().starts_with("The service report was written to " + archive.string()))
+      << ui_.Messages().back();
+  const std::string listing = ArchiveListing(archive);
+  for (const char* name : {"README.txt", "versions.txt", "block7.bin", "block23.bin", "blocks.txt",
+                           "settings_check.txt", "trace.log", "usb_port.txt", "connection.txt",
+                           "records/1-wire.rec"}) {
+    EXPECT_NE(listing.find(std::string("orvik-report/") + name + "\n"), std::string::npos)
+        << name << "\n"
+        << listing;
+  }
+
+  stop->trigger();
+  EXPECT_EQ(window.windowTitle(), title);
+  EXPECT_TRUE(record->isVisible());
+  const std::string text = testing::ReadFileText(wire);
+  // A header for each component object: the one made at the start, the report's.
+  EXPECT_EQ(CountOf(text, "{\"orvik_escape_record\":1,\"scan_data\":\"checksum\"}\n"), 2);
+  EXPECT_GE(CountOf(text, "\"code\":1151,"), 1);  // Apply's block write
+  EXPECT_GE(CountOf(text, "\"code\":1150,"), 4);  // the sheet's and the report's block reads
+  EXPECT_EQ(text.find("k482"), std::string::npos);
+  EXPECT_EQ(text.find("6b343832"), std::string::npos);
+  // Nothing after Stop.
+  QTest::mouseClick(Control<QPushButton>(window, 1028), Qt::LeftButton);
+  EXPECT_EQ(testing::ReadFileText(wire), text);
+
+  // With the scan data's bytes: the dialog warns, and the record says so in its header.
+  const std::filesystem::path bytes = home_ / "bytes.rec";
+  ui_.AnswerFile(bytes);
+  record_bytes->trigger();
+  EXPECT_NE(ui_.FileCaptions().back().find("a scanned page may be confidential"),
+            std::string::npos);
+  stop->trigger();
+  EXPECT_TRUE(testing::ReadFileText(bytes).starts_with(
+      "{\"orvik_escape_record\":1,\"scan_data\":\"bytes\"}\n"));
+  EXPECT_EQ(ui_.Messages().size(), 2u);
+}
+
+// Started with ORVIK_ESCAPE_RECORD, the window records from its start and shows it; Stop ends
+// the record there.
+TEST_F(MainWindowOnVirtualScanner, RecordFromTheEnvironmentShowsAndStops) {
+  ScopedEnv profile(orvik::protocol::kVirtualScannerVariable, "time_scale=0");
+  const std::filesystem::path wire = home_ / "started.rec";
+  ScopedEnv record(usb_port::kEscapeRecordVariable, wire.c_str());
+  CPlenvo4utilityDlg window(Services());
+  ASSERT_TRUE(window.Initialise());
+  EXPECT_TRUE(window.windowTitle().endsWith(" - recording the wire to " +
+                                            QString::fromStdString(wire.string())));
+  window.findChild<QAction*>(ServiceMenu::kStopRecordName)->trigger();
+  EXPECT_EQ(window.windowTitle(), "Orvik Utilities");
+  const std::string text = testing::ReadFileText(wire);
+  EXPECT_EQ(CountOf(text, "\"orvik_escape_record\""), 1);
+  EXPECT_GE(CountOf(text, "\"code\":1150,"), 2);  // the start-up's block reads
+  QTest::mouseClick(Control<QPushButton>(window, 1028), Qt::LeftButton);
+  EXPECT_EQ(testing::ReadFileText(wire), text);
 }
 
 }  // namespace

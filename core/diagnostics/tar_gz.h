@@ -1,12 +1,13 @@
 #pragma once
-// A gzip-compressed tar archive (POSIX ustar) made in memory from named files, for the report.
+// A gzip-compressed tar archive (POSIX ustar) made in memory from named files, for the service
+// report.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace orvik::cli {
+namespace orvik::diagnostics {
 
 struct ArchiveMember {
   std::string name;  // a relative path of at most 99 bytes ("report/README.txt")
@@ -18,4 +19,4 @@ struct ArchiveMember {
 std::optional<std::vector<uint8_t>> MakeTarGz(const std::vector<ArchiveMember>& members,
                                               int64_t mtime);
 
-}  // namespace orvik::cli
+}  // namespace orvik::diagnostics

@@ -1,4 +1,4 @@
-#include "cli/tar_gz.h"
+#include "core/diagnostics/tar_gz.h"
 
 #include <zlib.h>
 
@@ -6,7 +6,7 @@
 #include <array>
 #include <cstring>
 
-namespace orvik::cli {
+namespace orvik::diagnostics {
 namespace {
 
 constexpr size_t kBlock = 512;
@@ -88,4 +88,4 @@ std::optional<std::vector<uint8_t>> MakeTarGz(const std::vector<ArchiveMember>& 
   return gz;
 }
 
-}  // namespace orvik::cli
+}  // namespace orvik::diagnostics
