@@ -38,8 +38,9 @@ int DyadicShift(double w, int max_shift) {
 
 }  // namespace
 
-std::unique_ptr<CInterpolateData> CInterpolateData::Create(int32_t width, double sx, double sy,
-                                                           int32_t depth) noexcept {
+std::unique_ptr<CInterpolateData> CInterpolateData::Create(
+    int32_t width, double sx, double sy, int32_t depth,
+    interpolate::InstructionSet ceiling) noexcept {
   if (width <= 0 || (depth != kGreyDepth && depth != kColourDepth)) return nullptr;
   if (!(sx > 0.0 && sx < kMaxScale) || !(sy > 0.0 && sy < kMaxScale)) return nullptr;
   const int32_t channels = depth / 8;
@@ -49,7 +50,7 @@ std::unique_ptr<CInterpolateData> CInterpolateData::Create(int32_t width, double
       std::numeric_limits<int32_t>::max())
     return nullptr;
   try {
-    std::unique_ptr<CInterpolateData> made(new CInterpolateData(width, sx, sy, depth));
+    std::unique_ptr<CInterpolateData> made(new CInterpolateData(width, sx, sy, depth, ceiling));
     made->BuildTables();
     return made;
   } catch (const std::bad_alloc&) {
@@ -59,8 +60,9 @@ std::unique_ptr<CInterpolateData> CInterpolateData::Create(int32_t width, double
   }
 }
 
-CInterpolateData::CInterpolateData(int32_t width, double sx, double sy, int32_t depth)
-    : width_(width), sx_(sx), sy_(sy), channels_(depth / 8) {
+CInterpolateData::CInterpolateData(int32_t width, double sx, double sy, int32_t depth,
+                                   interpolate::InstructionSet ceiling)
+    : width_(width), sx_(sx), sy_(sy), channels_(depth / 8), ceiling_(ceiling) {
   output_width_ = static_cast<int32_t>(static_cast<double>(width) * sx + 0.5);
   source_line_bytes_ = width * channels_;
   output_line_bytes_ = output_width_ * channels_;
@@ -195,7 +197,7 @@ void CInterpolateData::MakeHorizontal(int buffer, int32_t from, int32_t to) {
     uint16_t* h = horizontal_fixed_[buffer].data();
     if (block_to > block_from) {
       interpolate::HorizontalFixed(src, shuffle_blocks_.data() + block_from, block_to - block_from,
-                                   shuffle_patterns_.data(), h + 8 * block_from);
+                                   shuffle_patterns_.data(), h + 8 * block_from, ceiling_);
     }
     if (channels_ == 1) {
       for (int32_t i = pixel_from; i < pixel_to; ++i)
@@ -216,9 +218,9 @@ void CInterpolateData::MakeHorizontal(int buffer, int32_t from, int32_t to) {
     const double* w1 = weight1_.data();
     double* h = horizontal_[buffer].data();
     if (block_to > block_from) {
-      interpolate::HorizontalDouble(src, shuffle_blocks_.data() + block_from, block_to - block_from,
-                                    shuffle_patterns_.data(),
-                                    shuffle_weights_.data() + 8 * block_from, h + 8 * block_from);
+      interpolate::HorizontalDouble(
+          src, shuffle_blocks_.data() + block_from, block_to - block_from, shuffle_patterns_.data(),
+          shuffle_weights_.data() + 8 * block_from, h + 8 * block_from, ceiling_);
     }
     if (channels_ == 1) {
       for (int32_t i = pixel_from; i < pixel_to; ++i)
@@ -266,17 +268,18 @@ void CInterpolateData::WriteSamples(uint8_t* row, const LineStep& step, int32_t 
     if (step.shift >= 0) {
       // Every product and sum of the formula is exact here, so the truncated value is the
       // exact numerator shifted down.
-      interpolate::VerticalFixed(row + from, hp, hq, step.b0, step.b1, step.shift, count);
+      interpolate::VerticalFixed(row + from, hp, hq, step.b0, step.b1, step.shift, count, ceiling_);
     } else {
       interpolate::VerticalFixedToDouble(row + from, hp, hq, std::ldexp(1.0, -h_shift_), step.w0,
-                                         step.w1, count);
+                                         step.w1, count, ceiling_);
     }
   } else if (step.w1 == 0.0) {
     // The first line of an interval: the older line's pass, truncated.
-    interpolate::TruncateDouble(row + from, horizontal_[step.p].data() + from, count);
+    interpolate::TruncateDouble(row + from, horizontal_[step.p].data() + from, count, ceiling_);
   } else {
     interpolate::VerticalDouble(row + from, horizontal_[step.p].data() + from,
-                                horizontal_[step.q].data() + from, step.w0, step.w1, count);
+                                horizontal_[step.q].data() + from, step.w0, step.w1, count,
+                                ceiling_);
   }
 }
 

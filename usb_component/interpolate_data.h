@@ -45,8 +45,10 @@ class CInterpolateData {
   // bits per pixel (8 or 24). Both line buffers start zeroed, the carry at 0.
   // Returns null when the arguments describe no window, when an output line would not fit in
   // a signed 32-bit byte count, or when memory for the buffers and tables cannot be had.
-  static std::unique_ptr<CInterpolateData> Create(int32_t width, double sx, double sy,
-                                                  int32_t depth) noexcept;
+  // `ceiling` is the highest instruction set its passes may use (interpolate_kernels.h).
+  static std::unique_ptr<CInterpolateData> Create(
+      int32_t width, double sx, double sy, int32_t depth,
+      interpolate::InstructionSet ceiling = interpolate::InstructionSet::kAvx512) noexcept;
 
   virtual ~CInterpolateData();
   CInterpolateData(const CInterpolateData&) = delete;
@@ -80,7 +82,8 @@ class CInterpolateData {
   int32_t Interpolate(std::span<uint8_t> out, int32_t& pending, int32_t most);
 
  private:
-  CInterpolateData(int32_t width, double sx, double sy, int32_t depth);
+  CInterpolateData(int32_t width, double sx, double sy, int32_t depth,
+                   interpolate::InstructionSet ceiling);
   void BuildTables();
   // The buffer (0 for A, 1 for B) that holds the newer line: the one handed out last.
   int NewerBuffer() const { return toggle_ == 1 ? 0 : 1; }
@@ -103,6 +106,7 @@ class CInterpolateData {
   const double sx_;
   const double sy_;
   const int32_t channels_;
+  const interpolate::InstructionSet ceiling_;
   double carry_ = 0.0;
   int32_t toggle_ = 0;
 

@@ -1,7 +1,5 @@
 #include "usb_component/interpolate_kernels.h"
 
-#include <atomic>
-
 // x86-64 always has SSE2; SSSE3 and AVX2 are used where the processor reports them.
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -11,26 +9,22 @@
 namespace orvik::usb::interpolate {
 namespace {
 
-std::atomic<InstructionSet> g_ceiling{InstructionSet::kAvx512};
-
-bool Allowed(InstructionSet set) { return g_ceiling.load(std::memory_order_relaxed) >= set; }
-
 #if defined(ORVIK_X86)
-bool HasSse2() { return Allowed(InstructionSet::kSse2); }
+bool HasSse2(InstructionSet ceiling) { return ceiling >= InstructionSet::kSse2; }
 
-bool HasShuffle() {
+bool HasShuffle(InstructionSet ceiling) {
   static const bool has = __builtin_cpu_supports("ssse3");
-  return has && Allowed(InstructionSet::kSsse3);
+  return has && ceiling >= InstructionSet::kSsse3;
 }
 
-bool HasAvx2() {
+bool HasAvx2(InstructionSet ceiling) {
   static const bool has = __builtin_cpu_supports("avx2");
-  return has && Allowed(InstructionSet::kAvx2);
+  return has && ceiling >= InstructionSet::kAvx2;
 }
 
-bool HasAvx512() {
+bool HasAvx512(InstructionSet ceiling) {
   static const bool has = __builtin_cpu_supports("avx512f");
-  return has && Allowed(InstructionSet::kAvx512);
+  return has && ceiling >= InstructionSet::kAvx512;
 }
 
 __m128i LoadBytes(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
@@ -306,14 +300,11 @@ int32_t VerticalFixedSse2(uint8_t* row, const uint16_t* hp, const uint16_t* hq, 
 
 }  // namespace
 
-void LimitInstructionSet(InstructionSet ceiling) {
-  g_ceiling.store(ceiling, std::memory_order_relaxed);
-}
-
 void HorizontalFixed(const uint8_t* src, const ShuffleBlock* blocks, size_t count,
-                     const ShufflePattern* patterns, uint16_t* h) {
+                     const ShufflePattern* patterns, uint16_t* h,
+                     [[maybe_unused]] InstructionSet ceiling) {
 #if defined(ORVIK_X86)
-  if (HasShuffle()) return HorizontalFixedSsse3(src, blocks, count, patterns, h);
+  if (HasShuffle(ceiling)) return HorizontalFixedSsse3(src, blocks, count, patterns, h);
 #endif
   for (size_t b = 0; b < count; ++b, h += 8) {
     const ShufflePattern& p = patterns[blocks[b].pattern];
@@ -325,11 +316,12 @@ void HorizontalFixed(const uint8_t* src, const ShuffleBlock* blocks, size_t coun
 }
 
 void HorizontalDouble(const uint8_t* src, const ShuffleBlock* blocks, size_t count,
-                      const ShufflePattern* patterns, const double* w, double* h) {
+                      const ShufflePattern* patterns, const double* w, double* h,
+                      [[maybe_unused]] InstructionSet ceiling) {
 #if defined(ORVIK_X86)
-  if (HasAvx512()) return HorizontalDoubleAvx512(src, blocks, count, patterns, w, h);
-  if (HasAvx2()) return HorizontalDoubleAvx2(src, blocks, count, patterns, w, h);
-  if (HasShuffle()) return HorizontalDoubleSsse3(src, blocks, count, patterns, w, h);
+  if (HasAvx512(ceiling)) return HorizontalDoubleAvx512(src, blocks, count, patterns, w, h);
+  if (HasAvx2(ceiling)) return HorizontalDoubleAvx2(src, blocks, count, patterns, w, h);
+  if (HasShuffle(ceiling)) return HorizontalDoubleSsse3(src, blocks, count, patterns, w, h);
 #endif
   for (size_t b = 0; b < count; ++b, w += 8, h += 8) {
     const ShufflePattern& p = patterns[blocks[b].pattern];
@@ -341,23 +333,24 @@ void HorizontalDouble(const uint8_t* src, const ShuffleBlock* blocks, size_t cou
   }
 }
 
-void TruncateDouble(uint8_t* row, const double* hp, int32_t count) {
+void TruncateDouble(uint8_t* row, const double* hp, int32_t count,
+                    [[maybe_unused]] InstructionSet ceiling) {
   int32_t j = 0;
 #if defined(ORVIK_X86)
-  if (HasAvx512()) j = TruncateDoubleAvx512(row, hp, count);
+  if (HasAvx512(ceiling)) j = TruncateDoubleAvx512(row, hp, count);
 #endif
   for (; j < count; ++j) row[j] = static_cast<uint8_t>(static_cast<int32_t>(hp[j]));
 }
 
 void VerticalDouble(uint8_t* row, const double* hp, const double* hq, double w0, double w1,
-                    int32_t count) {
+                    int32_t count, [[maybe_unused]] InstructionSet ceiling) {
   int32_t j = 0;
 #if defined(ORVIK_X86)
-  if (HasAvx512()) {
+  if (HasAvx512(ceiling)) {
     j = VerticalDoubleAvx512(row, hp, hq, w0, w1, count);
-  } else if (HasAvx2()) {
+  } else if (HasAvx2(ceiling)) {
     j = VerticalDoubleAvx2(row, hp, hq, w0, w1, count);
-  } else if (HasSse2()) {
+  } else if (HasSse2(ceiling)) {
     j = VerticalDoubleSse2(row, hp, hq, w0, w1, count);
   }
 #endif
@@ -366,12 +359,13 @@ void VerticalDouble(uint8_t* row, const double* hp, const double* hq, double w0,
 }
 
 void VerticalFixedToDouble(uint8_t* row, const uint16_t* hp, const uint16_t* hq, double scale,
-                           double w0, double w1, int32_t count) {
+                           double w0, double w1, int32_t count,
+                           [[maybe_unused]] InstructionSet ceiling) {
   int32_t j = 0;
 #if defined(ORVIK_X86)
-  if (HasAvx512()) {
+  if (HasAvx512(ceiling)) {
     j = VerticalFixedToDoubleAvx512(row, hp, hq, scale, w0, w1, count);
-  } else if (HasAvx2()) {
+  } else if (HasAvx2(ceiling)) {
     j = VerticalFixedToDoubleAvx2(row, hp, hq, scale, w0, w1, count);
   }
 #endif
@@ -383,12 +377,12 @@ void VerticalFixedToDouble(uint8_t* row, const uint16_t* hp, const uint16_t* hq,
 }
 
 void VerticalFixed(uint8_t* row, const uint16_t* hp, const uint16_t* hq, uint16_t b0, uint16_t b1,
-                   int shift, int32_t count) {
+                   int shift, int32_t count, [[maybe_unused]] InstructionSet ceiling) {
   int32_t j = 0;
 #if defined(ORVIK_X86)
-  if (HasAvx2()) {
+  if (HasAvx2(ceiling)) {
     j = VerticalFixedAvx2(row, hp, hq, b0, b1, shift, count);
-  } else if (HasSse2()) {
+  } else if (HasSse2(ceiling)) {
     j = VerticalFixedSse2(row, hp, hq, b0, b1, shift, count);
   }
 #endif

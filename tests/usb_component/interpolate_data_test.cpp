@@ -20,8 +20,10 @@ namespace {
 
 using testing::ReferenceInterpolator;
 
-std::unique_ptr<CInterpolateData> Make(int32_t width, double sx, double sy, int32_t depth) {
-  auto made = CInterpolateData::Create(width, sx, sy, depth);
+std::unique_ptr<CInterpolateData> Make(
+    int32_t width, double sx, double sy, int32_t depth,
+    interpolate::InstructionSet ceiling = interpolate::InstructionSet::kAvx512) {
+  auto made = CInterpolateData::Create(width, sx, sy, depth, ceiling);
   EXPECT_NE(made, nullptr);
   return made;
 }
@@ -204,16 +206,14 @@ void PrintTo(const RatioCase& c, std::ostream* os) { *os << c.name; }
 
 using interpolate::InstructionSet;
 
+// Each case runs once for every instruction-set ceiling, so every form of the passes this
+// processor has is compared with the formula.
 class InterpolateDataRandomTest
-    : public ::testing::TestWithParam<std::tuple<RatioCase, InstructionSet>> {
- protected:
-  void SetUp() override { interpolate::LimitInstructionSet(std::get<1>(GetParam())); }
-  void TearDown() override { interpolate::LimitInstructionSet(InstructionSet::kAvx512); }
-};
+    : public ::testing::TestWithParam<std::tuple<RatioCase, InstructionSet>> {};
 
 TEST_P(InterpolateDataRandomTest, MatchesTheFormulaByteForByte) {
   const RatioCase& c = std::get<0>(GetParam());
-  auto fast = Make(c.width, c.sx, c.sy, c.depth);
+  auto fast = Make(c.width, c.sx, c.sy, c.depth, std::get<1>(GetParam()));
   ASSERT_NE(fast, nullptr);
   ReferenceInterpolator plain(c.width, c.sx, c.sy, c.depth);
   const int32_t line_bytes = fast->OutputLineBytes();
