@@ -19,6 +19,7 @@
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/transfer_sweep.h"
 #include "tests/support/virtual_scanner_transport.h"
 
 namespace orvik::adjustments {
@@ -376,11 +377,10 @@ TEST(PageLogicFaultSweep, SetStitchReportsSuccessOnlyWithTheValuesStored) {
       EXPECT_TRUE(page.Open());
       typed = page.Stitch(resolution);
       for (size_t i = 0; i < kStitchBoxCount; ++i) typed[i] = typed[i] == 11 ? 12 : 11;
-      const int64_t start = scanner->transfers_answered();
-      if (fail_at > 0) scanner->FailAt(start + fail_at);
+      const testing::TransferFault fault(*scanner, fail_at);
       Run result;
       result.reported = page.SetStitch(typed, resolution).has_value();
-      result.transfers = scanner->transfers_answered() - start;
+      result.transfers = fault.transfers();
       ManualStitch reader(link.get(), ui);
       link->Current().ReadSettings();
       result.stored = reader.Stitch(resolution);
@@ -391,15 +391,14 @@ TEST(PageLogicFaultSweep, SetStitchReportsSuccessOnlyWithTheValuesStored) {
     ASSERT_EQ(clean.stored, typed);
     ASSERT_GE(clean.transfers, 2);
     int refused = 0;
-    for (int64_t n = 1; n <= clean.transfers; ++n) {
-      SCOPED_TRACE("fault at transfer " + std::to_string(n));
+    testing::SweepEveryTransfer(clean.transfers, [&](int64_t n) {
       const Run faulty = run(n);
       if (faulty.reported) {
         EXPECT_EQ(faulty.stored, typed);
       } else {
         ++refused;
       }
-    }
+    });
     EXPECT_EQ(refused, clean.transfers);  // a block write has no transfer to spare
   }
 }

@@ -21,6 +21,7 @@
 #include "core/link/scanner_blocks.h"
 #include "core/operator/string_table.h"
 #include "tests/core/calibration/calibration_fixture.h"
+#include "tests/support/transfer_sweep.h"
 
 namespace orvik::calibration::testing {
 namespace {
@@ -110,9 +111,9 @@ TEST_F(FaultSweepTest, AFaultAtEveryTransferIsNeverCompleteWithAWrongBlock) {
 
     MakeScanner(firmware);
     const Blocks before = Held();
-    const int64_t start = scanner_->transfers_answered();
+    const orvik::testing::TransferFault none(*scanner_, 0);
     ASSERT_EQ(Run().result, CalibrationResult::kComplete);
-    const int64_t transfers = scanner_->transfers_answered() - start;
+    const int64_t transfers = none.transfers();
     const Blocks reference = Held();
     ASSERT_TRUE(SaysCalibrated(reference.at(23)));
     for (uint32_t id : kCorrectionBlocks) {
@@ -127,9 +128,9 @@ TEST_F(FaultSweepTest, AFaultAtEveryTransferIsNeverCompleteWithAWrongBlock) {
     for (const int64_t n : points) {
       SCOPED_TRACE("fault at transfer " + std::to_string(n) + " of " + std::to_string(transfers));
       MakeScanner(firmware);
-      scanner_->FailAt(scanner_->transfers_answered() + n);
+      const orvik::testing::TransferFault fault(*scanner_, n);
       const CalibrationOutcome outcome = Run();
-      ASSERT_GE(scanner_->transfers_answered() - start, n);  // the fault was met
+      ASSERT_GE(fault.transfers(), n);  // the fault was met
       ASSERT_EQ(ui_.messages.size(), 1u);
       const Blocks held = Held();
       EXPECT_TRUE(commands::BlockCrcValid(held.at(23)));

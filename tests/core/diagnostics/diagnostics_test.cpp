@@ -16,6 +16,7 @@
 #include "tests/support/block_scanner_transport.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/transfer_sweep.h"
 #include "tests/support/virtual_scanner_transport.h"
 #include "tests/support/words.h"
 
@@ -407,13 +408,12 @@ TEST(DiagnosticsFaultSweep, AutocorrectionNeverReportsAWrongBlock) {
     auto link = testing::VirtualScannerLink(ui, scanner, *clock);
     EXPECT_TRUE(link->Connect());
     EXPECT_TRUE(link->WriteBlock(before, link::kSettingsBlockId));
-    const int64_t start = scanner->transfers_answered();
-    if (fail_at > 0) scanner->FailAt(start + fail_at);
+    const testing::TransferFault fault(*scanner, fail_at);
     DiagnosticsOptions options;
     options.log_line = [](std::wstring_view) {};
     Run result;
     result.ok = SettingsDiagnostics(link.get(), ui, options).AutoCorrectSettings();
-    result.transfers = scanner->transfers_answered() - start;
+    result.transfers = fault.transfers();
     std::copy_n(scanner->Block(7)->bytes.begin(), result.after.size(), result.after.begin());
     return result;
   };
@@ -423,8 +423,7 @@ TEST(DiagnosticsFaultSweep, AutocorrectionNeverReportsAWrongBlock) {
   ASSERT_NE(clean.after, before);
   ASSERT_GT(clean.transfers, 4);
   int failed = 0;
-  for (int64_t n = 1; n <= clean.transfers; ++n) {
-    SCOPED_TRACE("fault at transfer " + std::to_string(n));
+  testing::SweepEveryTransfer(clean.transfers, [&](int64_t n) {
     const Run faulty = run(n);
     if (faulty.ok) {
       EXPECT_EQ(faulty.after, clean.after);
@@ -432,7 +431,7 @@ TEST(DiagnosticsFaultSweep, AutocorrectionNeverReportsAWrongBlock) {
       ++failed;
       EXPECT_TRUE(faulty.after == before || faulty.after == clean.after);
     }
-  }
+  });
   EXPECT_GT(failed, 0);
 }
 
@@ -462,8 +461,7 @@ TEST(DiagnosticsFaultSweep, SuccessIsShownOnlyForWhatTheScannerHolds) {
       auto link = testing::VirtualScannerLink(ui, scanner, *clock);
       EXPECT_TRUE(link->Connect());
       EXPECT_TRUE(link->WriteBlock(before, link::kSettingsBlockId));
-      const int64_t start = scanner->transfers_answered();
-      if (fail_at > 0) scanner->FailAt(start + fail_at);
+      const testing::TransferFault fault(*scanner, fail_at);
       DiagnosticsOptions options;
       options.log_line = [](std::wstring_view) {};
       SettingsDiagnostics diagnostics(link.get(), ui, options);
@@ -476,7 +474,7 @@ TEST(DiagnosticsFaultSweep, SuccessIsShownOnlyForWhatTheScannerHolds) {
         result.ok = diagnostics.RunAutocorrection() == calibration::WriteCheck::kVerified;
       }
       result.messages = ui.Messages();
-      result.transfers = scanner->transfers_answered() - start;
+      result.transfers = fault.transfers();
       result.stitch_starts = scanner->RoutineStarts(protocol::routine::kAutoStitch);
       std::copy_n(scanner->Block(7)->bytes.begin(), result.after.size(), result.after.begin());
       return result;
@@ -486,8 +484,7 @@ TEST(DiagnosticsFaultSweep, SuccessIsShownOnlyForWhatTheScannerHolds) {
     const std::string success = stitch ? "Complete" : kCompleteRepair;
     ASSERT_EQ(clean.messages.back(), success);
     int unchecked = 0;
-    for (int64_t n = 1; n <= clean.transfers; ++n) {
-      SCOPED_TRACE("fault at transfer " + std::to_string(n));
+    testing::SweepEveryTransfer(clean.transfers, [&](int64_t n) {
       const Run faulty = run(n);
       ASSERT_FALSE(faulty.messages.empty());
       const std::string& last = faulty.messages.back();
@@ -506,7 +503,7 @@ TEST(DiagnosticsFaultSweep, SuccessIsShownOnlyForWhatTheScannerHolds) {
       if (stitch && faulty.stitch_starts == 0) {
         EXPECT_EQ(last, "Failed");
       }
-    }
+    });
     EXPECT_GT(unchecked, 0);
   }
 }

@@ -10,6 +10,7 @@
 #include "tests/core/firmware/cabinet_files.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/transfer_sweep.h"
 #include "tests/support/virtual_scanner_transport.h"
 
 namespace orvik::firmware {
@@ -165,15 +166,14 @@ TEST(InstallerOnVirtualScanner, AFailedTransferAnywhereIsNeverReportedAsSuccess)
       auto scanner = testing::MakeVirtualScanner(kProfile, clock);
       auto link = testing::VirtualScannerLink(ui, scanner, *clock);
       EXPECT_TRUE(link->Connect());
-      const int64_t before = scanner->transfers_answered();
-      if (fail > 0) scanner->FailAt(before + fail);
+      const testing::TransferFault fault(*scanner, fail);
       ui.Answer(true);
       Run result;
       result.outcome = InstallFirmwareCabinet(*link, ui, cabinet, variant);
       result.messages = ui.Messages();
       if (const auto* b = scanner->Block(1)) result.block1 = b->bytes;
       if (const auto* b = scanner->Block(2)) result.block2 = b->bytes;
-      result.transfers = scanner->transfers_answered() - before;
+      result.transfers = fault.transfers();
       return result;
     };
 
@@ -182,8 +182,7 @@ TEST(InstallerOnVirtualScanner, AFailedTransferAnywhereIsNeverReportedAsSuccess)
     ASSERT_FALSE(clean.block1.empty());
     ASSERT_FALSE(clean.block2.empty());
     ASSERT_GT(clean.transfers, 0);
-    for (int64_t n = 1; n <= clean.transfers; ++n) {
-      SCOPED_TRACE(::testing::Message() << "transfer " << n << " of " << clean.transfers);
+    testing::SweepEveryTransfer(clean.transfers, [&](int64_t n) {
       const Run faulty = run(n);
       if (faulty.outcome == InstallOutcome::kInstalled) {
         EXPECT_EQ(faulty.messages, clean.messages);
@@ -197,7 +196,7 @@ TEST(InstallerOnVirtualScanner, AFailedTransferAnywhereIsNeverReportedAsSuccess)
       }
       // Never one new image beside an old one.
       EXPECT_EQ(faulty.block1 == clean.block1, faulty.block2 == clean.block2) << "a mix of images";
-    }
+    });
   }
 }
 

@@ -16,6 +16,7 @@
 #include "core/link/scanner_link.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/transfer_sweep.h"
 #include "tests/support/virtual_scanner_transport.h"
 
 namespace orvik::link {
@@ -161,19 +162,18 @@ TEST_F(TransferFailures, AFaultAtAnyTransferOfAReadAndWriteIsSeen) {
   // reports the failure, with no copy made of a bad read. A write that went out but whose
   // read-back failed is unchecked, and the copy is unknown.
   Make("");
-  const int64_t start = scanner_->transfers_answered();
+  const testing::TransferFault none(*scanner_, 0);
   ASSERT_TRUE(link_->Current().ReadSettings());
   link_->Current().Settings()[16] ^= 0x5A;
   ASSERT_EQ(link_->Current().SendSettings(ui_.Pauses()), WriteCheck::kVerified);
   const std::vector<uint8_t> changed = scanner_->Block(7)->bytes;
-  const int64_t transfers = scanner_->transfers_answered() - start;
+  const int64_t transfers = none.transfers();
   ASSERT_EQ(transfers, 6);  // two to read, two to write, two to read back
 
-  for (int64_t n = 1; n <= transfers; ++n) {
-    SCOPED_TRACE(n);
+  testing::SweepEveryTransfer(transfers, [&](int64_t n) {
     Make("");
     const std::vector<uint8_t> before = scanner_->Block(7)->bytes;
-    scanner_->FailAt(scanner_->transfers_answered() + n);
+    const testing::TransferFault fault(*scanner_, n);
     CurrentBlocks& current = link_->Current();
     const bool read = current.ReadSettings();
     EXPECT_EQ(current.SettingsKnown(), read);
@@ -188,7 +188,7 @@ TEST_F(TransferFailures, AFaultAtAnyTransferOfAReadAndWriteIsSeen) {
       EXPECT_FALSE(current.SettingsKnown());
     }
     EXPECT_NE(before, changed);
-  }
+  });
 }
 
 // The one verified write over every kind of block: a scanner that keeps another block than it

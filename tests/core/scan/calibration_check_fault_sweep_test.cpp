@@ -13,6 +13,7 @@
 
 #include "core/scan/calibration_check_run.h"
 #include "tests/support/scripted_operator.h"
+#include "tests/support/transfer_sweep.h"
 #include "tests/support/virtual_scanner_transport.h"
 
 namespace orvik::scan {
@@ -32,12 +33,11 @@ Outcome Check(int64_t fail_at) {
   EXPECT_TRUE(link->Connect());
   scanner->ClearLog();
   scanner->set_image_log_limit(0);
-  const int64_t start = scanner->transfers_answered();
-  if (fail_at > 0) scanner->FailAt(start + fail_at);
+  const testing::TransferFault fault(*scanner, fail_at);
   ui.AnswerTargetPrompt(true);
   Outcome outcome;
   outcome.run = RunCalibrationCheck(*link, ui);
-  outcome.transfers = scanner->transfers_answered() - start;
+  outcome.transfers = fault.transfers();
   if (fail_at == 0) outcome.log = scanner->log();
   return outcome;
 }

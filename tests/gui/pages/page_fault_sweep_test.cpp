@@ -24,6 +24,7 @@
 #include "tests/support/qt_controls.h"
 #include "tests/support/scripted_operator.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/transfer_sweep.h"
 #include "tests/support/virtual_scanner_transport.h"
 
 namespace orvik::gui::pages {
@@ -104,12 +105,11 @@ struct Outcome {
 Outcome RunCase(const Case& c, int64_t fail_at) {
   World world;
   if (c.prepare) c.prepare(world);
-  const int64_t start = world.scanner->transfers_answered();
-  if (fail_at > 0) world.scanner->FailAt(start + fail_at);
+  const testing::TransferFault fault(*world.scanner, fail_at);
   c.act(world);
   world.ui.DropUnusedAnswers();
   return {world.ui.Messages(), world.scanner->Block(7)->bytes, world.scanner->Block(23)->bytes,
-          world.scanner->transfers_answered() - start};
+          fault.transfers()};
 }
 
 // Opens the factory sheet at `tab`, fills the boxes and presses `button`.
@@ -174,9 +174,7 @@ TEST(PageFaultSweep, AFaultAtAnyTransferIsReportedOrTheWriteIsWhole) {
     for (const std::string& message : clean.messages) {
       ASSERT_FALSE(message.starts_with("Error") || message.starts_with("Failed")) << message;
     }
-    for (int64_t n = 1; n <= clean.transfers; ++n) {
-      SCOPED_TRACE("fault at transfer " + std::to_string(n) + " of " +
-                   std::to_string(clean.transfers));
+    testing::SweepEveryTransfer(clean.transfers, [&](int64_t n) {
       const Outcome faulty = RunCase(c, n);
       if (faulty.messages == clean.messages) {
         EXPECT_EQ(faulty.block7, clean.block7) << "reported as written, block 7 differs";
@@ -188,7 +186,7 @@ TEST(PageFaultSweep, AFaultAtAnyTransferIsReportedOrTheWriteIsWhole) {
           return m.starts_with("Error") || m.starts_with("Failed");
         })) << (faulty.messages.empty() ? std::string("no message") : faulty.messages.back());
       }
-    }
+    });
   }
 }
 
