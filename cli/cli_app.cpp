@@ -8,6 +8,7 @@
 #include "cli/bash_completion.h"
 #include "cli/command_list.h"
 #include "cli/program_usage.h"
+#include "cli/stop_signals.h"
 #include "core/operator/pause_service.h"
 #include "core/operator/terminal_operator.h"
 #include "core/operator/terminal_pause_service.h"
@@ -53,28 +54,23 @@ std::optional<int> ReadGlobalOptions(std::span<const std::string> args, const Co
       return kExitOk;
     } else if (arg == "--version") {
       if (next + 1 < args.size()) {
-        err << "orvik-cli: --version takes nothing after it\n";
-        return kExitUsage;
+        return ProgramUsageError(err, "--version takes nothing after it");
       }
-      out << "orvik-cli " << session::UtilityVersionText() << '\n';
+      out << "orvik-cli " << session::UtilityVersionNumber() << '\n';
       return kExitOk;
     } else if (arg == "--completion") {
       if (next + 2 == args.size() && args[next + 1] == "bash") {
         out << BashCompletionScript(commands);
         return kExitOk;
       }
-      err << "orvik-cli: --completion takes the shell: bash\n";
-      return kExitUsage;
+      return ProgramUsageError(err, "--completion takes the shell: bash");
     } else if (arg.starts_with("-")) {
-      err << "orvik-cli: unknown option " << arg << "\n\n";
-      PrintProgramUsage(err, commands);
-      return kExitUsage;
+      return ProgramUsageError(err, "unknown option " + arg);
     } else {
       return std::nullopt;
     }
   }
-  PrintProgramUsage(err, commands);
-  return kExitUsage;
+  return ProgramUsageError(err, "give a command");
 }
 
 int ShowHelp(std::span<const std::string> topics, const CommandList& commands, std::ostream& out,
@@ -85,21 +81,19 @@ int ShowHelp(std::span<const std::string> topics, const CommandList& commands, s
   }
   if (const CliCommand* command = FindCommand(commands, topics[0])) {
     if (topics.size() > 1) {
-      err << "orvik-cli: help takes one command, not '" << topics[1] << "'\n";
-      return kExitUsage;
+      return ProgramUsageError(err, "help takes one command, not '" + topics[1] + "'");
     }
     out << command->Help();
     return kExitOk;
   }
-  err << "orvik-cli: no command " << topics[0] << '\n';
-  return kExitUsage;
+  return ProgramUsageError(err, "no command " + topics[0]);
 }
 
 // The USB component reads the profile when it opens the scanner.
 bool UseVirtualScanner(const std::string& profile, std::ostream& err) {
   std::string error;
   if (!sim::ParseScannerProfile(profile, &error)) {
-    err << "orvik-cli: --simulate: " << error << '\n';
+    ProgramUsageError(err, "--simulate: " + error);
     return false;
   }
   ::setenv(protocol::kVirtualScannerVariable, profile.c_str(), 1);
@@ -118,7 +112,7 @@ class TerminalFace {
             [stop_signal = services.stop_signal] { return stop_signal && stop_signal() != 0; },
             services.hold_stop_signals),
         pauses_(clock_pauses_, session::VirtualTimeScale()),
-        terminal_(in, display, assume_yes, pauses_) {}
+        terminal_(in, display, assume_yes, pauses_, WaitingForInput) {}
 
   operators::IOperatorInterface& ui() { return terminal_; }
 
@@ -151,9 +145,7 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
   if (name == "help") return ShowHelp(rest, commands, out, err);
   CliCommand* command = FindCommand(commands, name);
   if (command == nullptr) {
-    err << "orvik-cli: no command " << name << "\n\n";
-    PrintProgramUsage(err, commands);
-    return kExitUsage;
+    return ProgramUsageError(err, "no command " + name);
   }
   // --yes and --help may also follow the command ("orvik-cli calibrate --yes"), but not "--":
   // what comes after it are arguments, whatever they look like.

@@ -19,7 +19,8 @@ int CliCommand::Start(CliContext& context, const ParsedCommand& command) {
 }
 
 int CliCommand::UsageError(std::ostream& err, std::string_view why) const {
-  err << "orvik-cli: " << Name() << ": " << why << "\n\n" << Help();
+  err << "orvik-cli: " << Name() << ": " << why << "\n"
+      << "Try 'orvik-cli help " << Name() << "' for more information.\n";
   return kExitUsage;
 }
 

@@ -39,6 +39,9 @@ struct ArgumentDeclaration {
   ValueKind kind = ValueKind::kText;
   std::vector<std::string_view> choices{};
   bool repeated = false;  // the last argument only: one or more ("FILE...")
+  // For a number: what a user can set, as a refusal says it ("from 2 to 240 minutes; ...");
+  // empty: any whole number the command takes.
+  std::string_view range{};
 };
 
 // One way of calling a command: a subcommand word (or none) with its arguments and options.

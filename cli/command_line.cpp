@@ -38,11 +38,15 @@ std::string OptionUsage(const OptionDeclaration& option) {
 
 // Checks a value against its kind and choices; the reason it is refused, or empty.
 std::string Refusal(std::string_view what, const std::string& value, ValueKind kind,
-                    const std::vector<std::string_view>& choices) {
+                    const std::vector<std::string_view>& choices, std::string_view range = {}) {
   if (!choices.empty() && std::find(choices.begin(), choices.end(), value) == choices.end()) {
     return std::string(what) + " must be " + Joined(choices, " or ") + ", not '" + value + "'";
   }
   if (kind == ValueKind::kInteger && !ParseInt32(value)) {
+    if (!range.empty()) {
+      return std::string(what) + " must be a whole number " + std::string(range) + ", not '" +
+             value + "'";
+    }
     return std::string(what) + " must be a whole number from -2147483648 to 2147483647, not '" +
            value + "'";
   }
@@ -173,8 +177,8 @@ std::optional<ParsedCommand> ParseCommandLine(const CommandDeclaration& command,
   }
   for (size_t i = 0; i < arguments.size(); ++i) {
     const ArgumentDeclaration& argument = declared[std::min(i, declared.size() - 1)];
-    if (auto refused =
-            Refusal(ArgumentName(argument), arguments[i], argument.kind, argument.choices);
+    if (auto refused = Refusal(ArgumentName(argument), arguments[i], argument.kind,
+                               argument.choices, argument.range);
         !refused.empty()) {
       *why = std::move(refused);
       return std::nullopt;

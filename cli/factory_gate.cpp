@@ -21,9 +21,12 @@ size_t Utf8Characters(std::string_view text) {
 }  // namespace
 
 bool PassFactoryGate(CliContext& context, bool from_stdin) {
-  const auto typed = ReadSecret(context, from_stdin ? "" : "Password: ");
+  bool too_long = false;
+  const auto typed = ReadSecret(context, from_stdin ? "" : "Password: ", &too_long);
   if (!typed) {
-    context.err << "orvik-cli: no factory password given; nothing changed\n";
+    context.err << "orvik-cli: "
+                << (too_long ? SecretTooLongText() : std::string("no factory password given"))
+                << "; nothing changed\n";
     return false;
   }
   const auto settings = settings::OpenProgramSettings(settings::kSettingsFileName);

@@ -24,10 +24,13 @@ const CommandDeclaration& PasswordCommand::Declaration() const {
 }
 
 int PasswordCommand::Execute(CliContext& context, const ParsedCommand&) {
-  const auto first = ReadSecret(context, "New factory password: ");
-  const auto second = first ? ReadSecret(context, "Type it again: ") : std::nullopt;
+  bool too_long = false;
+  const auto first = ReadSecret(context, "New factory password: ", &too_long);
+  const auto second = first ? ReadSecret(context, "Type it again: ", &too_long) : std::nullopt;
   if (!first || !second) {
-    context.err << "orvik-cli: no password given; nothing changed\n";
+    context.err << "orvik-cli: "
+                << (too_long ? SecretTooLongText() : std::string("no password given"))
+                << "; nothing changed\n";
     return kExitFailure;
   }
   if (*first != *second) {

@@ -2,6 +2,8 @@
 
 #include <iomanip>
 
+#include "cli/cli_command.h"
+
 namespace orvik::cli {
 
 void PrintProgramUsage(std::ostream& out, const CommandList& commands) {
@@ -31,8 +33,15 @@ void PrintProgramUsage(std::ostream& out, const CommandList& commands) {
          "\n"
          "Ctrl-C (SIGINT) or SIGTERM stops a calibration or a firmware installation at its next\n"
          "safe point, with the outcome of a failed run; the program then exits with status 130\n"
-         "or 143. A second one ends the program at once. Output that cannot be written (a full\n"
-         "disk, a closed pipe) makes the exit status 1.\n";
+         "or 143. A second one ends the program at once. At a question or the password prompt\n"
+         "the first one ends it at once, as a No, with the terminal as it was. Output that\n"
+         "cannot be written (a full disk, a closed pipe) makes the exit status 1.\n";
+}
+
+int ProgramUsageError(std::ostream& err, std::string_view why) {
+  err << "orvik-cli: " << why << "\n"
+      << "Try 'orvik-cli --help' for more information.\n";
+  return kExitUsage;
 }
 
 }  // namespace orvik::cli

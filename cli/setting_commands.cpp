@@ -141,6 +141,15 @@ const std::string kPowerSaveHelp =
     "them. When the settings block did not arrive whole (a failed, short or corrupted\n"
     "read), nothing is written and the exit status is 1.\n";
 
+// What a refused number says a user can set.
+const std::string kLoadDelayRange = "of milliseconds from " +
+                                    Figure(fields::kLoadDelay.entry->min) + " to " +
+                                    Figure(fields::kLoadDelay.entry->max);
+const std::string kPowerSaveRange =
+    "of minutes from " + Figure(session::kMinPowerSaveMinutes) + " to " +
+    Figure(session::kMaxPowerSaveMinutes) + " (a larger number sets " +
+    Figure(session::kMaxPowerSaveMinutes) + ", a smaller one keeps the stored time)";
+
 const SettingRow kRows[] = {
     {{.name = "motor-speed",
       .summary = "set the scanner's motor speed",
@@ -151,7 +160,9 @@ const SettingRow kRows[] = {
      SetMotorSpeed},
     {{.name = "load-delay",
       .summary = "set the scanner's load delay in milliseconds",
-      .forms = {{.arguments = {{.name = "MS", .kind = ValueKind::kInteger}}, .factory = true}},
+      .forms =
+          {{.arguments = {{.name = "MS", .kind = ValueKind::kInteger, .range = kLoadDelayRange}},
+            .factory = true}},
       .description = kLoadDelayHelp},
      true,
      AcceptedRange{adjustments::kMinLoadDelay, adjustments::kMaxLoadDelay, OutOfRange::kRefused},
@@ -177,7 +188,8 @@ const SettingRow kRows[] = {
      SetRewind},
     {{.name = "power-save",
       .summary = "set the scanner's power save time in minutes (the main window's Apply)",
-      .forms = {{.arguments = {{.name = "MINUTES", .kind = ValueKind::kInteger}}}},
+      .forms = {{.arguments =
+                     {{.name = "MINUTES", .kind = ValueKind::kInteger, .range = kPowerSaveRange}}}},
       .description = kPowerSaveHelp},
      true,
      AcceptedRange{session::kMinPowerSaveMinutes, session::kMaxPowerSaveMinutes,

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <initializer_list>
 
 namespace orvik::cli {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 volatile std::sig_atomic_t g_stop_signal = 0;
 volatile std::sig_atomic_t g_held = 0;
 volatile std::sig_atomic_t g_told = 0;
+volatile std::sig_atomic_t g_restore_terminal = 0;
+termios g_terminal{};
 
 constexpr char kHeldNotice[] =
     "orvik-cli: finishing the firmware installation; it stops afterwards\n";
@@ -30,7 +33,8 @@ void OnStopSignal(int signal) {
     return;
   }
   if (g_stop_signal != 0) {
-    // The second request: nothing is waited for any more.
+    // The second request: nothing is waited for any more, but the terminal gets its echo back.
+    if (g_restore_terminal != 0) ::tcsetattr(STDIN_FILENO, TCSANOW, &g_terminal);
     ::signal(signal, SIG_DFL);
     ::raise(signal);
     return;
@@ -56,6 +60,26 @@ void InstallStopSignals() {
 }
 
 int StopSignal() { return g_stop_signal; }
+
+void WaitingForInput(bool waiting) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction current {};
+    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != OnStopSignal) continue;
+    if (waiting) {
+      current.sa_flags &= ~SA_RESTART;
+    } else {
+      current.sa_flags |= SA_RESTART;
+    }
+    ::sigaction(signal, &current, nullptr);
+  }
+}
+
+void KeepTerminalToRestore(const termios* saved) {
+  g_restore_terminal = 0;
+  if (saved == nullptr) return;
+  g_terminal = *saved;
+  g_restore_terminal = 1;
+}
 
 void HoldStopSignals(bool held) { g_held = held ? 1 : 0; }
 

@@ -8,6 +8,8 @@
 // documented failure outcome; the program then exits with status 128 + the signal number. A
 // second SIGINT or SIGTERM ends the program at once, as if no handler were installed.
 
+#include <termios.h>
+
 namespace orvik::cli {
 
 // Installs the handlers; called once by main, before anything else runs.
@@ -20,5 +22,14 @@ int StopSignal();
 // writes "orvik-cli: finishing the firmware installation; it stops afterwards" to standard error
 // at once, and the program ends with 128 + its number once the held work is done.
 void HoldStopSignals(bool held);
+
+// While a prompt waits for a line (true until false), a stop signal ends the read at once
+// instead of waiting for Enter: the prompt then takes it as No or as no input, and the program
+// ends with 128 + the signal's number once the command has ended.
+void WaitingForInput(bool waiting);
+
+// The terminal settings to put back on standard input (`saved`, copied) before a second stop
+// signal ends the program, while the echo is off; nullptr: none any more.
+void KeepTerminalToRestore(const termios* saved);
 
 }  // namespace orvik::cli

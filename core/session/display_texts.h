@@ -23,4 +23,7 @@ std::string FirmwareText(int32_t version);
 std::string UtilityVersionText(int major, int minor, int build);
 std::string UtilityVersionText();
 
+// The program's own version as a terminal program prints it after its name: "1.1.0".
+std::string UtilityVersionNumber();
+
 }  // namespace orvik::session

@@ -201,6 +201,13 @@ TEST_F(Completion, OffersEveryDeclaredCommandFormAndOption) {
   EXPECT_TRUE(Complete({"--simulate", "=", "model=52", "in"}).contains("info"));
   EXPECT_EQ(Complete({"help", "fi"}), (std::set<std::string>{"firmware"}));
   EXPECT_EQ(Complete({"--completion", ""}), (std::set<std::string>{"bash"}));
+  // Every option of the program's usage, in both spellings, before and after the command.
+  const auto global = Complete({"-"});
+  for (const char* option :
+       {"-y", "--yes", "--verbose", "-h", "--help", "--version", "--simulate", "--completion"}) {
+    EXPECT_TRUE(global.contains(option)) << option;
+  }
+  EXPECT_TRUE(Complete({"calibrate", "-"}).contains("-y"));
 }
 
 TEST_F(Completion, OffersChoicesFilesAndFolders) {

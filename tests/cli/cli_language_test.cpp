@@ -95,7 +95,7 @@ TEST_F(CliLanguage, CalibrationStepsInGermanWithTheJsonKeysInEnglish) {
   ASSERT_EQ(german.status, 0) << german.out << Err();
   const std::string steps = Err();
   for (const char* text :
-       {"Kalibriervorlage wie abgebildet einlegen [y/N] y\n", "Farbe, Schwarzabgleich, 600 dpi (",
+       {"Kalibriervorlage wie abgebildet einlegen [j/N] j\n", "Farbe, Schwarzabgleich, 600 dpi (",
         "Graustufen, Weißabgleich, 1200 dpi (", "Korrekturtabellen werden übertragen (",
         "\nAbgeschlossen\n"}) {
     EXPECT_NE(steps.find(text), std::string::npos) << text << " in\n" << steps;

@@ -514,6 +514,10 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>现在检查校准吗（再次扫描校准靶并进行测量）？</translation>
     </message>
+    <message>
+        <source>The answer is longer than 4096 characters and is not taken.</source>
+        <translation>回答超过 4096 个字符，不予采用。</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -514,6 +514,10 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Zkontrolovat kalibraci nyní (znovu naskenovat předlohu a změřit ji)?</translation>
     </message>
+    <message>
+        <source>The answer is longer than 4096 characters and is not taken.</source>
+        <translation>Odpověď je delší než 4096 znaků a nebude přijata.</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

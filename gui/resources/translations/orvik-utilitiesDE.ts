@@ -514,6 +514,10 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Kalibrierung jetzt prüfen (Vorlage erneut scannen und messen)?</translation>
     </message>
+    <message>
+        <source>The answer is longer than 4096 characters and is not taken.</source>
+        <translation>Die Antwort ist länger als 4096 Zeichen und wird nicht übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -514,6 +514,10 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Contrôler l&apos;étalonnage maintenant (numériser à nouveau la mire et la mesurer) ?</translation>
     </message>
+    <message>
+        <source>The answer is longer than 4096 characters and is not taken.</source>
+        <translation>La réponse dépasse 4096 caractères et n'est pas prise en compte.</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

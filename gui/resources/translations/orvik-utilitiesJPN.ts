@@ -514,6 +514,10 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>今すぐキャリブレーションを確認しますか (ターゲットを再度スキャンして測定します)?</translation>
     </message>
+    <message>
+        <source>The answer is longer than 4096 characters and is not taken.</source>
+        <translation>回答が 4096 文字を超えているため、受け付けられません。</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -514,6 +514,10 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Sprawdzić teraz kalibrację (ponownie zeskanować wzorzec i go zmierzyć)?</translation>
     </message>
+    <message>
+        <source>The answer is longer than 4096 characters and is not taken.</source>
+        <translation>Odpowiedź jest dłuższa niż 4096 znaków i nie zostanie przyjęta.</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -514,6 +514,10 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Verificar a calibração agora (digitalizar o alvo novamente e medi-lo)?</translation>
     </message>
+    <message>
+        <source>The answer is longer than 4096 characters and is not taken.</source>
+        <translation>A resposta tem mais de 4096 caracteres e não será aceita.</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

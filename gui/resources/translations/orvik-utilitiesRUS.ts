@@ -514,6 +514,10 @@
         <source>Check the calibration now (scan the target again and measure it)?</source>
         <translation>Проверить калибровку сейчас (снова отсканировать мишень и измерить её)?</translation>
     </message>
+    <message>
+        <source>The answer is longer than 4096 characters and is not taken.</source>
+        <translation>Ответ длиннее 4096 символов и не принимается.</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>
