@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cli/cli_texts.h"
 #include "cli/json_output.h"
 #include "cli/report_folder.h"
 #include "core/calibration/check_report.h"
+#include "core/operator/translation.h"
 #include "core/scan/calibration_check_run.h"
 
 namespace orvik::cli {
@@ -51,15 +53,23 @@ void PrintJsonResult(std::ostream& out, const calibration::CheckResult& result) 
 
 void PrintText(std::ostream& out, const calibration::CheckResult& result) {
   const auto lines = calibration::CheckSummaryLines(result);
-  out << (result.pass() ? "Pass" : "Fail") << '\n';
-  out << "camera means (levels)    camera 0  camera 1  camera 2  camera 3  camera 4\n";
+  // The verdict and the channels as the window's check shows them.
+  constexpr char kWindow[] = "CCalibrationCheckDlg";
+  out << operators::Translate(kWindow, result.pass() ? "Pass" : "Fail") << '\n';
+  out << PaddedTo(CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "camera means (levels)")), 24);
+  for (size_t camera = 0; camera < 5; ++camera) {
+    const std::string name =
+        CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "camera %1"), {std::to_string(camera)});
+    out << ' ' << (camera < 4 ? PaddedTo(name, 9) : name);
+  }
+  out << '\n';
   for (size_t c = 0; c < calibration::kCheckChannels; ++c) {
     char row[160];
     const auto& m = result.camera_means[c];
-    std::snprintf(row, sizeof row, "  %-22s%8.1f  %8.1f  %8.1f  %8.1f  %8.1f\n",
-                  std::string(calibration::CheckChannelName(c)).c_str(), m[0], m[1], m[2], m[3],
+    std::snprintf(row, sizeof row, "%8.1f  %8.1f  %8.1f  %8.1f  %8.1f\n", m[0], m[1], m[2], m[3],
                   m[4]);
-    out << row;
+    out << "  " << PaddedTo(operators::Translate(kWindow, calibration::CheckChannelName(c)), 22)
+        << row;
   }
   for (size_t i = 1; i < lines.size(); ++i) out << lines[i] << '\n';
 }
@@ -69,11 +79,13 @@ void PrintText(std::ostream& out, const calibration::CheckResult& result) {
 const CommandDeclaration& CheckCalibrationCommand::Declaration() const {
   static const CommandDeclaration kDeclaration{
       .name = "check-calibration",
-      .summary = "scan the target again and measure how evenly the calibration came out",
+      .summary = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli", "scan the target again and measure how evenly the calibration came out"),
       .forms = {{.options = {{.name = kReportOption, .value = "DIR", .kind = ValueKind::kFolder}},
                  .asks = true,
                  .json = true}},
-      .description =
+      .description = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli",
           "Asks \"Insert Calibration target as shown\" as a y/N question (--yes answers it); the\n"
           "calibration target or a plain white sheet of at least 170 mm will do. Then scans it\n"
           "at 600 dpi across the whole sensor line, in grey and then in colour, with a progress\n"
@@ -91,7 +103,7 @@ const CommandDeclaration& CheckCalibrationCommand::Declaration() const {
           "\n"
           "Exit status 0 for \"Pass\"; 1 for \"Fail\", and also for a cancelled prompt, a refused\n"
           "scanner, a scan that failed (no verdict then: no JSON object, the reason on standard\n"
-          "error) or a report that could not be written; 2 for a wrong command line.\n"};
+          "error) or a report that could not be written; 2 for a wrong command line.\n")};
   return kDeclaration;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/bash_completion.h"
+#include "cli/cli_texts.h"
 #include "cli/command_list.h"
 #include "cli/program_usage.h"
 #include "cli/stop_signals.h"
@@ -54,7 +55,9 @@ std::optional<int> ReadGlobalOptions(std::span<const std::string> args, const Co
       return kExitOk;
     } else if (arg == "--version") {
       if (next + 1 < args.size()) {
-        return ProgramUsageError(err, "--version takes nothing after it");
+        return ProgramUsageError(
+            err,
+            CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 takes nothing after it"), {"--version"}));
       }
       out << "orvik-cli " << session::UtilityVersionNumber() << '\n';
       return kExitOk;
@@ -63,14 +66,17 @@ std::optional<int> ReadGlobalOptions(std::span<const std::string> args, const Co
         out << BashCompletionScript(commands);
         return kExitOk;
       }
-      return ProgramUsageError(err, "--completion takes the shell: bash");
+      return ProgramUsageError(err,
+                               CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 takes the shell: %2"),
+                                       {"--completion", "bash"}));
     } else if (arg.starts_with("-")) {
-      return ProgramUsageError(err, "unknown option " + arg);
+      return ProgramUsageError(
+          err, CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "unknown option %1"), {arg}));
     } else {
       return std::nullopt;
     }
   }
-  return ProgramUsageError(err, "give a command");
+  return ProgramUsageError(err, CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "give a command")));
 }
 
 int ShowHelp(std::span<const std::string> topics, const CommandList& commands, std::ostream& out,
@@ -81,12 +87,15 @@ int ShowHelp(std::span<const std::string> topics, const CommandList& commands, s
   }
   if (const CliCommand* command = FindCommand(commands, topics[0])) {
     if (topics.size() > 1) {
-      return ProgramUsageError(err, "help takes one command, not '" + topics[1] + "'");
+      return ProgramUsageError(
+          err, CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 takes one command, not '%2'"),
+                       {"help", topics[1]}));
     }
     out << command->Help();
     return kExitOk;
   }
-  return ProgramUsageError(err, "no command " + topics[0]);
+  return ProgramUsageError(err,
+                           CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "no command %1"), {topics[0]}));
 }
 
 // The USB component reads the profile when it opens the scanner.
@@ -145,7 +154,8 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
   if (name == "help") return ShowHelp(rest, commands, out, err);
   CliCommand* command = FindCommand(commands, name);
   if (command == nullptr) {
-    return ProgramUsageError(err, "no command " + name);
+    return ProgramUsageError(err,
+                             CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "no command %1"), {name}));
   }
   // --yes and --help may also follow the command ("orvik-cli calibrate --yes"), but not "--":
   // what comes after it are arguments, whatever they look like.

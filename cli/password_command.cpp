@@ -12,14 +12,15 @@ namespace orvik::cli {
 const CommandDeclaration& PasswordCommand::Declaration() const {
   static const CommandDeclaration kDeclaration{
       .name = "factory-password",
-      .summary = "set the password of the factory settings sheet",
+      .summary = ORVIK_TRANSLATE_NOOP("OrvikCli", "set the password of the factory settings sheet"),
       .scanner = false,
       .forms = {{}},
-      .description =
+      .description = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli",
           "Asks for a new factory password twice (not shown while typed) and stores it for the\n"
           "dialog application's password box: 1 to 31 characters, no control characters. Only a\n"
           "salted hash is kept, in settings.xml (section Factory_Interface, PasswordHash); remove\n"
-          "that value to go back to the delivered password. Needs no scanner.\n"};
+          "that value to go back to the delivered password. Needs no scanner.\n")};
   return kDeclaration;
 }
 

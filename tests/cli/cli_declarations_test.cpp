@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "cli/bash_completion.h"
+#include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/command_list.h"
 #include "tests/support/cli_runner.h"
@@ -229,6 +231,25 @@ TEST_F(Completion, OffersFileNamesWhole) {
   EXPECT_EQ(Complete({"firmware", "install", "tw"}), (std::set<std::string>{"two words.cab"}));
   EXPECT_EQ(Complete({"firmware", "install", "["}), (std::set<std::string>{"[ab]"}));
   EXPECT_EQ(Complete({"blocks", "read", "3", "64", "-o", "["}), (std::set<std::string>{"[ab]"}));
+}
+
+}  // namespace
+}  // namespace orvik::cli
+
+namespace orvik::cli {
+namespace {
+
+// A translation may move the placeholders; a wide character takes two columns of a column.
+TEST(CliTexts, PlaceholdersAndColumns) {
+  EXPECT_EQ(FillPlaceholders("%2 vor %1, %3 bleibt, 100%", {"a", "b"}), "b vor a, %3 bleibt, 100%");
+  const char* before = std::setlocale(LC_CTYPE, nullptr);
+  const std::string saved = before != nullptr ? before : "C";
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  EXPECT_EQ(DisplayWidth("ツール"), 6u);
+  EXPECT_EQ(PaddedTo("ツール", 10), "ツール    ");
+  EXPECT_EQ(PaddedTo("Énergie", 10), "Énergie   ");
+  EXPECT_EQ(PaddedTo("longer than that", 4), "longer than that ");
+  std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 }  // namespace

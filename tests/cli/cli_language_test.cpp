@@ -116,6 +116,36 @@ TEST_F(CliLanguage, CalibrationStepsInGermanWithTheJsonKeysInEnglish) {
   EXPECT_EQ(german_json.at("result"), "complete");
 }
 
+// The help, a usage error and the info labels are in the locale's language too; the command
+// line's own words (commands, options) stay as they are typed.
+TEST_F(CliLanguage, HelpUsageErrorsAndLabelsInGerman) {
+  struct Case {
+    const char* args;
+    int status;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"--help",
+       0,
+       {"Befehle:\n", "  power-save        die Energiesparzeit des Scanners", "Optionen:\n"}},
+      {"help power-save", 0, {"usage: orvik-cli ", "Schreibt die Energiesparzeit"}},
+      {"power-save abc",
+       2,
+       {"orvik-cli: power-save: MINUTES muss eine ganze Zahl in Minuten von 2 bis 240",
+        "'orvik-cli help power-save' zeigt mehr dazu.\n"}},
+      {"--simulate=firmware=1.03 info",
+       0,
+       {"Scannermodell             Kelto42 M\n", "Werkzeuge                 V: 1.1.0 \n",
+        "Energiespar-Timer (Min.)  15\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const testing::ProgramRun run = Run("de_DE.UTF-8", c.args);
+    EXPECT_EQ(run.status, c.status) << run.out;
+    for (const auto& text : c.texts) EXPECT_NE(run.out.find(text), std::string::npos) << text;
+  }
+}
+
 // A question shows the locale's yes and no and reads the answer by the locale's rule.
 TEST_F(CliLanguage, TheQuestionTakesTheLocalesYesAndNo) {
   struct Case {
