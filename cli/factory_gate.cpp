@@ -1,6 +1,7 @@
 #include "cli/factory_gate.h"
 
 #include "cli/secret_input.h"
+#include "core/operator/translation.h"
 #include "core/settings/factory_password.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
@@ -22,7 +23,9 @@ size_t Utf8Characters(std::string_view text) {
 
 bool PassFactoryGate(CliContext& context, bool from_stdin) {
   bool too_long = false;
-  const auto typed = ReadSecret(context, from_stdin ? "" : "Password: ", &too_long);
+  // The password box's label as the prompt.
+  const std::string prompt = operators::Translate("CPassDlg", "Password") + ": ";
+  const auto typed = ReadSecret(context, from_stdin ? "" : prompt, &too_long);
   if (!typed) {
     context.err << "orvik-cli: "
                 << (too_long ? SecretTooLongText() : std::string("no factory password given"))
