@@ -5,6 +5,32 @@
 
 namespace orvik::cli {
 
+const std::string_view kProgramOptionsHelp = ORVIK_TRANSLATE_NOOP(
+    "OrvikCli",
+    "  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;\n"
+    "                        PROFILE is the profile text of ORVIK_VIRTUAL_SCANNER, for\n"
+    "                        example model=52,firmware=1.07 (empty: the default scanner)\n"
+    "  --yes, -y             answer Yes to every question (and OK to the target prompt);\n"
+    "                        without it questions are read from standard input, and\n"
+    "                        no input counts as No\n"
+    "  --verbose             also show the USB component's device lines (path, speed,\n"
+    "                        endpoints) on standard error; they are always in its trace\n"
+    "  --help, -h            show this text; 'orvik-cli help COMMAND' shows a command's\n"
+    "  --version             show the utility version\n"
+    "  --completion bash     print the bash completion script of the commands and "
+    "options\n");
+
+const std::string_view kProgramStopsHelp = ORVIK_TRANSLATE_NOOP(
+    "OrvikCli",
+    "Ctrl-C (SIGINT) or SIGTERM stops a calibration or a firmware installation at its "
+    "next\n"
+    "safe point, with the outcome of a failed run; the program then exits with status "
+    "130\n"
+    "or 143. A second one ends the program at once. At a question or the password "
+    "prompt\n"
+    "the first one ends it at once, as a No, with the terminal as it was. Output that\n"
+    "cannot be written (a full disk, a closed pipe) makes the exit status 1.\n");
+
 void PrintProgramUsage(std::ostream& out, const CommandList& commands) {
   out << "usage: orvik-cli [--simulate[=PROFILE]] [--yes] COMMAND [ARGS...]\n"
          "       orvik-cli help [COMMAND]\n"
@@ -18,31 +44,8 @@ void PrintProgramUsage(std::ostream& out, const CommandList& commands) {
   }
   out << '\n'
       << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Options:")) << '\n'
-      << CliText(ORVIK_TRANSLATE_NOOP(
-             "OrvikCli",
-             "  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;\n"
-             "                        PROFILE is the profile text of ORVIK_VIRTUAL_SCANNER, for\n"
-             "                        example model=52,firmware=1.07 (empty: the default scanner)\n"
-             "  --yes, -y             answer Yes to every question (and OK to the target prompt);\n"
-             "                        without it questions are read from standard input, and\n"
-             "                        no input counts as No\n"
-             "  --verbose             also show the USB component's device lines (path, speed,\n"
-             "                        endpoints) on standard error; they are always in its trace\n"
-             "  --help, -h            show this text; 'orvik-cli help COMMAND' shows a command's\n"
-             "  --version             show the utility version\n"
-             "  --completion bash     print the bash completion script of the commands and "
-             "options\n"))
-      << '\n'
-      << CliText(ORVIK_TRANSLATE_NOOP(
-             "OrvikCli",
-             "Ctrl-C (SIGINT) or SIGTERM stops a calibration or a firmware installation at its "
-             "next\n"
-             "safe point, with the outcome of a failed run; the program then exits with status "
-             "130\n"
-             "or 143. A second one ends the program at once. At a question or the password "
-             "prompt\n"
-             "the first one ends it at once, as a No, with the terminal as it was. Output that\n"
-             "cannot be written (a full disk, a closed pipe) makes the exit status 1.\n"));
+      << CliText(kProgramOptionsHelp) << '\n'
+      << CliText(kProgramStopsHelp);
 }
 
 int ProgramUsageError(std::ostream& err, std::string_view why) {
