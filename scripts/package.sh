@@ -90,7 +90,9 @@ if grep -E '^/(etc|usr/local)/.' <<<"$contents" | grep -vE '^/etc/sane\.d/'; the
   status=1
 fi
 control=$(dpkg-deb --info "$deb")
-for field in 'Depends:.*libqt6widgets6' 'Depends:.*libusb-1.0-0' 'Recommends:.*fonts-wqy-microhei'; do
+for field in 'Depends:.*libqt6widgets6' 'Depends:.*libusb-1.0-0' 'Recommends:.*fonts-wqy-microhei' \
+             'Suggests:.*sane-utils' 'Suggests:.*ansible-core | ansible' 'Enhances:.*libsane1' \
+             'Enhances:.*ansible-core'; do
   grep -q "$field" <<<"$control" || { echo "package: control lacks $field" >&2; status=1; }
 done
 [[ $status -eq 0 ]] || exit 1
