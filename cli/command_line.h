@@ -60,7 +60,7 @@ inline constexpr std::string_view kFactoryGateHelp = ORVIK_TRANSLATE_NOOP(
 inline constexpr std::string_view kJsonHelp = ORVIK_TRANSLATE_NOOP(
     "OrvikCli",
     "--json prints the result as one JSON object on standard output instead (its keys are\n"
-    "listed in the README); messages and questions then go to standard error. A command that\n"
-    "fails before it has a result prints no object and exits with its usual status.\n");
+    "listed in the user's manual); messages and questions then go to standard error. A command\n"
+    "that fails before it has a result prints no object and exits with its usual status.\n");
 
 }  // namespace orvik::cli

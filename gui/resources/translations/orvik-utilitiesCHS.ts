@@ -794,8 +794,8 @@ exits with status 1.
     </message>
     <message>
         <source>--json prints the result as one JSON object on standard output instead (its keys are
-listed in the README); messages and questions then go to standard error. A command that
-fails before it has a result prints no object and exits with its usual status.
+listed in the user&apos;s manual); messages and questions then go to standard error. A command
+that fails before it has a result prints no object and exits with its usual status.
 </source>
         <translation>--json 改为把结果作为一个 JSON 对象打印到标准输出（其键列在手册中）；此时
 消息和提问写到标准错误。在得到结果之前就失败的命令不打印对象，并以其通常的

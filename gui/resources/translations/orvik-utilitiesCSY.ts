@@ -807,8 +807,8 @@ a skončí s návratovým kódem 1.
     </message>
     <message>
         <source>--json prints the result as one JSON object on standard output instead (its keys are
-listed in the README); messages and questions then go to standard error. A command that
-fails before it has a result prints no object and exits with its usual status.
+listed in the user&apos;s manual); messages and questions then go to standard error. A command
+that fails before it has a result prints no object and exits with its usual status.
 </source>
         <translation>--json místo toho vypíše výsledek jako jeden objekt JSON na standardní výstup (jeho
 klíče uvádí příručka); zprávy a otázky pak jdou na standardní chybový výstup.

@@ -815,8 +815,8 @@ Ein falsches Passwort ändert nichts und endet mit Exit-Status 1.
     </message>
     <message>
         <source>--json prints the result as one JSON object on standard output instead (its keys are
-listed in the README); messages and questions then go to standard error. A command that
-fails before it has a result prints no object and exits with its usual status.
+listed in the user&apos;s manual); messages and questions then go to standard error. A command
+that fails before it has a result prints no object and exits with its usual status.
 </source>
         <translation>--json gibt das Ergebnis stattdessen als ein JSON-Objekt auf der Standardausgabe
 aus (seine Schlüssel stehen im Handbuch); Meldungen und Fragen gehen dann auf die

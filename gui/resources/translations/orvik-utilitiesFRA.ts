@@ -815,8 +815,8 @@ de passe faux ne change rien et se termine avec le code 1.
     </message>
     <message>
         <source>--json prints the result as one JSON object on standard output instead (its keys are
-listed in the README); messages and questions then go to standard error. A command that
-fails before it has a result prints no object and exits with its usual status.
+listed in the user&apos;s manual); messages and questions then go to standard error. A command
+that fails before it has a result prints no object and exits with its usual status.
 </source>
         <translation>--json affiche plutôt le résultat comme un objet JSON sur la sortie standard (ses
 clés sont listées dans le manuel) ; messages et questions vont alors sur la sortie

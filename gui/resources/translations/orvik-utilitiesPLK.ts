@@ -813,8 +813,8 @@ niczego nie zmienia i kończy się kodem 1.
     </message>
     <message>
         <source>--json prints the result as one JSON object on standard output instead (its keys are
-listed in the README); messages and questions then go to standard error. A command that
-fails before it has a result prints no object and exits with its usual status.
+listed in the user&apos;s manual); messages and questions then go to standard error. A command
+that fails before it has a result prints no object and exits with its usual status.
 </source>
         <translation>--json wypisuje zamiast tego wynik jako jeden obiekt JSON na standardowe wyjście
 (jego klucze podaje podręcznik); komunikaty i pytania idą wtedy na standardowe

@@ -812,8 +812,8 @@ código 1.
     </message>
     <message>
         <source>--json prints the result as one JSON object on standard output instead (its keys are
-listed in the README); messages and questions then go to standard error. A command that
-fails before it has a result prints no object and exits with its usual status.
+listed in the user&apos;s manual); messages and questions then go to standard error. A command
+that fails before it has a result prints no object and exits with its usual status.
 </source>
         <translation>--json mostra o resultado como um objeto JSON na saída padrão (suas chaves estão
 no manual); mensagens e perguntas vão então para a saída de erro. Um comando que

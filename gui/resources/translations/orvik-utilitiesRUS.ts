@@ -810,8 +810,8 @@ exits with status 1.
     </message>
     <message>
         <source>--json prints the result as one JSON object on standard output instead (its keys are
-listed in the README); messages and questions then go to standard error. A command that
-fails before it has a result prints no object and exits with its usual status.
+listed in the user&apos;s manual); messages and questions then go to standard error. A command
+that fails before it has a result prints no object and exits with its usual status.
 </source>
         <translation>--json вместо этого выводит результат одним объектом JSON на стандартный вывод (его
 ключи перечислены в руководстве); сообщения и вопросы тогда идут в стандартный
