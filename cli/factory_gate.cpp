@@ -1,5 +1,6 @@
 #include "cli/factory_gate.h"
 
+#include "cli/cli_texts.h"
 #include "cli/secret_input.h"
 #include "core/operator/translation.h"
 #include "core/settings/factory_password.h"
@@ -28,8 +29,10 @@ bool PassFactoryGate(CliContext& context, bool from_stdin) {
   const auto typed = ReadSecret(context, from_stdin ? "" : prompt, &too_long);
   if (!typed) {
     context.err << "orvik-cli: "
-                << (too_long ? SecretTooLongText() : std::string("no factory password given"))
-                << "; nothing changed\n";
+                << (too_long ? SecretTooLongText()
+                             : CliText(ORVIK_TRANSLATE_NOOP(
+                                   "OrvikCli", "no factory password given; nothing changed")))
+                << '\n';
     return false;
   }
   const auto settings = settings::OpenProgramSettings(settings::kSettingsFileName);
@@ -41,7 +44,10 @@ bool PassFactoryGate(CliContext& context, bool from_stdin) {
     if (!problem.empty()) {
       context.err << "orvik-cli: " << problem << " Nothing changed.\n";
     } else {
-      context.err << "orvik-cli: wrong factory password; nothing changed\n";
+      context.err << "orvik-cli: "
+                  << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                                  "wrong factory password; nothing changed"))
+                  << '\n';
     }
     return false;
   }

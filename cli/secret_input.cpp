@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "cli/cli_texts.h"
 #include "cli/stop_signals.h"
 #include "core/operator/line_input.h"
 
@@ -57,7 +58,9 @@ std::optional<std::string> ReadSecret(CliContext& context, std::string_view prom
 }
 
 std::string SecretTooLongText() {
-  return "the password is longer than " + std::to_string(kMaxSecretLine) + " bytes";
+  return CliText(
+      ORVIK_TRANSLATE_NOOP("OrvikCli", "the password is longer than %1 bytes; nothing changed"),
+      {std::to_string(kMaxSecretLine)});
 }
 
 }  // namespace orvik::cli

@@ -20,7 +20,8 @@ inline constexpr size_t kMaxSecretLine = 1024;
 std::optional<std::string> ReadSecret(CliContext& context, std::string_view prompt,
                                       bool* too_long = nullptr);
 
-// The message for a secret that was too long: "the password is longer than 1024 bytes".
+// The message for a secret that was too long, in the language in use: "the password is longer
+// than 1024 bytes; nothing changed".
 std::string SecretTooLongText();
 
 }  // namespace orvik::cli

@@ -1182,6 +1182,58 @@ names placeholder ids and is inactive).
         <source>&apos;%1&apos; is not VID:PID (two hexadecimal numbers from 1 to ffff)</source>
         <translation>“%1”不是 VID:PID（1 到 ffff 的两个十六进制数）</translation>
     </message>
+    <message>
+        <source>no factory password given; nothing changed</source>
+        <translation>未给出工厂密码；未做任何更改</translation>
+    </message>
+    <message>
+        <source>wrong factory password; nothing changed</source>
+        <translation>工厂密码错误；未做任何更改</translation>
+    </message>
+    <message>
+        <source>New factory password: </source>
+        <translation>新的工厂密码：</translation>
+    </message>
+    <message>
+        <source>Type it again: </source>
+        <translation>请再输入一次：</translation>
+    </message>
+    <message>
+        <source>no password given; nothing changed</source>
+        <translation>未给出密码；未做任何更改</translation>
+    </message>
+    <message>
+        <source>the two entries differ; nothing changed</source>
+        <translation>两次输入不一致；未做任何更改</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be used; nothing changed</source>
+        <translation>无法使用设置文件夹；未做任何更改</translation>
+    </message>
+    <message>
+        <source>Factory password changed.</source>
+        <translation>工厂密码已更改。</translation>
+    </message>
+    <message>
+        <source>the password is empty; nothing changed</source>
+        <translation>密码为空；未做任何更改</translation>
+    </message>
+    <message>
+        <source>the password box takes at most 31 characters; nothing changed</source>
+        <translation>密码框最多接受 31 个字符；未做任何更改</translation>
+    </message>
+    <message>
+        <source>the password holds control characters; nothing changed</source>
+        <translation>密码含有控制字符；未做任何更改</translation>
+    </message>
+    <message>
+        <source>the password could not be hashed; nothing changed</source>
+        <translation>无法计算密码的哈希值；未做任何更改</translation>
+    </message>
+    <message>
+        <source>the password is longer than %1 bytes; nothing changed</source>
+        <translation>密码超过 %1 字节；未做任何更改</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

@@ -1223,6 +1223,58 @@ zapíše pravidlo udev, které vám dovolí otevřít skener bez roota
         <source>&apos;%1&apos; is not VID:PID (two hexadecimal numbers from 1 to ffff)</source>
         <translation>&apos;%1&apos; není VID:PID (dvě šestnáctková čísla od 1 do ffff)</translation>
     </message>
+    <message>
+        <source>no factory password given; nothing changed</source>
+        <translation>nebylo zadáno tovární heslo; nic se nezměnilo</translation>
+    </message>
+    <message>
+        <source>wrong factory password; nothing changed</source>
+        <translation>špatné tovární heslo; nic se nezměnilo</translation>
+    </message>
+    <message>
+        <source>New factory password: </source>
+        <translation>Nové tovární heslo: </translation>
+    </message>
+    <message>
+        <source>Type it again: </source>
+        <translation>Zadejte ho znovu: </translation>
+    </message>
+    <message>
+        <source>no password given; nothing changed</source>
+        <translation>nebylo zadáno heslo; nic se nezměnilo</translation>
+    </message>
+    <message>
+        <source>the two entries differ; nothing changed</source>
+        <translation>obě zadání se liší; nic se nezměnilo</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be used; nothing changed</source>
+        <translation>složku nastavení nelze použít; nic se nezměnilo</translation>
+    </message>
+    <message>
+        <source>Factory password changed.</source>
+        <translation>Tovární heslo změněno.</translation>
+    </message>
+    <message>
+        <source>the password is empty; nothing changed</source>
+        <translation>heslo je prázdné; nic se nezměnilo</translation>
+    </message>
+    <message>
+        <source>the password box takes at most 31 characters; nothing changed</source>
+        <translation>pole hesla přijme nejvýše 31 znaků; nic se nezměnilo</translation>
+    </message>
+    <message>
+        <source>the password holds control characters; nothing changed</source>
+        <translation>heslo obsahuje řídicí znaky; nic se nezměnilo</translation>
+    </message>
+    <message>
+        <source>the password could not be hashed; nothing changed</source>
+        <translation>heslo nešlo zahašovat; nic se nezměnilo</translation>
+    </message>
+    <message>
+        <source>the password is longer than %1 bytes; nothing changed</source>
+        <translation>heslo je delší než %1 bajtů; nic se nezměnilo</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

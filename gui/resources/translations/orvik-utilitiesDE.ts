@@ -1250,6 +1250,58 @@ inaktiv).
         <source>&apos;%1&apos; is not VID:PID (two hexadecimal numbers from 1 to ffff)</source>
         <translation>&apos;%1&apos; ist nicht VID:PID (zwei Hexadezimalzahlen von 1 bis ffff)</translation>
     </message>
+    <message>
+        <source>no factory password given; nothing changed</source>
+        <translation>kein Werkspasswort angegeben; nichts geändert</translation>
+    </message>
+    <message>
+        <source>wrong factory password; nothing changed</source>
+        <translation>falsches Werkspasswort; nichts geändert</translation>
+    </message>
+    <message>
+        <source>New factory password: </source>
+        <translation>Neues Werkspasswort: </translation>
+    </message>
+    <message>
+        <source>Type it again: </source>
+        <translation>Noch einmal eingeben: </translation>
+    </message>
+    <message>
+        <source>no password given; nothing changed</source>
+        <translation>kein Passwort angegeben; nichts geändert</translation>
+    </message>
+    <message>
+        <source>the two entries differ; nothing changed</source>
+        <translation>die beiden Eingaben unterscheiden sich; nichts geändert</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be used; nothing changed</source>
+        <translation>der Einstellungsordner kann nicht verwendet werden; nichts geändert</translation>
+    </message>
+    <message>
+        <source>Factory password changed.</source>
+        <translation>Werkspasswort geändert.</translation>
+    </message>
+    <message>
+        <source>the password is empty; nothing changed</source>
+        <translation>das Passwort ist leer; nichts geändert</translation>
+    </message>
+    <message>
+        <source>the password box takes at most 31 characters; nothing changed</source>
+        <translation>das Passwortfeld nimmt höchstens 31 Zeichen; nichts geändert</translation>
+    </message>
+    <message>
+        <source>the password holds control characters; nothing changed</source>
+        <translation>das Passwort enthält Steuerzeichen; nichts geändert</translation>
+    </message>
+    <message>
+        <source>the password could not be hashed; nothing changed</source>
+        <translation>das Passwort konnte nicht gehasht werden; nichts geändert</translation>
+    </message>
+    <message>
+        <source>the password is longer than %1 bytes; nothing changed</source>
+        <translation>das Passwort ist länger als %1 Bytes; nichts geändert</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

@@ -1247,6 +1247,58 @@ paquet nomme des identifiants fictifs et est inactive).
         <source>&apos;%1&apos; is not VID:PID (two hexadecimal numbers from 1 to ffff)</source>
         <translation>« %1 » n&apos;est pas VID:PID (deux nombres hexadécimaux de 1 à ffff)</translation>
     </message>
+    <message>
+        <source>no factory password given; nothing changed</source>
+        <translation>aucun mot de passe d&apos;usine donné ; rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>wrong factory password; nothing changed</source>
+        <translation>mot de passe d&apos;usine erroné ; rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>New factory password: </source>
+        <translation>Nouveau mot de passe d&apos;usine : </translation>
+    </message>
+    <message>
+        <source>Type it again: </source>
+        <translation>Saisissez-le à nouveau : </translation>
+    </message>
+    <message>
+        <source>no password given; nothing changed</source>
+        <translation>aucun mot de passe donné ; rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>the two entries differ; nothing changed</source>
+        <translation>les deux saisies diffèrent ; rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be used; nothing changed</source>
+        <translation>le dossier des réglages est inutilisable ; rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>Factory password changed.</source>
+        <translation>Mot de passe d&apos;usine changé.</translation>
+    </message>
+    <message>
+        <source>the password is empty; nothing changed</source>
+        <translation>le mot de passe est vide ; rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>the password box takes at most 31 characters; nothing changed</source>
+        <translation>le champ du mot de passe accepte au plus 31 caractères ; rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>the password holds control characters; nothing changed</source>
+        <translation>le mot de passe contient des caractères de contrôle ; rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>the password could not be hashed; nothing changed</source>
+        <translation>le mot de passe n&apos;a pas pu être haché ; rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>the password is longer than %1 bytes; nothing changed</source>
+        <translation>le mot de passe dépasse %1 octets ; rien n&apos;a changé</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

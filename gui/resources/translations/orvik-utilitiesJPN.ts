@@ -1226,6 +1226,58 @@ ORVIK_USB_VID と ORVIK_USB_PID は引き続き優先されます。続いて、
         <source>&apos;%1&apos; is not VID:PID (two hexadecimal numbers from 1 to ffff)</source>
         <translation>&apos;%1&apos; は VID:PID ではありません（1 から ffff までの 16 進数 2 つ）</translation>
     </message>
+    <message>
+        <source>no factory password given; nothing changed</source>
+        <translation>工場用パスワードが指定されていません。何も変更していません</translation>
+    </message>
+    <message>
+        <source>wrong factory password; nothing changed</source>
+        <translation>工場用パスワードが違います。何も変更していません</translation>
+    </message>
+    <message>
+        <source>New factory password: </source>
+        <translation>新しい工場用パスワード: </translation>
+    </message>
+    <message>
+        <source>Type it again: </source>
+        <translation>もう一度入力してください: </translation>
+    </message>
+    <message>
+        <source>no password given; nothing changed</source>
+        <translation>パスワードが指定されていません。何も変更していません</translation>
+    </message>
+    <message>
+        <source>the two entries differ; nothing changed</source>
+        <translation>2 回の入力が一致しません。何も変更していません</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be used; nothing changed</source>
+        <translation>設定フォルダーを使えません。何も変更していません</translation>
+    </message>
+    <message>
+        <source>Factory password changed.</source>
+        <translation>工場用パスワードを変更しました。</translation>
+    </message>
+    <message>
+        <source>the password is empty; nothing changed</source>
+        <translation>パスワードが空です。何も変更していません</translation>
+    </message>
+    <message>
+        <source>the password box takes at most 31 characters; nothing changed</source>
+        <translation>パスワード欄は 31 文字までです。何も変更していません</translation>
+    </message>
+    <message>
+        <source>the password holds control characters; nothing changed</source>
+        <translation>パスワードに制御文字が含まれています。何も変更していません</translation>
+    </message>
+    <message>
+        <source>the password could not be hashed; nothing changed</source>
+        <translation>パスワードのハッシュを計算できませんでした。何も変更していません</translation>
+    </message>
+    <message>
+        <source>the password is longer than %1 bytes; nothing changed</source>
+        <translation>パスワードが %1 バイトを超えています。何も変更していません</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

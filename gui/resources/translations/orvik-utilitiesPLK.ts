@@ -1240,6 +1240,58 @@ identyfikatory i jest nieaktywna).
         <source>&apos;%1&apos; is not VID:PID (two hexadecimal numbers from 1 to ffff)</source>
         <translation>&apos;%1&apos; nie jest VID:PID (dwie liczby szesnastkowe od 1 do ffff)</translation>
     </message>
+    <message>
+        <source>no factory password given; nothing changed</source>
+        <translation>nie podano hasła fabrycznego; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>wrong factory password; nothing changed</source>
+        <translation>błędne hasło fabryczne; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>New factory password: </source>
+        <translation>Nowe hasło fabryczne: </translation>
+    </message>
+    <message>
+        <source>Type it again: </source>
+        <translation>Wpisz je ponownie: </translation>
+    </message>
+    <message>
+        <source>no password given; nothing changed</source>
+        <translation>nie podano hasła; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>the two entries differ; nothing changed</source>
+        <translation>oba wpisy się różnią; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be used; nothing changed</source>
+        <translation>nie można użyć katalogu ustawień; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>Factory password changed.</source>
+        <translation>Hasło fabryczne zmienione.</translation>
+    </message>
+    <message>
+        <source>the password is empty; nothing changed</source>
+        <translation>hasło jest puste; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>the password box takes at most 31 characters; nothing changed</source>
+        <translation>pole hasła przyjmuje najwyżej 31 znaków; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>the password holds control characters; nothing changed</source>
+        <translation>hasło zawiera znaki sterujące; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>the password could not be hashed; nothing changed</source>
+        <translation>nie udało się obliczyć skrótu hasła; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>the password is longer than %1 bytes; nothing changed</source>
+        <translation>hasło jest dłuższe niż %1 bajtów; nic nie zmieniono</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

@@ -1238,6 +1238,58 @@ que o pacote instala nomeia ids de exemplo e está inativa).
         <source>&apos;%1&apos; is not VID:PID (two hexadecimal numbers from 1 to ffff)</source>
         <translation>&apos;%1&apos; não é VID:PID (dois números hexadecimais de 1 a ffff)</translation>
     </message>
+    <message>
+        <source>no factory password given; nothing changed</source>
+        <translation>nenhuma senha de fábrica informada; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>wrong factory password; nothing changed</source>
+        <translation>senha de fábrica errada; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>New factory password: </source>
+        <translation>Nova senha de fábrica: </translation>
+    </message>
+    <message>
+        <source>Type it again: </source>
+        <translation>Digite-a de novo: </translation>
+    </message>
+    <message>
+        <source>no password given; nothing changed</source>
+        <translation>nenhuma senha informada; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>the two entries differ; nothing changed</source>
+        <translation>as duas entradas diferem; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be used; nothing changed</source>
+        <translation>a pasta de configuração não pode ser usada; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>Factory password changed.</source>
+        <translation>Senha de fábrica alterada.</translation>
+    </message>
+    <message>
+        <source>the password is empty; nothing changed</source>
+        <translation>a senha está vazia; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>the password box takes at most 31 characters; nothing changed</source>
+        <translation>o campo de senha aceita no máximo 31 caracteres; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>the password holds control characters; nothing changed</source>
+        <translation>a senha contém caracteres de controle; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>the password could not be hashed; nothing changed</source>
+        <translation>não foi possível gerar o hash da senha; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>the password is longer than %1 bytes; nothing changed</source>
+        <translation>a senha tem mais de %1 bytes; nada foi alterado</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

@@ -1236,6 +1236,58 @@ ORVIK_USB_VID и ORVIK_USB_PID по-прежнему имеют приорите
         <source>&apos;%1&apos; is not VID:PID (two hexadecimal numbers from 1 to ffff)</source>
         <translation>«%1» не является VID:PID (два шестнадцатеричных числа от 1 до ffff)</translation>
     </message>
+    <message>
+        <source>no factory password given; nothing changed</source>
+        <translation>заводской пароль не указан; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>wrong factory password; nothing changed</source>
+        <translation>неверный заводской пароль; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>New factory password: </source>
+        <translation>Новый заводской пароль: </translation>
+    </message>
+    <message>
+        <source>Type it again: </source>
+        <translation>Введите его ещё раз: </translation>
+    </message>
+    <message>
+        <source>no password given; nothing changed</source>
+        <translation>пароль не указан; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>the two entries differ; nothing changed</source>
+        <translation>два ввода различаются; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be used; nothing changed</source>
+        <translation>каталог настроек нельзя использовать; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>Factory password changed.</source>
+        <translation>Заводской пароль изменён.</translation>
+    </message>
+    <message>
+        <source>the password is empty; nothing changed</source>
+        <translation>пароль пуст; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>the password box takes at most 31 characters; nothing changed</source>
+        <translation>поле пароля принимает не более 31 символа; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>the password holds control characters; nothing changed</source>
+        <translation>пароль содержит управляющие символы; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>the password could not be hashed; nothing changed</source>
+        <translation>не удалось вычислить хеш пароля; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>the password is longer than %1 bytes; nothing changed</source>
+        <translation>пароль длиннее %1 байт; ничего не изменено</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>
