@@ -1,5 +1,6 @@
 #include "cli/check_calibration_command.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -51,12 +52,48 @@ void PrintJsonResult(std::ostream& out, const calibration::CheckResult& result) 
   PrintJson(out, object);
 }
 
+// A line of the check's summary in the language in use: its fixed words are looked up, its
+// figures stay as they are; a word without a translation stays English.
+std::string TranslatedSummaryLine(std::string line) {
+  static constexpr std::string_view kWords[] = {
+      ORVIK_TRANSLATE_NOOP("OrvikCli", "spread of the camera means"),
+      ORVIK_TRANSLATE_NOOP("OrvikCli", "seam steps"),
+      ORVIK_TRANSLATE_NOOP("OrvikCli", "defective columns"),
+      ORVIK_TRANSLATE_NOOP("OrvikCli", "levels"),
+      ORVIK_TRANSLATE_NOOP("OrvikCli", "at most"),
+      ORVIK_TRANSLATE_NOOP("OrvikCli", "too large"),
+  };
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  for (const std::string_view word : kWords) {
+    const std::string translated = CliText(word);
+    if (translated == word) continue;
+    for (size_t at = line.find(word); at != std::string::npos; at = line.find(word, at)) {
+      const size_t end = at + word.size();
+      if ((at > 0 && letter(line[at - 1])) || (end < line.size() && letter(line[end]))) {
+        at = end;
+        continue;
+      }
+      line.replace(at, word.size(), translated);
+      at += translated.size();
+    }
+  }
+  return line;
+}
+
 void PrintText(std::ostream& out, const calibration::CheckResult& result) {
   const auto lines = calibration::CheckSummaryLines(result);
   // The verdict and the channels as the window's check shows them.
   constexpr char kWindow[] = "CCalibrationCheckDlg";
   out << operators::Translate(kWindow, result.pass() ? "Pass" : "Fail") << '\n';
-  out << PaddedTo(CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "camera means (levels)")), 24);
+  // The first column as wide as its longest text, and at least as the English one.
+  const std::string header = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "camera means (levels)"));
+  std::string channels[calibration::kCheckChannels];
+  size_t width = std::max<size_t>(24, DisplayWidth(header) + 1);
+  for (size_t c = 0; c < calibration::kCheckChannels; ++c) {
+    channels[c] = operators::Translate(kWindow, calibration::CheckChannelName(c));
+    width = std::max(width, 2 + DisplayWidth(channels[c]) + 1);
+  }
+  out << PaddedTo(header, width);
   for (size_t camera = 0; camera < 5; ++camera) {
     const std::string name =
         CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "camera %1"), {std::to_string(camera)});
@@ -68,10 +105,9 @@ void PrintText(std::ostream& out, const calibration::CheckResult& result) {
     const auto& m = result.camera_means[c];
     std::snprintf(row, sizeof row, "%8.1f  %8.1f  %8.1f  %8.1f  %8.1f\n", m[0], m[1], m[2], m[3],
                   m[4]);
-    out << "  " << PaddedTo(operators::Translate(kWindow, calibration::CheckChannelName(c)), 22)
-        << row;
+    out << "  " << PaddedTo(channels[c], width - 2) << row;
   }
-  for (size_t i = 1; i < lines.size(); ++i) out << lines[i] << '\n';
+  for (size_t i = 1; i < lines.size(); ++i) out << TranslatedSummaryLine(lines[i]) << '\n';
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(CliLanguage, CalibrationStepsInGermanWithTheJsonKeysInEnglish) {
 // line's own words (commands, options) stay as they are typed.
 TEST_F(CliLanguage, HelpUsageErrorsAndLabelsInGerman) {
   struct Case {
-    const char* args;
+    std::string args;
     int status;
     std::vector<std::string> texts;
   };
@@ -137,6 +137,15 @@ TEST_F(CliLanguage, HelpUsageErrorsAndLabelsInGerman) {
        0,
        {"Scannermodell             Kelto42 M\n", "Werkzeuge                 V: 1.1.0 \n",
         "Energiespar-Timer (Min.)  15\n"}},
+      // The check's verdict and figures, the scan's step.
+      {"--simulate=time_scale=0,sheet=target --yes check-calibration",
+       1,
+       {"\nNicht bestanden\n", "Kameramittelwerte (Stufen)  Kamera 0  Kamera 1",
+        "\nStreuung der Kameramittelwerte ", " Stufen (höchstens 4.0): zu groß\n"}},
+      {"--simulate=time_scale=0 scan --resolution 100 --area 0,0,50,20 -o '" +
+           (home_ / "page.png").string() + "'",
+       0,
+       {"Scannen (100%)\n"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

@@ -1234,6 +1234,30 @@ names placeholder ids and is inactive).
         <source>the password is longer than %1 bytes; nothing changed</source>
         <translation>密码超过 %1 字节；未做任何更改</translation>
     </message>
+    <message>
+        <source>spread of the camera means</source>
+        <translation>相机平均值的离散度</translation>
+    </message>
+    <message>
+        <source>seam steps</source>
+        <translation>接缝台阶</translation>
+    </message>
+    <message>
+        <source>defective columns</source>
+        <translation>缺陷列</translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation>级</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>最多</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>过大</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

@@ -1275,6 +1275,30 @@ zapíše pravidlo udev, které vám dovolí otevřít skener bez roota
         <source>the password is longer than %1 bytes; nothing changed</source>
         <translation>heslo je delší než %1 bajtů; nic se nezměnilo</translation>
     </message>
+    <message>
+        <source>spread of the camera means</source>
+        <translation>rozptyl průměrů kamer</translation>
+    </message>
+    <message>
+        <source>seam steps</source>
+        <translation>skoky na švech</translation>
+    </message>
+    <message>
+        <source>defective columns</source>
+        <translation>vadné sloupce</translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation>úrovní</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>nejvýše</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>příliš velký</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

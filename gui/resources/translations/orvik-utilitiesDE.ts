@@ -1302,6 +1302,30 @@ inaktiv).
         <source>the password is longer than %1 bytes; nothing changed</source>
         <translation>das Passwort ist länger als %1 Bytes; nichts geändert</translation>
     </message>
+    <message>
+        <source>spread of the camera means</source>
+        <translation>Streuung der Kameramittelwerte</translation>
+    </message>
+    <message>
+        <source>seam steps</source>
+        <translation>Nahtsprünge</translation>
+    </message>
+    <message>
+        <source>defective columns</source>
+        <translation>defekte Spalten</translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>höchstens</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

@@ -1299,6 +1299,30 @@ paquet nomme des identifiants fictifs et est inactive).
         <source>the password is longer than %1 bytes; nothing changed</source>
         <translation>le mot de passe dépasse %1 octets ; rien n&apos;a changé</translation>
     </message>
+    <message>
+        <source>spread of the camera means</source>
+        <translation>écart des moyennes des caméras</translation>
+    </message>
+    <message>
+        <source>seam steps</source>
+        <translation>marches aux raccords</translation>
+    </message>
+    <message>
+        <source>defective columns</source>
+        <translation>colonnes défectueuses</translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation>niveaux</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>au plus</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>trop grand</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

@@ -1278,6 +1278,30 @@ ORVIK_USB_VID と ORVIK_USB_PID は引き続き優先されます。続いて、
         <source>the password is longer than %1 bytes; nothing changed</source>
         <translation>パスワードが %1 バイトを超えています。何も変更していません</translation>
     </message>
+    <message>
+        <source>spread of the camera means</source>
+        <translation>カメラ平均値のばらつき</translation>
+    </message>
+    <message>
+        <source>seam steps</source>
+        <translation>継ぎ目の段差</translation>
+    </message>
+    <message>
+        <source>defective columns</source>
+        <translation>欠陥列</translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>大きすぎます</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

@@ -1292,6 +1292,30 @@ identyfikatory i jest nieaktywna).
         <source>the password is longer than %1 bytes; nothing changed</source>
         <translation>hasło jest dłuższe niż %1 bajtów; nic nie zmieniono</translation>
     </message>
+    <message>
+        <source>spread of the camera means</source>
+        <translation>rozrzut średnich kamer</translation>
+    </message>
+    <message>
+        <source>seam steps</source>
+        <translation>skoki na złączach</translation>
+    </message>
+    <message>
+        <source>defective columns</source>
+        <translation>wadliwe kolumny</translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation>poziomów</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>najwyżej</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>za duży</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

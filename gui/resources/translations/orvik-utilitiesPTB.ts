@@ -1290,6 +1290,30 @@ que o pacote instala nomeia ids de exemplo e está inativa).
         <source>the password is longer than %1 bytes; nothing changed</source>
         <translation>a senha tem mais de %1 bytes; nada foi alterado</translation>
     </message>
+    <message>
+        <source>spread of the camera means</source>
+        <translation>dispersão das médias das câmeras</translation>
+    </message>
+    <message>
+        <source>seam steps</source>
+        <translation>degraus nas emendas</translation>
+    </message>
+    <message>
+        <source>defective columns</source>
+        <translation>colunas defeituosas</translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation>níveis</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>no máximo</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>grande demais</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

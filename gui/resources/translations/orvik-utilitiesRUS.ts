@@ -1288,6 +1288,30 @@ ORVIK_USB_VID и ORVIK_USB_PID по-прежнему имеют приорите
         <source>the password is longer than %1 bytes; nothing changed</source>
         <translation>пароль длиннее %1 байт; ничего не изменено</translation>
     </message>
+    <message>
+        <source>spread of the camera means</source>
+        <translation>разброс средних камер</translation>
+    </message>
+    <message>
+        <source>seam steps</source>
+        <translation>скачки на стыках</translation>
+    </message>
+    <message>
+        <source>defective columns</source>
+        <translation>дефектные столбцы</translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation>уровней</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>не более</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>слишком велико</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>
