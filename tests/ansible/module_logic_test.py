@@ -44,6 +44,22 @@ class SettingsValues(unittest.TestCase):
                 self.assertEqual(orvik_cli.settings_values(answer)['rewind'], name)
 
 
+class WantedFirmware(unittest.TestCase):
+    def test_versions_are_taken_as_the_scanner_shows_them(self):
+        for text, wanted in (('1.07', (1, 7)), ('1.10', (1, 10)), (' 1.70 ', (1, 70)),
+                             ('12.34', (12, 34))):
+            with self.subTest(text=text):
+                self.assertEqual(orvik_cli.wanted_firmware(text), (wanted, None))
+
+    def test_anything_else_is_refused_with_the_advice_to_quote_it(self):
+        # 1.1 and 1.7 are what YAML makes of an unquoted 1.10 and 1.70.
+        for text in (1.1, 1.7, '1.1', '1.070', '-1.-7', '1', '1.0a', '', None, 107):
+            with self.subTest(text=text):
+                wanted, refusal = orvik_cli.wanted_firmware(text)
+                self.assertIsNone(wanted)
+                self.assertIn('quote it in YAML', refusal)
+
+
 class Differences(unittest.TestCase):
     current = orvik_cli.settings_values(blocks())
 

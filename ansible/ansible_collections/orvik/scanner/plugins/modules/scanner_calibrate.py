@@ -1,6 +1,7 @@
 # -*- coding: utf-8 -*-
 # Copyright: The Orvik Utilities developers
-# MIT License (see LICENSE in the project's root)
+# MIT License (see LICENSE in the project's root, or /usr/share/doc/orvik-utilities/copyright)
+# SPDX-License-Identifier: MIT
 
 from __future__ import absolute_import, division, print_function
 
@@ -20,7 +21,7 @@ description:
     which scans the chart and measures how even the result is; a verdict of C(fail) fails the
     task, with the figures in the result.
 version_added: "1.1.0"
-author: The Orvik Utilities developers
+author: The Orvik Utilities developers (@orvik-utilities)
 options:
   report:
     description:
