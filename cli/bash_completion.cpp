@@ -48,7 +48,11 @@ std::string FormLines(const FormDeclaration& form, std::string_view indent) {
     if (!option.short_name.empty()) options.push_back(option.short_name);
     options.push_back(option.name);
   }
-  if (form.asks) options.push_back("--yes");
+  if (form.asks) {
+    options.push_back("-y");
+    options.push_back("--yes");
+  }
+  options.push_back("-h");
   options.push_back("--help");
   std::string arguments;
   for (const auto& argument : form.arguments) {
@@ -112,7 +116,8 @@ std::string BashCompletionScript(const CommandList& commands) {
             "  local options='' words='' arguments=''\n"
             "  case $command in\n"
             "    '')\n"
-            "      options=\"--simulate --simulate= --yes --help --version --completion\"\n"
+            "      options=\"--simulate --simulate= -y --yes --verbose -h --help --version "
+            "--completion\"\n"
             "      words=\"help "
          << Words(names)
          << "\" ;;\n"

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/cli_texts.h"
 #include "cli/json_output.h"
 #include "core/calibration/calibration_tables.h"
 #include "core/commands/checksum.h"
@@ -190,17 +191,21 @@ int Read(CliContext& context, const ParsedCommand& command, link::ScannerLink& l
 const CommandDeclaration& BlocksCommand::Declaration() const {
   static const CommandDeclaration kDeclaration{
       .name = "blocks",
-      .summary = "show the scanner's settings and calibration blocks, or read any block raw",
-      .forms = {{.word = "dump", .summary = "the named fields of blocks 7 and 23", .json = true},
+      .summary = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli", "show the scanner's settings and calibration blocks, or read any block raw"),
+      .forms = {{.word = "dump",
+                 .summary = ORVIK_TRANSLATE_NOOP("OrvikCli", "the named fields of blocks 7 and 23"),
+                 .json = true},
                 {.word = "read",
-                 .summary = "the raw bytes of any block",
+                 .summary = ORVIK_TRANSLATE_NOOP("OrvikCli", "the raw bytes of any block"),
                  .arguments = {{.name = "ID", .kind = ValueKind::kInteger},
                                {.name = "LENGTH", .kind = ValueKind::kInteger}},
                  .options = {{.name = kOutputOption,
                               .short_name = "-o",
                               .value = "FILE",
                               .kind = ValueKind::kFile}}}},
-      .description =
+      .description = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli",
           "dump: finds the scanner as 'info' does, reads its settings block (block 7) and its\n"
           "calibration block (block 23) and prints their named fields: power save, the four\n"
           "stitch sets, motor speed, paper end and paper stage, load delay, settings version,\n"
@@ -218,7 +223,7 @@ const CommandDeclaration& BlocksCommand::Declaration() const {
           "with a warning, and the exit status is 1. Block ids: 3\n"
           "and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 and\n"
           "13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read\n"
-          "command it selects image data. Writes nothing to the scanner.\n"};
+          "command it selects image data. Writes nothing to the scanner.\n")};
   return kDeclaration;
 }
 
@@ -229,13 +234,19 @@ bool BlocksCommand::WritesData(const ParsedCommand& command) const {
 
 std::string BlocksCommand::CheckArguments(const ParsedCommand& command) const {
   if (command.word() != "read") return {};
-  if (command.Integer(0) < 0) return "the block id must be a number from 0 to 2147483647";
+  if (command.Integer(0) < 0)
+    return CliText(
+        ORVIK_TRANSLATE_NOOP("OrvikCli", "the block id must be a number from 0 to 2147483647"));
   if (command.Integer(1) < 1 || command.Integer(1) > static_cast<int64_t>(link::kMaxBlockLength)) {
-    return "the length must be a number of bytes from 1 to 10485760";
+    return CliText(
+        ORVIK_TRANSLATE_NOOP("OrvikCli", "the length must be a number of bytes from 1 to %1"),
+        {std::to_string(link::kMaxBlockLength)});
   }
   if (command.Integer(0) == protocol::block::kImageDataSelector) {
-    return "block id 1 cannot be read: for the read command (150) id 1 selects the image data "
-           "of a scan, not a stored block";
+    return CliText(
+        ORVIK_TRANSLATE_NOOP("OrvikCli",
+                             "block id 1 cannot be read: for the read command (150) id 1 selects "
+                             "the image data of a scan, not a stored block"));
   }
   return {};
 }

@@ -81,11 +81,13 @@ void PrintJsonSummary(std::ostream& out, const RunSummary& summary) {
 const CommandDeclaration& CalibrateCommand::Declaration() const {
   static const CommandDeclaration kDeclaration{
       .name = "calibrate",
-      .summary = "calibrate the scanner (the Calibrate button), optionally with a report",
+      .summary = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli", "calibrate the scanner (the Calibrate button), optionally with a report"),
       .forms = {{.options = {{.name = kReportOption, .value = "DIR", .kind = ValueKind::kFolder}},
                  .asks = true,
                  .json = true}},
-      .description =
+      .description = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli",
           "Runs the Calibrate button's sequence. First asks \"Insert Calibration target as\n"
           "shown\" as a y/N question (--yes answers it). Scanners with firmware before 1.07 are\n"
           "calibrated by the utility: black and white captures at 600 and 1200 dpi, correction\n"
@@ -106,7 +108,7 @@ const CommandDeclaration& CalibrateCommand::Declaration() const {
           "              no report is written; a line says so and why.\n"
           "\n"
           "Exit status 0 only for \"Complete\"; 1 for \"Failed\", a cancelled prompt, a refused\n"
-          "scanner or a report that could not be written; 2 for a wrong command line.\n"};
+          "scanner or a report that could not be written; 2 for a wrong command line.\n")};
   return kDeclaration;
 }
 

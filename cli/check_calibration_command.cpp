@@ -1,12 +1,15 @@
 #include "cli/check_calibration_command.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 
+#include "cli/cli_texts.h"
 #include "cli/json_output.h"
 #include "cli/report_folder.h"
 #include "core/calibration/check_report.h"
+#include "core/operator/translation.h"
 #include "core/scan/calibration_check_run.h"
 
 namespace orvik::cli {
@@ -72,29 +75,72 @@ void PrintJsonResult(std::ostream& out, const calibration::CheckResult& result) 
   PrintJson(out, object);
 }
 
-// A table of the five cameras per channel: its title, then a row a channel.
+// A table of the five cameras per channel in the language in use: its title, then a row a
+// channel; the first column as wide as its longest text, and at least as the English one.
+constexpr char kCheckWindow[] = "CCalibrationCheckDlg";
 using CameraFigures =
     std::array<std::array<double, calibration::check::kCameraCount>, calibration::kCheckChannels>;
-void PrintCameraTable(std::ostream& out, const char* title, const CameraFigures& figures,
+void PrintCameraTable(std::ostream& out, std::string_view title, const CameraFigures& figures,
                       double scale) {
-  char row[160];
-  std::snprintf(row, sizeof row, "%-25scamera 0  camera 1  camera 2  camera 3  camera 4\n", title);
-  out << row;
+  const std::string header = CliText(title);
+  std::string channels[calibration::kCheckChannels];
+  size_t width = std::max<size_t>(24, DisplayWidth(header) + 1);
   for (size_t c = 0; c < calibration::kCheckChannels; ++c) {
-    const auto& m = figures[c];
-    std::snprintf(row, sizeof row, "  %-22s%8.1f  %8.1f  %8.1f  %8.1f  %8.1f\n",
-                  std::string(calibration::CheckChannelName(c)).c_str(), scale * m[0], scale * m[1],
-                  scale * m[2], scale * m[3], scale * m[4]);
-    out << row;
+    channels[c] = operators::Translate(kCheckWindow, calibration::CheckChannelName(c));
+    width = std::max(width, 2 + DisplayWidth(channels[c]) + 1);
   }
+  out << PaddedTo(header, width);
+  for (size_t camera = 0; camera < calibration::check::kCameraCount; ++camera) {
+    const std::string name =
+        CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "camera %1"), {std::to_string(camera)});
+    out << ' ' << (camera + 1 < calibration::check::kCameraCount ? PaddedTo(name, 9) : name);
+  }
+  out << '\n';
+  for (size_t c = 0; c < calibration::kCheckChannels; ++c) {
+    char row[160];
+    const auto& m = figures[c];
+    std::snprintf(row, sizeof row, "%8.1f  %8.1f  %8.1f  %8.1f  %8.1f\n", scale * m[0],
+                  scale * m[1], scale * m[2], scale * m[3], scale * m[4]);
+    out << "  " << PaddedTo(channels[c], width - 2) << row;
+  }
+}
+
+// A line of the check's summary in the language in use: its fixed words are looked up, its
+// figures stay as they are; a word without a translation stays English.
+std::string TranslatedSummaryLine(std::string line) {
+  static constexpr std::string_view kWords[] = {
+      ORVIK_TRANSLATE_NOOP("OrvikCli", "spread of the camera means"),
+      ORVIK_TRANSLATE_NOOP("OrvikCli", "seam steps"),
+      ORVIK_TRANSLATE_NOOP("OrvikCli", "defective columns"),
+      ORVIK_TRANSLATE_NOOP("OrvikCli", "levels"),
+      ORVIK_TRANSLATE_NOOP("OrvikCli", "at most"),
+      ORVIK_TRANSLATE_NOOP("OrvikCli", "too large"),
+  };
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  for (const std::string_view word : kWords) {
+    const std::string translated = CliText(word);
+    if (translated == word) continue;
+    for (size_t at = line.find(word); at != std::string::npos; at = line.find(word, at)) {
+      const size_t end = at + word.size();
+      if ((at > 0 && letter(line[at - 1])) || (end < line.size() && letter(line[end]))) {
+        at = end;
+        continue;
+      }
+      line.replace(at, word.size(), translated);
+      at += translated.size();
+    }
+  }
+  return line;
 }
 
 void PrintText(std::ostream& out, const calibration::CheckResult& result) {
   const auto lines = calibration::CheckSummaryLines(result);
-  out << (result.pass() ? "Pass" : "Fail") << '\n';
-  PrintCameraTable(out, "camera means (levels)", result.camera_means, 1);
-  PrintCameraTable(out, "samples at 255 (%)", result.camera_top_share, 100);
-  for (size_t i = 1; i < lines.size(); ++i) out << lines[i] << '\n';
+  out << operators::Translate(kCheckWindow, result.pass() ? "Pass" : "Fail") << '\n';
+  PrintCameraTable(out, ORVIK_TRANSLATE_NOOP("OrvikCli", "camera means (levels)"),
+                   result.camera_means, 1);
+  PrintCameraTable(out, ORVIK_TRANSLATE_NOOP("OrvikCli", "samples at 255 (%)"),
+                   result.camera_top_share, 100);
+  for (size_t i = 1; i < lines.size(); ++i) out << TranslatedSummaryLine(lines[i]) << '\n';
 }
 
 }  // namespace
@@ -102,11 +148,13 @@ void PrintText(std::ostream& out, const calibration::CheckResult& result) {
 const CommandDeclaration& CheckCalibrationCommand::Declaration() const {
   static const CommandDeclaration kDeclaration{
       .name = "check-calibration",
-      .summary = "scan the target again and measure how evenly the calibration came out",
+      .summary = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli", "scan the target again and measure how evenly the calibration came out"),
       .forms = {{.options = {{.name = kReportOption, .value = "DIR", .kind = ValueKind::kFolder}},
                  .asks = true,
                  .json = true}},
-      .description =
+      .description = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli",
           "Asks \"Insert Calibration target as shown\" as a y/N question (--yes answers it); the\n"
           "calibration target or a plain white sheet of at least 170 mm will do. Then scans it\n"
           "at 600 dpi across the whole sensor line, in grey and then in colour, with a progress\n"
@@ -130,7 +178,7 @@ const CommandDeclaration& CheckCalibrationCommand::Declaration() const {
           "Exit status 0 for \"Pass\"; 1 for \"Fail\", and also for a cancelled prompt, a refused\n"
           "scanner, a scan that failed or a sheet that is not the target (no verdict then: no\n"
           "JSON object, the reason on standard error) or a report that could not be written; 2\n"
-          "for a wrong command line.\n"};
+          "for a wrong command line.\n")};
   return kDeclaration;
 }
 

@@ -59,17 +59,18 @@ int ChecksumFile(CliContext& context, const std::string& path) {
 const CommandDeclaration& ChecksumCommand::Declaration() const {
   static const CommandDeclaration kDeclaration{
       .name = "checksum",
-      .summary = "print the block and image checksums of files",
+      .summary = ORVIK_TRANSLATE_NOOP("OrvikCli", "print the block and image checksums of files"),
       .scanner = false,
       .forms = {{.arguments = {{.name = "FILE", .kind = ValueKind::kFile, .repeated = true}}}},
-      .description =
+      .description = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli",
           "Prints, for each file, its block and image checksums as they stand in a payload (most\n"
           "significant byte first) and whether the file ends in a valid block checksum, as a\n"
           "settings block read from the scanner must. Needs no scanner.\n"
           "\n"
           "A file that cannot be read (a folder, a device, a pipe, one larger than 10485760\n"
           "bytes) gets a line on standard error; the others are still printed, and the exit\n"
-          "status is then 1.\n"};
+          "status is then 1.\n")};
   return kDeclaration;
 }
 

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "cli/bash_completion.h"
+#include "cli/cli_texts.h"
 #include "cli/command_list.h"
 #include "cli/program_usage.h"
 #include "cli/record_option.h"
+#include "cli/stop_signals.h"
 #include "core/operator/pause_service.h"
 #include "core/operator/terminal_operator.h"
 #include "core/operator/terminal_pause_service.h"
@@ -70,28 +72,28 @@ std::optional<int> ReadGlobalOptions(std::span<const std::string> args, const Co
       return kExitOk;
     } else if (arg == "--version") {
       if (next + 1 < args.size()) {
-        err << "orvik-cli: --version takes nothing after it\n";
-        return kExitUsage;
+        return ProgramUsageError(
+            err,
+            CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 takes nothing after it"), {"--version"}));
       }
-      out << "orvik-cli " << session::UtilityVersionText() << '\n';
+      out << "orvik-cli " << session::UtilityVersionNumber() << '\n';
       return kExitOk;
     } else if (arg == "--completion") {
       if (next + 2 == args.size() && args[next + 1] == "bash") {
         out << BashCompletionScript(commands);
         return kExitOk;
       }
-      err << "orvik-cli: --completion takes the shell: bash\n";
-      return kExitUsage;
+      return ProgramUsageError(err,
+                               CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 takes the shell: %2"),
+                                       {"--completion", "bash"}));
     } else if (arg.starts_with("-")) {
-      err << "orvik-cli: unknown option " << arg << "\n\n";
-      PrintProgramUsage(err, commands);
-      return kExitUsage;
+      return ProgramUsageError(
+          err, CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "unknown option %1"), {arg}));
     } else {
       return std::nullopt;
     }
   }
-  PrintProgramUsage(err, commands);
-  return kExitUsage;
+  return ProgramUsageError(err, CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "give a command")));
 }
 
 // The options that only make sense together.
@@ -111,21 +113,22 @@ int ShowHelp(std::span<const std::string> topics, const CommandList& commands, s
   }
   if (const CliCommand* command = FindCommand(commands, topics[0])) {
     if (topics.size() > 1) {
-      err << "orvik-cli: help takes one command, not '" << topics[1] << "'\n";
-      return kExitUsage;
+      return ProgramUsageError(
+          err, CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 takes one command, not '%2'"),
+                       {"help", topics[1]}));
     }
     out << command->Help();
     return kExitOk;
   }
-  err << "orvik-cli: no command " << topics[0] << '\n';
-  return kExitUsage;
+  return ProgramUsageError(err,
+                           CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "no command %1"), {topics[0]}));
 }
 
 // The USB component reads the profile when it opens the scanner.
 bool UseVirtualScanner(const std::string& profile, std::ostream& err) {
   std::string error;
   if (!sim::ParseScannerProfile(profile, &error)) {
-    err << "orvik-cli: --simulate: " << error << '\n';
+    ProgramUsageError(err, "--simulate: " + error);
     return false;
   }
   ::setenv(protocol::kVirtualScannerVariable, profile.c_str(), 1);
@@ -144,7 +147,7 @@ class TerminalFace {
             [stop_signal = services.stop_signal] { return stop_signal && stop_signal() != 0; },
             services.hold_stop_signals),
         pauses_(clock_pauses_, session::VirtualTimeScale()),
-        terminal_(in, display, assume_yes, pauses_) {}
+        terminal_(in, display, assume_yes, pauses_, WaitingForInput) {}
 
   operators::IOperatorInterface& ui() { return terminal_; }
 
@@ -182,9 +185,8 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
   if (name == "help") return ShowHelp(rest, commands, out, err);
   CliCommand* command = FindCommand(commands, name);
   if (command == nullptr) {
-    err << "orvik-cli: no command " << name << "\n\n";
-    PrintProgramUsage(err, commands);
-    return kExitUsage;
+    return ProgramUsageError(err,
+                             CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "no command %1"), {name}));
   }
   // --yes and --help may also follow the command ("orvik-cli calibrate --yes"), but not "--":
   // what comes after it are arguments, whatever they look like.

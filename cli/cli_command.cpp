@@ -1,5 +1,6 @@
 #include "cli/cli_command.h"
 
+#include "cli/cli_texts.h"
 #include "cli/factory_gate.h"
 
 namespace orvik::cli {
@@ -19,7 +20,10 @@ int CliCommand::Start(CliContext& context, const ParsedCommand& command) {
 }
 
 int CliCommand::UsageError(std::ostream& err, std::string_view why) const {
-  err << "orvik-cli: " << Name() << ": " << why << "\n\n" << Help();
+  err << "orvik-cli: " << Name() << ": " << why << '\n'
+      << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Try '%1' for more information."),
+                 {"orvik-cli help " + std::string(Name())})
+      << '\n';
   return kExitUsage;
 }
 

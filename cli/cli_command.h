@@ -65,7 +65,7 @@ class CliCommand {
   // behind it, then executes. Returns the exit status.
   int Start(CliContext& context, const ParsedCommand& command);
 
-  // The one way a command line is refused: the reason and the help on `err`, status 2.
+  // The one way a command line is refused: the reason and where to read more on `err`, status 2.
   int UsageError(std::ostream& err, std::string_view why) const;
 
  protected:

@@ -3,6 +3,9 @@
 // and options. The parser, the usage lines, `help COMMAND` and the bash completion are all made
 // from these declarations, so that they cannot disagree.
 //
+// Summaries and descriptions are marked for translation (cli/cli_texts.h) and shown in the
+// language in use.
+//
 // A new command declares itself in one place, for example
 //
 //   const CommandDeclaration& Declaration() const override {
@@ -16,8 +19,12 @@
 //     return kDeclaration;
 //   }
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/operator/translatable.h"
 
 namespace orvik::cli {
 
@@ -39,6 +46,11 @@ struct ArgumentDeclaration {
   ValueKind kind = ValueKind::kText;
   std::vector<std::string_view> choices{};
   bool repeated = false;  // the last argument only: one or more ("FILE...")
+  // For a number: what a user can set, as a refusal says it ("of minutes from %1 to %2 ..."),
+  // with %1 and %2 standing for `min` and `max`; empty: any whole number the command takes.
+  std::string_view range{};
+  int32_t min = 0;
+  int32_t max = 0;
 };
 
 // One way of calling a command: a subcommand word (or none) with its arguments and options.
@@ -58,6 +70,8 @@ struct CommandDeclaration {
   bool scanner = true;         // talks to the scanner, so --simulate applies
   std::vector<FormDeclaration> forms{};
   std::string_view description{};  // the help's text after the usage lines
+  // Filled into the description's %1, %2, ... once it is in the language in use.
+  std::vector<std::string> figures{};
 };
 
 inline constexpr std::string_view kJsonOption = "--json";

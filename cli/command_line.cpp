@@ -1,9 +1,9 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
-#include <iomanip>
 #include <sstream>
 
+#include "cli/cli_texts.h"
 #include "cli/command_arguments.h"
 
 namespace orvik::cli {
@@ -11,6 +11,16 @@ namespace {
 
 constexpr size_t kUsageWidth = 79;
 constexpr size_t kUsageIndent = 17;  // under "usage: orvik-cli "
+
+// "a or b or c" in the language in use.
+std::string Alternatives(const std::vector<std::string_view>& words) {
+  std::string text;
+  for (const auto word : words) {
+    text = text.empty() ? std::string(word)
+                        : CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 or %2"), {text, word});
+  }
+  return text;
+}
 
 std::string Joined(const std::vector<std::string_view>& words, std::string_view separator) {
   std::string text;
@@ -38,13 +48,23 @@ std::string OptionUsage(const OptionDeclaration& option) {
 
 // Checks a value against its kind and choices; the reason it is refused, or empty.
 std::string Refusal(std::string_view what, const std::string& value, ValueKind kind,
-                    const std::vector<std::string_view>& choices) {
+                    const std::vector<std::string_view>& choices,
+                    const ArgumentDeclaration* argument = nullptr) {
   if (!choices.empty() && std::find(choices.begin(), choices.end(), value) == choices.end()) {
-    return std::string(what) + " must be " + Joined(choices, " or ") + ", not '" + value + "'";
+    return CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 must be %2, not '%3'"),
+                   {what, Alternatives(choices), value});
   }
   if (kind == ValueKind::kInteger && !ParseInt32(value)) {
-    return std::string(what) + " must be a whole number from -2147483648 to 2147483647, not '" +
-           value + "'";
+    if (argument != nullptr && !argument->range.empty()) {
+      const std::string range =
+          CliText(argument->range, {std::to_string(argument->min), std::to_string(argument->max)});
+      return CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 must be a whole number %2, not '%3'"),
+                     {what, range, value});
+    }
+    return CliText(
+        ORVIK_TRANSLATE_NOOP("OrvikCli",
+                             "%1 must be a whole number from -2147483648 to 2147483647, not '%2'"),
+        {what, value});
   }
   return {};
 }
@@ -95,8 +115,11 @@ std::optional<ParsedCommand> ParseCommandLine(const CommandDeclaration& command,
       if (!args.empty() && args[0] == candidate.word) form = &candidate;
     }
     if (form == nullptr) {
-      *why = args.empty() ? "give one of " + Joined(words, ", ")
-                          : "no subcommand " + args[0] + " (there are " + Joined(words, ", ") + ")";
+      *why =
+          args.empty()
+              ? CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "give one of %1"), {Joined(words, ", ")})
+              : CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "no subcommand %1 (there are %2)"),
+                        {args[0], Joined(words, ", ")});
       return std::nullopt;
     }
     args = args.subspan(1);
@@ -121,17 +144,17 @@ std::optional<ParsedCommand> ParseCommandLine(const CommandDeclaration& command,
     const std::string name = arg.substr(0, equals);
     const OptionDeclaration* option = FindOption(options, name);
     if (option == nullptr) {
-      *why = "unknown option " + name;
+      *why = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "unknown option %1"), {name});
       return std::nullopt;
     }
     const std::string key(option->name);
     if (values.contains(key)) {
-      *why = key + " is given twice";
+      *why = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 is given twice"), {key});
       return std::nullopt;
     }
     if (option->value.empty()) {
       if (equals != std::string::npos) {
-        *why = key + " takes no value";
+        *why = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 takes no value"), {key});
         return std::nullopt;
       }
       values[key];
@@ -144,7 +167,7 @@ std::optional<ParsedCommand> ParseCommandLine(const CommandDeclaration& command,
       value = args[++i];
     }
     if (value.empty()) {
-      *why = name + " needs " + std::string(option->value);
+      *why = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 needs %2"), {name, option->value});
       return std::nullopt;
     }
     if (auto refused = Refusal(name, value, option->kind, option->choices); !refused.empty()) {
@@ -156,7 +179,7 @@ std::optional<ParsedCommand> ParseCommandLine(const CommandDeclaration& command,
 
   for (const auto& option : options) {
     if (option.required && !values.contains(option.name)) {
-      *why = OptionUsage(option) + " is missing";
+      *why = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 is missing"), {OptionUsage(option)});
       return std::nullopt;
     }
   }
@@ -165,22 +188,25 @@ std::optional<ParsedCommand> ParseCommandLine(const CommandDeclaration& command,
   const bool repeated = !declared.empty() && declared.back().repeated;
   if (arguments.size() < declared.size() || (!repeated && arguments.size() > declared.size())) {
     if (arguments.size() > declared.size()) {
-      *why = "unexpected argument " + arguments[declared.size()];
+      *why = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "unexpected argument %1"),
+                     {arguments[declared.size()]});
     } else {
-      *why = "missing " + ArgumentName(declared[arguments.size()]);
+      *why = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "missing %1"),
+                     {ArgumentName(declared[arguments.size()])});
     }
     return std::nullopt;
   }
   for (size_t i = 0; i < arguments.size(); ++i) {
     const ArgumentDeclaration& argument = declared[std::min(i, declared.size() - 1)];
-    if (auto refused =
-            Refusal(ArgumentName(argument), arguments[i], argument.kind, argument.choices);
+    if (auto refused = Refusal(ArgumentName(argument), arguments[i], argument.kind,
+                               argument.choices, &argument);
         !refused.empty()) {
       *why = std::move(refused);
       return std::nullopt;
     }
     if (argument.kind == ValueKind::kFile && arguments[i].empty()) {
-      *why = ArgumentName(argument) + " must not be empty";
+      *why = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 must not be empty"),
+                     {ArgumentName(argument)});
       return std::nullopt;
     }
   }
@@ -238,18 +264,18 @@ std::string HelpText(const CommandDeclaration& command) {
   bool any_summary = false;
   for (const auto& form : command.forms) any_summary = any_summary || !form.summary.empty();
   if (any_summary) {
-    help << "\nSubcommands:\n";
+    help << '\n' << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Subcommands:")) << '\n';
     for (const auto& form : command.forms) {
-      help << "  " << std::left << std::setw(10) << form.word << std::right << form.summary << '\n';
+      help << "  " << PaddedTo(form.word, 10) << CliText(form.summary) << '\n';
     }
   }
-  help << '\n' << command.description;
+  help << '\n' << FillPlaceholders(CliText(command.description), command.figures);
   const bool json = std::any_of(command.forms.begin(), command.forms.end(),
                                 [](const FormDeclaration& form) { return form.json; });
   const bool factory = std::any_of(command.forms.begin(), command.forms.end(),
                                    [](const FormDeclaration& form) { return form.factory; });
-  if (json) help << '\n' << kJsonHelp;
-  if (factory) help << '\n' << kFactoryGateHelp;
+  if (json) help << '\n' << CliText(kJsonHelp);
+  if (factory) help << '\n' << CliText(kFactoryGateHelp);
   return help.str();
 }
 

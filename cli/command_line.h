@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/command_declaration.h"
+#include "core/operator/translatable.h"
 
 namespace orvik::cli {
 
@@ -49,15 +50,17 @@ std::string FormUsage(const CommandDeclaration& command, const FormDeclaration& 
 std::string HelpText(const CommandDeclaration& command);
 
 // The lines the factory commands add to their help.
-inline constexpr std::string_view kFactoryGateHelp =
+inline constexpr std::string_view kFactoryGateHelp = ORVIK_TRANSLATE_NOOP(
+    "OrvikCli",
     "Asks for the factory password first (not shown while typed); --password-stdin reads it\n"
     "from the first line of standard input instead. A wrong password changes nothing and\n"
-    "exits with status 1.\n";
+    "exits with status 1.\n");
 
 // The lines the commands with --json add to their help.
-inline constexpr std::string_view kJsonHelp =
+inline constexpr std::string_view kJsonHelp = ORVIK_TRANSLATE_NOOP(
+    "OrvikCli",
     "--json prints the result as one JSON object on standard output instead (its keys are\n"
-    "listed in the README); messages and questions then go to standard error. A command that\n"
-    "fails before it has a result prints no object and exits with its usual status.\n";
+    "listed in the user's manual); messages and questions then go to standard error. A command\n"
+    "that fails before it has a result prints no object and exits with its usual status.\n");
 
 }  // namespace orvik::cli

@@ -41,29 +41,31 @@ const CommandDeclaration& DiagnosticsCommand::Declaration() const {
                     fields::kFrontBackStitch1200.repaired == fields::kRightLeftStitch600.repaired &&
                     fields::kRightLeftStitch1200.repaired == fields::kRightLeftStitch600.repaired,
                 "the help tells one repaired value for every stitch value");
-  static const std::string kDescription =
+  static constexpr std::string_view kDescription = ORVIK_TRANSLATE_NOOP(
+      "OrvikCli",
       "Reads the scanner's settings block and checks every value against its accepted range,\n"
       "as the diagnostics page does, naming each value out of range. When the settings\n"
       "version is unusable, a value is out of range or the block is damaged (it arrived\n"
       "whole but its checksum is wrong) it asks whether to run the\n"
       "autocorrection (--yes answers Yes). The autocorrection rewrites the block with\n"
-      "repaired values: every stitch value " +
-      std::to_string(fields::kRightLeftStitch600.repaired) + ", power save " +
-      std::to_string(fields::kPowerSaveSeconds.repaired / fields::kPowerSaveSeconds.entry_unit) +
-      " minutes, load delay " + std::to_string(fields::kLoadDelay.repaired) +
-      " ms, and\n"
+      "repaired values: every stitch value %1, power save %2 minutes, load delay %3 ms, and\n"
       "motor speed, paper end and paper stage reset only when out of range; afterwards run\n"
       "the calibration and 'stitch auto'. With --autocorrect the autocorrection runs at once,\n"
       "without the check.\n"
       "\n"
       "Exit status 0 when every value passed or the block read back after the\n"
       "autocorrection is the block written; 1 otherwise (also when the settings block\n"
-      "could not be read whole: nothing is written then).\n";
+      "could not be read whole: nothing is written then).\n");
   static const CommandDeclaration kDeclaration{
       .name = "diagnostics",
-      .summary = "check the scanner's stored settings and offer autocorrection",
+      .summary = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli", "check the scanner's stored settings and offer autocorrection"),
       .forms = {{.options = {{.name = kAutocorrectOption}}, .asks = true, .json = true}},
-      .description = kDescription};
+      .description = kDescription,
+      .figures = {
+          std::to_string(fields::kRightLeftStitch600.repaired),
+          std::to_string(fields::kPowerSaveSeconds.repaired / fields::kPowerSaveSeconds.entry_unit),
+          std::to_string(fields::kLoadDelay.repaired)}};
   return kDeclaration;
 }
 

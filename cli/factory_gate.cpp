@@ -1,6 +1,8 @@
 #include "cli/factory_gate.h"
 
+#include "cli/cli_texts.h"
 #include "cli/secret_input.h"
+#include "core/operator/translation.h"
 #include "core/settings/factory_password.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
@@ -21,9 +23,16 @@ size_t Utf8Characters(std::string_view text) {
 }  // namespace
 
 bool PassFactoryGate(CliContext& context, bool from_stdin) {
-  const auto typed = ReadSecret(context, from_stdin ? "" : "Password: ");
+  bool too_long = false;
+  // The password box's label as the prompt.
+  const std::string prompt = operators::Translate("CPassDlg", "Password") + ": ";
+  const auto typed = ReadSecret(context, from_stdin ? "" : prompt, &too_long);
   if (!typed) {
-    context.err << "orvik-cli: no factory password given; nothing changed\n";
+    context.err << "orvik-cli: "
+                << (too_long ? SecretTooLongText()
+                             : CliText(ORVIK_TRANSLATE_NOOP(
+                                   "OrvikCli", "no factory password given; nothing changed")))
+                << '\n';
     return false;
   }
   const auto settings = settings::OpenProgramSettings(settings::kSettingsFileName);
@@ -35,7 +44,10 @@ bool PassFactoryGate(CliContext& context, bool from_stdin) {
     if (!problem.empty()) {
       context.err << "orvik-cli: " << problem << " Nothing changed.\n";
     } else {
-      context.err << "orvik-cli: wrong factory password; nothing changed\n";
+      context.err << "orvik-cli: "
+                  << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                                  "wrong factory password; nothing changed"))
+                  << '\n';
     }
     return false;
   }

@@ -5,18 +5,24 @@ namespace orvik::cli {
 const CommandDeclaration& FirmwareCommand::Declaration() const {
   static const CommandDeclaration kDeclaration{
       .name = "firmware",
-      .summary = "install scanner firmware from a cabinet file or the maker's web server",
+      .summary = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli", "install scanner firmware from a cabinet file or the maker's web server"),
       .forms = {{.word = "install",
-                 .summary = "install scanner firmware from a firmware cabinet on disk",
+                 .summary = ORVIK_TRANSLATE_NOOP(
+                     "OrvikCli", "install scanner firmware from a firmware cabinet on disk"),
                  .arguments = {{.name = "FILE.cab", .kind = ValueKind::kFile}},
                  .asks = true},
                 {.word = "check",
-                 .summary = "show the firmware the maker's web server publishes and the scanner's",
+                 .summary = ORVIK_TRANSLATE_NOOP(
+                     "OrvikCli",
+                     "show the firmware the maker's web server publishes and the scanner's"),
                  .json = true},
                 {.word = "update",
-                 .summary = "download and install newer firmware from the maker's web server",
+                 .summary = ORVIK_TRANSLATE_NOOP(
+                     "OrvikCli", "download and install newer firmware from the maker's web server"),
                  .asks = true}},
-      .description =
+      .description = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli",
           "install: finds the scanner as 'info' does, asks the firmware warning (message 105)\n"
           "as a y/N question (--yes answers it), then checks the cabinet's descriptor and both\n"
           "images with the file checksum and writes them as blocks 1 and 2, waiting 40 s after\n"
@@ -38,7 +44,7 @@ const CommandDeclaration& FirmwareCommand::Declaration() const {
           "is available, autoinstall ?\" (--yes answers it), downloads the published cabinet with\n"
           "a progress bar of the bytes received and installs it as the desktop utility does (the\n"
           "installer asks its own warning first). Exit status: 0 up to date or installed, 1\n"
-          "otherwise.\n"};
+          "otherwise.\n")};
   return kDeclaration;
 }
 

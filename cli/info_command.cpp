@@ -1,11 +1,17 @@
 #include "cli/info_command.h"
 
+#include <algorithm>
+
+#include "cli/cli_texts.h"
 #include "cli/json_output.h"
+#include "core/operator/translation.h"
 #include "core/session/display_texts.h"
 #include "core/session/power_save.h"
 
 namespace orvik::cli {
 namespace {
+
+constexpr char kWindow[] = "CPlenvo4utilityDlg";  // the main window's context
 
 // "V: 1.1.0 " as "1.1.0".
 std::string BareVersion(std::string text) {
@@ -19,9 +25,11 @@ std::string BareVersion(std::string text) {
 const CommandDeclaration& InfoCommand::Declaration() const {
   static const CommandDeclaration kDeclaration{
       .name = "info",
-      .summary = "find the scanner and show its model, firmware and the utility version",
+      .summary = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli", "find the scanner and show its model, firmware and the utility version"),
       .forms = {{.json = true}},
-      .description =
+      .description = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli",
           "Looks for the scanner over every transport (Ethernet first when the connection\n"
           "settings select it), refuses a model the utility does not support, reads the\n"
           "scanner's settings and calibration blocks, and prints the scanner model, the\n"
@@ -29,7 +37,7 @@ const CommandDeclaration& InfoCommand::Declaration() const {
           "that arrived whole but fails its checksum as damaged (its values are shown as\n"
           "read; --json: \"damaged\": true). When the scanner is\n"
           "missing, unsupported or its calibration block cannot be read, prints the refusal\n"
-          "and exits with status 1.\n"};
+          "and exits with status 1.\n")};
   return kDeclaration;
 }
 
@@ -56,15 +64,25 @@ int InfoCommand::Run(CliContext& context, const ParsedCommand& command,
     PrintJson(context.out, object);
     return kExitOk;
   }
-  context.out << "Scanner Model            "
-              << (have_info ? session::ModelName(info.model_code) : session::ModelName(0)) << '\n'
-              << "Scanner Firmware         "
+  // The main window's labels, in a column as wide as the longest and two blanks.
+  const std::string labels[] = {operators::Translate(kWindow, "Scanner Model"),
+                                operators::Translate(kWindow, "Scanner Firmware"),
+                                operators::Translate(kWindow, "Utilities"),
+                                operators::Translate(kWindow, "Power save timer (mins)")};
+  size_t width = 0;
+  for (const auto& label : labels) width = std::max(width, DisplayWidth(label) + 2);
+  const std::string model = operators::TranslatedFixedText(
+      have_info ? session::ModelName(info.model_code) : session::ModelName(0));
+  context.out << PaddedTo(labels[0], width) << model << '\n'
+              << PaddedTo(labels[1], width)
               << (have_info ? session::FirmwareText(info.firmware_version) : std::string()) << '\n'
-              << "Utilities                " << session::UtilityVersionText() << '\n';
-  if (have_settings) context.out << "Power save timer (mins)  " << minutes << '\n';
-  if (session.startup.settings_damaged) context.out << session::kSettingsBlockDamagedText << '\n';
+              << PaddedTo(labels[2], width) << session::UtilityVersionText() << '\n';
+  if (have_settings) context.out << PaddedTo(labels[3], width) << minutes << '\n';
+  if (session.startup.settings_damaged) {
+    context.out << operators::TranslatedFixedText(session::kSettingsBlockDamagedText) << '\n';
+  }
   if (session.startup.calibration_damaged) {
-    context.out << session::kCalibrationBlockDamagedText << '\n';
+    context.out << operators::TranslatedFixedText(session::kCalibrationBlockDamagedText) << '\n';
   }
   return kExitOk;
 }

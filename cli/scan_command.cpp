@@ -16,7 +16,7 @@
 namespace orvik::cli {
 namespace {
 
-constexpr std::string_view kProgressStep = "Scanning";
+constexpr std::string_view kProgressStep = ORVIK_TRANSLATE_NOOP("FixedText", "Scanning");
 
 struct ScanRequest {
   scan::ScanMode mode = scan::ScanMode::kColour;
@@ -127,7 +127,7 @@ std::optional<scan::ScanSettings> Settings(const ScanRequest& request, int32_t m
 const CommandDeclaration& ScanCommand::Declaration() const {
   static const CommandDeclaration kDeclaration{
       .name = "scan",
-      .summary = "scan a page to a PNG, PNM or TIFF file",
+      .summary = ORVIK_TRANSLATE_NOOP("OrvikCli", "scan a page to a PNG, PNM or TIFF file"),
       .forms =
           {{.options = {{.name = kModeOption,
                          .value = "color|gray|lineart",
@@ -139,7 +139,8 @@ const CommandDeclaration& ScanCommand::Declaration() const {
                          .value = "FILE",
                          .kind = ValueKind::kFile,
                          .required = true}}}},
-      .description =
+      .description = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli",
           "Scans the page in the scanner to FILE, through the same scan path as the SANE\n"
           "backend. FILE ends in .png, .pnm (.ppm, .pgm, .pbm) or .tif/.tiff, which chooses the\n"
           "format; it is written only once the page is whole. On a terminal a progress bar\n"
@@ -159,7 +160,7 @@ const CommandDeclaration& ScanCommand::Declaration() const {
           "\n"
           "Exit status 0 for a whole page; 1 for no scanner, no paper, a jam, a failed transfer\n"
           "or a file that could not be written; 2 for a wrong command line; 130 when stopped by\n"
-          "Ctrl-C (SIGINT), 143 by SIGTERM.\n"};
+          "Ctrl-C (SIGINT), 143 by SIGTERM.\n")};
   return kDeclaration;
 }
 

@@ -5,6 +5,10 @@
 
 #include <iostream>
 
+#include "cli/cli_texts.h"
+#include "cli/stop_signals.h"
+#include "core/operator/line_input.h"
+
 namespace orvik::cli {
 namespace {
 
@@ -16,10 +20,15 @@ class NoEcho {
     if (::tcgetattr(STDIN_FILENO, &saved_) != 0) return;
     termios quiet = saved_;
     quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    // A signal that ends the program meanwhile gives the echo back first.
+    KeepTerminalToRestore(&saved_);
     active_ = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+    if (!active_) KeepTerminalToRestore(nullptr);
   }
   ~NoEcho() {
-    if (active_) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
+    if (!active_) return;
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
+    KeepTerminalToRestore(nullptr);
   }
   NoEcho(const NoEcho&) = delete;
   NoEcho& operator=(const NoEcho&) = delete;
@@ -32,15 +41,26 @@ class NoEcho {
 
 }  // namespace
 
-std::optional<std::string> ReadSecret(CliContext& context, std::string_view prompt) {
+std::optional<std::string> ReadSecret(CliContext& context, std::string_view prompt,
+                                      bool* too_long) {
+  if (too_long != nullptr) *too_long = false;
+  if (StopSignal() != 0) return std::nullopt;
   if (!prompt.empty()) context.display << prompt << std::flush;
   NoEcho no_echo(context.in);
   std::string line;
-  const bool got = static_cast<bool>(std::getline(context.in, line));
-  if (no_echo.active()) context.display << '\n';
-  if (!got) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  WaitingForInput(true);
+  const operators::LineRead read = operators::ReadInputLine(context.in, line, kMaxSecretLine);
+  WaitingForInput(false);
+  if (no_echo.active() || StopSignal() != 0) context.display << '\n' << std::flush;
+  if (read == operators::LineRead::kTooLong && too_long != nullptr) *too_long = true;
+  if (read != operators::LineRead::kLine) return std::nullopt;
   return line;
+}
+
+std::string SecretTooLongText() {
+  return CliText(
+      ORVIK_TRANSLATE_NOOP("OrvikCli", "the password is longer than %1 bytes; nothing changed"),
+      {std::to_string(kMaxSecretLine)});
 }
 
 }  // namespace orvik::cli

@@ -3,12 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "cli/cli_texts.h"
 #include "core/adjustments/block_page.h"
 #include "core/adjustments/manual_stitch.h"
 #include "core/adjustments/paper_staging.h"
 #include "core/adjustments/rewind_speed.h"
 #include "core/link/current_blocks.h"
 #include "core/operator/range_message.h"
+#include "core/operator/translation.h"
 #include "core/session/power_save.h"
 #include "protocol/settings_fields.h"
 
@@ -45,6 +47,11 @@ int Failed(adjustments::BlockPage& page) {
   return kExitFailure;
 }
 
+// A label of a page in the language in use, with its column: "Motor Speed  ".
+std::string Label(const char* context, std::string_view english, size_t width) {
+  return PaddedTo(operators::Translate(context, english), width);
+}
+
 int32_t Value(const ParsedCommand& command) {
   return command.Integer(command.arguments().size() - 1);
 }
@@ -54,7 +61,7 @@ int SetMotorSpeed(CliContext& context, const ScannerSession& session,
   adjustments::ManualStitch stitch(session.link, context.ui);
   stitch.Open();
   if (!stitch.SetMotorSpeed(Value(command))) return Failed(stitch);
-  context.out << "Motor Speed  " << stitch.MotorSpeed() << '\n';
+  context.out << Label("CNormStitchDlg", "Motor Speed", 13) << stitch.MotorSpeed() << '\n';
   return kExitOk;
 }
 
@@ -62,7 +69,8 @@ int SetLoadDelay(CliContext& context, const ScannerSession& session, const Parse
   adjustments::ManualStitch stitch(session.link, context.ui);
   stitch.Open();
   if (!stitch.SetLoadDelay(Value(command))) return Failed(stitch);
-  context.out << "Load Delay   " << stitch.LoadDelay() << " mSec\n";
+  context.out << Label("CNormStitchDlg", "Load Delay", 13) << stitch.LoadDelay() << ' '
+              << operators::Translate("CNormStitchDlg", "mSec") << '\n';
   return kExitOk;
 }
 
@@ -73,8 +81,10 @@ int SetPaper(CliContext& context, const ScannerSession& session, const ParsedCom
   if (!(command.word() == "stage" ? paper.SetPaperStage(value) : paper.SetPaperEnd(value))) {
     return Failed(paper);
   }
-  context.out << "Paper stage  " << paper.PaperStage() << '\n'
-              << "Paper end    " << paper.PaperEnd() << '\n';
+  context.out << Label(kCliTextContext, ORVIK_TRANSLATE_NOOP("OrvikCli", "Paper stage"), 13)
+              << paper.PaperStage() << '\n'
+              << Label(kCliTextContext, ORVIK_TRANSLATE_NOOP("OrvikCli", "Paper end"), 13)
+              << paper.PaperEnd() << '\n';
   return kExitOk;
 }
 
@@ -84,7 +94,8 @@ int SetRewind(CliContext& context, const ScannerSession& session, const ParsedCo
   const bool fast = command.arguments()[0] == "fast";
   if (!rewind.SetSpeed(fast ? adjustments::Rewind::kFast : adjustments::Rewind::kSlow))
     return Failed(rewind);
-  context.out << "Rewind speed  " << (rewind.Fast() ? "Fast" : "Slow") << '\n';
+  context.out << Label("CUsbCheck", "Rewind speed", 14)
+              << operators::Translate("CUsbCheck", rewind.Fast() ? "Fast" : "Slow") << '\n';
   return kExitOk;
 }
 
@@ -97,8 +108,8 @@ int ApplyPowerSaveTime(CliContext& context, const ScannerSession& session,
     link::TellWriteFailure(context.ui, result.check, kSettingsBlockId);
   }
   if (result.write != session::PowerSaveWrite::kSent) return kExitFailure;
-  context.out << "Power save timer (mins)  " << session::PowerSaveMinutes(current.Settings())
-              << '\n';
+  context.out << Label("CPlenvo4utilityDlg", "Power save timer (mins)", 25)
+              << session::PowerSaveMinutes(current.Settings()) << '\n';
   return kExitOk;
 }
 
@@ -109,76 +120,98 @@ namespace fields = protocol::settings_fields;
 // The help's figures come from the settings field table.
 std::string Figure(int32_t value) { return std::to_string(value); }
 
-const std::string kMotorSpeedHelp =
+constexpr std::string_view kMotorSpeedHelp = ORVIK_TRANSLATE_NOOP(
+    "OrvikCli",
     "Stores N as the motor speed and sends the settings block, as \"Set Motor Speed\" of\n"
-    "the \"Manual Stitch\" page does. No limit is applied (the diagnostics accept " +
-    Figure(fields::kMotorSpeed.accepted->min) + " to\n" +
-    Figure(fields::kMotorSpeed.accepted->max) + "). Belongs to the factory interface.\n";
+    "the \"Manual Stitch\" page does. No limit is applied (the diagnostics accept %1 to\n"
+    "%2). Belongs to the factory interface.\n");
 
-const std::string kLoadDelayHelp =
-    "Stores MS (" + Figure(fields::kLoadDelay.entry->min) + " to " +
-    Figure(fields::kLoadDelay.entry->max) +
-    " milliseconds) as the load delay and sends the settings block,\n"
+constexpr std::string_view kLoadDelayHelp = ORVIK_TRANSLATE_NOOP(
+    "OrvikCli",
+    "Stores MS (%1 to %2 milliseconds) as the load delay and sends the settings block,\n"
     "as \"Set Load Delay\" of the \"Manual Stitch\" page does. A value outside the range is\n"
-    "refused with nothing sent (exit status 1). Belongs to the factory interface.\n";
+    "refused with nothing sent (exit status 1). Belongs to the factory interface.\n");
 
-const std::string kPaperHelp =
+constexpr std::string_view kPaperHelp = ORVIK_TRANSLATE_NOOP(
+    "OrvikCli",
     "Stores N as the paper stage or the paper end value and sends the settings block, as\n"
     "\"Set paper stage\" and \"Set paper end\" of the \"Paper Staging\" page do. No limit is\n"
-    "applied (the diagnostics accept a paper stage of " +
-    Figure(fields::kPaperStage.accepted->min) + " to " + Figure(fields::kPaperStage.accepted->max) +
-    " and a paper end of " + Figure(fields::kPaperEnd.accepted->min) + "\nto " +
-    Figure(fields::kPaperEnd.accepted->max) + "). Belongs to the factory interface.\n";
+    "applied (the diagnostics accept a paper stage of %1 to %2 and a paper end of %3\n"
+    "to %4). Belongs to the factory interface.\n");
 
-const std::string kPowerSaveHelp =
-    "Writes the power save time as the main window's Apply does: the accepted range is " +
-    Figure(session::kMinPowerSaveMinutes) + " to\n" + Figure(session::kMaxPowerSaveMinutes) +
-    " minutes; a number outside it is reported and written as Apply writes it (above " +
-    Figure(session::kMaxPowerSaveMinutes) + "\nbecomes " + Figure(session::kMaxPowerSaveMinutes) +
-    ", below " + Figure(session::kMinPowerSaveMinutes) +
-    " keeps the stored time), and power save is switched on in every\n"
+constexpr std::string_view kPowerSaveHelp = ORVIK_TRANSLATE_NOOP(
+    "OrvikCli",
+    "Writes the power save time as the main window's Apply does: the accepted range is %1 to\n"
+    "%2 minutes; a number outside it is reported and written as Apply writes it (above %2\n"
+    "becomes %2, below %1 keeps the stored time), and power save is switched on in every\n"
     "case. The whole settings block is sent, with the other values as the scanner holds\n"
     "them. When the settings block did not arrive whole (a failed, short or corrupted\n"
-    "read), nothing is written and the exit status is 1.\n";
+    "read), nothing is written and the exit status is 1.\n");
+
+// What a refused number says a user can set: %1 and %2 are the range's ends.
+constexpr std::string_view kLoadDelayRange =
+    ORVIK_TRANSLATE_NOOP("OrvikCli", "of milliseconds from %1 to %2");
+constexpr std::string_view kPowerSaveRange = ORVIK_TRANSLATE_NOOP(
+    "OrvikCli",
+    "of minutes from %1 to %2 (a larger number sets %2, a smaller one keeps the stored time)");
 
 const SettingRow kRows[] = {
     {{.name = "motor-speed",
-      .summary = "set the scanner's motor speed",
+      .summary = ORVIK_TRANSLATE_NOOP("OrvikCli", "set the scanner's motor speed"),
       .forms = {{.arguments = {kInteger}, .factory = true}},
-      .description = kMotorSpeedHelp},
+      .description = kMotorSpeedHelp,
+      .figures = {Figure(fields::kMotorSpeed.accepted->min),
+                  Figure(fields::kMotorSpeed.accepted->max)}},
      true,
      std::nullopt,
      SetMotorSpeed},
     {{.name = "load-delay",
-      .summary = "set the scanner's load delay in milliseconds",
-      .forms = {{.arguments = {{.name = "MS", .kind = ValueKind::kInteger}}, .factory = true}},
-      .description = kLoadDelayHelp},
+      .summary = ORVIK_TRANSLATE_NOOP("OrvikCli", "set the scanner's load delay in milliseconds"),
+      .forms = {{.arguments = {{.name = "MS",
+                                .kind = ValueKind::kInteger,
+                                .range = kLoadDelayRange,
+                                .min = adjustments::kMinLoadDelay,
+                                .max = adjustments::kMaxLoadDelay}},
+                 .factory = true}},
+      .description = kLoadDelayHelp,
+      .figures = {Figure(fields::kLoadDelay.entry->min), Figure(fields::kLoadDelay.entry->max)}},
      true,
      AcceptedRange{adjustments::kMinLoadDelay, adjustments::kMaxLoadDelay, OutOfRange::kRefused},
      SetLoadDelay},
     {{.name = "paper",
-      .summary = "set the paper stage or the paper end value",
+      .summary = ORVIK_TRANSLATE_NOOP("OrvikCli", "set the paper stage or the paper end value"),
       .forms = {{.word = "stage", .arguments = {kInteger}, .factory = true},
                 {.word = "end", .arguments = {kInteger}, .factory = true}},
-      .description = kPaperHelp},
+      .description = kPaperHelp,
+      .figures = {Figure(fields::kPaperStage.accepted->min),
+                  Figure(fields::kPaperStage.accepted->max),
+                  Figure(fields::kPaperEnd.accepted->min),
+                  Figure(fields::kPaperEnd.accepted->max)}},
      true,
      std::nullopt,
      SetPaper},
     {{.name = "rewind",
-      .summary = "set the rewind speed (slow or fast)",
+      .summary = ORVIK_TRANSLATE_NOOP("OrvikCli", "set the rewind speed (slow or fast)"),
       .forms = {{.arguments = {{.choices = {"slow", "fast"}}}}},
-      .description =
+      .description = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli",
           "Sets the rewind speed in the scanner's calibration block (1 slow, 3 fast) and sends\n"
           "the block, as the \"Rewind speed\" page does; the block is sent also when the speed "
           "was\n"
-          "already the one chosen.\n"},
+          "already the one chosen.\n")},
      false,
      std::nullopt,
      SetRewind},
     {{.name = "power-save",
-      .summary = "set the scanner's power save time in minutes (the main window's Apply)",
-      .forms = {{.arguments = {{.name = "MINUTES", .kind = ValueKind::kInteger}}}},
-      .description = kPowerSaveHelp},
+      .summary = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli", "set the scanner's power save time in minutes (the main window's Apply)"),
+      .forms = {{.arguments = {{.name = "MINUTES",
+                                .kind = ValueKind::kInteger,
+                                .range = kPowerSaveRange,
+                                .min = session::kMinPowerSaveMinutes,
+                                .max = session::kMaxPowerSaveMinutes}}}},
+      .description = kPowerSaveHelp,
+      .figures = {Figure(session::kMinPowerSaveMinutes), Figure(session::kMaxPowerSaveMinutes)}},
      true,
      AcceptedRange{session::kMinPowerSaveMinutes, session::kMaxPowerSaveMinutes,
                    OutOfRange::kReported},

@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "cli/cli_texts.h"
 #include "cli/command_arguments.h"
 #include "cli/json_output.h"
 #include "core/adjustments/manual_stitch.h"
 #include "core/diagnostics/diagnostics.h"
 #include "core/operator/string_table.h"
 #include "core/session/display_texts.h"
+#include "core/operator/translation.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
 #include "protocol/settings_fields.h"
@@ -24,7 +26,7 @@ constexpr size_t kGroup = protocol::settings_block::kStitchValueCount;
 void PrintSet(std::ostream& out, std::string_view title, const adjustments::StitchValues& values) {
   out << title;
   for (size_t group = 0; group < 2; ++group) {
-    out << "  " << kGroupNames[group];
+    out << "  " << operators::Translate("CNormStitchDlg", kGroupNames[group]);
     for (size_t i = 0; i < kGroup; ++i) out << ' ' << values[kGroup * group + i];
   }
   out << '\n';
@@ -57,9 +59,14 @@ int Show(CliContext& context, adjustments::ManualStitch& stitch, bool json) {
   }
   PrintSet(context.out, "600 dpi ", stitch.Stitch(adjustments::StitchResolution::k600Dpi));
   PrintSet(context.out, "1200 dpi", stitch.Stitch(adjustments::StitchResolution::k1200Dpi));
-  context.out << "Motor Speed  " << stitch.MotorSpeed() << '\n'
-              << "Load Delay   " << stitch.LoadDelay() << " mSec\n";
-  if (damaged) context.out << session::kSettingsBlockDamagedText << '\n';
+  context.out << PaddedTo(operators::Translate("CNormStitchDlg", "Motor Speed"), 13)
+              << stitch.MotorSpeed() << '\n'
+              << PaddedTo(operators::Translate("CNormStitchDlg", "Load Delay"), 13)
+              << stitch.LoadDelay() << ' ' << operators::Translate("CNormStitchDlg", "mSec")
+              << '\n';
+  if (damaged) {
+    context.out << operators::TranslatedFixedText(session::kSettingsBlockDamagedText) << '\n';
+  }
   return status;
 }
 
@@ -128,17 +135,15 @@ const CommandDeclaration& StitchCommand::Declaration() const {
   const auto limit = [](const protocol::SettingsField& set) {
     return std::to_string(protocol::LimitOf(*set.entry));
   };
-  static const std::string kDescription =
+  static constexpr std::string_view kDescription = ORVIK_TRANSLATE_NOOP(
+      "OrvikCli",
       "show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back\n"
       "       values each), the motor speed and the load delay; a damaged settings block\n"
       "       (its checksum wrong) is shown as read, marked, with exit status 1.\n"
       "set    stores the five values of each group given into the set of the resolution\n"
       "       (600 dpi when --dpi is left out) and sends the settings block, as \"Set Stitch\"\n"
-      "       does. A value is taken only when below the limit of its set: Right/Left " +
-      limit(fields::kRightLeftStitch600) + " at\n       600 dpi and " +
-      limit(fields::kRightLeftStitch1200) + " at 1200 dpi, Front/Back " +
-      limit(fields::kFrontBackStitch600) + " and " + limit(fields::kFrontBackStitch1200) +
-      "; values at or above it are\n"
+      "       does. A value is taken only when below the limit of its set: Right/Left %1 at\n"
+      "       600 dpi and %2 at 1200 dpi, Front/Back %3 and %4; values at or above it are\n"
       "       reported as not taken and the exit status is 1, the others are still sent.\n"
       "auto   asks for the calibration target (Enter; --yes answers it) and runs the\n"
       "       scanner's automatic stitch routine, waiting while the scanner is busy, at most\n"
@@ -147,28 +152,37 @@ const CommandDeclaration& StitchCommand::Declaration() const {
       "       (status 0), or \"Failed\" (status 1) when the scanner stopped answering,\n"
       "       stayed busy too long or the block could not be read back.\n"
       "\n"
-      "show and set belong to the factory interface.\n";
+      "show and set belong to the factory interface.\n");
   static const CommandDeclaration kDeclaration{
       .name = "stitch",
-      .summary = "show or set the stitch values, or run the automatic stitch",
+      .summary = ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                      "show or set the stitch values, or run the automatic stitch"),
       .forms = {{.word = "show",
-                 .summary = "print both stitch sets, the motor speed and the load delay",
+                 .summary = ORVIK_TRANSLATE_NOOP(
+                     "OrvikCli", "print both stitch sets, the motor speed and the load delay"),
                  .factory = true,
                  .json = true},
                 {.word = "set",
-                 .summary = "store stitch values and send the settings block",
+                 .summary = ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                                 "store stitch values and send the settings block"),
                  .options = {{.name = kDpiOption, .value = "600|1200", .choices = {"600", "1200"}},
                              {.name = kRightLeftOption, .value = "A,B,C,D,E"},
                              {.name = kFrontBackOption, .value = "A,B,C,D,E"}},
                  .factory = true},
-                {.word = "auto", .summary = "run the scanner's automatic stitch", .asks = true}},
-      .description = kDescription};
+                {.word = "auto",
+                 .summary = ORVIK_TRANSLATE_NOOP("OrvikCli", "run the scanner's automatic stitch"),
+                 .asks = true}},
+      .description = kDescription,
+      .figures = {limit(fields::kRightLeftStitch600), limit(fields::kRightLeftStitch1200),
+                  limit(fields::kFrontBackStitch600), limit(fields::kFrontBackStitch1200)}};
   return kDeclaration;
 }
 
 std::string StitchCommand::CheckArguments(const ParsedCommand& command) const {
   if (command.word() == "set" && !ParseSet(command)) {
-    return "give --right-left or --front-back, each as five integers separated by commas";
+    return CliText(ORVIK_TRANSLATE_NOOP(
+        "OrvikCli",
+        "give --right-left or --front-back, each as five integers separated by commas"));
   }
   return {};
 }

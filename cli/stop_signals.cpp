@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <initializer_list>
 #include <string>
 
 #include "core/session/activity_log.h"
@@ -16,6 +17,8 @@ volatile std::sig_atomic_t g_held = 0;
 volatile std::sig_atomic_t g_told = 0;
 // The notice could not be written: standard error went with the terminal (a dropped session).
 volatile std::sig_atomic_t g_notice_lost = 0;
+volatile std::sig_atomic_t g_restore_terminal = 0;
+termios g_terminal{};
 
 constexpr char kHeldNotice[] =
     "orvik-cli: finishing the firmware installation; it stops afterwards\n";
@@ -35,7 +38,8 @@ void OnStopSignal(int signal) {
   }
   // A hang-up comes again from the shell that loses its terminal: only a person insists.
   if (g_stop_signal != 0 && signal != SIGHUP) {
-    // The second request: nothing is waited for any more.
+    // The second request: nothing is waited for any more, but the terminal gets its echo back.
+    if (g_restore_terminal != 0) ::tcsetattr(STDIN_FILENO, TCSANOW, &g_terminal);
     ::signal(signal, SIG_DFL);
     ::raise(signal);
     return;
@@ -70,5 +74,26 @@ void HoldStopSignals(bool held) {
         std::string(kHeldNotice, sizeof kHeldNotice - 2)));  // without its line end
   }
 }
+
+void WaitingForInput(bool waiting) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction current {};
+    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != OnStopSignal) continue;
+    if (waiting) {
+      current.sa_flags &= ~SA_RESTART;
+    } else {
+      current.sa_flags |= SA_RESTART;
+    }
+    ::sigaction(signal, &current, nullptr);
+  }
+}
+
+void KeepTerminalToRestore(const termios* saved) {
+  g_restore_terminal = 0;
+  if (saved == nullptr) return;
+  g_terminal = *saved;
+  g_restore_terminal = 1;
+}
+
 
 }  // namespace orvik::cli

@@ -13,6 +13,8 @@
 
 #include <array>
 
+#include <termios.h>
+
 namespace orvik::cli {
 
 inline constexpr std::array<int, 4> kStopSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
@@ -29,5 +31,14 @@ int StopSignal();
 // error cannot take the notice (its terminal is gone), the notice goes to the activity log as
 // the hold ends.
 void HoldStopSignals(bool held);
+
+// While a prompt waits for a line (true until false), a stop signal ends the read at once
+// instead of waiting for Enter: the prompt then takes it as No or as no input, and the program
+// ends with 128 + the signal's number once the command has ended.
+void WaitingForInput(bool waiting);
+
+// The terminal settings to put back on standard input (`saved`, copied) before a second stop
+// signal ends the program, while the echo is off; nullptr: none any more.
+void KeepTerminalToRestore(const termios* saved);
 
 }  // namespace orvik::cli

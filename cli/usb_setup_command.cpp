@@ -3,6 +3,7 @@
 #include <cstring>
 #include <span>
 
+#include "cli/cli_texts.h"
 #include "platform/files/atomic_replace.h"
 #include "platform/files/folder_save.h"
 #include "platform/paths/user_dirs.h"
@@ -30,10 +31,12 @@ std::string ShellQuoted(const std::string& text) {
 const CommandDeclaration& UsbSetupCommand::Declaration() const {
   static const CommandDeclaration kDeclaration{
       .name = "usb-setup",
-      .summary = "use the scanner with these USB ids (from lsusb)",
+      .summary =
+          ORVIK_TRANSLATE_NOOP("OrvikCli", "use the scanner with these USB ids (from lsusb)"),
       .scanner = false,
       .forms = {{.arguments = {{.name = "VID:PID"}}}},
-      .description =
+      .description = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli",
           "Makes the utilities look for the scanner with USB vendor id VID and product id PID\n"
           "(hexadecimal, as lsusb shows them: 'Bus 001 Device 005: ID VID:PID ...'). The ids go\n"
           "into your settings file ($XDG_CONFIG_HOME/orvik/usb.conf, ~/.config/orvik/usb.conf by\n"
@@ -41,14 +44,16 @@ const CommandDeclaration& UsbSetupCommand::Declaration() const {
           "ORVIK_USB_VID and ORVIK_USB_PID still override it. Then writes the udev rule that\n"
           "lets you open the scanner without root beside it (70-orvik-scanner.rules), and\n"
           "prints the rule and the commands that install it (the rule the package installs\n"
-          "names placeholder ids and is inactive).\n"};
+          "names placeholder ids and is inactive).\n")};
   return kDeclaration;
 }
 
 std::string UsbSetupCommand::CheckArguments(const ParsedCommand& command) const {
   const std::string& ids = command.arguments()[0];
   if (usb_port::ParseUsbIds(ids)) return {};
-  return "'" + ids + "' is not VID:PID (two hexadecimal numbers from 1 to ffff)";
+  return CliText(ORVIK_TRANSLATE_NOOP(
+                     "OrvikCli", "'%1' is not VID:PID (two hexadecimal numbers from 1 to ffff)"),
+                 {ids});
 }
 
 int UsbSetupCommand::Execute(CliContext& context, const ParsedCommand& command) {

@@ -60,6 +60,10 @@ packages=(
   gettext
   locales
   ansible-core
+  pylint
+  python3-voluptuous
+  yamllint
+  pycodestyle
   appstream
 )
 

@@ -42,6 +42,9 @@ echo "$deb"
 
 echo "== package: lintian"
 lintian --fail-on error --tag-display-limit 0 "$deb"
+# The manual pages at lintian's most pedantic: not even a remark on them.
+man_tags=$(lintian --pedantic --display-info --tag-display-limit 0 "$deb" | grep -iE 'manpage|man-page' || true)
+[[ -z $man_tags ]] || { echo "package: lintian on the manual pages:" >&2; echo "$man_tags" >&2; exit 1; }
 
 echo "== package: contents"
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./|/|')
@@ -87,7 +90,9 @@ if grep -E '^/(etc|usr/local)/.' <<<"$contents" | grep -vE '^/etc/sane\.d/'; the
   status=1
 fi
 control=$(dpkg-deb --info "$deb")
-for field in 'Depends:.*libqt6widgets6' 'Depends:.*libusb-1.0-0' 'Recommends:.*fonts-wqy-microhei'; do
+for field in 'Depends:.*libqt6widgets6' 'Depends:.*libusb-1.0-0' 'Recommends:.*fonts-wqy-microhei' \
+             'Suggests:.*sane-utils' 'Suggests:.*ansible-core | ansible' 'Enhances:.*libsane1' \
+             'Enhances:.*ansible-core'; do
   grep -q "$field" <<<"$control" || { echo "package: control lacks $field" >&2; status=1; }
 done
 [[ $status -eq 0 ]] || exit 1
@@ -113,6 +118,16 @@ while read -r picture; do
   [[ -f docs/screenshots/$picture ]] ||
     { echo "package: the metainfo shows $picture, which docs/screenshots lacks" >&2; status=1; }
 done < <(sed -n 's|.*<image>.*/\([^/]*\)</image>.*|\1|p' "$metainfo")
+# Every manual page reads cleanly and names itself; every program has one.
+for page in "$root"/usr/share/man/man[1-8]/*.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+  [[ -z $warnings ]] || { echo "package: $(basename "$page"): $warnings" >&2; status=1; }
+  lexgrog "$page" >/dev/null || { echo "package: $(basename "$page") has no NAME line" >&2; status=1; }
+done
+for program in "$root"/usr/bin/*; do
+  [[ -f $root/usr/share/man/man1/$(basename "$program").1.gz ]] ||
+    { echo "package: $(basename "$program") has no manual page" >&2; status=1; }
+done
 # The collection as ansible-core finds it there, each module's documentation readable.
 : >"$scratch/ansible.cfg"
 for module in scanner_info scanner_settings scanner_firmware scanner_calibrate; do

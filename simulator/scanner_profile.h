@@ -2,7 +2,7 @@
 // The virtual scanner's profile: what it identifies as, how long its routines take, how fast it
 // scans, and which faults it shows. Written as a comma-separated list of key=value items, e.g.
 // "model=52,firmware=1.07,selfcal_ms=2000"; the empty text is the default profile. The keys are
-// documented in the README ("The virtual scanner").
+// documented in the user's manual, docs/manual/index.md ("The virtual scanner").
 
 #include <cstdint>
 #include <filesystem>

@@ -40,12 +40,16 @@ int main(int argc, char** argv) {
   const auto options =
       sim_net::ParseNetworkFaceOptions(args, env_profile != nullptr ? env_profile : "", &error);
   if (!options) {
-    std::fprintf(stderr, "orvik-virtual-scanner-net: %s\n%s", error.c_str(),
-                 sim_net::kNetworkFaceUsage);
+    std::fprintf(stderr,
+                 "orvik-virtual-scanner-net: %s\n"
+                 "Try 'orvik-virtual-scanner-net --help' for more information.\n",
+                 error.c_str());
     return 2;
   }
-  if (options->help) {
-    std::fputs(sim_net::kNetworkFaceUsage, stdout);
+  if (options->help || options->version) {
+    std::fputs(options->help ? sim_net::kNetworkFaceUsage
+                             : "orvik-virtual-scanner-net " ORVIK_VERSION "\n",
+               stdout);
     if (files::FlushStandardOutput()) return 0;
     std::fprintf(stderr, "orvik-virtual-scanner-net: cannot write standard output: %s\n",
                  std::strerror(errno != 0 ? errno : EIO));

@@ -34,6 +34,11 @@ std::optional<NetworkFaceOptions> ParseNetworkFaceOptions(std::span<const std::s
       options.help = true;
       continue;
     }
+    if (name == "--version") {
+      if (value) return fail("--version takes no value");
+      options.version = true;
+      continue;
+    }
     if (name != "--address" && name != "--port" && name != "--profile") {
       return fail("unknown option " + args[i]);
     }

@@ -23,10 +23,12 @@ struct NetworkFaceOptions {
   uint16_t port = 0;                  // --port: 0 lets the system choose
   std::string profile;                // --profile: the virtual scanner's profile text
   bool help = false;                  // --help
+  bool version = false;               // --version
 };
 
 inline constexpr const char kNetworkFaceUsage[] =
     "Usage: orvik-virtual-scanner-net [--address IPV4] [--port N] [--profile TEXT]\n"
+    "       orvik-virtual-scanner-net --help | --version\n"
     "Answers the Ethernet component's escape frames as a virtual scanner would.\n"
     "  --address IPV4  address to listen on (default 127.0.0.1: this machine only)\n"
     "  --port N        port to listen on, 0 to 65535 (default 0: chosen by the system)\n"
@@ -34,7 +36,9 @@ inline constexpr const char kNetworkFaceUsage[] =
     "                  the value of ORVIK_VIRTUAL_SCANNER, else the default profile)\n"
     "Serves one client at a time; while another waits, a client idle for 5 s, or whose\n"
     "request takes more than 5 s to arrive, is disconnected.\n"
-    "Prints \"listening on ADDRESS:PORT\" once ready; ends on SIGINT or SIGTERM.\n";
+    "Prints \"listening on ADDRESS:PORT\" once ready; ends on SIGINT or SIGTERM.\n"
+    "  --help          show this text\n"
+    "  --version       show the version\n";
 
 // Parses the arguments after the program name ("--port 5000" or "--port=5000"). nullopt with a
 // one-line reason in `error` on an unknown option, a missing value, an address that is not

@@ -1,22 +1,38 @@
 #include "core/operator/terminal_operator.h"
 
-#include <algorithm>
-#include <cctype>
-#include <string>
+#include <langinfo.h>
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "core/operator/line_input.h"
 #include "core/operator/string_table.h"
 #include "core/operator/translation.h"
 
 namespace orvik::operators {
 namespace {
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
+bool IsLatinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The word's first letter where it is a Latin one, the whole word otherwise.
+std::string Choice(const char* word, const char* fallback, bool upper) {
+  std::string text = word != nullptr && *word != '\0' ? word : fallback;
+  if (!IsLatinLetter(text[0])) return text;
+  const char letter = text[0];
+  if (upper) return std::string(1, letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter);
+  return std::string(1, letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter);
 }
 
 }  // namespace
+
+std::string YesNoChoices() {
+  return "[" + YesChoice() + "/" + Choice(::nl_langinfo(NOSTR), "no", true) + "]";
+}
+
+std::string YesChoice() { return Choice(::nl_langinfo(YESSTR), "yes", false); }
+
+bool IsYesAnswer(const std::string& answer) { return ::rpmatch(answer.c_str()) == 1; }
 
 std::string MessageText(int string_id) {
   if (const auto text = EnglishString(string_id)) return std::string(*text);
@@ -24,8 +40,13 @@ std::string MessageText(int string_id) {
 }
 
 TerminalOperator::TerminalOperator(std::istream& in, std::ostream& out, bool assume_yes,
-                                   IPauseService& pauses)
-    : in_(in), out_(out), assume_yes_(assume_yes), pauses_(pauses) {}
+                                   IPauseService& pauses,
+                                   std::function<void(bool)> waiting_for_input)
+    : in_(in),
+      out_(out),
+      assume_yes_(assume_yes),
+      pauses_(pauses),
+      waiting_for_input_(std::move(waiting_for_input)) {}
 
 void TerminalOperator::ShowMessage(int string_id) { Print(TranslatedTableText(string_id)); }
 
@@ -45,20 +66,15 @@ bool TerminalOperator::AskYesNoText(std::string_view text) {
 
 bool TerminalOperator::Ask(std::string_view text) {
   pauses_.EndProgress();
-  out_ << text << " [y/N] ";
+  out_ << text << ' ' << YesNoChoices() << ' ';
   if (assume_yes_) {
-    out_ << "y\n";
+    out_ << YesChoice() << '\n';
     out_.flush();
     return true;
   }
   out_.flush();
   const auto line = ReadLine();
-  if (!line) {
-    out_ << '\n';
-    return false;
-  }
-  const std::string answer = Lower(*line);
-  return answer == "y" || answer == "yes";
+  return line && IsYesAnswer(*line);
 }
 
 // The prompt's picture has no terminal form; its label becomes a y/N question, so that a
@@ -73,10 +89,7 @@ std::optional<std::filesystem::path> TerminalOperator::ChooseFile(const FileChoi
   out_ << "File (" << choice.filter << "): ";
   out_.flush();
   const auto line = ReadLine();
-  if (!line || line->empty()) {
-    if (!line) out_ << '\n';
-    return std::nullopt;
-  }
+  if (!line || line->empty()) return std::nullopt;
   std::error_code error;
   auto path = std::filesystem::absolute(*line, error);
   if (error) return std::filesystem::path(*line);
@@ -90,9 +103,24 @@ void TerminalOperator::OpenProgressWindow(const ProgressWindowContent& content) 
 }
 
 std::optional<std::string> TerminalOperator::ReadLine() {
+  // A stop already asked for: nobody is meant to answer any more.
+  if (pauses_.StopRequested()) {
+    out_ << '\n';
+    return std::nullopt;
+  }
   std::string line;
-  if (!std::getline(in_, line)) return std::nullopt;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (waiting_for_input_) waiting_for_input_(true);
+  const LineRead read = ReadInputLine(in_, line);
+  if (waiting_for_input_) waiting_for_input_(false);
+  if (read == LineRead::kTooLong) {
+    out_ << "\n" << TranslatedFixedText(kAnswerTooLongText) << '\n';
+    out_.flush();
+    return std::nullopt;
+  }
+  if (read == LineRead::kEnd) {
+    out_ << '\n';
+    return std::nullopt;
+  }
   return line;
 }
 

@@ -1,6 +1,7 @@
 #include "core/session/display_texts.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "core/operator/translatable.h"
@@ -39,6 +40,11 @@ std::string UtilityVersionText(int major, int minor, int build) {
 
 std::string UtilityVersionText() {
   return UtilityVersionText(ORVIK_VERSION_MAJOR, ORVIK_VERSION_MINOR, ORVIK_VERSION_PATCH);
+}
+
+std::string UtilityVersionNumber() {
+  return std::to_string(ORVIK_VERSION_MAJOR) + '.' + std::to_string(ORVIK_VERSION_MINOR) + '.' +
+         std::to_string(ORVIK_VERSION_PATCH);
 }
 
 }  // namespace orvik::session

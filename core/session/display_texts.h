@@ -35,4 +35,7 @@ inline constexpr std::string_view kSettingsBlockDamagedText = ORVIK_TRANSLATE_NO
 inline constexpr std::string_view kCalibrationBlockDamagedText = ORVIK_TRANSLATE_NOOP(
     "FixedText", "Calibration block damaged (checksum wrong): calibrate the scanner to repair it");
 
+// The program's own version as a terminal program prints it after its name: "1.1.0".
+std::string UtilityVersionNumber();
+
 }  // namespace orvik::session

@@ -139,6 +139,13 @@ expect "$work/check.json" 'Settings=changed' \
   'Calibration=skipped' 'Firmware=changed' 'Firmware:firmware_wanted="1.08"' \
   'Firmware:installed=false'
 [[ $(fingerprint) == "$before" ]] || fail "check mode changed the scanner's files"
+# A cabinet that an earlier task would copy is not on the host yet in check mode: what would
+# be done, no failure.
+play check_not_copied 0 fleet.yml --check -e "cabinet=$work/not-copied-yet.cab" \
+  -e cabinet_version=1.08
+expect "$work/check_not_copied.json" 'Firmware=changed' 'Firmware:firmware_wanted="1.08"' \
+  'Firmware:msg~not on the host yet' 'Firmware:installed=false'
+[[ $(fingerprint) == "$before" ]] || fail "check mode changed the scanner's files"
 
 echo "== failed transfers fail their tasks with orvik-cli's message; refusals"
 play faults 0 faults.yml -e "cabinet=$work/firmware-1.08.cab" -e cabinet_version=1.08
@@ -146,6 +153,9 @@ expect "$work/faults.json" 'Settings write fails=failed' \
   'Settings write fails:msg~Error 101 - Scanner Coms failure' \
   'Firmware transfer fails=failed' \
   'Firmware transfer fails:msg~Error 02. Scanner Error.  Firmware image update failed' \
+  'Firmware images left mixed=failed' 'Firmware images left mixed:changed=true' \
+  'Firmware images left mixed:msg~holds a mix of old and new firmware images' \
+  'Unquoted version=failed' 'Unquoted version:msg~quote it in YAML' \
   'No scanner=failed' 'No scanner:msg~Orvik scanner not detected' \
   'Factory value without the password=failed' \
   'Factory value without the password:msg~factory_password is needed to change motor_speed' \

@@ -6,7 +6,7 @@ difference, which commands write it, and how orvik-cli is run.
 import unittest
 
 from ansible_collections.orvik.scanner.plugins.module_utils import orvik_cli
-from ansible_collections.orvik.scanner.plugins.modules import scanner_settings
+from ansible_collections.orvik.scanner.plugins.modules import scanner_calibrate, scanner_settings
 
 
 def blocks(**settings):
@@ -42,6 +42,22 @@ class SettingsValues(unittest.TestCase):
                 answer = blocks()
                 answer['calibration']['rewind_speed'] = speed
                 self.assertEqual(orvik_cli.settings_values(answer)['rewind'], name)
+
+
+class WantedFirmware(unittest.TestCase):
+    def test_versions_are_taken_as_the_scanner_shows_them(self):
+        for text, wanted in (('1.07', (1, 7)), ('1.10', (1, 10)), (' 1.70 ', (1, 70)),
+                             ('12.34', (12, 34))):
+            with self.subTest(text=text):
+                self.assertEqual(orvik_cli.wanted_firmware(text), (wanted, None))
+
+    def test_anything_else_is_refused_with_the_advice_to_quote_it(self):
+        # 1.1 and 1.7 are what YAML makes of an unquoted 1.10 and 1.70.
+        for text in (1.1, 1.7, '1.1', '1.070', '-1.-7', '1', '1.0a', '', None, 107):
+            with self.subTest(text=text):
+                wanted, refusal = orvik_cli.wanted_firmware(text)
+                self.assertIsNone(wanted)
+                self.assertIn('quote it in YAML', refusal)
 
 
 class Differences(unittest.TestCase):
@@ -90,6 +106,25 @@ class Running(unittest.TestCase):
         for text, version in cases:
             with self.subTest(text=text):
                 self.assertEqual(orvik_cli.firmware_tuple(text), version)
+
+
+class CheckFailures(unittest.TestCase):
+    def test_a_failed_check_names_what_failed(self):
+        limits = dict(spread=4, seam_step=3)
+        cases = [
+            (dict(spread=13.1, seam_steps=[5, 14.5, 1, 2], defective_columns=[], too_bright=[]),
+             'the camera spread is 13.1 levels (at most 4); a seam step is 14.5 levels (at most 3)'),
+            # A camera clipped at 255 looks as flat as a good one: the spread is fine.
+            (dict(spread=0.9, seam_steps=[0.1, 0.2, 0.1, 0.3], defective_columns=[],
+                  too_bright=[dict(channel='grey', camera=2, top_code_share=1.0)]),
+             'too bright (clipped at 255): camera 2 in grey'),
+            (dict(spread=0.1, seam_steps=[0, 0, 0, 0], defective_columns=[4100], too_bright=[]),
+             '1 defective columns'),
+        ]
+        for verdict, message in cases:
+            with self.subTest(message=message):
+                verdict['thresholds'] = limits
+                self.assertEqual(scanner_calibrate.check_failures(verdict), message)
 
 
 if __name__ == '__main__':

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "cli/bash_completion.h"
+#include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/command_list.h"
 #include "tests/support/cli_runner.h"
@@ -201,6 +203,13 @@ TEST_F(Completion, OffersEveryDeclaredCommandFormAndOption) {
   EXPECT_TRUE(Complete({"--simulate", "=", "model=52", "in"}).contains("info"));
   EXPECT_EQ(Complete({"help", "fi"}), (std::set<std::string>{"firmware"}));
   EXPECT_EQ(Complete({"--completion", ""}), (std::set<std::string>{"bash"}));
+  // Every option of the program's usage, in both spellings, before and after the command.
+  const auto global = Complete({"-"});
+  for (const char* option :
+       {"-y", "--yes", "--verbose", "-h", "--help", "--version", "--simulate", "--completion"}) {
+    EXPECT_TRUE(global.contains(option)) << option;
+  }
+  EXPECT_TRUE(Complete({"calibrate", "-"}).contains("-y"));
 }
 
 TEST_F(Completion, OffersChoicesFilesAndFolders) {
@@ -222,6 +231,25 @@ TEST_F(Completion, OffersFileNamesWhole) {
   EXPECT_EQ(Complete({"firmware", "install", "tw"}), (std::set<std::string>{"two words.cab"}));
   EXPECT_EQ(Complete({"firmware", "install", "["}), (std::set<std::string>{"[ab]"}));
   EXPECT_EQ(Complete({"blocks", "read", "3", "64", "-o", "["}), (std::set<std::string>{"[ab]"}));
+}
+
+}  // namespace
+}  // namespace orvik::cli
+
+namespace orvik::cli {
+namespace {
+
+// A translation may move the placeholders; a wide character takes two columns of a column.
+TEST(CliTexts, PlaceholdersAndColumns) {
+  EXPECT_EQ(FillPlaceholders("%2 vor %1, %3 bleibt, 100%", {"a", "b"}), "b vor a, %3 bleibt, 100%");
+  const char* before = std::setlocale(LC_CTYPE, nullptr);
+  const std::string saved = before != nullptr ? before : "C";
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  EXPECT_EQ(DisplayWidth("ツール"), 6u);
+  EXPECT_EQ(PaddedTo("ツール", 10), "ツール    ");
+  EXPECT_EQ(PaddedTo("Énergie", 10), "Énergie   ");
+  EXPECT_EQ(PaddedTo("longer than that", 4), "longer than that ");
+  std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 }  // namespace

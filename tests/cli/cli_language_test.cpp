@@ -36,12 +36,19 @@ class CliLanguage : public ::testing::Test {
 
   // orvik-cli with LANG=`lang` and `args` (shell words); standard error goes along with standard
   // output, or with `err_apart` to a file that Err() reads.
-  testing::ProgramRun Run(const char* lang, const std::string& args, bool err_apart = false) {
+  // `input`, when given, is what the program reads; otherwise it reads nothing.
+  testing::ProgramRun Run(const char* lang, const std::string& args, bool err_apart = false,
+                          const std::string& input = {}) {
     const ScopedEnv language("LANG", lang);
     const std::string redirect =
         err_apart ? "2>'" + (home_ / "err").string() + "'" : std::string("2>&1");
-    return testing::RunProgram(std::string("'") + ORVIK_CLI_BINARY + "' " + args + " </dev/null " +
-                               redirect);
+    std::string from = "/dev/null";
+    if (!input.empty()) {
+      from = (home_ / "input").string();
+      std::ofstream(from) << input;
+    }
+    return testing::RunProgram(std::string("'") + ORVIK_CLI_BINARY + "' " + args + " <'" + from +
+                               "' " + redirect);
   }
   std::string Err() const {
     std::ifstream in(home_ / "err");
@@ -95,7 +102,7 @@ TEST_F(CliLanguage, CalibrationStepsInGermanWithTheJsonKeysInEnglish) {
   ASSERT_EQ(german.status, 0) << german.out << Err();
   const std::string steps = Err();
   for (const char* text :
-       {"Kalibriervorlage wie abgebildet einlegen [y/N] y\n", "Farbe, Schwarzabgleich, 600 dpi (",
+       {"Kalibriervorlage wie abgebildet einlegen [j/N] j\n", "Farbe, Schwarzabgleich, 600 dpi (",
         "Graustufen, Weißabgleich, 1200 dpi (", "Korrekturtabellen werden übertragen (",
         "\nAbgeschlossen\n"}) {
     EXPECT_NE(steps.find(text), std::string::npos) << text << " in\n" << steps;
@@ -107,6 +114,72 @@ TEST_F(CliLanguage, CalibrationStepsInGermanWithTheJsonKeysInEnglish) {
   // The same object: keys and data values are the same in every language.
   EXPECT_EQ(german_json, english_json);
   EXPECT_EQ(german_json.at("result"), "complete");
+}
+
+// The help, a usage error and the info labels are in the locale's language too; the command
+// line's own words (commands, options) stay as they are typed.
+TEST_F(CliLanguage, HelpUsageErrorsAndLabelsInGerman) {
+  struct Case {
+    std::string args;
+    int status;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"--help",
+       0,
+       {"Befehle:\n", "  power-save        die Energiesparzeit des Scanners", "Optionen:\n"}},
+      {"help power-save", 0, {"usage: orvik-cli ", "Schreibt die Energiesparzeit"}},
+      {"power-save abc",
+       2,
+       {"orvik-cli: power-save: MINUTES muss eine ganze Zahl in Minuten von 2 bis 240",
+        "'orvik-cli help power-save' zeigt mehr dazu.\n"}},
+      {"--simulate=firmware=1.03 info",
+       0,
+       {"Scannermodell             Kelto42 M\n", "Werkzeuge                 V: 1.1.0 \n",
+        "Energiespar-Timer (Min.)  15\n"}},
+      // The check's verdict and figures, the scan's step.
+      {"--simulate=time_scale=0,sheet=target --yes check-calibration",
+       1,
+       {"\nNicht bestanden\n", "Kameramittelwerte (Stufen)  Kamera 0  Kamera 1",
+        "\nStreuung der Kameramittelwerte ", " Stufen (höchstens 4.0): zu groß\n"}},
+      {"--simulate=time_scale=0 scan --resolution 100 --area 0,0,50,20 -o '" +
+           (home_ / "page.png").string() + "'",
+       0,
+       {"Scannen (100%)\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const testing::ProgramRun run = Run("de_DE.UTF-8", c.args);
+    EXPECT_EQ(run.status, c.status) << run.out;
+    for (const auto& text : c.texts) EXPECT_NE(run.out.find(text), std::string::npos) << text;
+  }
+}
+
+// A question shows the locale's yes and no and reads the answer by the locale's rule.
+TEST_F(CliLanguage, TheQuestionTakesTheLocalesYesAndNo) {
+  struct Case {
+    const char* lang;
+    const char* answer;
+    const char* choices;
+    int status;  // 0: the calibration ran (Yes), 1: cancelled at the prompt (No)
+  };
+  const Case cases[] = {
+      {"de_DE.UTF-8", "j\n", "[j/N]", 0},
+      {"de_DE.UTF-8", "Ja\n", "[j/N]", 0},
+      {"de_DE.UTF-8", "n\n", "[j/N]", 1},
+      {"de_DE.UTF-8", "nein\n", "[j/N]", 1},
+      {"ja_JP.UTF-8", "はい\n", "[はい/いいえ]", 0},
+      {"ja_JP.UTF-8", "いいえ\n", "[はい/いいえ]", 1},
+      {"C.UTF-8", "j\n", "[y/N]", 1},
+      {"C.UTF-8", "y\n", "[y/N]", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lang) + " " + c.answer);
+    const testing::ProgramRun run =
+        Run(c.lang, "--simulate=time_scale=0 calibrate", false, c.answer);
+    EXPECT_EQ(run.status, c.status) << run.out;
+    EXPECT_NE(run.out.find(std::string(" ") + c.choices + " "), std::string::npos) << run.out;
+  }
 }
 
 TEST_F(CliLanguage, TheRangeMessageCarriesItsNumbersInJapanese) {

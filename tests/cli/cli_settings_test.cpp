@@ -160,7 +160,8 @@ TEST_F(CliSettings, BadArgumentsAreUsageErrors) {
   for (const auto& args : cases) {
     SCOPED_TRACE(args[0]);
     EXPECT_EQ(cli_.Run(args, kPassword), 2);
-    EXPECT_NE(cli_.err().find("usage:"), std::string::npos);
+    EXPECT_NE(cli_.err().find("\nTry 'orvik-cli help " + args[0] + "'"), std::string::npos)
+        << cli_.err();
   }
   EXPECT_EQ(Writes(7), 0u);
   EXPECT_EQ(Writes(23), 0u);

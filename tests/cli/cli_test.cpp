@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "cli/cli_app.h"
 #include "core/link/scanner_blocks.h"
+#include "core/session/display_texts.h"
 #include "core/session/program_link.h"
 #include "platform/clock/virtual_clock.h"
 #include "platform/usb_port/usb_port_settings.h"
@@ -222,9 +224,26 @@ TEST_F(Cli, UsageErrors) {
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
     EXPECT_EQ(cli_.Run(args), 2);
-    EXPECT_FALSE(cli_.err().empty());
+    // What is wrong, then where to read more: two lines, not the whole help.
+    const std::string& err = cli_.err();
+    ASSERT_TRUE(err.starts_with("orvik-cli: ")) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_NE(err.find("\nTry 'orvik-cli "), std::string::npos) << err;
   }
   EXPECT_TRUE(scanner_.sent.empty());
+
+  // A number says the range a user can set.
+  EXPECT_EQ(cli_.Run({"power-save", "abc"}), 2);
+  EXPECT_EQ(cli_.err(),
+            "orvik-cli: power-save: MINUTES must be a whole number of minutes from 2 to 240 (a "
+            "larger number sets 240, a smaller one keeps the stored time), not 'abc'\n"
+            "Try 'orvik-cli help power-save' for more information.\n");
+}
+
+TEST_F(Cli, VersionIsTheProgramNameAndItsNumber) {
+  ASSERT_EQ(cli_.Run({"--version"}), 0);
+  EXPECT_EQ(cli_.out(), "orvik-cli " + session::UtilityVersionNumber() + "\n");
+  EXPECT_EQ(session::UtilityVersionNumber(), "1.1.0");
 }
 
 TEST_F(Cli, SimulateSetsTheVirtualScannerProfile) {

@@ -109,7 +109,8 @@ TEST_F(FirmwareInstall, WrongCommandLinesAreUsageErrors) {
                                                        {"firmware", "install", "a.cab", "b.cab"}};
   for (const auto& line : lines) {
     EXPECT_EQ(cli_.Run(line), 2);
-    EXPECT_NE(cli_.err().find("firmware install FILE.cab"), std::string::npos);
+    EXPECT_TRUE(cli_.err().starts_with("orvik-cli: firmware: ")) << cli_.err();
+    EXPECT_NE(cli_.err().find("Try 'orvik-cli help firmware'"), std::string::npos);
   }
   EXPECT_TRUE(scanner_.sent.empty());
   EXPECT_EQ(cli_.Run({"help", "firmware"}), 0);

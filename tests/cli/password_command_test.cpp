@@ -40,18 +40,20 @@ TEST_F(FactoryPasswordCommand, SetsANewPasswordTypedTwice) {
 
 TEST_F(FactoryPasswordCommand, RefusesAndKeepsTheOldPassword) {
   struct Case {
-    const char* input;
+    std::string input;
     const char* says;
   };
   const Case cases[] = {
       {"one\ntwo\n", "the two entries differ"},
+      // A line without end is not held whole: a password is short.
+      {std::string(1 << 20, 'x'), "the password is longer than 1024 bytes"},
       {"\n\n", "the password is empty"},
       {"only-once\n", "no password given"},
       {"", "no password given"},
       {"abcdefghijklmnopqrstuvwxyz012345\nabcdefghijklmnopqrstuvwxyz012345\n", "at most 31"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
+    SCOPED_TRACE(c.input.substr(0, 40));
     EXPECT_EQ(Run(c.input), 1);
     EXPECT_NE(cli_.err().find(c.says), std::string::npos) << cli_.err();
     EXPECT_TRUE(Matches("k482"));

@@ -4,7 +4,8 @@
 //   orvik-com-register [--user] LIBRARY              register (DllRegisterServer, or with --user
 //                                                    DllInstall(true, "user"))
 //   orvik-com-register [--user] --unregister LIBRARY remove (DllUnregisterServer / DllInstall)
-//   orvik-com-register --version LIBRARY             print the version information
+//   orvik-com-register --version LIBRARY             print the library's version information
+//   orvik-com-register --version                     print the tool's own version
 //
 // Exit status: 0 done, 1 the library or the registration failed, 2 usage error.
 
@@ -29,7 +30,10 @@ using orvik::com::HRESULT;
 
 constexpr char kUsage[] =
     "usage: orvik-com-register [--user] [--unregister] LIBRARY\n"
-    "       orvik-com-register --version LIBRARY\n";
+    "       orvik-com-register --version [LIBRARY]\n"
+    "Registers the USB communications component LIBRARY system-wide (with --user: for\n"
+    "this user), removes its registration (--unregister), or prints its version\n"
+    "information (--version LIBRARY; --version alone prints this tool's version).\n";
 
 int PrintVersion(void* handle) {
   const auto function = reinterpret_cast<orvik::usb::VersionInfoFunction>(
@@ -113,6 +117,14 @@ int main(int argc, char** argv) {
       std::fputs(kUsage, stderr);
       return 2;
     }
+  }
+  if (version && library == nullptr && scope == orvik::com::RegistrationScope::kSystem &&
+      action == Action::kRegister) {
+    std::fputs("orvik-com-register " ORVIK_VERSION "\n", stdout);
+    if (orvik::files::FlushStandardOutput()) return 0;
+    std::fprintf(stderr, "orvik-com-register: cannot write standard output: %s\n",
+                 std::strerror(errno != 0 ? errno : EIO));
+    return 1;
   }
   if (library == nullptr || (version && (scope == orvik::com::RegistrationScope::kUser ||
                                          action == Action::kUnregister))) {

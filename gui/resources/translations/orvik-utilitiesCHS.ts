@@ -615,6 +615,14 @@
         <translation>现在检查校准吗（再次扫描校准靶并进行测量）？</translation>
     </message>
     <message>
+        <source>The answer is longer than 4096 characters and is not taken.</source>
+        <translation>回答超过 4096 个字符，不予采用。</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>正在扫描</translation>
+    </message>
+    <message>
         <source>the scanner&apos;s firmware version could not be read</source>
         <translation>无法读取扫描仪的固件版本</translation>
     </message>
@@ -700,6 +708,890 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>请输入 %1 到 %2 之间的整数。</translation>
+    </message>
+</context>
+<context>
+    <name>OrvikCli</name>
+    <message>
+        <source>show the scanner&apos;s settings and calibration blocks, or read any block raw</source>
+        <translation>显示扫描仪的设置块和校准块，或按原样读取任意块</translation>
+    </message>
+    <message>
+        <source>the named fields of blocks 7 and 23</source>
+        <translation>块 7 和块 23 的命名字段</translation>
+    </message>
+    <message>
+        <source>the raw bytes of any block</source>
+        <translation>任意块的原始字节</translation>
+    </message>
+    <message>
+        <source>dump: finds the scanner as &apos;info&apos; does, reads its settings block (block 7) and its
+calibration block (block 23) and prints their named fields: power save, the four
+stitch sets, motor speed, paper end and paper stage, load delay, settings version,
+the calibration state words and the rewind speed, each block with its checksum
+verdict. A block whose checksum is wrong is also reported as the utility always
+does (a message and a line in the activity log). Writes nothing to the scanner.
+
+read: reads LENGTH bytes (1 to 10485760) of block ID as the scanner keeps it
+(commands 112 and 150) and writes the raw bytes to FILE (-o or --output), or to
+standard output when that is not a terminal; messages then go to standard error. A
+block shorter than LENGTH comes back whole, with a note of its size. Block ids: 3
+and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 and
+13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read
+command it selects image data. Writes nothing to the scanner.
+</source>
+        <translation type="vanished">dump：像 &apos;info&apos; 一样查找扫描仪，读取其设置块（块 7）和校准块（块 23），
+并打印其命名字段：节能、四组拼接值、电机速度、纸张末端和纸张定位、进纸延迟、
+设置版本、校准状态字和回卷速度，每个块附带其校验和结论。校验和错误的块还会像
+本程序一贯的那样报告（一条消息和活动日志中的一行）。不向扫描仪写入任何内容。
+
+read：按扫描仪保存的样子读取块 ID 的 LENGTH 个字节（1 到 10485760）
+（命令 112 和 150），并把原始字节写入 FILE（-o 或 --output），或在标准输出
+不是终端时写到标准输出；此时消息写到标准错误。比 LENGTH 短的块会完整返回，
+并附上其大小说明。块编号：3 和 4 为 600 dpi 校正表，7 为设置，10 和 11 为
+色调表，12 和 13 为 1200 dpi 校正表，23 为校准。编号 1 会被拒绝：对读取命令
+而言它选择的是图像数据。不向扫描仪写入任何内容。
+</translation>
+    </message>
+    <message>
+        <source>the block id must be a number from 0 to 2147483647</source>
+        <translation>块编号必须是 0 到 2147483647 之间的数字</translation>
+    </message>
+    <message>
+        <source>the length must be a number of bytes from 1 to %1</source>
+        <translation>长度必须是 1 到 %1 之间的字节数</translation>
+    </message>
+    <message>
+        <source>block id 1 cannot be read: for the read command (150) id 1 selects the image data of a scan, not a stored block</source>
+        <translation>无法读取块 1：对读取命令（150）而言，编号 1 选择的是扫描的图像数据，而不是保存的块</translation>
+    </message>
+    <message>
+        <source>calibrate the scanner (the Calibrate button), optionally with a report</source>
+        <translation>校准扫描仪（“校准”按钮），可选附带报告</translation>
+    </message>
+    <message>
+        <source>Runs the Calibrate button&apos;s sequence. First asks &quot;Insert Calibration target as
+shown&quot; as a y/N question (--yes answers it). Scanners with firmware before 1.07 are
+calibrated by the utility: black and white captures at 600 and 1200 dpi, correction
+tables computed and uploaded, about four minutes of fixed waits plus the transfers;
+later firmware calibrates itself while the utility waits. On a terminal a progress
+bar shows the step that runs; otherwise each step is one plain line. Ends with
+&quot;Complete&quot; or &quot;Failed&quot;.
+
+--report DIR  after a complete calibration by the utility, writes into DIR (made when
+              missing) per resolution calibration-600dpi.csv / -1200dpi.csv (one
+              row per pixel: camera, every black and gain word, clipped averages)
+              and calibration-600dpi.svg / -1200dpi.svg (black level and gain across
+              the line, camera by camera), and summary.txt: per camera the pixels
+              whose gain ended at 4095 or whose average clipped. After &quot;Failed&quot;
+              no report is written; a line says so and why.
+
+Exit status 0 only for &quot;Complete&quot;; 1 for &quot;Failed&quot;, a cancelled prompt, a refused
+scanner or a report that could not be written; 2 for a wrong command line.
+</source>
+        <translation type="vanished">执行“校准”按钮的流程。首先以是/否问题询问 &quot;Insert Calibration target as
+shown&quot;（--yes 作答）。固件早于 1.07 的扫描仪由本程序校准：在 600 和 1200 dpi
+下采集黑白图像，计算并上传校正表，约四分钟的固定等待再加上传输；更新的固件
+会自行校准，本程序等待。在终端上进度条显示正在进行的步骤；否则每个步骤为一行
+普通文字。以“完成”或“失败”结束。
+
+--report DIR  本程序完成校准后，写入 DIR（缺失时创建）：每种分辨率的
+              calibration-600dpi.csv / -1200dpi.csv（每像素一行：相机、
+              每个黑电平和增益字、饱和的平均值）和 calibration-600dpi.svg /
+              -1200dpi.svg（沿扫描线逐个相机的黑电平和增益），以及
+              summary.txt：每个相机中增益停在 4095 或平均值饱和的像素。
+              “失败”后不写报告；会有一行说明及其原因。
+
+退出状态：仅“完成”为 0；“失败”、取消的提问、被拒绝的扫描仪或无法写入的报告
+为 1；命令行错误为 2。
+</translation>
+    </message>
+    <message>
+        <source>camera means (levels)</source>
+        <translation>相机平均值（级）</translation>
+    </message>
+    <message>
+        <source>camera %1</source>
+        <translation>相机 %1</translation>
+    </message>
+    <message>
+        <source>scan the target again and measure how evenly the calibration came out</source>
+        <translation>再次扫描校准靶，测量校准结果的均匀程度</translation>
+    </message>
+    <message>
+        <source>Asks &quot;Insert Calibration target as shown&quot; as a y/N question (--yes answers it); the
+calibration target or a plain white sheet of at least 170 mm will do. Then scans it
+at 600 dpi across the whole sensor line, in grey and then in colour, with a progress
+bar on a terminal, and measures 100 mm of the sheet after its first 60 mm: per
+camera and channel the mean level, the spread of the camera means, the step at each
+of the four camera seams (16 columns either side) and the defective columns (more
+than 12 levels from the median of their 8 neighbours either side). Ends with &quot;Pass&quot;
+or &quot;Fail&quot; and the figures: pass when the spread is at most 4 levels, every seam
+step at most 3 and no column defective.
+
+--report DIR  writes into DIR (made when missing) calibration-check.csv (one row per
+              column: its position, camera, grey, red, green and blue level, whether
+              defective) and calibration-check.svg (the profile across the line with
+              the camera boundaries and the defective columns marked).
+
+Exit status 0 for &quot;Pass&quot;; 1 for &quot;Fail&quot;, and also for a cancelled prompt, a refused
+scanner, a scan that failed (no verdict then: no JSON object, the reason on standard
+error) or a report that could not be written; 2 for a wrong command line.
+</source>
+        <translation type="vanished">以是/否问题询问 &quot;Insert Calibration target as shown&quot;（--yes 作答）；校准靶或
+至少 170 mm 长的普通白纸均可。然后在 600 dpi 下扫描整条传感器线，先灰度后彩色，
+在终端上显示进度条，并测量纸张前 60 mm 之后的 100 mm：每个相机和通道的平均
+电平、相机平均值的离散度、四条相机接缝处的台阶（每侧 16 列）以及缺陷列（与
+两侧各 8 个相邻列的中位数相差超过 12 级）。以“通过”或“未通过”及各项数值结束：
+离散度不超过 4 级、每个接缝台阶不超过 3 且没有缺陷列时为通过。
+
+--report DIR  写入 DIR（缺失时创建）calibration-check.csv（每列一行：位置、
+              相机、灰、红、绿、蓝电平、是否缺陷）和 calibration-check.svg
+              （沿扫描线的曲线，标出相机边界和缺陷列）。
+
+退出状态：“通过”为 0；“未通过”为 1，取消的提问、被拒绝的扫描仪、失败的扫描
+（此时没有结论：没有 JSON 对象，原因写在标准错误）或无法写入的报告也为 1；
+命令行错误为 2。
+</translation>
+    </message>
+    <message>
+        <source>print the block and image checksums of files</source>
+        <translation>打印文件的块校验和与图像校验和</translation>
+    </message>
+    <message>
+        <source>Prints, for each file, its block and image checksums as they stand in a payload (most
+significant byte first) and whether the file ends in a valid block checksum, as a
+settings block read from the scanner must. Needs no scanner.
+
+A file that cannot be read (a folder, a device, a pipe, one larger than 10485760
+bytes) gets a line on standard error; the others are still printed, and the exit
+status is then 1.
+</source>
+        <translation>为每个文件打印其块校验和与图像校验和（按在数据中的样子，最高有效字节在前），
+以及文件是否以有效的块校验和结尾，这是从扫描仪读出的设置块必须满足的。不需要
+扫描仪。
+
+无法读取的文件（文件夹、设备、管道、大于 10485760 字节的文件）会在标准错误上
+得到一行；其他文件照常打印，此时退出状态为 1。
+</translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it</source>
+        <translation>%1 后面不能再有内容</translation>
+    </message>
+    <message>
+        <source>%1 takes the shell: %2</source>
+        <translation>%1 需要指定 shell：%2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>give a command</source>
+        <translation>请给出一个命令</translation>
+    </message>
+    <message>
+        <source>%1 takes one command, not &apos;%2&apos;</source>
+        <translation>%1 只接受一个命令，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>no command %1</source>
+        <translation>没有命令 %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1&apos; for more information.</source>
+        <translation>请运行“%1”了解更多信息。</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 或 %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <translation>%1 必须是 %2，而不是“%3”</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number %2, not &apos;%3&apos;</source>
+        <translation>%1 必须是整数（%2），而不是“%3”</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from -2147483648 to 2147483647, not &apos;%2&apos;</source>
+        <translation>%1 必须是 -2147483648 到 2147483647 之间的整数，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>give one of %1</source>
+        <translation>请给出以下之一：%1</translation>
+    </message>
+    <message>
+        <source>no subcommand %1 (there are %2)</source>
+        <translation>没有子命令 %1（可用：%2）</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 被给出了两次</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 不接受值</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 需要 %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>缺少 %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>多余的参数 %1</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>缺少 %1</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty</source>
+        <translation>%1 不能为空</translation>
+    </message>
+    <message>
+        <source>Subcommands:</source>
+        <translation>子命令：</translation>
+    </message>
+    <message>
+        <source>Asks for the factory password first (not shown while typed); --password-stdin reads it
+from the first line of standard input instead. A wrong password changes nothing and
+exits with status 1.
+</source>
+        <translation>首先询问工厂密码（输入时不显示）；--password-stdin 改为从标准输入的第一行读取。
+密码错误时不做任何更改，并以状态 1 退出。
+</translation>
+    </message>
+    <message>
+        <source>--json prints the result as one JSON object on standard output instead (its keys are
+listed in the user&apos;s manual); messages and questions then go to standard error. A command
+that fails before it has a result prints no object and exits with its usual status.
+</source>
+        <translation>--json 改为把结果作为一个 JSON 对象打印到标准输出（其键列在手册中）；此时
+消息和提问写到标准错误。在得到结果之前就失败的命令不打印对象，并以其通常的
+状态退出。
+</translation>
+    </message>
+    <message>
+        <source>Reads the scanner&apos;s settings block and checks every value against its accepted range,
+as the diagnostics page does, naming each value out of range. When the settings
+version is unusable or a value is out of range it asks whether to run the
+autocorrection (--yes answers Yes). The autocorrection rewrites the block with
+repaired values: every stitch value %1, power save %2 minutes, load delay %3 ms, and
+motor speed, paper end and paper stage reset only when out of range; afterwards run
+the calibration and &apos;stitch auto&apos;. With --autocorrect the autocorrection runs at once,
+without the check.
+
+Exit status 0 when every value passed or the block read back after the
+autocorrection is the block written; 1 otherwise (also when the settings block
+could not be read whole: nothing is written then).
+</source>
+        <translation type="vanished">读取扫描仪的设置块，并像诊断页一样按允许范围检查每个值，指出每个超出范围的值。
+当设置版本不可用或有值超出范围时，询问是否运行自动校正（--yes 回答“是”）。
+自动校正用修复后的值重写该块：每个拼接值 %1，节能 %2 分钟，进纸延迟 %3 ms，
+电机速度、纸张末端和纸张定位仅在超出范围时复位；之后请运行校准和
+&apos;stitch auto&apos;。使用 --autocorrect 时立即运行自动校正，不做检查。
+
+每个值都通过，或自动校正后读回的块与写入的块相同时，退出状态为 0；否则为 1
+（设置块无法完整读取时也为 1：此时不写入任何内容）。
+</translation>
+    </message>
+    <message>
+        <source>check the scanner&apos;s stored settings and offer autocorrection</source>
+        <translation>检查扫描仪保存的设置并提供自动校正</translation>
+    </message>
+    <message>
+        <source>install scanner firmware from a cabinet file or the maker&apos;s web server</source>
+        <translation>从 cabinet 文件或制造商的 Web 服务器安装扫描仪固件</translation>
+    </message>
+    <message>
+        <source>install scanner firmware from a firmware cabinet on disk</source>
+        <translation>从磁盘上的固件 cabinet 安装扫描仪固件</translation>
+    </message>
+    <message>
+        <source>show the firmware the maker&apos;s web server publishes and the scanner&apos;s</source>
+        <translation>显示制造商 Web 服务器发布的固件和扫描仪中的固件</translation>
+    </message>
+    <message>
+        <source>download and install newer firmware from the maker&apos;s web server</source>
+        <translation>从制造商的 Web 服务器下载并安装更新的固件</translation>
+    </message>
+    <message>
+        <source>install: finds the scanner as &apos;info&apos; does, asks the firmware warning (message 105)
+as a y/N question (--yes answers it), then checks the cabinet&apos;s descriptor and both
+images with the file checksum and writes them as blocks 1 and 2, waiting 40 s after
+the first and 30 s after the second (do not power off or unplug the scanner
+meanwhile). It ends with the message the utility shows: &quot;Please power cycle scanner
+and restart software&quot; when done, &quot;Error 13. Data corrupt&quot; for a cabinet that is
+missing, damaged or incomplete (nothing is sent then), &quot;Error 02. Scanner Error. 
+ Firmware image update failed&quot; for an image that does not match its descriptor or
+a transfer the scanner refused. A cabinet set that spans several files is read from
+its first file only.
+Exit status: 0 installed, 1 not installed (declined, refused or failed), 2 usage.
+
+check: asks the maker&apos;s web server (settings.xml, section Web, ServerBase) which
+scanner firmware it publishes, and prints that version and the scanner&apos;s. Exit
+status: 0 up to date, 100 newer firmware is published, 1 when either version cannot
+be had (no server set, the server unreachable, the scanner refused).
+
+update: checks as &apos;check&apos; does; when newer firmware is published, asks &quot;new firmware
+is available, autoinstall ?&quot; (--yes answers it), downloads the published cabinet with
+a progress bar of the bytes received and installs it as the desktop utility does (the
+installer asks its own warning first). Exit status: 0 up to date or installed, 1
+otherwise.
+</source>
+        <translation>install：像 &apos;info&apos; 一样查找扫描仪，以是/否问题提出固件警告（消息 105）
+（--yes 作答），然后用文件校验和检查 cabinet 的描述符和两个映像，并将它们写为
+块 1 和块 2，在第一个之后等待 40 秒、第二个之后等待 30 秒（其间请勿关闭或拔出
+扫描仪）。以本程序显示的消息结束：完成时为 &quot;Please power cycle scanner and
+restart software&quot;；cabinet 缺失、损坏或不完整时为 &quot;Error 13. Data corrupt&quot;
+（此时不发送任何内容）；映像与描述符不符或扫描仪拒绝传输时为 &quot;Error 02.
+Scanner Error. Firmware image update failed&quot;。跨多个文件的 cabinet 组只读取
+其第一个文件。
+退出状态：0 已安装，1 未安装（拒绝、被拒或失败），2 用法错误。
+
+check：询问制造商的 Web 服务器（settings.xml 的 Web 节，ServerBase）发布了哪个
+扫描仪固件，并打印该版本和扫描仪的版本。退出状态：0 已是最新，100 有更新的固件
+发布，1 无法取得其中一个版本（未设置服务器、服务器不可达、扫描仪被拒绝）。
+
+update：像 &apos;check&apos; 一样检查；有更新的固件发布时询问 &quot;new firmware is available,
+autoinstall ?&quot;（--yes 作答），下载发布的 cabinet 并以进度条显示收到的字节，然后
+像桌面程序那样安装（安装程序会先提出自己的警告）。退出状态：0 已是最新或已安装，
+否则为 1。
+</translation>
+    </message>
+    <message>
+        <source>find the scanner and show its model, firmware and the utility version</source>
+        <translation>查找扫描仪并显示其型号、固件和本程序版本</translation>
+    </message>
+    <message>
+        <source>Looks for the scanner over every transport (Ethernet first when the connection
+settings select it), refuses a model the utility does not support, reads the
+scanner&apos;s settings and calibration blocks, and prints the scanner model, the
+scanner firmware, the utility version and the power save time. When the scanner is
+missing, unsupported or its calibration block cannot be read, prints the refusal
+and exits with status 1.
+</source>
+        <translation type="vanished">通过每种传输方式查找扫描仪（连接设置选择以太网时先试以太网），拒绝本程序不
+支持的型号，读取扫描仪的设置块和校准块，并打印扫描仪型号、扫描仪固件、本程序
+版本和节能时间。扫描仪缺失、不受支持或其校准块无法读取时，打印拒绝原因并以
+状态 1 退出。
+</translation>
+    </message>
+    <message>
+        <source>set the password of the factory settings sheet</source>
+        <translation>设置工厂设置页的密码</translation>
+    </message>
+    <message>
+        <source>Asks for a new factory password twice (not shown while typed) and stores it for the
+dialog application&apos;s password box: 1 to 31 characters, no control characters. Only a
+salted hash is kept, in settings.xml (section Factory_Interface, PasswordHash); remove
+that value to go back to the delivered password. Needs no scanner.
+</source>
+        <translation>两次询问新的工厂密码（输入时不显示），并为桌面程序的密码框保存：1 到 31 个
+字符，不含控制字符。只保存加盐的哈希值，位于 settings.xml（Factory_Interface
+节，PasswordHash）；删除该值即可恢复出厂密码。不需要扫描仪。
+</translation>
+    </message>
+    <message>
+        <source>Service operations on an Orvik scanner from a terminal.</source>
+        <translation>在终端中对 Orvik 扫描仪进行维护操作。</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>命令：</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;
+                        PROFILE is the profile text of ORVIK_VIRTUAL_SCANNER, for
+                        example model=52,firmware=1.07 (empty: the default scanner)
+  --yes, -y             answer Yes to every question (and OK to the target prompt);
+                        without it questions are read from standard input, and
+                        no input counts as No
+  --verbose             also show the USB component&apos;s device lines (path, speed,
+                        endpoints) on standard error; they are always in its trace
+  --help, -h            show this text; &apos;orvik-cli help COMMAND&apos; shows a command&apos;s
+  --version             show the utility version
+  --completion bash     print the bash completion script of the commands and options
+</source>
+        <translation type="vanished">  --simulate[=PROFILE]  与内置的虚拟扫描仪通信，而不是真实扫描仪；PROFILE 是
+                        ORVIK_VIRTUAL_SCANNER 的配置文本，例如
+                        model=52,firmware=1.07（为空：默认扫描仪）
+  --yes, -y             对每个问题回答“是”（对校准靶提示回答“确定”）；不使用时
+                        从标准输入读取问题的回答，没有输入视为“否”
+  --verbose             同时在标准错误上显示 USB 组件的设备行（路径、速度、
+                        端点）；它们总会写入其跟踪日志
+  --help, -h            显示本文本；&apos;orvik-cli help COMMAND&apos; 显示命令的说明
+  --version             显示本程序版本
+  --completion bash     打印命令和选项的 bash 补全脚本
+</translation>
+    </message>
+    <message>
+        <source>Ctrl-C (SIGINT) or SIGTERM stops a calibration or a firmware installation at its next
+safe point, with the outcome of a failed run; the program then exits with status 130
+or 143. A second one ends the program at once. At a question or the password prompt
+the first one ends it at once, as a No, with the terminal as it was. Output that
+cannot be written (a full disk, a closed pipe) makes the exit status 1.
+</source>
+        <translation type="vanished">Ctrl-C（SIGINT）或 SIGTERM 会在校准或固件安装的下一个安全点将其停止，结果
+与运行失败相同；程序随后以状态 130 或 143 退出。第二次会立即结束程序。在提问
+或密码提示处，第一次就会立即结束程序，视为“否”，终端保持原样。无法写入的输出
+（磁盘已满、管道已关闭）会使退出状态为 1。
+</translation>
+    </message>
+    <message>
+        <source>scan a page to a PNG, PNM or TIFF file</source>
+        <translation>将一页扫描为 PNG、PNM 或 TIFF 文件</translation>
+    </message>
+    <message>
+        <source>Scans the page in the scanner to FILE, through the same scan path as the SANE
+backend. FILE ends in .png, .pnm (.ppm, .pgm, .pbm) or .tif/.tiff, which chooses the
+format; it is written only once the page is whole. On a terminal a progress bar
+counts the lines received against the most the area can hold (the page may end
+before).
+FILE is checked before the scan starts (its folder, what stands there, a TIFF&apos;s
+4 GiB). A file replaced keeps its mode and owner. A stop (Ctrl+C) while the image is
+written ends before FILE is put in place: the old FILE stays, no temporary file is
+left.
+
+--mode        color (default), gray or lineart (1 bit, black below half grey)
+--resolution  dots per inch (default 300), one the scanner offers: 100 to 600 and
+              1200 natively, 800, 1600 and 2400 enlarged from 600
+--area        X,Y,W,H in mm from the scanner&apos;s origin (default: the whole width and
+              279.4 mm down)
+--output, -o  the image file (required)
+
+Exit status 0 for a whole page; 1 for no scanner, no paper, a jam, a failed transfer
+or a file that could not be written; 2 for a wrong command line; 130 when stopped by
+Ctrl-C (SIGINT), 143 by SIGTERM.
+</source>
+        <translation>将扫描仪中的页面扫描到 FILE，走与 SANE 后端相同的扫描路径。FILE 以 .png、
+.pnm（.ppm、.pgm、.pbm）或 .tif/.tiff 结尾，以此选择格式；只有页面完整后才会
+写入。在终端上进度条按区域最多能容纳的行数统计已收到的行（页面可能提前结束）。
+扫描开始前会检查 FILE（其文件夹、该处已有的内容、TIFF 的 4 GiB 上限）。被替换的
+文件保留其权限和所有者。在写入图像时停止（Ctrl+C）会在 FILE 就位之前结束：旧的
+FILE 保留，不会留下临时文件。
+
+--mode        color（默认）、gray 或 lineart（1 位，低于一半灰度为黑）
+--resolution  每英寸点数（默认 300），须为扫描仪提供的值：100 到 600 和 1200
+              为原生，800、1600 和 2400 由 600 放大
+--area        X,Y,W,H，单位 mm，自扫描仪原点起（默认：全宽，向下 279.4 mm）
+--output, -o  图像文件（必需）
+
+退出状态：整页为 0；没有扫描仪、没有纸、卡纸、传输失败或文件无法写入为 1；
+命令行错误为 2；被 Ctrl-C（SIGINT）停止为 130，被 SIGTERM 停止为 143。
+</translation>
+    </message>
+    <message>
+        <source>Paper stage</source>
+        <translation>纸张定位</translation>
+    </message>
+    <message>
+        <source>Paper end</source>
+        <translation>纸张末端</translation>
+    </message>
+    <message>
+        <source>Stores N as the motor speed and sends the settings block, as &quot;Set Motor Speed&quot; of
+the &quot;Manual Stitch&quot; page does. No limit is applied (the diagnostics accept %1 to
+%2). Belongs to the factory interface.
+</source>
+        <translation>将 N 保存为电机速度并发送设置块，如同 &quot;Manual Stitch&quot; 页的 &quot;Set Motor Speed&quot;。
+不施加限制（诊断接受 %1 到 %2）。属于工厂界面。
+</translation>
+    </message>
+    <message>
+        <source>Stores MS (%1 to %2 milliseconds) as the load delay and sends the settings block,
+as &quot;Set Load Delay&quot; of the &quot;Manual Stitch&quot; page does. A value outside the range is
+refused with nothing sent (exit status 1). Belongs to the factory interface.
+</source>
+        <translation>将 MS（%1 到 %2 毫秒）保存为进纸延迟并发送设置块，如同 &quot;Manual Stitch&quot; 页的
+&quot;Set Load Delay&quot;。超出范围的值会被拒绝，不发送任何内容（退出状态 1）。属于
+工厂界面。
+</translation>
+    </message>
+    <message>
+        <source>Stores N as the paper stage or the paper end value and sends the settings block, as
+&quot;Set paper stage&quot; and &quot;Set paper end&quot; of the &quot;Paper Staging&quot; page do. No limit is
+applied (the diagnostics accept a paper stage of %1 to %2 and a paper end of %3
+to %4). Belongs to the factory interface.
+</source>
+        <translation>将 N 保存为纸张定位或纸张末端值并发送设置块，如同 &quot;Paper Staging&quot; 页的
+&quot;Set paper stage&quot; 和 &quot;Set paper end&quot;。不施加限制（诊断接受纸张定位 %1 到 %2，
+纸张末端 %3 到 %4）。属于工厂界面。
+</translation>
+    </message>
+    <message>
+        <source>Writes the power save time as the main window&apos;s Apply does: the accepted range is %1 to
+%2 minutes; a number outside it is reported and written as Apply writes it (above %2
+becomes %2, below %1 keeps the stored time), and power save is switched on in every
+case. The whole settings block is sent, with the other values as the scanner holds
+them. When the settings block did not arrive whole (a failed, short or corrupted
+read), nothing is written and the exit status is 1.
+</source>
+        <translation>像主窗口的“应用”那样写入节能时间：允许范围为 %1 到 %2 分钟；超出范围的数字
+会被报告，并按“应用”的方式写入（大于 %2 则为 %2，小于 %1 则保留已存的时间），
+且无论如何都会开启节能。发送整个设置块，其他值保持扫描仪中的原样。设置块未完整
+到达时（读取失败、过短或损坏），不写入任何内容，退出状态为 1。
+</translation>
+    </message>
+    <message>
+        <source>of milliseconds from %1 to %2</source>
+        <translation>毫秒，%1 到 %2</translation>
+    </message>
+    <message>
+        <source>of minutes from %1 to %2 (a larger number sets %2, a smaller one keeps the stored time)</source>
+        <translation>分钟，%1 到 %2；更大的数字设为 %2，更小的数字保留已存的时间</translation>
+    </message>
+    <message>
+        <source>set the scanner&apos;s motor speed</source>
+        <translation>设置扫描仪的电机速度</translation>
+    </message>
+    <message>
+        <source>set the scanner&apos;s load delay in milliseconds</source>
+        <translation>设置扫描仪的进纸延迟（毫秒）</translation>
+    </message>
+    <message>
+        <source>set the paper stage or the paper end value</source>
+        <translation>设置纸张定位或纸张末端值</translation>
+    </message>
+    <message>
+        <source>set the rewind speed (slow or fast)</source>
+        <translation>设置回卷速度（slow 或 fast）</translation>
+    </message>
+    <message>
+        <source>Sets the rewind speed in the scanner&apos;s calibration block (1 slow, 3 fast) and sends
+the block, as the &quot;Rewind speed&quot; page does; the block is sent also when the speed was
+already the one chosen.
+</source>
+        <translation>在扫描仪的校准块中设置回卷速度（1 慢，3 快）并发送该块，如同 &quot;Rewind speed&quot;
+页；即使速度已是所选值，也会发送该块。
+</translation>
+    </message>
+    <message>
+        <source>set the scanner&apos;s power save time in minutes (the main window&apos;s Apply)</source>
+        <translation>设置扫描仪的节能时间（分钟，主窗口的“应用”）</translation>
+    </message>
+    <message>
+        <source>show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back
+       values each), the motor speed and the load delay.
+set    stores the five values of each group given into the set of the resolution
+       (600 dpi when --dpi is left out) and sends the settings block, as &quot;Set Stitch&quot;
+       does. A value is taken only when below the limit of its set: Right/Left %1 at
+       600 dpi and %2 at 1200 dpi, Front/Back %3 and %4; values at or above it are
+       reported as not taken and the exit status is 1, the others are still sent.
+auto   asks for the calibration target (Enter; --yes answers it) and runs the
+       scanner&apos;s automatic stitch routine, waiting while the scanner is busy, at most
+       the time set under Scanner/RoutineTimeLimitSeconds in settings.xml, then
+       reads back the settings block with the new stitch values. Prints &quot;Complete&quot;
+       (status 0), or &quot;Failed&quot; (status 1) when the scanner stopped answering,
+       stayed busy too long or the block could not be read back.
+
+show and set belong to the factory interface.
+</source>
+        <translation type="vanished">show   打印两组拼接值（600 和 1200 dpi，各有五个右/左值和五个前/后值）、
+       电机速度和进纸延迟。
+set    将给出的每组五个值存入该分辨率的组（省略 --dpi 时为 600 dpi）并发送
+       设置块，如同 &quot;Set Stitch&quot;。只有低于所在组上限的值才会被采用：右/左在
+       600 dpi 时为 %1、1200 dpi 时为 %2，前/后为 %3 和 %4；达到或超过上限的值
+       报告为未采用且退出状态为 1，其余值照常发送。
+auto   要求放入校准靶（回车；--yes 作答），运行扫描仪的自动拼接程序，在扫描仪
+       忙时等待，最长为 settings.xml 中 Scanner/RoutineTimeLimitSeconds 设置的
+       时间，然后读回含新拼接值的设置块。打印“完成”（状态 0），或在扫描仪停止
+       响应、忙碌过久或无法读回该块时打印“失败”（状态 1）。
+
+show 和 set 属于工厂界面。
+</translation>
+    </message>
+    <message>
+        <source>show or set the stitch values, or run the automatic stitch</source>
+        <translation>显示或设置拼接值，或运行自动拼接</translation>
+    </message>
+    <message>
+        <source>print both stitch sets, the motor speed and the load delay</source>
+        <translation>打印两组拼接值、电机速度和进纸延迟</translation>
+    </message>
+    <message>
+        <source>store stitch values and send the settings block</source>
+        <translation>保存拼接值并发送设置块</translation>
+    </message>
+    <message>
+        <source>run the scanner&apos;s automatic stitch</source>
+        <translation>运行扫描仪的自动拼接</translation>
+    </message>
+    <message>
+        <source>give --right-left or --front-back, each as five integers separated by commas</source>
+        <translation>请给出 --right-left 或 --front-back，每个为五个以逗号分隔的整数</translation>
+    </message>
+    <message>
+        <source>use the scanner with these USB ids (from lsusb)</source>
+        <translation>使用具有这些 USB 编号的扫描仪（来自 lsusb）</translation>
+    </message>
+    <message>
+        <source>Makes the utilities look for the scanner with USB vendor id VID and product id PID
+(hexadecimal, as lsusb shows them: &apos;Bus 001 Device 005: ID VID:PID ...&apos;). The ids go
+into your settings file ($XDG_CONFIG_HOME/orvik/usb.conf, ~/.config/orvik/usb.conf by
+default); its other lines and comments stay as they are. The environment variables
+ORVIK_USB_VID and ORVIK_USB_PID still override it. Then writes the udev rule that
+lets you open the scanner without root beside it (70-orvik-scanner.rules), and
+prints the rule and the commands that install it (the rule the package installs
+names placeholder ids and is inactive).
+</source>
+        <translation>让各程序查找 USB 厂商编号为 VID、产品编号为 PID 的扫描仪（十六进制，与 lsusb
+的显示相同：&apos;Bus 001 Device 005: ID VID:PID ...&apos;）。编号写入您的设置文件
+（$XDG_CONFIG_HOME/orvik/usb.conf，默认为 ~/.config/orvik/usb.conf）；其其他
+行和注释保持不变。环境变量 ORVIK_USB_VID 和 ORVIK_USB_PID 仍然优先。然后在旁边
+写入 udev 规则，让您无需 root 即可打开扫描仪（70-orvik-scanner.rules），并打印
+该规则及安装它的命令（软件包安装的规则使用占位编号且未启用）。
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not VID:PID (two hexadecimal numbers from 1 to ffff)</source>
+        <translation>“%1”不是 VID:PID（1 到 ffff 的两个十六进制数）</translation>
+    </message>
+    <message>
+        <source>no factory password given; nothing changed</source>
+        <translation>未给出工厂密码；未做任何更改</translation>
+    </message>
+    <message>
+        <source>wrong factory password; nothing changed</source>
+        <translation>工厂密码错误；未做任何更改</translation>
+    </message>
+    <message>
+        <source>New factory password: </source>
+        <translation>新的工厂密码：</translation>
+    </message>
+    <message>
+        <source>Type it again: </source>
+        <translation>请再输入一次：</translation>
+    </message>
+    <message>
+        <source>no password given; nothing changed</source>
+        <translation>未给出密码；未做任何更改</translation>
+    </message>
+    <message>
+        <source>the two entries differ; nothing changed</source>
+        <translation>两次输入不一致；未做任何更改</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be used; nothing changed</source>
+        <translation>无法使用设置文件夹；未做任何更改</translation>
+    </message>
+    <message>
+        <source>Factory password changed.</source>
+        <translation>工厂密码已更改。</translation>
+    </message>
+    <message>
+        <source>the password is empty; nothing changed</source>
+        <translation>密码为空；未做任何更改</translation>
+    </message>
+    <message>
+        <source>the password box takes at most 31 characters; nothing changed</source>
+        <translation>密码框最多接受 31 个字符；未做任何更改</translation>
+    </message>
+    <message>
+        <source>the password holds control characters; nothing changed</source>
+        <translation>密码含有控制字符；未做任何更改</translation>
+    </message>
+    <message>
+        <source>the password could not be hashed; nothing changed</source>
+        <translation>无法计算密码的哈希值；未做任何更改</translation>
+    </message>
+    <message>
+        <source>the password is longer than %1 bytes; nothing changed</source>
+        <translation>密码超过 %1 字节；未做任何更改</translation>
+    </message>
+    <message>
+        <source>spread of the camera means</source>
+        <translation>相机平均值的离散度</translation>
+    </message>
+    <message>
+        <source>seam steps</source>
+        <translation>接缝台阶</translation>
+    </message>
+    <message>
+        <source>defective columns</source>
+        <translation>缺陷列</translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation>级</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>最多</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>过大</translation>
+    </message>
+    <message>
+        <source>dump: finds the scanner as &apos;info&apos; does, reads its settings block (block 7) and its
+calibration block (block 23) and prints their named fields: power save, the four
+stitch sets, motor speed, paper end and paper stage, load delay, settings version,
+the calibration state words and the rewind speed, each block with its checksum
+verdict. A block whose checksum is wrong is damaged: its fields are shown as read,
+marked (--json: &quot;damaged&quot;: true), and it is also reported as the utility always
+does (a message and a line in the activity log). Exit status 1 when a block is
+damaged or could not be read. Writes nothing to the scanner.
+
+read: reads LENGTH bytes (1 to 10485760) of block ID as the scanner keeps it
+(commands 112 and 150) and writes the raw bytes to FILE (-o or --output), or to
+standard output when that is not a terminal; messages then go to standard error. A
+block shorter than LENGTH comes back whole, with a note of its size. A whole block
+that ends in a checksum (3, 4, 7, 10 to 13, 23) and fails it is written as read,
+with a warning, and the exit status is 1. Block ids: 3
+and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 and
+13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read
+command it selects image data. Writes nothing to the scanner.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs the Calibrate button&apos;s sequence. First asks &quot;Insert Calibration target as
+shown&quot; as a y/N question (--yes answers it). Scanners with firmware before 1.07 are
+calibrated by the utility: black and white captures at 600 and 1200 dpi, correction
+tables computed and uploaded, about four minutes of fixed waits plus the transfers;
+later firmware calibrates itself while the utility waits. On a terminal a progress
+bar shows the step that runs; otherwise each step is one plain line. Ends with
+&quot;Complete&quot; or &quot;Failed&quot;. Every block written is read back and compared; a scanner
+that does not give the correction tables back cannot show them: they count as
+sent, and a line (and the activity log, the report&apos;s summary.txt and --json&apos;s
+tables_not_compared) says which were not compared.
+
+--report DIR  after a complete calibration by the utility, writes into DIR (made when
+              missing) per resolution calibration-600dpi.csv / -1200dpi.csv (one
+              row per pixel: camera, every black and gain word, clipped averages)
+              and calibration-600dpi.svg / -1200dpi.svg (black level and gain across
+              the line, camera by camera), and summary.txt: per camera the pixels
+              whose gain ended at 4095 or whose average clipped. After &quot;Failed&quot;
+              no report is written; a line says so and why.
+
+Exit status 0 only for &quot;Complete&quot;; 1 for &quot;Failed&quot;, a cancelled prompt, a refused
+scanner or a report that could not be written; 2 for a wrong command line.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>samples at 255 (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asks &quot;Insert Calibration target as shown&quot; as a y/N question (--yes answers it); the
+calibration target or a plain white sheet of at least 170 mm will do. Then scans it
+at 600 dpi across the whole sensor line, in grey and then in colour, with a progress
+bar on a terminal, and measures 100 mm of the sheet after its first 60 mm: per
+camera and channel the mean level, the spread of the camera means, the step at each
+of the four camera seams (16 columns either side), the defective columns (more
+than 12 levels from the median of their 8 neighbours either side) and the share of
+the camera&apos;s samples at 255, the top code: a camera clipped there is too bright
+(99 % of its samples at 255 in a channel, 75 % in grey, or 90 % while the other
+cameras have twice its share below 255). Ends with &quot;Pass&quot; or &quot;Fail&quot; and the
+figures: pass when the spread is at most 4 levels, every seam step at most 3, no
+column defective and no camera too bright. A sheet that is not the calibration
+target (more than 5 % of its columns darker than 128 or changing down the sheet)
+gives no verdict: &quot;No check: the sheet is not the calibration target&quot;.
+
+--report DIR  writes into DIR (made when missing) calibration-check.csv (one row per
+              column: its position, camera, grey, red, green and blue level, whether
+              defective) and calibration-check.svg (the profile across the line with
+              the camera boundaries and the defective columns marked).
+
+Exit status 0 for &quot;Pass&quot;; 1 for &quot;Fail&quot;, and also for a cancelled prompt, a refused
+scanner, a scan that failed or a sheet that is not the target (no verdict then: no
+JSON object, the reason on standard error) or a report that could not be written; 2
+for a wrong command line.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads the scanner&apos;s settings block and checks every value against its accepted range,
+as the diagnostics page does, naming each value out of range. When the settings
+version is unusable, a value is out of range or the block is damaged (it arrived
+whole but its checksum is wrong) it asks whether to run the
+autocorrection (--yes answers Yes). The autocorrection rewrites the block with
+repaired values: every stitch value %1, power save %2 minutes, load delay %3 ms, and
+motor speed, paper end and paper stage reset only when out of range; afterwards run
+the calibration and &apos;stitch auto&apos;. With --autocorrect the autocorrection runs at once,
+without the check.
+
+Exit status 0 when every value passed or the block read back after the
+autocorrection is the block written; 1 otherwise (also when the settings block
+could not be read whole: nothing is written then).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looks for the scanner over every transport (Ethernet first when the connection
+settings select it), refuses a model the utility does not support, reads the
+scanner&apos;s settings and calibration blocks, and prints the scanner model, the
+scanner firmware, the utility version and the power save time, and marks a block
+that arrived whole but fails its checksum as damaged (its values are shown as
+read; --json: &quot;damaged&quot;: true). When the scanner is
+missing, unsupported or its calibration block cannot be read, prints the refusal
+and exits with status 1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;
+                        PROFILE is the profile text of ORVIK_VIRTUAL_SCANNER, for
+                        example model=52,firmware=1.07 (empty: the default scanner)
+  --yes, -y             answer Yes to every question (and OK to the target prompt);
+                        without it questions are read from standard input, and
+                        no input counts as No
+  --record FILE         write every escape the USB component carries in this run
+                        into FILE, one JSON line each, for a developer to read or
+                        replay (scan data by length and checksum only)
+  --record-scan-data    with --record: keep the scanned images&apos; bytes in FILE too;
+                        a scanned page may be confidential, so send such a record
+                        only where the page itself may go
+  --verbose             also show the USB component&apos;s device lines (path, speed,
+                        endpoints) on standard error; they are always in its trace
+  --help, -h            show this text; &apos;orvik-cli help COMMAND&apos; shows a command&apos;s
+  --version             show the utility version
+  --completion bash     print the bash completion script of the commands and options
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-C (SIGINT), SIGTERM, SIGHUP (a dropped session) or SIGQUIT stops a calibration
+or a firmware installation at its next safe point, with the outcome of a failed run;
+the program then exits with status 128 + the signal&apos;s number (130, 143, 129, 131). A
+second one (but SIGHUP) ends the program at once. At a question or the password
+prompt the first one ends it at once, as a No, with the terminal as it was. Output
+that cannot be written (a full disk, a closed pipe) makes the exit status 1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back
+       values each), the motor speed and the load delay; a damaged settings block
+       (its checksum wrong) is shown as read, marked, with exit status 1.
+set    stores the five values of each group given into the set of the resolution
+       (600 dpi when --dpi is left out) and sends the settings block, as &quot;Set Stitch&quot;
+       does. A value is taken only when below the limit of its set: Right/Left %1 at
+       600 dpi and %2 at 1200 dpi, Front/Back %3 and %4; values at or above it are
+       reported as not taken and the exit status is 1, the others are still sent.
+auto   asks for the calibration target (Enter; --yes answers it) and runs the
+       scanner&apos;s automatic stitch routine, waiting while the scanner is busy, at most
+       the time set under Scanner/RoutineTimeLimitSeconds in settings.xml, then
+       reads back the settings block with the new stitch values. Prints &quot;Complete&quot;
+       (status 0), or &quot;Failed&quot; (status 1) when the scanner stopped answering,
+       stayed busy too long or the block could not be read back.
+
+show and set belong to the factory interface.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

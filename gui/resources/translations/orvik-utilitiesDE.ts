@@ -615,6 +615,14 @@
         <translation>Kalibrierung jetzt prüfen (Vorlage erneut scannen und messen)?</translation>
     </message>
     <message>
+        <source>The answer is longer than 4096 characters and is not taken.</source>
+        <translation>Die Antwort ist länger als 4096 Zeichen und wird nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>Scannen</translation>
+    </message>
+    <message>
         <source>the scanner&apos;s firmware version could not be read</source>
         <translation>die Firmware-Version des Scanners konnte nicht gelesen werden</translation>
     </message>
@@ -700,6 +708,958 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvikCli</name>
+    <message>
+        <source>show the scanner&apos;s settings and calibration blocks, or read any block raw</source>
+        <translation>die Einstellungs- und Kalibrierblöcke des Scanners zeigen oder einen Block roh lesen</translation>
+    </message>
+    <message>
+        <source>the named fields of blocks 7 and 23</source>
+        <translation>die benannten Felder der Blöcke 7 und 23</translation>
+    </message>
+    <message>
+        <source>the raw bytes of any block</source>
+        <translation>die rohen Bytes eines beliebigen Blocks</translation>
+    </message>
+    <message>
+        <source>dump: finds the scanner as &apos;info&apos; does, reads its settings block (block 7) and its
+calibration block (block 23) and prints their named fields: power save, the four
+stitch sets, motor speed, paper end and paper stage, load delay, settings version,
+the calibration state words and the rewind speed, each block with its checksum
+verdict. A block whose checksum is wrong is also reported as the utility always
+does (a message and a line in the activity log). Writes nothing to the scanner.
+
+read: reads LENGTH bytes (1 to 10485760) of block ID as the scanner keeps it
+(commands 112 and 150) and writes the raw bytes to FILE (-o or --output), or to
+standard output when that is not a terminal; messages then go to standard error. A
+block shorter than LENGTH comes back whole, with a note of its size. Block ids: 3
+and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 and
+13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read
+command it selects image data. Writes nothing to the scanner.
+</source>
+        <translation type="vanished">dump: findet den Scanner wie &apos;info&apos;, liest seinen Einstellungsblock (Block 7) und
+seinen Kalibrierblock (Block 23) und gibt ihre benannten Felder aus: Energiesparen,
+die vier Stitching-Sätze, Motorgeschwindigkeit, Papierende und Papierposition,
+Einzugsverzögerung, Einstellungsversion, die Kalibrierzustandswörter und die
+Rückspulgeschwindigkeit, jeder Block mit dem Urteil seiner Prüfsumme. Ein Block mit
+falscher Prüfsumme wird außerdem gemeldet, wie das Programm es immer tut (eine
+Meldung und eine Zeile im Aktivitätsprotokoll). Schreibt nichts in den Scanner.
+
+read: liest LENGTH Bytes (1 bis 10485760) des Blocks ID so, wie der Scanner ihn
+hält (Befehle 112 und 150), und schreibt die rohen Bytes nach FILE (-o oder
+--output) oder auf die Standardausgabe, wenn diese kein Terminal ist; Meldungen
+gehen dann auf die Standardfehlerausgabe. Ein Block, der kürzer als LENGTH ist,
+kommt ganz zurück, mit einem Hinweis auf seine Größe. Block-IDs: 3 und 4 die
+600-dpi-Korrekturtabellen, 7 Einstellungen, 10 und 11 die Tonwerttabellen, 12 und
+13 die 1200-dpi-Korrekturtabellen, 23 Kalibrierung. ID 1 wird abgelehnt: beim
+Lesebefehl wählt sie Bilddaten. Schreibt nichts in den Scanner.
+</translation>
+    </message>
+    <message>
+        <source>the block id must be a number from 0 to 2147483647</source>
+        <translation>die Block-ID muss eine Zahl von 0 bis 2147483647 sein</translation>
+    </message>
+    <message>
+        <source>the length must be a number of bytes from 1 to %1</source>
+        <translation>die Länge muss eine Anzahl Bytes von 1 bis %1 sein</translation>
+    </message>
+    <message>
+        <source>block id 1 cannot be read: for the read command (150) id 1 selects the image data of a scan, not a stored block</source>
+        <translation>Block-ID 1 kann nicht gelesen werden: beim Lesebefehl (150) wählt ID 1 die Bilddaten eines Scans, keinen gespeicherten Block</translation>
+    </message>
+    <message>
+        <source>calibrate the scanner (the Calibrate button), optionally with a report</source>
+        <translation>den Scanner kalibrieren (die Schaltfläche Kalibrieren), auf Wunsch mit Bericht</translation>
+    </message>
+    <message>
+        <source>Runs the Calibrate button&apos;s sequence. First asks &quot;Insert Calibration target as
+shown&quot; as a y/N question (--yes answers it). Scanners with firmware before 1.07 are
+calibrated by the utility: black and white captures at 600 and 1200 dpi, correction
+tables computed and uploaded, about four minutes of fixed waits plus the transfers;
+later firmware calibrates itself while the utility waits. On a terminal a progress
+bar shows the step that runs; otherwise each step is one plain line. Ends with
+&quot;Complete&quot; or &quot;Failed&quot;.
+
+--report DIR  after a complete calibration by the utility, writes into DIR (made when
+              missing) per resolution calibration-600dpi.csv / -1200dpi.csv (one
+              row per pixel: camera, every black and gain word, clipped averages)
+              and calibration-600dpi.svg / -1200dpi.svg (black level and gain across
+              the line, camera by camera), and summary.txt: per camera the pixels
+              whose gain ended at 4095 or whose average clipped. After &quot;Failed&quot;
+              no report is written; a line says so and why.
+
+Exit status 0 only for &quot;Complete&quot;; 1 for &quot;Failed&quot;, a cancelled prompt, a refused
+scanner or a report that could not be written; 2 for a wrong command line.
+</source>
+        <translation type="vanished">Führt den Ablauf der Schaltfläche Kalibrieren aus. Fragt zuerst &quot;Kalibriervorlage
+wie abgebildet einlegen&quot; als j/N-Frage (--yes beantwortet sie). Scanner mit
+Firmware vor 1.07 kalibriert das Programm: Schwarz- und Weißaufnahmen bei 600 und
+1200 dpi, Korrekturtabellen berechnet und übertragen, etwa vier Minuten feste
+Wartezeiten und die Übertragungen; neuere Firmware kalibriert sich selbst, während
+das Programm wartet. Auf einem Terminal zeigt ein Fortschrittsbalken den laufenden
+Schritt, sonst ist jeder Schritt eine einfache Zeile. Endet mit &quot;Abgeschlossen&quot;
+oder &quot;Fehlgeschlagen&quot;.
+
+--report DIR  schreibt nach einer vollständigen Kalibrierung durch das Programm
+              in DIR (wird bei Bedarf angelegt) je Auflösung calibration-600dpi.csv /
+              -1200dpi.csv (eine Zeile je Pixel: Kamera, jedes Schwarz- und
+              Verstärkungswort, übersteuerte Mittelwerte) und
+              calibration-600dpi.svg / -1200dpi.svg (Schwarzwert und Verstärkung
+              über die Zeile, Kamera für Kamera) sowie summary.txt: je Kamera die
+              Pixel, deren Verstärkung bei 4095 endete oder deren Mittelwert
+              übersteuerte. Nach &quot;Fehlgeschlagen&quot; wird kein Bericht geschrieben;
+              eine Zeile sagt das und warum.
+
+Exit-Status 0 nur für &quot;Abgeschlossen&quot;; 1 für &quot;Fehlgeschlagen&quot;, eine abgebrochene
+Frage, einen abgelehnten Scanner oder einen Bericht, der nicht geschrieben werden
+konnte; 2 für eine falsche Befehlszeile.
+</translation>
+    </message>
+    <message>
+        <source>camera means (levels)</source>
+        <translation>Kameramittelwerte (Stufen)</translation>
+    </message>
+    <message>
+        <source>camera %1</source>
+        <translation>Kamera %1</translation>
+    </message>
+    <message>
+        <source>scan the target again and measure how evenly the calibration came out</source>
+        <translation>die Vorlage erneut scannen und messen, wie gleichmäßig die Kalibrierung ausfiel</translation>
+    </message>
+    <message>
+        <source>Asks &quot;Insert Calibration target as shown&quot; as a y/N question (--yes answers it); the
+calibration target or a plain white sheet of at least 170 mm will do. Then scans it
+at 600 dpi across the whole sensor line, in grey and then in colour, with a progress
+bar on a terminal, and measures 100 mm of the sheet after its first 60 mm: per
+camera and channel the mean level, the spread of the camera means, the step at each
+of the four camera seams (16 columns either side) and the defective columns (more
+than 12 levels from the median of their 8 neighbours either side). Ends with &quot;Pass&quot;
+or &quot;Fail&quot; and the figures: pass when the spread is at most 4 levels, every seam
+step at most 3 and no column defective.
+
+--report DIR  writes into DIR (made when missing) calibration-check.csv (one row per
+              column: its position, camera, grey, red, green and blue level, whether
+              defective) and calibration-check.svg (the profile across the line with
+              the camera boundaries and the defective columns marked).
+
+Exit status 0 for &quot;Pass&quot;; 1 for &quot;Fail&quot;, and also for a cancelled prompt, a refused
+scanner, a scan that failed (no verdict then: no JSON object, the reason on standard
+error) or a report that could not be written; 2 for a wrong command line.
+</source>
+        <translation type="vanished">Fragt &quot;Kalibriervorlage wie abgebildet einlegen&quot; als j/N-Frage (--yes beantwortet
+sie); die Kalibriervorlage oder ein einfaches weißes Blatt von mindestens 170 mm
+genügt. Scannt es dann bei 600 dpi über die ganze Sensorzeile, erst in Graustufen,
+dann in Farbe, mit einem Fortschrittsbalken auf einem Terminal, und misst 100 mm
+des Blatts nach seinen ersten 60 mm: je Kamera und Kanal den Mittelwert, die
+Streuung der Kameramittelwerte, den Sprung an jeder der vier Kameranähte (16 Spalten
+beiderseits) und die defekten Spalten (mehr als 12 Stufen vom Median ihrer 8
+Nachbarn beiderseits entfernt). Endet mit &quot;Bestanden&quot; oder &quot;Nicht bestanden&quot; und
+den Werten: bestanden, wenn die Streuung höchstens 4 Stufen, jeder Nahtsprung
+höchstens 3 beträgt und keine Spalte defekt ist.
+
+--report DIR  schreibt in DIR (wird bei Bedarf angelegt) calibration-check.csv
+              (eine Zeile je Spalte: ihre Position, Kamera, Grau-, Rot-, Grün- und
+              Blauwert, ob defekt) und calibration-check.svg (das Profil über die
+              Zeile mit den Kameragrenzen und den markierten defekten Spalten).
+
+Exit-Status 0 für &quot;Bestanden&quot;; 1 für &quot;Nicht bestanden&quot; und auch für eine
+abgebrochene Frage, einen abgelehnten Scanner, einen fehlgeschlagenen Scan (dann
+kein Urteil: kein JSON-Objekt, der Grund auf der Standardfehlerausgabe) oder einen
+Bericht, der nicht geschrieben werden konnte; 2 für eine falsche Befehlszeile.
+</translation>
+    </message>
+    <message>
+        <source>print the block and image checksums of files</source>
+        <translation>die Block- und Bildprüfsummen von Dateien ausgeben</translation>
+    </message>
+    <message>
+        <source>Prints, for each file, its block and image checksums as they stand in a payload (most
+significant byte first) and whether the file ends in a valid block checksum, as a
+settings block read from the scanner must. Needs no scanner.
+
+A file that cannot be read (a folder, a device, a pipe, one larger than 10485760
+bytes) gets a line on standard error; the others are still printed, and the exit
+status is then 1.
+</source>
+        <translation>Gibt für jede Datei ihre Block- und Bildprüfsumme aus, wie sie in einer Nutzlast
+stehen (höchstwertiges Byte zuerst), und ob die Datei mit einer gültigen
+Blockprüfsumme endet, wie es ein aus dem Scanner gelesener Einstellungsblock muss.
+Braucht keinen Scanner.
+
+Eine Datei, die nicht gelesen werden kann (ein Ordner, ein Gerät, eine Pipe, eine
+größer als 10485760 Bytes), bekommt eine Zeile auf der Standardfehlerausgabe; die
+anderen werden trotzdem ausgegeben, und der Exit-Status ist dann 1.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it</source>
+        <translation>nach %1 darf nichts folgen</translation>
+    </message>
+    <message>
+        <source>%1 takes the shell: %2</source>
+        <translation>%1 braucht die Shell: %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>give a command</source>
+        <translation>geben Sie einen Befehl an</translation>
+    </message>
+    <message>
+        <source>%1 takes one command, not &apos;%2&apos;</source>
+        <translation>%1 nimmt einen Befehl, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>no command %1</source>
+        <translation>kein Befehl %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1&apos; for more information.</source>
+        <translation>&apos;%1&apos; zeigt mehr dazu.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <translation>%1 muss %2 sein, nicht &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number %2, not &apos;%3&apos;</source>
+        <translation>%1 muss eine ganze Zahl %2 sein, nicht &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from -2147483648 to 2147483647, not &apos;%2&apos;</source>
+        <translation>%1 muss eine ganze Zahl von -2147483648 bis 2147483647 sein, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>give one of %1</source>
+        <translation>geben Sie eines an: %1</translation>
+    </message>
+    <message>
+        <source>no subcommand %1 (there are %2)</source>
+        <translation>kein Unterbefehl %1 (es gibt %2)</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 braucht %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty</source>
+        <translation>%1 darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Subcommands:</source>
+        <translation>Unterbefehle:</translation>
+    </message>
+    <message>
+        <source>Asks for the factory password first (not shown while typed); --password-stdin reads it
+from the first line of standard input instead. A wrong password changes nothing and
+exits with status 1.
+</source>
+        <translation>Fragt zuerst nach dem Werkspasswort (wird beim Tippen nicht angezeigt);
+--password-stdin liest es stattdessen aus der ersten Zeile der Standardeingabe.
+Ein falsches Passwort ändert nichts und endet mit Exit-Status 1.
+</translation>
+    </message>
+    <message>
+        <source>--json prints the result as one JSON object on standard output instead (its keys are
+listed in the user&apos;s manual); messages and questions then go to standard error. A command
+that fails before it has a result prints no object and exits with its usual status.
+</source>
+        <translation>--json gibt das Ergebnis stattdessen als ein JSON-Objekt auf der Standardausgabe
+aus (seine Schlüssel stehen im Handbuch); Meldungen und Fragen gehen dann auf die
+Standardfehlerausgabe. Ein Befehl, der scheitert, bevor er ein Ergebnis hat, gibt
+kein Objekt aus und endet mit seinem üblichen Status.
+</translation>
+    </message>
+    <message>
+        <source>Reads the scanner&apos;s settings block and checks every value against its accepted range,
+as the diagnostics page does, naming each value out of range. When the settings
+version is unusable or a value is out of range it asks whether to run the
+autocorrection (--yes answers Yes). The autocorrection rewrites the block with
+repaired values: every stitch value %1, power save %2 minutes, load delay %3 ms, and
+motor speed, paper end and paper stage reset only when out of range; afterwards run
+the calibration and &apos;stitch auto&apos;. With --autocorrect the autocorrection runs at once,
+without the check.
+
+Exit status 0 when every value passed or the block read back after the
+autocorrection is the block written; 1 otherwise (also when the settings block
+could not be read whole: nothing is written then).
+</source>
+        <translation type="vanished">Liest den Einstellungsblock des Scanners und prüft jeden Wert gegen seinen
+zulässigen Bereich, wie die Diagnoseseite, und nennt jeden Wert außerhalb. Ist die
+Einstellungsversion unbrauchbar oder ein Wert außerhalb des Bereichs, fragt er, ob
+die Autokorrektur laufen soll (--yes antwortet Ja). Die Autokorrektur schreibt den
+Block mit reparierten Werten neu: jeder Stitching-Wert %1, Energiesparen %2 Minuten,
+Einzugsverzögerung %3 ms, und Motorgeschwindigkeit, Papierende und Papierposition
+werden nur zurückgesetzt, wenn sie außerhalb liegen; danach die Kalibrierung und
+&apos;stitch auto&apos; ausführen. Mit --autocorrect läuft die Autokorrektur sofort, ohne
+die Prüfung.
+
+Exit-Status 0, wenn jeder Wert bestand oder der nach der Autokorrektur
+zurückgelesene Block der geschriebene ist; sonst 1 (auch wenn der Einstellungsblock
+nicht vollständig gelesen werden konnte: dann wird nichts geschrieben).
+</translation>
+    </message>
+    <message>
+        <source>check the scanner&apos;s stored settings and offer autocorrection</source>
+        <translation>die gespeicherten Einstellungen des Scanners prüfen und Autokorrektur anbieten</translation>
+    </message>
+    <message>
+        <source>install scanner firmware from a cabinet file or the maker&apos;s web server</source>
+        <translation>Scanner-Firmware aus einer Cabinet-Datei oder vom Webserver des Herstellers installieren</translation>
+    </message>
+    <message>
+        <source>install scanner firmware from a firmware cabinet on disk</source>
+        <translation>Scanner-Firmware aus einem Firmware-Cabinet auf der Platte installieren</translation>
+    </message>
+    <message>
+        <source>show the firmware the maker&apos;s web server publishes and the scanner&apos;s</source>
+        <translation>die Firmware zeigen, die der Webserver des Herstellers anbietet, und die des Scanners</translation>
+    </message>
+    <message>
+        <source>download and install newer firmware from the maker&apos;s web server</source>
+        <translation>neuere Firmware vom Webserver des Herstellers laden und installieren</translation>
+    </message>
+    <message>
+        <source>install: finds the scanner as &apos;info&apos; does, asks the firmware warning (message 105)
+as a y/N question (--yes answers it), then checks the cabinet&apos;s descriptor and both
+images with the file checksum and writes them as blocks 1 and 2, waiting 40 s after
+the first and 30 s after the second (do not power off or unplug the scanner
+meanwhile). It ends with the message the utility shows: &quot;Please power cycle scanner
+and restart software&quot; when done, &quot;Error 13. Data corrupt&quot; for a cabinet that is
+missing, damaged or incomplete (nothing is sent then), &quot;Error 02. Scanner Error. 
+ Firmware image update failed&quot; for an image that does not match its descriptor or
+a transfer the scanner refused. A cabinet set that spans several files is read from
+its first file only.
+Exit status: 0 installed, 1 not installed (declined, refused or failed), 2 usage.
+
+check: asks the maker&apos;s web server (settings.xml, section Web, ServerBase) which
+scanner firmware it publishes, and prints that version and the scanner&apos;s. Exit
+status: 0 up to date, 100 newer firmware is published, 1 when either version cannot
+be had (no server set, the server unreachable, the scanner refused).
+
+update: checks as &apos;check&apos; does; when newer firmware is published, asks &quot;new firmware
+is available, autoinstall ?&quot; (--yes answers it), downloads the published cabinet with
+a progress bar of the bytes received and installs it as the desktop utility does (the
+installer asks its own warning first). Exit status: 0 up to date or installed, 1
+otherwise.
+</source>
+        <translation>install: findet den Scanner wie &apos;info&apos;, stellt die Firmware-Warnung (Meldung 105)
+als j/N-Frage (--yes beantwortet sie), prüft dann den Deskriptor des Cabinets und
+beide Abbilder mit der Dateiprüfsumme und schreibt sie als Blöcke 1 und 2, mit
+40 s Wartezeit nach dem ersten und 30 s nach dem zweiten (den Scanner währenddessen
+nicht ausschalten oder abziehen). Es endet mit der Meldung, die das Programm zeigt:
+&quot;Please power cycle scanner and restart software&quot;, wenn fertig, &quot;Error 13. Data
+corrupt&quot; für ein fehlendes, beschädigtes oder unvollständiges Cabinet (dann wird
+nichts gesendet), &quot;Error 02. Scanner Error. Firmware image update failed&quot; für ein
+Abbild, das nicht zu seinem Deskriptor passt, oder eine Übertragung, die der Scanner
+ablehnte. Ein Cabinet-Satz über mehrere Dateien wird nur aus seiner ersten Datei
+gelesen.
+Exit-Status: 0 installiert, 1 nicht installiert (abgelehnt, verweigert oder
+fehlgeschlagen), 2 Aufruffehler.
+
+check: fragt den Webserver des Herstellers (settings.xml, Abschnitt Web,
+ServerBase), welche Scanner-Firmware er anbietet, und gibt diese Version und die des
+Scanners aus. Exit-Status: 0 aktuell, 100 neuere Firmware wird angeboten, 1 wenn
+eine der Versionen nicht zu haben ist (kein Server eingestellt, der Server nicht
+erreichbar, der Scanner abgelehnt).
+
+update: prüft wie &apos;check&apos;; wird neuere Firmware angeboten, fragt es &quot;new firmware
+is available, autoinstall ?&quot; (--yes beantwortet sie), lädt das angebotene Cabinet
+mit einem Fortschrittsbalken der empfangenen Bytes und installiert es wie das
+Desktop-Programm (das Installationsprogramm stellt zuerst seine eigene Warnung).
+Exit-Status: 0 aktuell oder installiert, sonst 1.
+</translation>
+    </message>
+    <message>
+        <source>find the scanner and show its model, firmware and the utility version</source>
+        <translation>den Scanner finden und sein Modell, seine Firmware und die Programmversion zeigen</translation>
+    </message>
+    <message>
+        <source>Looks for the scanner over every transport (Ethernet first when the connection
+settings select it), refuses a model the utility does not support, reads the
+scanner&apos;s settings and calibration blocks, and prints the scanner model, the
+scanner firmware, the utility version and the power save time. When the scanner is
+missing, unsupported or its calibration block cannot be read, prints the refusal
+and exits with status 1.
+</source>
+        <translation type="vanished">Sucht den Scanner über jeden Übertragungsweg (zuerst Ethernet, wenn die
+Verbindungseinstellungen es wählen), lehnt ein Modell ab, das das Programm nicht
+unterstützt, liest die Einstellungs- und Kalibrierblöcke des Scanners und gibt das
+Scannermodell, die Scanner-Firmware, die Programmversion und die Energiesparzeit
+aus. Fehlt der Scanner, wird er nicht unterstützt oder kann sein Kalibrierblock
+nicht gelesen werden, gibt er die Ablehnung aus und endet mit Exit-Status 1.
+</translation>
+    </message>
+    <message>
+        <source>set the password of the factory settings sheet</source>
+        <translation>das Passwort des Werkseinstellungsblatts setzen</translation>
+    </message>
+    <message>
+        <source>Asks for a new factory password twice (not shown while typed) and stores it for the
+dialog application&apos;s password box: 1 to 31 characters, no control characters. Only a
+salted hash is kept, in settings.xml (section Factory_Interface, PasswordHash); remove
+that value to go back to the delivered password. Needs no scanner.
+</source>
+        <translation>Fragt zweimal nach einem neuen Werkspasswort (wird beim Tippen nicht angezeigt)
+und speichert es für das Passwortfeld des Desktop-Programms: 1 bis 31 Zeichen,
+keine Steuerzeichen. Nur ein gesalzener Hash wird gespeichert, in settings.xml
+(Abschnitt Factory_Interface, PasswordHash); entfernen Sie diesen Wert, um zum
+ausgelieferten Passwort zurückzukehren. Braucht keinen Scanner.
+</translation>
+    </message>
+    <message>
+        <source>Service operations on an Orvik scanner from a terminal.</source>
+        <translation>Serviceaufgaben an einem Orvik-Scanner vom Terminal aus.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;
+                        PROFILE is the profile text of ORVIK_VIRTUAL_SCANNER, for
+                        example model=52,firmware=1.07 (empty: the default scanner)
+  --yes, -y             answer Yes to every question (and OK to the target prompt);
+                        without it questions are read from standard input, and
+                        no input counts as No
+  --verbose             also show the USB component&apos;s device lines (path, speed,
+                        endpoints) on standard error; they are always in its trace
+  --help, -h            show this text; &apos;orvik-cli help COMMAND&apos; shows a command&apos;s
+  --version             show the utility version
+  --completion bash     print the bash completion script of the commands and options
+</source>
+        <translation type="vanished">  --simulate[=PROFILE]  mit dem eingebauten virtuellen Scanner statt einem echten
+                        sprechen; PROFILE ist der Profiltext von
+                        ORVIK_VIRTUAL_SCANNER, zum Beispiel model=52,firmware=1.07
+                        (leer: der Standardscanner)
+  --yes, -y             jede Frage mit Ja beantworten (und die Vorlagenaufforderung
+                        mit OK); ohne sie werden Fragen von der Standardeingabe
+                        gelesen, und keine Eingabe zählt als Nein
+  --verbose             auch die Gerätezeilen der USB-Komponente (Pfad,
+                        Geschwindigkeit, Endpunkte) auf der Standardfehlerausgabe
+                        zeigen; sie stehen immer in ihrem Protokoll
+  --help, -h            diesen Text zeigen; &apos;orvik-cli help COMMAND&apos; zeigt den
+                        eines Befehls
+  --version             die Programmversion zeigen
+  --completion bash     das Bash-Vervollständigungsskript der Befehle und Optionen
+                        ausgeben
+</translation>
+    </message>
+    <message>
+        <source>Ctrl-C (SIGINT) or SIGTERM stops a calibration or a firmware installation at its next
+safe point, with the outcome of a failed run; the program then exits with status 130
+or 143. A second one ends the program at once. At a question or the password prompt
+the first one ends it at once, as a No, with the terminal as it was. Output that
+cannot be written (a full disk, a closed pipe) makes the exit status 1.
+</source>
+        <translation type="vanished">Strg-C (SIGINT) oder SIGTERM hält eine Kalibrierung oder eine
+Firmware-Installation an ihrem nächsten sicheren Punkt an, mit dem Ergebnis eines
+fehlgeschlagenen Laufs; das Programm endet dann mit Status 130 oder 143. Ein
+zweites beendet das Programm sofort. Bei einer Frage oder der Passwortabfrage
+beendet es schon das erste sofort, als Nein, mit dem Terminal wie zuvor. Eine
+Ausgabe, die nicht geschrieben werden kann (eine volle Platte, eine geschlossene
+Pipe), macht den Exit-Status 1.
+</translation>
+    </message>
+    <message>
+        <source>scan a page to a PNG, PNM or TIFF file</source>
+        <translation>eine Seite in eine PNG-, PNM- oder TIFF-Datei scannen</translation>
+    </message>
+    <message>
+        <source>Scans the page in the scanner to FILE, through the same scan path as the SANE
+backend. FILE ends in .png, .pnm (.ppm, .pgm, .pbm) or .tif/.tiff, which chooses the
+format; it is written only once the page is whole. On a terminal a progress bar
+counts the lines received against the most the area can hold (the page may end
+before).
+FILE is checked before the scan starts (its folder, what stands there, a TIFF&apos;s
+4 GiB). A file replaced keeps its mode and owner. A stop (Ctrl+C) while the image is
+written ends before FILE is put in place: the old FILE stays, no temporary file is
+left.
+
+--mode        color (default), gray or lineart (1 bit, black below half grey)
+--resolution  dots per inch (default 300), one the scanner offers: 100 to 600 and
+              1200 natively, 800, 1600 and 2400 enlarged from 600
+--area        X,Y,W,H in mm from the scanner&apos;s origin (default: the whole width and
+              279.4 mm down)
+--output, -o  the image file (required)
+
+Exit status 0 for a whole page; 1 for no scanner, no paper, a jam, a failed transfer
+or a file that could not be written; 2 for a wrong command line; 130 when stopped by
+Ctrl-C (SIGINT), 143 by SIGTERM.
+</source>
+        <translation>Scannt die Seite im Scanner nach FILE, über denselben Scanweg wie das
+SANE-Backend. FILE endet auf .png, .pnm (.ppm, .pgm, .pbm) oder .tif/.tiff, was das
+Format wählt; sie wird erst geschrieben, wenn die Seite vollständig ist. Auf einem
+Terminal zählt ein Fortschrittsbalken die empfangenen Zeilen gegen die höchste
+Zahl, die der Bereich fassen kann (die Seite kann früher enden).
+FILE wird vor dem Scan geprüft (ihr Ordner, was dort steht, die 4 GiB eines TIFF).
+Eine ersetzte Datei behält Modus und Eigentümer. Ein Abbruch (Strg+C), während das
+Bild geschrieben wird, endet, bevor FILE an ihren Platz kommt: die alte FILE
+bleibt, keine temporäre Datei bleibt zurück.
+
+--mode        color (Standard), gray oder lineart (1 Bit, schwarz unter halbem Grau)
+--resolution  Punkte je Zoll (Standard 300), eine, die der Scanner bietet: 100 bis
+              600 und 1200 nativ, 800, 1600 und 2400 aus 600 vergrößert
+--area        X,Y,W,H in mm vom Ursprung des Scanners (Standard: die ganze Breite
+              und 279,4 mm nach unten)
+--output, -o  die Bilddatei (erforderlich)
+
+Exit-Status 0 für eine vollständige Seite; 1 für keinen Scanner, kein Papier, einen
+Stau, eine fehlgeschlagene Übertragung oder eine Datei, die nicht geschrieben werden
+konnte; 2 für eine falsche Befehlszeile; 130 bei Abbruch durch Strg-C (SIGINT), 143
+durch SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>Paper stage</source>
+        <translation>Papierposition</translation>
+    </message>
+    <message>
+        <source>Paper end</source>
+        <translation>Papierende</translation>
+    </message>
+    <message>
+        <source>Stores N as the motor speed and sends the settings block, as &quot;Set Motor Speed&quot; of
+the &quot;Manual Stitch&quot; page does. No limit is applied (the diagnostics accept %1 to
+%2). Belongs to the factory interface.
+</source>
+        <translation>Speichert N als Motorgeschwindigkeit und sendet den Einstellungsblock, wie
+&quot;Motorgeschwindigkeit setzen&quot; der Seite &quot;Manuelles Stitching&quot;. Es gilt keine Grenze
+(die Diagnose akzeptiert %1 bis %2). Gehört zur Werksoberfläche.
+</translation>
+    </message>
+    <message>
+        <source>Stores MS (%1 to %2 milliseconds) as the load delay and sends the settings block,
+as &quot;Set Load Delay&quot; of the &quot;Manual Stitch&quot; page does. A value outside the range is
+refused with nothing sent (exit status 1). Belongs to the factory interface.
+</source>
+        <translation>Speichert MS (%1 bis %2 Millisekunden) als Einzugsverzögerung und sendet den
+Einstellungsblock, wie &quot;Verzögerung setzen&quot; der Seite &quot;Manuelles Stitching&quot;. Ein
+Wert außerhalb des Bereichs wird abgelehnt, ohne dass etwas gesendet wird
+(Exit-Status 1). Gehört zur Werksoberfläche.
+</translation>
+    </message>
+    <message>
+        <source>Stores N as the paper stage or the paper end value and sends the settings block, as
+&quot;Set paper stage&quot; and &quot;Set paper end&quot; of the &quot;Paper Staging&quot; page do. No limit is
+applied (the diagnostics accept a paper stage of %1 to %2 and a paper end of %3
+to %4). Belongs to the factory interface.
+</source>
+        <translation>Speichert N als Papierposition oder Papierende und sendet den Einstellungsblock,
+wie &quot;Papierposition setzen&quot; und &quot;Papierende setzen&quot; der Seite &quot;Papierzufuhr&quot;. Es
+gilt keine Grenze (die Diagnose akzeptiert eine Papierposition von %1 bis %2 und
+ein Papierende von %3 bis %4). Gehört zur Werksoberfläche.
+</translation>
+    </message>
+    <message>
+        <source>Writes the power save time as the main window&apos;s Apply does: the accepted range is %1 to
+%2 minutes; a number outside it is reported and written as Apply writes it (above %2
+becomes %2, below %1 keeps the stored time), and power save is switched on in every
+case. The whole settings block is sent, with the other values as the scanner holds
+them. When the settings block did not arrive whole (a failed, short or corrupted
+read), nothing is written and the exit status is 1.
+</source>
+        <translation>Schreibt die Energiesparzeit, wie Übernehmen im Hauptfenster: der zulässige
+Bereich ist %1 bis %2 Minuten; eine Zahl außerhalb wird gemeldet und so
+geschrieben, wie Übernehmen sie schreibt (über %2 wird %2, unter %1 bleibt die
+gespeicherte Zeit), und Energiesparen wird in jedem Fall eingeschaltet. Der ganze
+Einstellungsblock wird gesendet, mit den anderen Werten, wie der Scanner sie hält.
+Kam der Einstellungsblock nicht vollständig an (ein fehlgeschlagenes, kurzes oder
+beschädigtes Lesen), wird nichts geschrieben und der Exit-Status ist 1.
+</translation>
+    </message>
+    <message>
+        <source>of milliseconds from %1 to %2</source>
+        <translation>in Millisekunden von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>of minutes from %1 to %2 (a larger number sets %2, a smaller one keeps the stored time)</source>
+        <translation>in Minuten von %1 bis %2 (eine größere Zahl setzt %2, eine kleinere behält die gespeicherte Zeit)</translation>
+    </message>
+    <message>
+        <source>set the scanner&apos;s motor speed</source>
+        <translation>die Motorgeschwindigkeit des Scanners setzen</translation>
+    </message>
+    <message>
+        <source>set the scanner&apos;s load delay in milliseconds</source>
+        <translation>die Einzugsverzögerung des Scanners in Millisekunden setzen</translation>
+    </message>
+    <message>
+        <source>set the paper stage or the paper end value</source>
+        <translation>die Papierposition oder das Papierende setzen</translation>
+    </message>
+    <message>
+        <source>set the rewind speed (slow or fast)</source>
+        <translation>die Rückspulgeschwindigkeit setzen (slow oder fast)</translation>
+    </message>
+    <message>
+        <source>Sets the rewind speed in the scanner&apos;s calibration block (1 slow, 3 fast) and sends
+the block, as the &quot;Rewind speed&quot; page does; the block is sent also when the speed was
+already the one chosen.
+</source>
+        <translation>Setzt die Rückspulgeschwindigkeit im Kalibrierblock des Scanners (1 langsam,
+3 schnell) und sendet den Block, wie die Seite &quot;Rückspulgeschwindigkeit&quot;; der Block
+wird auch gesendet, wenn die Geschwindigkeit schon die gewählte war.
+</translation>
+    </message>
+    <message>
+        <source>set the scanner&apos;s power save time in minutes (the main window&apos;s Apply)</source>
+        <translation>die Energiesparzeit des Scanners in Minuten setzen (Übernehmen im Hauptfenster)</translation>
+    </message>
+    <message>
+        <source>show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back
+       values each), the motor speed and the load delay.
+set    stores the five values of each group given into the set of the resolution
+       (600 dpi when --dpi is left out) and sends the settings block, as &quot;Set Stitch&quot;
+       does. A value is taken only when below the limit of its set: Right/Left %1 at
+       600 dpi and %2 at 1200 dpi, Front/Back %3 and %4; values at or above it are
+       reported as not taken and the exit status is 1, the others are still sent.
+auto   asks for the calibration target (Enter; --yes answers it) and runs the
+       scanner&apos;s automatic stitch routine, waiting while the scanner is busy, at most
+       the time set under Scanner/RoutineTimeLimitSeconds in settings.xml, then
+       reads back the settings block with the new stitch values. Prints &quot;Complete&quot;
+       (status 0), or &quot;Failed&quot; (status 1) when the scanner stopped answering,
+       stayed busy too long or the block could not be read back.
+
+show and set belong to the factory interface.
+</source>
+        <translation type="vanished">show   gibt beide Stitching-Sätze aus (600 und 1200 dpi, je fünf Rechts/Links- und
+       fünf Vorne/Hinten-Werte), die Motorgeschwindigkeit und die
+       Einzugsverzögerung.
+set    speichert die fünf Werte jeder angegebenen Gruppe in den Satz der Auflösung
+       (600 dpi, wenn --dpi fehlt) und sendet den Einstellungsblock, wie &quot;Stitching
+       setzen&quot;. Ein Wert wird nur unter der Grenze seines Satzes übernommen:
+       Rechts/Links %1 bei 600 dpi und %2 bei 1200 dpi, Vorne/Hinten %3 und %4;
+       Werte an oder über ihr werden als nicht übernommen gemeldet und der
+       Exit-Status ist 1, die anderen werden trotzdem gesendet.
+auto   fragt nach der Kalibriervorlage (Eingabe; --yes beantwortet es) und startet
+       die automatische Stitching-Routine des Scanners, wartet, solange der Scanner
+       beschäftigt ist, höchstens die unter Scanner/RoutineTimeLimitSeconds in
+       settings.xml eingestellte Zeit, und liest dann den Einstellungsblock mit den
+       neuen Stitching-Werten zurück. Gibt &quot;Abgeschlossen&quot; aus (Status 0) oder
+       &quot;Fehlgeschlagen&quot; (Status 1), wenn der Scanner nicht mehr antwortete, zu lange
+       beschäftigt blieb oder der Block nicht zurückgelesen werden konnte.
+
+show und set gehören zur Werksoberfläche.
+</translation>
+    </message>
+    <message>
+        <source>show or set the stitch values, or run the automatic stitch</source>
+        <translation>die Stitching-Werte zeigen oder setzen oder das automatische Stitching starten</translation>
+    </message>
+    <message>
+        <source>print both stitch sets, the motor speed and the load delay</source>
+        <translation>beide Stitching-Sätze, die Motorgeschwindigkeit und die Einzugsverzögerung ausgeben</translation>
+    </message>
+    <message>
+        <source>store stitch values and send the settings block</source>
+        <translation>Stitching-Werte speichern und den Einstellungsblock senden</translation>
+    </message>
+    <message>
+        <source>run the scanner&apos;s automatic stitch</source>
+        <translation>das automatische Stitching des Scanners starten</translation>
+    </message>
+    <message>
+        <source>give --right-left or --front-back, each as five integers separated by commas</source>
+        <translation>geben Sie --right-left oder --front-back an, je als fünf durch Kommas getrennte ganze Zahlen</translation>
+    </message>
+    <message>
+        <source>use the scanner with these USB ids (from lsusb)</source>
+        <translation>den Scanner mit diesen USB-IDs verwenden (aus lsusb)</translation>
+    </message>
+    <message>
+        <source>Makes the utilities look for the scanner with USB vendor id VID and product id PID
+(hexadecimal, as lsusb shows them: &apos;Bus 001 Device 005: ID VID:PID ...&apos;). The ids go
+into your settings file ($XDG_CONFIG_HOME/orvik/usb.conf, ~/.config/orvik/usb.conf by
+default); its other lines and comments stay as they are. The environment variables
+ORVIK_USB_VID and ORVIK_USB_PID still override it. Then writes the udev rule that
+lets you open the scanner without root beside it (70-orvik-scanner.rules), and
+prints the rule and the commands that install it (the rule the package installs
+names placeholder ids and is inactive).
+</source>
+        <translation>Lässt die Programme den Scanner mit der USB-Hersteller-ID VID und der Produkt-ID
+PID suchen (hexadezimal, wie lsusb sie zeigt: &apos;Bus 001 Device 005: ID VID:PID
+...&apos;). Die IDs kommen in Ihre Einstellungsdatei ($XDG_CONFIG_HOME/orvik/usb.conf,
+standardmäßig ~/.config/orvik/usb.conf); ihre anderen Zeilen und Kommentare bleiben,
+wie sie sind. Die Umgebungsvariablen ORVIK_USB_VID und ORVIK_USB_PID gehen weiterhin
+vor. Schreibt dann daneben die udev-Regel, mit der Sie den Scanner ohne root öffnen
+können (70-orvik-scanner.rules), und gibt die Regel und die Befehle aus, die sie
+installieren (die Regel, die das Paket installiert, nennt Platzhalter-IDs und ist
+inaktiv).
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not VID:PID (two hexadecimal numbers from 1 to ffff)</source>
+        <translation>&apos;%1&apos; ist nicht VID:PID (zwei Hexadezimalzahlen von 1 bis ffff)</translation>
+    </message>
+    <message>
+        <source>no factory password given; nothing changed</source>
+        <translation>kein Werkspasswort angegeben; nichts geändert</translation>
+    </message>
+    <message>
+        <source>wrong factory password; nothing changed</source>
+        <translation>falsches Werkspasswort; nichts geändert</translation>
+    </message>
+    <message>
+        <source>New factory password: </source>
+        <translation>Neues Werkspasswort: </translation>
+    </message>
+    <message>
+        <source>Type it again: </source>
+        <translation>Noch einmal eingeben: </translation>
+    </message>
+    <message>
+        <source>no password given; nothing changed</source>
+        <translation>kein Passwort angegeben; nichts geändert</translation>
+    </message>
+    <message>
+        <source>the two entries differ; nothing changed</source>
+        <translation>die beiden Eingaben unterscheiden sich; nichts geändert</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be used; nothing changed</source>
+        <translation>der Einstellungsordner kann nicht verwendet werden; nichts geändert</translation>
+    </message>
+    <message>
+        <source>Factory password changed.</source>
+        <translation>Werkspasswort geändert.</translation>
+    </message>
+    <message>
+        <source>the password is empty; nothing changed</source>
+        <translation>das Passwort ist leer; nichts geändert</translation>
+    </message>
+    <message>
+        <source>the password box takes at most 31 characters; nothing changed</source>
+        <translation>das Passwortfeld nimmt höchstens 31 Zeichen; nichts geändert</translation>
+    </message>
+    <message>
+        <source>the password holds control characters; nothing changed</source>
+        <translation>das Passwort enthält Steuerzeichen; nichts geändert</translation>
+    </message>
+    <message>
+        <source>the password could not be hashed; nothing changed</source>
+        <translation>das Passwort konnte nicht gehasht werden; nichts geändert</translation>
+    </message>
+    <message>
+        <source>the password is longer than %1 bytes; nothing changed</source>
+        <translation>das Passwort ist länger als %1 Bytes; nichts geändert</translation>
+    </message>
+    <message>
+        <source>spread of the camera means</source>
+        <translation>Streuung der Kameramittelwerte</translation>
+    </message>
+    <message>
+        <source>seam steps</source>
+        <translation>Nahtsprünge</translation>
+    </message>
+    <message>
+        <source>defective columns</source>
+        <translation>defekte Spalten</translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>höchstens</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>dump: finds the scanner as &apos;info&apos; does, reads its settings block (block 7) and its
+calibration block (block 23) and prints their named fields: power save, the four
+stitch sets, motor speed, paper end and paper stage, load delay, settings version,
+the calibration state words and the rewind speed, each block with its checksum
+verdict. A block whose checksum is wrong is damaged: its fields are shown as read,
+marked (--json: &quot;damaged&quot;: true), and it is also reported as the utility always
+does (a message and a line in the activity log). Exit status 1 when a block is
+damaged or could not be read. Writes nothing to the scanner.
+
+read: reads LENGTH bytes (1 to 10485760) of block ID as the scanner keeps it
+(commands 112 and 150) and writes the raw bytes to FILE (-o or --output), or to
+standard output when that is not a terminal; messages then go to standard error. A
+block shorter than LENGTH comes back whole, with a note of its size. A whole block
+that ends in a checksum (3, 4, 7, 10 to 13, 23) and fails it is written as read,
+with a warning, and the exit status is 1. Block ids: 3
+and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 and
+13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read
+command it selects image data. Writes nothing to the scanner.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs the Calibrate button&apos;s sequence. First asks &quot;Insert Calibration target as
+shown&quot; as a y/N question (--yes answers it). Scanners with firmware before 1.07 are
+calibrated by the utility: black and white captures at 600 and 1200 dpi, correction
+tables computed and uploaded, about four minutes of fixed waits plus the transfers;
+later firmware calibrates itself while the utility waits. On a terminal a progress
+bar shows the step that runs; otherwise each step is one plain line. Ends with
+&quot;Complete&quot; or &quot;Failed&quot;. Every block written is read back and compared; a scanner
+that does not give the correction tables back cannot show them: they count as
+sent, and a line (and the activity log, the report&apos;s summary.txt and --json&apos;s
+tables_not_compared) says which were not compared.
+
+--report DIR  after a complete calibration by the utility, writes into DIR (made when
+              missing) per resolution calibration-600dpi.csv / -1200dpi.csv (one
+              row per pixel: camera, every black and gain word, clipped averages)
+              and calibration-600dpi.svg / -1200dpi.svg (black level and gain across
+              the line, camera by camera), and summary.txt: per camera the pixels
+              whose gain ended at 4095 or whose average clipped. After &quot;Failed&quot;
+              no report is written; a line says so and why.
+
+Exit status 0 only for &quot;Complete&quot;; 1 for &quot;Failed&quot;, a cancelled prompt, a refused
+scanner or a report that could not be written; 2 for a wrong command line.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>samples at 255 (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asks &quot;Insert Calibration target as shown&quot; as a y/N question (--yes answers it); the
+calibration target or a plain white sheet of at least 170 mm will do. Then scans it
+at 600 dpi across the whole sensor line, in grey and then in colour, with a progress
+bar on a terminal, and measures 100 mm of the sheet after its first 60 mm: per
+camera and channel the mean level, the spread of the camera means, the step at each
+of the four camera seams (16 columns either side), the defective columns (more
+than 12 levels from the median of their 8 neighbours either side) and the share of
+the camera&apos;s samples at 255, the top code: a camera clipped there is too bright
+(99 % of its samples at 255 in a channel, 75 % in grey, or 90 % while the other
+cameras have twice its share below 255). Ends with &quot;Pass&quot; or &quot;Fail&quot; and the
+figures: pass when the spread is at most 4 levels, every seam step at most 3, no
+column defective and no camera too bright. A sheet that is not the calibration
+target (more than 5 % of its columns darker than 128 or changing down the sheet)
+gives no verdict: &quot;No check: the sheet is not the calibration target&quot;.
+
+--report DIR  writes into DIR (made when missing) calibration-check.csv (one row per
+              column: its position, camera, grey, red, green and blue level, whether
+              defective) and calibration-check.svg (the profile across the line with
+              the camera boundaries and the defective columns marked).
+
+Exit status 0 for &quot;Pass&quot;; 1 for &quot;Fail&quot;, and also for a cancelled prompt, a refused
+scanner, a scan that failed or a sheet that is not the target (no verdict then: no
+JSON object, the reason on standard error) or a report that could not be written; 2
+for a wrong command line.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads the scanner&apos;s settings block and checks every value against its accepted range,
+as the diagnostics page does, naming each value out of range. When the settings
+version is unusable, a value is out of range or the block is damaged (it arrived
+whole but its checksum is wrong) it asks whether to run the
+autocorrection (--yes answers Yes). The autocorrection rewrites the block with
+repaired values: every stitch value %1, power save %2 minutes, load delay %3 ms, and
+motor speed, paper end and paper stage reset only when out of range; afterwards run
+the calibration and &apos;stitch auto&apos;. With --autocorrect the autocorrection runs at once,
+without the check.
+
+Exit status 0 when every value passed or the block read back after the
+autocorrection is the block written; 1 otherwise (also when the settings block
+could not be read whole: nothing is written then).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looks for the scanner over every transport (Ethernet first when the connection
+settings select it), refuses a model the utility does not support, reads the
+scanner&apos;s settings and calibration blocks, and prints the scanner model, the
+scanner firmware, the utility version and the power save time, and marks a block
+that arrived whole but fails its checksum as damaged (its values are shown as
+read; --json: &quot;damaged&quot;: true). When the scanner is
+missing, unsupported or its calibration block cannot be read, prints the refusal
+and exits with status 1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;
+                        PROFILE is the profile text of ORVIK_VIRTUAL_SCANNER, for
+                        example model=52,firmware=1.07 (empty: the default scanner)
+  --yes, -y             answer Yes to every question (and OK to the target prompt);
+                        without it questions are read from standard input, and
+                        no input counts as No
+  --record FILE         write every escape the USB component carries in this run
+                        into FILE, one JSON line each, for a developer to read or
+                        replay (scan data by length and checksum only)
+  --record-scan-data    with --record: keep the scanned images&apos; bytes in FILE too;
+                        a scanned page may be confidential, so send such a record
+                        only where the page itself may go
+  --verbose             also show the USB component&apos;s device lines (path, speed,
+                        endpoints) on standard error; they are always in its trace
+  --help, -h            show this text; &apos;orvik-cli help COMMAND&apos; shows a command&apos;s
+  --version             show the utility version
+  --completion bash     print the bash completion script of the commands and options
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-C (SIGINT), SIGTERM, SIGHUP (a dropped session) or SIGQUIT stops a calibration
+or a firmware installation at its next safe point, with the outcome of a failed run;
+the program then exits with status 128 + the signal&apos;s number (130, 143, 129, 131). A
+second one (but SIGHUP) ends the program at once. At a question or the password
+prompt the first one ends it at once, as a No, with the terminal as it was. Output
+that cannot be written (a full disk, a closed pipe) makes the exit status 1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back
+       values each), the motor speed and the load delay; a damaged settings block
+       (its checksum wrong) is shown as read, marked, with exit status 1.
+set    stores the five values of each group given into the set of the resolution
+       (600 dpi when --dpi is left out) and sends the settings block, as &quot;Set Stitch&quot;
+       does. A value is taken only when below the limit of its set: Right/Left %1 at
+       600 dpi and %2 at 1200 dpi, Front/Back %3 and %4; values at or above it are
+       reported as not taken and the exit status is 1, the others are still sent.
+auto   asks for the calibration target (Enter; --yes answers it) and runs the
+       scanner&apos;s automatic stitch routine, waiting while the scanner is busy, at most
+       the time set under Scanner/RoutineTimeLimitSeconds in settings.xml, then
+       reads back the settings block with the new stitch values. Prints &quot;Complete&quot;
+       (status 0), or &quot;Failed&quot; (status 1) when the scanner stopped answering,
+       stayed busy too long or the block could not be read back.
+
+show and set belong to the factory interface.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

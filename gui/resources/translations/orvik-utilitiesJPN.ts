@@ -615,6 +615,14 @@
         <translation>今すぐキャリブレーションを確認しますか (ターゲットを再度スキャンして測定します)?</translation>
     </message>
     <message>
+        <source>The answer is longer than 4096 characters and is not taken.</source>
+        <translation>回答が 4096 文字を超えているため、受け付けられません。</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>スキャン中</translation>
+    </message>
+    <message>
         <source>the scanner&apos;s firmware version could not be read</source>
         <translation>スキャナーのファームウェアバージョンを読み取れませんでした</translation>
     </message>
@@ -700,6 +708,934 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>%1 から %2 までの整数を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>OrvikCli</name>
+    <message>
+        <source>show the scanner&apos;s settings and calibration blocks, or read any block raw</source>
+        <translation>スキャナーの設定ブロックとキャリブレーションブロックを表示する、または任意のブロックをそのまま読む</translation>
+    </message>
+    <message>
+        <source>the named fields of blocks 7 and 23</source>
+        <translation>ブロック 7 と 23 の名前付きフィールド</translation>
+    </message>
+    <message>
+        <source>the raw bytes of any block</source>
+        <translation>任意のブロックの生のバイト</translation>
+    </message>
+    <message>
+        <source>dump: finds the scanner as &apos;info&apos; does, reads its settings block (block 7) and its
+calibration block (block 23) and prints their named fields: power save, the four
+stitch sets, motor speed, paper end and paper stage, load delay, settings version,
+the calibration state words and the rewind speed, each block with its checksum
+verdict. A block whose checksum is wrong is also reported as the utility always
+does (a message and a line in the activity log). Writes nothing to the scanner.
+
+read: reads LENGTH bytes (1 to 10485760) of block ID as the scanner keeps it
+(commands 112 and 150) and writes the raw bytes to FILE (-o or --output), or to
+standard output when that is not a terminal; messages then go to standard error. A
+block shorter than LENGTH comes back whole, with a note of its size. Block ids: 3
+and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 and
+13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read
+command it selects image data. Writes nothing to the scanner.
+</source>
+        <translation type="vanished">dump: &apos;info&apos; と同じようにスキャナーを探し、設定ブロック（ブロック 7）と
+キャリブレーションブロック（ブロック 23）を読み、その名前付きフィールドを表示
+します: 省電力、4 組のスティッチ値、モーター速度、用紙終端と用紙位置、給紙遅延、
+設定バージョン、キャリブレーション状態ワード、巻き戻し速度。各ブロックには
+チェックサムの判定が付きます。チェックサムが正しくないブロックは、本プログラムが
+常にそうするように報告もされます（メッセージと活動ログの 1 行）。スキャナーには
+何も書き込みません。
+
+read: スキャナーが保持しているとおりにブロック ID の LENGTH バイト（1 から
+10485760）を読み（コマンド 112 と 150）、生のバイトを FILE（-o または
+--output）に、または標準出力が端末でなければ標準出力に書きます。そのとき
+メッセージは標準エラーに出ます。LENGTH より短いブロックは、サイズの注記付きで
+そのまま返ります。ブロック ID: 3 と 4 は 600 dpi 補正テーブル、7 は設定、10 と
+11 はトーンテーブル、12 と 13 は 1200 dpi 補正テーブル、23 はキャリブレーション。
+ID 1 は拒否されます: 読み取りコマンドでは画像データを選ぶためです。スキャナーには
+何も書き込みません。
+</translation>
+    </message>
+    <message>
+        <source>the block id must be a number from 0 to 2147483647</source>
+        <translation>ブロック ID は 0 から 2147483647 までの数でなければなりません</translation>
+    </message>
+    <message>
+        <source>the length must be a number of bytes from 1 to %1</source>
+        <translation>長さは 1 から %1 までのバイト数でなければなりません</translation>
+    </message>
+    <message>
+        <source>block id 1 cannot be read: for the read command (150) id 1 selects the image data of a scan, not a stored block</source>
+        <translation>ブロック 1 は読めません: 読み取りコマンド（150）では ID 1 は保存されたブロックではなくスキャンの画像データを選びます</translation>
+    </message>
+    <message>
+        <source>calibrate the scanner (the Calibrate button), optionally with a report</source>
+        <translation>スキャナーをキャリブレーションする（キャリブレーションボタン）、必要ならレポート付き</translation>
+    </message>
+    <message>
+        <source>Runs the Calibrate button&apos;s sequence. First asks &quot;Insert Calibration target as
+shown&quot; as a y/N question (--yes answers it). Scanners with firmware before 1.07 are
+calibrated by the utility: black and white captures at 600 and 1200 dpi, correction
+tables computed and uploaded, about four minutes of fixed waits plus the transfers;
+later firmware calibrates itself while the utility waits. On a terminal a progress
+bar shows the step that runs; otherwise each step is one plain line. Ends with
+&quot;Complete&quot; or &quot;Failed&quot;.
+
+--report DIR  after a complete calibration by the utility, writes into DIR (made when
+              missing) per resolution calibration-600dpi.csv / -1200dpi.csv (one
+              row per pixel: camera, every black and gain word, clipped averages)
+              and calibration-600dpi.svg / -1200dpi.svg (black level and gain across
+              the line, camera by camera), and summary.txt: per camera the pixels
+              whose gain ended at 4095 or whose average clipped. After &quot;Failed&quot;
+              no report is written; a line says so and why.
+
+Exit status 0 only for &quot;Complete&quot;; 1 for &quot;Failed&quot;, a cancelled prompt, a refused
+scanner or a report that could not be written; 2 for a wrong command line.
+</source>
+        <translation type="vanished">キャリブレーションボタンの手順を実行します。最初に &quot;Insert Calibration target
+as shown&quot; を「はい/いいえ」の質問として尋ねます（--yes で回答）。ファームウェアが
+1.07 より前のスキャナーは本プログラムがキャリブレーションします: 600 dpi と
+1200 dpi での黒と白の取り込み、補正テーブルの計算と転送、約 4 分の固定待ち時間と
+転送時間です。それ以降のファームウェアは、本プログラムが待つ間に自分で
+キャリブレーションします。端末では進行バーが実行中の手順を示し、そうでなければ
+各手順は 1 行の文字です。「完了」または「失敗」で終わります。
+
+--report DIR  本プログラムによるキャリブレーションが完了した後、DIR（なければ
+              作成）に解像度ごとの calibration-600dpi.csv / -1200dpi.csv
+              （画素ごとに 1 行: カメラ、各黒レベルとゲインのワード、飽和した
+              平均値）と calibration-600dpi.svg / -1200dpi.svg（ライン方向の
+              黒レベルとゲイン、カメラごと）、そして summary.txt（カメラごとに
+              ゲインが 4095 で止まった画素や平均値が飽和した画素）を書きます。
+              「失敗」の後はレポートを書かず、その旨と理由を 1 行で示します。
+
+終了ステータスは「完了」のときだけ 0、「失敗」、取り消された質問、拒否された
+スキャナー、書けなかったレポートでは 1、誤ったコマンドラインでは 2 です。
+</translation>
+    </message>
+    <message>
+        <source>camera means (levels)</source>
+        <translation>カメラ平均値（レベル）</translation>
+    </message>
+    <message>
+        <source>camera %1</source>
+        <translation>カメラ %1</translation>
+    </message>
+    <message>
+        <source>scan the target again and measure how evenly the calibration came out</source>
+        <translation>ターゲットを再スキャンし、キャリブレーションの均一さを測定する</translation>
+    </message>
+    <message>
+        <source>Asks &quot;Insert Calibration target as shown&quot; as a y/N question (--yes answers it); the
+calibration target or a plain white sheet of at least 170 mm will do. Then scans it
+at 600 dpi across the whole sensor line, in grey and then in colour, with a progress
+bar on a terminal, and measures 100 mm of the sheet after its first 60 mm: per
+camera and channel the mean level, the spread of the camera means, the step at each
+of the four camera seams (16 columns either side) and the defective columns (more
+than 12 levels from the median of their 8 neighbours either side). Ends with &quot;Pass&quot;
+or &quot;Fail&quot; and the figures: pass when the spread is at most 4 levels, every seam
+step at most 3 and no column defective.
+
+--report DIR  writes into DIR (made when missing) calibration-check.csv (one row per
+              column: its position, camera, grey, red, green and blue level, whether
+              defective) and calibration-check.svg (the profile across the line with
+              the camera boundaries and the defective columns marked).
+
+Exit status 0 for &quot;Pass&quot;; 1 for &quot;Fail&quot;, and also for a cancelled prompt, a refused
+scanner, a scan that failed (no verdict then: no JSON object, the reason on standard
+error) or a report that could not be written; 2 for a wrong command line.
+</source>
+        <translation type="vanished">&quot;Insert Calibration target as shown&quot; を「はい/いいえ」の質問として尋ねます
+（--yes で回答）。キャリブレーションターゲット、または長さ 170 mm 以上の白い
+無地の用紙で構いません。続いてセンサーライン全体を 600 dpi で、まずグレー、次に
+カラーでスキャンし（端末では進行バー付き）、用紙の最初の 60 mm の後の 100 mm を
+測定します: カメラとチャンネルごとの平均レベル、カメラ平均値のばらつき、4 つの
+カメラ継ぎ目それぞれの段差（両側 16 列）、欠陥列（両側 8 列ずつの近傍の中央値から
+12 レベルを超えて離れた列）。「合格」または「不合格」と数値で終わります: ばらつき
+が 4 レベル以下、各継ぎ目の段差が 3 以下、欠陥列がなければ合格です。
+
+--report DIR  DIR（なければ作成）に calibration-check.csv（列ごとに 1 行:
+              位置、カメラ、グレー・赤・緑・青のレベル、欠陥かどうか）と
+              calibration-check.svg（カメラの境界と欠陥列を示したライン方向の
+              プロファイル）を書きます。
+
+終了ステータスは「合格」で 0、「不合格」で 1、取り消された質問、拒否された
+スキャナー、失敗したスキャン（このとき判定なし: JSON オブジェクトなし、理由は
+標準エラー）、書けなかったレポートでも 1、誤ったコマンドラインでは 2 です。
+</translation>
+    </message>
+    <message>
+        <source>print the block and image checksums of files</source>
+        <translation>ファイルのブロックチェックサムと画像チェックサムを表示する</translation>
+    </message>
+    <message>
+        <source>Prints, for each file, its block and image checksums as they stand in a payload (most
+significant byte first) and whether the file ends in a valid block checksum, as a
+settings block read from the scanner must. Needs no scanner.
+
+A file that cannot be read (a folder, a device, a pipe, one larger than 10485760
+bytes) gets a line on standard error; the others are still printed, and the exit
+status is then 1.
+</source>
+        <translation>ファイルごとに、ペイロード内と同じ形（最上位バイトが先）でブロックチェックサムと
+画像チェックサムを表示し、スキャナーから読んだ設定ブロックがそうであるべきように、
+ファイルが有効なブロックチェックサムで終わるかどうかを示します。スキャナーは
+不要です。
+
+読めないファイル（フォルダー、デバイス、パイプ、10485760 バイトを超えるもの）には
+標準エラーに 1 行が出ます。他のファイルはそれでも表示され、終了ステータスは 1 に
+なります。
+</translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it</source>
+        <translation>%1 の後には何も指定できません</translation>
+    </message>
+    <message>
+        <source>%1 takes the shell: %2</source>
+        <translation>%1 にはシェルを指定します: %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>不明なオプション %1</translation>
+    </message>
+    <message>
+        <source>give a command</source>
+        <translation>コマンドを指定してください</translation>
+    </message>
+    <message>
+        <source>%1 takes one command, not &apos;%2&apos;</source>
+        <translation>%1 が受け付けるコマンドは 1 つです（&apos;%2&apos; は不要）</translation>
+    </message>
+    <message>
+        <source>no command %1</source>
+        <translation>コマンド %1 はありません</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1&apos; for more information.</source>
+        <translation>詳しくは &apos;%1&apos; を実行してください。</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <translation>%1 は %2 でなければなりません（&apos;%3&apos; ではなく）</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number %2, not &apos;%3&apos;</source>
+        <translation>%1 は%2の整数でなければなりません（&apos;%3&apos; ではなく）</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from -2147483648 to 2147483647, not &apos;%2&apos;</source>
+        <translation>%1 は -2147483648 から 2147483647 までの整数でなければなりません（&apos;%2&apos; ではなく）</translation>
+    </message>
+    <message>
+        <source>give one of %1</source>
+        <translation>次のいずれかを指定してください: %1</translation>
+    </message>
+    <message>
+        <source>no subcommand %1 (there are %2)</source>
+        <translation>サブコマンド %1 はありません（あるのは %2）</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 が 2 回指定されています</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 は値を取りません</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 には %2 が必要です</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 がありません</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>予期しない引数 %1</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 がありません</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty</source>
+        <translation>%1 は空にできません</translation>
+    </message>
+    <message>
+        <source>Subcommands:</source>
+        <translation>サブコマンド:</translation>
+    </message>
+    <message>
+        <source>Asks for the factory password first (not shown while typed); --password-stdin reads it
+from the first line of standard input instead. A wrong password changes nothing and
+exits with status 1.
+</source>
+        <translation>最初に工場用パスワードを尋ねます（入力中は表示されません）。--password-stdin を
+付けると、代わりに標準入力の最初の行から読みます。パスワードが違えば何も変更せず、
+ステータス 1 で終了します。
+</translation>
+    </message>
+    <message>
+        <source>--json prints the result as one JSON object on standard output instead (its keys are
+listed in the user&apos;s manual); messages and questions then go to standard error. A command
+that fails before it has a result prints no object and exits with its usual status.
+</source>
+        <translation>--json を付けると、結果を 1 つの JSON オブジェクトとして標準出力に出します
+（キーはマニュアルに一覧があります）。そのときメッセージと質問は標準エラーに出ます。
+結果を得る前に失敗したコマンドはオブジェクトを出さず、通常のステータスで終了します。
+</translation>
+    </message>
+    <message>
+        <source>Reads the scanner&apos;s settings block and checks every value against its accepted range,
+as the diagnostics page does, naming each value out of range. When the settings
+version is unusable or a value is out of range it asks whether to run the
+autocorrection (--yes answers Yes). The autocorrection rewrites the block with
+repaired values: every stitch value %1, power save %2 minutes, load delay %3 ms, and
+motor speed, paper end and paper stage reset only when out of range; afterwards run
+the calibration and &apos;stitch auto&apos;. With --autocorrect the autocorrection runs at once,
+without the check.
+
+Exit status 0 when every value passed or the block read back after the
+autocorrection is the block written; 1 otherwise (also when the settings block
+could not be read whole: nothing is written then).
+</source>
+        <translation type="vanished">スキャナーの設定ブロックを読み、診断ページと同じように各値を許容範囲と照らし、
+範囲外の値をそれぞれ示します。設定バージョンが使えないか範囲外の値があれば、
+自動修正を実行するか尋ねます（--yes は「はい」と回答）。自動修正はブロックを修復
+した値で書き直します: 各スティッチ値 %1、省電力 %2 分、給紙遅延 %3 ms。モーター
+速度、用紙終端、用紙位置は範囲外のときだけ戻します。その後、キャリブレーションと
+&apos;stitch auto&apos; を実行してください。--autocorrect を付けると、確認なしで直ちに
+自動修正を実行します。
+
+終了ステータスは、すべての値が合格したか、自動修正後に読み戻したブロックが書いた
+ブロックと同じなら 0、そうでなければ 1 です（設定ブロックを完全に読めなかった
+ときも 1: そのときは何も書きません）。
+</translation>
+    </message>
+    <message>
+        <source>check the scanner&apos;s stored settings and offer autocorrection</source>
+        <translation>スキャナーに保存された設定を確認し、自動修正を提案する</translation>
+    </message>
+    <message>
+        <source>install scanner firmware from a cabinet file or the maker&apos;s web server</source>
+        <translation>キャビネットファイルまたはメーカーの Web サーバーからスキャナーのファームウェアをインストールする</translation>
+    </message>
+    <message>
+        <source>install scanner firmware from a firmware cabinet on disk</source>
+        <translation>ディスク上のファームウェアキャビネットからスキャナーのファームウェアをインストールする</translation>
+    </message>
+    <message>
+        <source>show the firmware the maker&apos;s web server publishes and the scanner&apos;s</source>
+        <translation>メーカーの Web サーバーが公開しているファームウェアとスキャナーのファームウェアを表示する</translation>
+    </message>
+    <message>
+        <source>download and install newer firmware from the maker&apos;s web server</source>
+        <translation>メーカーの Web サーバーから新しいファームウェアをダウンロードしてインストールする</translation>
+    </message>
+    <message>
+        <source>install: finds the scanner as &apos;info&apos; does, asks the firmware warning (message 105)
+as a y/N question (--yes answers it), then checks the cabinet&apos;s descriptor and both
+images with the file checksum and writes them as blocks 1 and 2, waiting 40 s after
+the first and 30 s after the second (do not power off or unplug the scanner
+meanwhile). It ends with the message the utility shows: &quot;Please power cycle scanner
+and restart software&quot; when done, &quot;Error 13. Data corrupt&quot; for a cabinet that is
+missing, damaged or incomplete (nothing is sent then), &quot;Error 02. Scanner Error. 
+ Firmware image update failed&quot; for an image that does not match its descriptor or
+a transfer the scanner refused. A cabinet set that spans several files is read from
+its first file only.
+Exit status: 0 installed, 1 not installed (declined, refused or failed), 2 usage.
+
+check: asks the maker&apos;s web server (settings.xml, section Web, ServerBase) which
+scanner firmware it publishes, and prints that version and the scanner&apos;s. Exit
+status: 0 up to date, 100 newer firmware is published, 1 when either version cannot
+be had (no server set, the server unreachable, the scanner refused).
+
+update: checks as &apos;check&apos; does; when newer firmware is published, asks &quot;new firmware
+is available, autoinstall ?&quot; (--yes answers it), downloads the published cabinet with
+a progress bar of the bytes received and installs it as the desktop utility does (the
+installer asks its own warning first). Exit status: 0 up to date or installed, 1
+otherwise.
+</source>
+        <translation>install: &apos;info&apos; と同じようにスキャナーを探し、ファームウェアの警告（メッセージ
+105）を「はい/いいえ」の質問として尋ね（--yes で回答）、キャビネットの記述子と
+2 つのイメージをファイルチェックサムで確認してから、ブロック 1 と 2 として書き
+込みます。1 つ目の後に 40 秒、2 つ目の後に 30 秒待ちます（その間スキャナーの電源を
+切ったり抜いたりしないでください）。本プログラムが示すメッセージで終わります:
+完了時は &quot;Please power cycle scanner and restart software&quot;、キャビネットがない、
+壊れている、不完全なときは &quot;Error 13. Data corrupt&quot;（そのときは何も送りません）、
+イメージが記述子と一致しないかスキャナーが転送を拒否したときは &quot;Error 02.
+Scanner Error. Firmware image update failed&quot; です。複数ファイルにまたがる
+キャビネットセットは最初のファイルだけを読みます。
+終了ステータス: 0 インストール済み、1 未インストール（辞退、拒否、失敗）、
+2 使い方の誤り。
+
+check: メーカーの Web サーバー（settings.xml の Web セクション、ServerBase）に
+公開中のスキャナーファームウェアを尋ね、そのバージョンとスキャナーのバージョンを
+表示します。終了ステータス: 0 最新、100 新しいファームウェアが公開されている、
+1 どちらかのバージョンが得られない（サーバー未設定、サーバーに届かない、
+スキャナーが拒否された）。
+
+update: &apos;check&apos; と同じように確認し、新しいファームウェアが公開されていれば &quot;new
+firmware is available, autoinstall ?&quot; と尋ね（--yes で回答）、受信バイトの進行
+バー付きで公開キャビネットをダウンロードし、デスクトップ版と同じようにインストール
+します（インストーラーは最初に自身の警告を尋ねます）。終了ステータス: 0 最新または
+インストール済み、それ以外は 1。
+</translation>
+    </message>
+    <message>
+        <source>find the scanner and show its model, firmware and the utility version</source>
+        <translation>スキャナーを探し、モデル、ファームウェア、本プログラムのバージョンを表示する</translation>
+    </message>
+    <message>
+        <source>Looks for the scanner over every transport (Ethernet first when the connection
+settings select it), refuses a model the utility does not support, reads the
+scanner&apos;s settings and calibration blocks, and prints the scanner model, the
+scanner firmware, the utility version and the power save time. When the scanner is
+missing, unsupported or its calibration block cannot be read, prints the refusal
+and exits with status 1.
+</source>
+        <translation type="vanished">すべての伝送路でスキャナーを探し（接続設定が Ethernet を選んでいればまず
+Ethernet）、本プログラムが対応していないモデルは拒否し、スキャナーの設定ブロックと
+キャリブレーションブロックを読んで、スキャナーモデル、スキャナーファームウェア、
+本プログラムのバージョン、省電力時間を表示します。スキャナーがない、対応して
+いない、またはキャリブレーションブロックを読めないときは、拒否を表示して
+ステータス 1 で終了します。
+</translation>
+    </message>
+    <message>
+        <source>set the password of the factory settings sheet</source>
+        <translation>工場設定シートのパスワードを設定する</translation>
+    </message>
+    <message>
+        <source>Asks for a new factory password twice (not shown while typed) and stores it for the
+dialog application&apos;s password box: 1 to 31 characters, no control characters. Only a
+salted hash is kept, in settings.xml (section Factory_Interface, PasswordHash); remove
+that value to go back to the delivered password. Needs no scanner.
+</source>
+        <translation>新しい工場用パスワードを 2 回尋ね（入力中は表示されません）、デスクトップ版の
+パスワード欄用に保存します: 1 から 31 文字、制御文字なし。保存されるのはソルト付き
+ハッシュだけで、settings.xml（Factory_Interface セクション、PasswordHash）に
+あります。出荷時のパスワードに戻すにはこの値を削除してください。スキャナーは
+不要です。
+</translation>
+    </message>
+    <message>
+        <source>Service operations on an Orvik scanner from a terminal.</source>
+        <translation>端末から Orvik スキャナーの保守操作を行います。</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>コマンド:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <source>  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;
+                        PROFILE is the profile text of ORVIK_VIRTUAL_SCANNER, for
+                        example model=52,firmware=1.07 (empty: the default scanner)
+  --yes, -y             answer Yes to every question (and OK to the target prompt);
+                        without it questions are read from standard input, and
+                        no input counts as No
+  --verbose             also show the USB component&apos;s device lines (path, speed,
+                        endpoints) on standard error; they are always in its trace
+  --help, -h            show this text; &apos;orvik-cli help COMMAND&apos; shows a command&apos;s
+  --version             show the utility version
+  --completion bash     print the bash completion script of the commands and options
+</source>
+        <translation type="vanished">  --simulate[=PROFILE]  実機の代わりに内蔵の仮想スキャナーと通信する。PROFILE は
+                        ORVIK_VIRTUAL_SCANNER のプロファイル文字列（例:
+                        model=52,firmware=1.07、空なら既定のスキャナー）
+  --yes, -y             すべての質問に「はい」と答える（ターゲットの案内には
+                        OK）。付けなければ質問の答えは標準入力から読み、入力が
+                        なければ「いいえ」とみなす
+  --verbose             USB コンポーネントのデバイス行（パス、速度、エンド
+                        ポイント）も標準エラーに表示する（トレースには常に記録）
+  --help, -h            この説明を表示する。&apos;orvik-cli help COMMAND&apos; でコマンドの
+                        説明を表示
+  --version             本プログラムのバージョンを表示する
+  --completion bash     コマンドとオプションの bash 補完スクリプトを出力する
+</translation>
+    </message>
+    <message>
+        <source>Ctrl-C (SIGINT) or SIGTERM stops a calibration or a firmware installation at its next
+safe point, with the outcome of a failed run; the program then exits with status 130
+or 143. A second one ends the program at once. At a question or the password prompt
+the first one ends it at once, as a No, with the terminal as it was. Output that
+cannot be written (a full disk, a closed pipe) makes the exit status 1.
+</source>
+        <translation type="vanished">Ctrl-C（SIGINT）または SIGTERM は、キャリブレーションやファームウェアの
+インストールを次の安全な時点で止め、失敗した実行と同じ結果になります。その後
+プログラムはステータス 130 または 143 で終了します。2 回目で直ちに終了します。
+質問やパスワード入力の途中では 1 回目で直ちに終了し、「いいえ」と同じ扱いで、
+端末は元のままです。書き込めない出力（ディスクがいっぱい、パイプが閉じた）は
+終了ステータスを 1 にします。
+</translation>
+    </message>
+    <message>
+        <source>scan a page to a PNG, PNM or TIFF file</source>
+        <translation>1 ページを PNG、PNM、TIFF ファイルにスキャンする</translation>
+    </message>
+    <message>
+        <source>Scans the page in the scanner to FILE, through the same scan path as the SANE
+backend. FILE ends in .png, .pnm (.ppm, .pgm, .pbm) or .tif/.tiff, which chooses the
+format; it is written only once the page is whole. On a terminal a progress bar
+counts the lines received against the most the area can hold (the page may end
+before).
+FILE is checked before the scan starts (its folder, what stands there, a TIFF&apos;s
+4 GiB). A file replaced keeps its mode and owner. A stop (Ctrl+C) while the image is
+written ends before FILE is put in place: the old FILE stays, no temporary file is
+left.
+
+--mode        color (default), gray or lineart (1 bit, black below half grey)
+--resolution  dots per inch (default 300), one the scanner offers: 100 to 600 and
+              1200 natively, 800, 1600 and 2400 enlarged from 600
+--area        X,Y,W,H in mm from the scanner&apos;s origin (default: the whole width and
+              279.4 mm down)
+--output, -o  the image file (required)
+
+Exit status 0 for a whole page; 1 for no scanner, no paper, a jam, a failed transfer
+or a file that could not be written; 2 for a wrong command line; 130 when stopped by
+Ctrl-C (SIGINT), 143 by SIGTERM.
+</source>
+        <translation>スキャナー内のページを、SANE バックエンドと同じスキャン経路で FILE にスキャン
+します。FILE の拡張子 .png、.pnm（.ppm、.pgm、.pbm）、.tif/.tiff で形式が
+決まり、ページがすべて揃ってから書き込まれます。端末では進行バーが、受信した行数を
+範囲に収まる最大行数と比べて数えます（ページはそれより早く終わることがあります）。
+FILE はスキャン開始前に確認されます（フォルダー、そこにあるもの、TIFF の
+4 GiB）。置き換えたファイルはモードと所有者を保ちます。画像の書き込み中に止める
+（Ctrl+C）と、FILE が置かれる前に終わります: 古い FILE は残り、一時ファイルは
+残りません。
+
+--mode        color（既定）、gray、lineart（1 ビット、灰色の半分未満が黒）
+--resolution  1 インチあたりのドット数（既定 300）、スキャナーが提供するもの:
+              100 から 600 と 1200 はネイティブ、800、1600、2400 は 600 から拡大
+--area        X,Y,W,H をスキャナーの原点からの mm で（既定: 全幅、下へ 279.4 mm）
+--output, -o  画像ファイル（必須）
+
+終了ステータスは、ページ全体で 0、スキャナーなし、用紙なし、紙詰まり、転送失敗、
+書けなかったファイルで 1、誤ったコマンドラインで 2、Ctrl-C（SIGINT）で止めたら
+130、SIGTERM なら 143 です。
+</translation>
+    </message>
+    <message>
+        <source>Paper stage</source>
+        <translation>用紙位置</translation>
+    </message>
+    <message>
+        <source>Paper end</source>
+        <translation>用紙終端</translation>
+    </message>
+    <message>
+        <source>Stores N as the motor speed and sends the settings block, as &quot;Set Motor Speed&quot; of
+the &quot;Manual Stitch&quot; page does. No limit is applied (the diagnostics accept %1 to
+%2). Belongs to the factory interface.
+</source>
+        <translation>N をモーター速度として保存し、&quot;Manual Stitch&quot; ページの &quot;Set Motor Speed&quot; と同じ
+ように設定ブロックを送ります。制限はかかりません（診断は %1 から %2 を受け付け
+ます）。工場用インターフェースに属します。
+</translation>
+    </message>
+    <message>
+        <source>Stores MS (%1 to %2 milliseconds) as the load delay and sends the settings block,
+as &quot;Set Load Delay&quot; of the &quot;Manual Stitch&quot; page does. A value outside the range is
+refused with nothing sent (exit status 1). Belongs to the factory interface.
+</source>
+        <translation>MS（%1 から %2 ミリ秒）を給紙遅延として保存し、&quot;Manual Stitch&quot; ページの &quot;Set
+Load Delay&quot; と同じように設定ブロックを送ります。範囲外の値は拒否され、何も送り
+ません（終了ステータス 1）。工場用インターフェースに属します。
+</translation>
+    </message>
+    <message>
+        <source>Stores N as the paper stage or the paper end value and sends the settings block, as
+&quot;Set paper stage&quot; and &quot;Set paper end&quot; of the &quot;Paper Staging&quot; page do. No limit is
+applied (the diagnostics accept a paper stage of %1 to %2 and a paper end of %3
+to %4). Belongs to the factory interface.
+</source>
+        <translation>N を用紙位置または用紙終端の値として保存し、&quot;Paper Staging&quot; ページの &quot;Set paper
+stage&quot; と &quot;Set paper end&quot; と同じように設定ブロックを送ります。制限はかかりません
+（診断は用紙位置 %1 から %2、用紙終端 %3 から %4 を受け付けます）。工場用
+インターフェースに属します。
+</translation>
+    </message>
+    <message>
+        <source>Writes the power save time as the main window&apos;s Apply does: the accepted range is %1 to
+%2 minutes; a number outside it is reported and written as Apply writes it (above %2
+becomes %2, below %1 keeps the stored time), and power save is switched on in every
+case. The whole settings block is sent, with the other values as the scanner holds
+them. When the settings block did not arrive whole (a failed, short or corrupted
+read), nothing is written and the exit status is 1.
+</source>
+        <translation>メインウィンドウの「適用」と同じように省電力時間を書きます: 許容範囲は %1 から
+%2 分です。範囲外の数は報告され、「適用」と同じように書かれます（%2 を超えると
+%2、%1 未満なら保存済みの時間のまま）。省電力はどの場合でもオンになります。設定
+ブロック全体を、他の値はスキャナーが保持しているままで送ります。設定ブロックが
+完全に届かなかったとき（読み取りの失敗、不足、破損）は何も書かず、終了ステータス
+は 1 です。
+</translation>
+    </message>
+    <message>
+        <source>of milliseconds from %1 to %2</source>
+        <translation>（%1 から %2 ミリ秒）</translation>
+    </message>
+    <message>
+        <source>of minutes from %1 to %2 (a larger number sets %2, a smaller one keeps the stored time)</source>
+        <translation>（%1 から %2 分。大きい数は %2 に、小さい数は保存済みの時間のまま）</translation>
+    </message>
+    <message>
+        <source>set the scanner&apos;s motor speed</source>
+        <translation>スキャナーのモーター速度を設定する</translation>
+    </message>
+    <message>
+        <source>set the scanner&apos;s load delay in milliseconds</source>
+        <translation>スキャナーの給紙遅延をミリ秒で設定する</translation>
+    </message>
+    <message>
+        <source>set the paper stage or the paper end value</source>
+        <translation>用紙位置または用紙終端の値を設定する</translation>
+    </message>
+    <message>
+        <source>set the rewind speed (slow or fast)</source>
+        <translation>巻き戻し速度を設定する（slow または fast）</translation>
+    </message>
+    <message>
+        <source>Sets the rewind speed in the scanner&apos;s calibration block (1 slow, 3 fast) and sends
+the block, as the &quot;Rewind speed&quot; page does; the block is sent also when the speed was
+already the one chosen.
+</source>
+        <translation>スキャナーのキャリブレーションブロックに巻き戻し速度（1 低速、3 高速）を設定し、
+&quot;Rewind speed&quot; ページと同じようにブロックを送ります。速度がすでに選んだもので
+あってもブロックは送られます。
+</translation>
+    </message>
+    <message>
+        <source>set the scanner&apos;s power save time in minutes (the main window&apos;s Apply)</source>
+        <translation>スキャナーの省電力時間を分で設定する（メインウィンドウの「適用」）</translation>
+    </message>
+    <message>
+        <source>show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back
+       values each), the motor speed and the load delay.
+set    stores the five values of each group given into the set of the resolution
+       (600 dpi when --dpi is left out) and sends the settings block, as &quot;Set Stitch&quot;
+       does. A value is taken only when below the limit of its set: Right/Left %1 at
+       600 dpi and %2 at 1200 dpi, Front/Back %3 and %4; values at or above it are
+       reported as not taken and the exit status is 1, the others are still sent.
+auto   asks for the calibration target (Enter; --yes answers it) and runs the
+       scanner&apos;s automatic stitch routine, waiting while the scanner is busy, at most
+       the time set under Scanner/RoutineTimeLimitSeconds in settings.xml, then
+       reads back the settings block with the new stitch values. Prints &quot;Complete&quot;
+       (status 0), or &quot;Failed&quot; (status 1) when the scanner stopped answering,
+       stayed busy too long or the block could not be read back.
+
+show and set belong to the factory interface.
+</source>
+        <translation type="vanished">show   両方のスティッチセット（600 と 1200 dpi、それぞれ右/左 5 値と前/後
+       5 値）、モーター速度、給紙遅延を表示します。
+set    指定した各グループの 5 値をその解像度のセット（--dpi がなければ
+       600 dpi）に保存し、&quot;Set Stitch&quot; と同じように設定ブロックを送ります。
+       値はそのセットの上限未満のときだけ採用されます: 右/左は 600 dpi で %1、
+       1200 dpi で %2、前/後は %3 と %4。上限以上の値は採用されなかったと
+       報告され終了ステータスは 1 ですが、他の値は送られます。
+auto   キャリブレーションターゲットを求め（Enter。--yes で回答）、スキャナーの
+       自動スティッチ処理を実行し、スキャナーが処理中の間、最大で settings.xml の
+       Scanner/RoutineTimeLimitSeconds の時間だけ待ってから、新しいスティッチ値の
+       入った設定ブロックを読み戻します。「完了」（ステータス 0）、または
+       スキャナーが応答しなくなった、処理中が長すぎた、ブロックを読み戻せな
+       かったときは「失敗」（ステータス 1）を表示します。
+
+show と set は工場用インターフェースに属します。
+</translation>
+    </message>
+    <message>
+        <source>show or set the stitch values, or run the automatic stitch</source>
+        <translation>スティッチ値を表示または設定する、または自動スティッチを実行する</translation>
+    </message>
+    <message>
+        <source>print both stitch sets, the motor speed and the load delay</source>
+        <translation>両方のスティッチセット、モーター速度、給紙遅延を表示する</translation>
+    </message>
+    <message>
+        <source>store stitch values and send the settings block</source>
+        <translation>スティッチ値を保存して設定ブロックを送る</translation>
+    </message>
+    <message>
+        <source>run the scanner&apos;s automatic stitch</source>
+        <translation>スキャナーの自動スティッチを実行する</translation>
+    </message>
+    <message>
+        <source>give --right-left or --front-back, each as five integers separated by commas</source>
+        <translation>--right-left または --front-back を、それぞれカンマ区切りの 5 つの整数で指定してください</translation>
+    </message>
+    <message>
+        <source>use the scanner with these USB ids (from lsusb)</source>
+        <translation>これらの USB ID のスキャナーを使う（lsusb から）</translation>
+    </message>
+    <message>
+        <source>Makes the utilities look for the scanner with USB vendor id VID and product id PID
+(hexadecimal, as lsusb shows them: &apos;Bus 001 Device 005: ID VID:PID ...&apos;). The ids go
+into your settings file ($XDG_CONFIG_HOME/orvik/usb.conf, ~/.config/orvik/usb.conf by
+default); its other lines and comments stay as they are. The environment variables
+ORVIK_USB_VID and ORVIK_USB_PID still override it. Then writes the udev rule that
+lets you open the scanner without root beside it (70-orvik-scanner.rules), and
+prints the rule and the commands that install it (the rule the package installs
+names placeholder ids and is inactive).
+</source>
+        <translation>各プログラムが USB ベンダー ID が VID、製品 ID が PID のスキャナーを探すように
+します（16 進数、lsusb の表示どおり: &apos;Bus 001 Device 005: ID VID:PID ...&apos;）。
+ID は設定ファイル（$XDG_CONFIG_HOME/orvik/usb.conf、既定では
+~/.config/orvik/usb.conf）に書かれ、他の行やコメントはそのまま残ります。環境変数
+ORVIK_USB_VID と ORVIK_USB_PID は引き続き優先されます。続いて、root なしで
+スキャナーを開ける udev ルールをその隣に書き（70-orvik-scanner.rules）、ルールと
+それをインストールするコマンドを表示します（パッケージが入れるルールは仮の ID を
+記した無効なものです）。
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not VID:PID (two hexadecimal numbers from 1 to ffff)</source>
+        <translation>&apos;%1&apos; は VID:PID ではありません（1 から ffff までの 16 進数 2 つ）</translation>
+    </message>
+    <message>
+        <source>no factory password given; nothing changed</source>
+        <translation>工場用パスワードが指定されていません。何も変更していません</translation>
+    </message>
+    <message>
+        <source>wrong factory password; nothing changed</source>
+        <translation>工場用パスワードが違います。何も変更していません</translation>
+    </message>
+    <message>
+        <source>New factory password: </source>
+        <translation>新しい工場用パスワード: </translation>
+    </message>
+    <message>
+        <source>Type it again: </source>
+        <translation>もう一度入力してください: </translation>
+    </message>
+    <message>
+        <source>no password given; nothing changed</source>
+        <translation>パスワードが指定されていません。何も変更していません</translation>
+    </message>
+    <message>
+        <source>the two entries differ; nothing changed</source>
+        <translation>2 回の入力が一致しません。何も変更していません</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be used; nothing changed</source>
+        <translation>設定フォルダーを使えません。何も変更していません</translation>
+    </message>
+    <message>
+        <source>Factory password changed.</source>
+        <translation>工場用パスワードを変更しました。</translation>
+    </message>
+    <message>
+        <source>the password is empty; nothing changed</source>
+        <translation>パスワードが空です。何も変更していません</translation>
+    </message>
+    <message>
+        <source>the password box takes at most 31 characters; nothing changed</source>
+        <translation>パスワード欄は 31 文字までです。何も変更していません</translation>
+    </message>
+    <message>
+        <source>the password holds control characters; nothing changed</source>
+        <translation>パスワードに制御文字が含まれています。何も変更していません</translation>
+    </message>
+    <message>
+        <source>the password could not be hashed; nothing changed</source>
+        <translation>パスワードのハッシュを計算できませんでした。何も変更していません</translation>
+    </message>
+    <message>
+        <source>the password is longer than %1 bytes; nothing changed</source>
+        <translation>パスワードが %1 バイトを超えています。何も変更していません</translation>
+    </message>
+    <message>
+        <source>spread of the camera means</source>
+        <translation>カメラ平均値のばらつき</translation>
+    </message>
+    <message>
+        <source>seam steps</source>
+        <translation>継ぎ目の段差</translation>
+    </message>
+    <message>
+        <source>defective columns</source>
+        <translation>欠陥列</translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>dump: finds the scanner as &apos;info&apos; does, reads its settings block (block 7) and its
+calibration block (block 23) and prints their named fields: power save, the four
+stitch sets, motor speed, paper end and paper stage, load delay, settings version,
+the calibration state words and the rewind speed, each block with its checksum
+verdict. A block whose checksum is wrong is damaged: its fields are shown as read,
+marked (--json: &quot;damaged&quot;: true), and it is also reported as the utility always
+does (a message and a line in the activity log). Exit status 1 when a block is
+damaged or could not be read. Writes nothing to the scanner.
+
+read: reads LENGTH bytes (1 to 10485760) of block ID as the scanner keeps it
+(commands 112 and 150) and writes the raw bytes to FILE (-o or --output), or to
+standard output when that is not a terminal; messages then go to standard error. A
+block shorter than LENGTH comes back whole, with a note of its size. A whole block
+that ends in a checksum (3, 4, 7, 10 to 13, 23) and fails it is written as read,
+with a warning, and the exit status is 1. Block ids: 3
+and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 and
+13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read
+command it selects image data. Writes nothing to the scanner.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs the Calibrate button&apos;s sequence. First asks &quot;Insert Calibration target as
+shown&quot; as a y/N question (--yes answers it). Scanners with firmware before 1.07 are
+calibrated by the utility: black and white captures at 600 and 1200 dpi, correction
+tables computed and uploaded, about four minutes of fixed waits plus the transfers;
+later firmware calibrates itself while the utility waits. On a terminal a progress
+bar shows the step that runs; otherwise each step is one plain line. Ends with
+&quot;Complete&quot; or &quot;Failed&quot;. Every block written is read back and compared; a scanner
+that does not give the correction tables back cannot show them: they count as
+sent, and a line (and the activity log, the report&apos;s summary.txt and --json&apos;s
+tables_not_compared) says which were not compared.
+
+--report DIR  after a complete calibration by the utility, writes into DIR (made when
+              missing) per resolution calibration-600dpi.csv / -1200dpi.csv (one
+              row per pixel: camera, every black and gain word, clipped averages)
+              and calibration-600dpi.svg / -1200dpi.svg (black level and gain across
+              the line, camera by camera), and summary.txt: per camera the pixels
+              whose gain ended at 4095 or whose average clipped. After &quot;Failed&quot;
+              no report is written; a line says so and why.
+
+Exit status 0 only for &quot;Complete&quot;; 1 for &quot;Failed&quot;, a cancelled prompt, a refused
+scanner or a report that could not be written; 2 for a wrong command line.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>samples at 255 (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asks &quot;Insert Calibration target as shown&quot; as a y/N question (--yes answers it); the
+calibration target or a plain white sheet of at least 170 mm will do. Then scans it
+at 600 dpi across the whole sensor line, in grey and then in colour, with a progress
+bar on a terminal, and measures 100 mm of the sheet after its first 60 mm: per
+camera and channel the mean level, the spread of the camera means, the step at each
+of the four camera seams (16 columns either side), the defective columns (more
+than 12 levels from the median of their 8 neighbours either side) and the share of
+the camera&apos;s samples at 255, the top code: a camera clipped there is too bright
+(99 % of its samples at 255 in a channel, 75 % in grey, or 90 % while the other
+cameras have twice its share below 255). Ends with &quot;Pass&quot; or &quot;Fail&quot; and the
+figures: pass when the spread is at most 4 levels, every seam step at most 3, no
+column defective and no camera too bright. A sheet that is not the calibration
+target (more than 5 % of its columns darker than 128 or changing down the sheet)
+gives no verdict: &quot;No check: the sheet is not the calibration target&quot;.
+
+--report DIR  writes into DIR (made when missing) calibration-check.csv (one row per
+              column: its position, camera, grey, red, green and blue level, whether
+              defective) and calibration-check.svg (the profile across the line with
+              the camera boundaries and the defective columns marked).
+
+Exit status 0 for &quot;Pass&quot;; 1 for &quot;Fail&quot;, and also for a cancelled prompt, a refused
+scanner, a scan that failed or a sheet that is not the target (no verdict then: no
+JSON object, the reason on standard error) or a report that could not be written; 2
+for a wrong command line.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads the scanner&apos;s settings block and checks every value against its accepted range,
+as the diagnostics page does, naming each value out of range. When the settings
+version is unusable, a value is out of range or the block is damaged (it arrived
+whole but its checksum is wrong) it asks whether to run the
+autocorrection (--yes answers Yes). The autocorrection rewrites the block with
+repaired values: every stitch value %1, power save %2 minutes, load delay %3 ms, and
+motor speed, paper end and paper stage reset only when out of range; afterwards run
+the calibration and &apos;stitch auto&apos;. With --autocorrect the autocorrection runs at once,
+without the check.
+
+Exit status 0 when every value passed or the block read back after the
+autocorrection is the block written; 1 otherwise (also when the settings block
+could not be read whole: nothing is written then).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looks for the scanner over every transport (Ethernet first when the connection
+settings select it), refuses a model the utility does not support, reads the
+scanner&apos;s settings and calibration blocks, and prints the scanner model, the
+scanner firmware, the utility version and the power save time, and marks a block
+that arrived whole but fails its checksum as damaged (its values are shown as
+read; --json: &quot;damaged&quot;: true). When the scanner is
+missing, unsupported or its calibration block cannot be read, prints the refusal
+and exits with status 1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;
+                        PROFILE is the profile text of ORVIK_VIRTUAL_SCANNER, for
+                        example model=52,firmware=1.07 (empty: the default scanner)
+  --yes, -y             answer Yes to every question (and OK to the target prompt);
+                        without it questions are read from standard input, and
+                        no input counts as No
+  --record FILE         write every escape the USB component carries in this run
+                        into FILE, one JSON line each, for a developer to read or
+                        replay (scan data by length and checksum only)
+  --record-scan-data    with --record: keep the scanned images&apos; bytes in FILE too;
+                        a scanned page may be confidential, so send such a record
+                        only where the page itself may go
+  --verbose             also show the USB component&apos;s device lines (path, speed,
+                        endpoints) on standard error; they are always in its trace
+  --help, -h            show this text; &apos;orvik-cli help COMMAND&apos; shows a command&apos;s
+  --version             show the utility version
+  --completion bash     print the bash completion script of the commands and options
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-C (SIGINT), SIGTERM, SIGHUP (a dropped session) or SIGQUIT stops a calibration
+or a firmware installation at its next safe point, with the outcome of a failed run;
+the program then exits with status 128 + the signal&apos;s number (130, 143, 129, 131). A
+second one (but SIGHUP) ends the program at once. At a question or the password
+prompt the first one ends it at once, as a No, with the terminal as it was. Output
+that cannot be written (a full disk, a closed pipe) makes the exit status 1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back
+       values each), the motor speed and the load delay; a damaged settings block
+       (its checksum wrong) is shown as read, marked, with exit status 1.
+set    stores the five values of each group given into the set of the resolution
+       (600 dpi when --dpi is left out) and sends the settings block, as &quot;Set Stitch&quot;
+       does. A value is taken only when below the limit of its set: Right/Left %1 at
+       600 dpi and %2 at 1200 dpi, Front/Back %3 and %4; values at or above it are
+       reported as not taken and the exit status is 1, the others are still sent.
+auto   asks for the calibration target (Enter; --yes answers it) and runs the
+       scanner&apos;s automatic stitch routine, waiting while the scanner is busy, at most
+       the time set under Scanner/RoutineTimeLimitSeconds in settings.xml, then
+       reads back the settings block with the new stitch values. Prints &quot;Complete&quot;
+       (status 0), or &quot;Failed&quot; (status 1) when the scanner stopped answering,
+       stayed busy too long or the block could not be read back.
+
+show and set belong to the factory interface.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

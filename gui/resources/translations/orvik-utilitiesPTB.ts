@@ -615,6 +615,14 @@
         <translation>Verificar a calibração agora (digitalizar o alvo novamente e medi-lo)?</translation>
     </message>
     <message>
+        <source>The answer is longer than 4096 characters and is not taken.</source>
+        <translation>A resposta tem mais de 4096 caracteres e não será aceita.</translation>
+    </message>
+    <message>
+        <source>Scanning</source>
+        <translation>Digitalizando</translation>
+    </message>
+    <message>
         <source>the scanner&apos;s firmware version could not be read</source>
         <translation>não foi possível ler a versão do firmware do scanner</translation>
     </message>
@@ -700,6 +708,946 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Digite um número inteiro entre %1 e %2.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvikCli</name>
+    <message>
+        <source>show the scanner&apos;s settings and calibration blocks, or read any block raw</source>
+        <translation>mostrar os blocos de configuração e de calibração do scanner, ou ler qualquer bloco em bruto</translation>
+    </message>
+    <message>
+        <source>the named fields of blocks 7 and 23</source>
+        <translation>os campos nomeados dos blocos 7 e 23</translation>
+    </message>
+    <message>
+        <source>the raw bytes of any block</source>
+        <translation>os bytes brutos de qualquer bloco</translation>
+    </message>
+    <message>
+        <source>dump: finds the scanner as &apos;info&apos; does, reads its settings block (block 7) and its
+calibration block (block 23) and prints their named fields: power save, the four
+stitch sets, motor speed, paper end and paper stage, load delay, settings version,
+the calibration state words and the rewind speed, each block with its checksum
+verdict. A block whose checksum is wrong is also reported as the utility always
+does (a message and a line in the activity log). Writes nothing to the scanner.
+
+read: reads LENGTH bytes (1 to 10485760) of block ID as the scanner keeps it
+(commands 112 and 150) and writes the raw bytes to FILE (-o or --output), or to
+standard output when that is not a terminal; messages then go to standard error. A
+block shorter than LENGTH comes back whole, with a note of its size. Block ids: 3
+and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 and
+13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read
+command it selects image data. Writes nothing to the scanner.
+</source>
+        <translation type="vanished">dump: encontra o scanner como &apos;info&apos;, lê seu bloco de configuração (bloco 7) e seu
+bloco de calibração (bloco 23) e mostra seus campos nomeados: economia de energia,
+os quatro conjuntos de emenda, velocidade do motor, fim e posição do papel, atraso
+de carga, versão da configuração, as palavras de estado da calibração e a
+velocidade de rebobinagem, cada bloco com o veredito de sua soma de verificação. Um
+bloco com soma errada também é informado como o programa sempre faz (uma mensagem e
+uma linha no registro de atividades). Não grava nada no scanner.
+
+read: lê LENGTH bytes (1 a 10485760) do bloco ID como o scanner o guarda (comandos
+112 e 150) e grava os bytes brutos em FILE (-o ou --output), ou na saída padrão
+quando ela não é um terminal; as mensagens vão então para a saída de erro. Um bloco
+menor que LENGTH volta inteiro, com uma nota sobre seu tamanho. Ids de bloco: 3 e
+4 as tabelas de correção de 600 dpi, 7 configuração, 10 e 11 as tabelas de tons,
+12 e 13 as tabelas de correção de 1200 dpi, 23 calibração. O id 1 é recusado: para
+o comando de leitura ele seleciona dados de imagem. Não grava nada no scanner.
+</translation>
+    </message>
+    <message>
+        <source>the block id must be a number from 0 to 2147483647</source>
+        <translation>o id do bloco deve ser um número de 0 a 2147483647</translation>
+    </message>
+    <message>
+        <source>the length must be a number of bytes from 1 to %1</source>
+        <translation>o comprimento deve ser um número de bytes de 1 a %1</translation>
+    </message>
+    <message>
+        <source>block id 1 cannot be read: for the read command (150) id 1 selects the image data of a scan, not a stored block</source>
+        <translation>o bloco 1 não pode ser lido: para o comando de leitura (150) o id 1 seleciona os dados de imagem de uma digitalização, não um bloco guardado</translation>
+    </message>
+    <message>
+        <source>calibrate the scanner (the Calibrate button), optionally with a report</source>
+        <translation>calibrar o scanner (o botão Calibrar), opcionalmente com um relatório</translation>
+    </message>
+    <message>
+        <source>Runs the Calibrate button&apos;s sequence. First asks &quot;Insert Calibration target as
+shown&quot; as a y/N question (--yes answers it). Scanners with firmware before 1.07 are
+calibrated by the utility: black and white captures at 600 and 1200 dpi, correction
+tables computed and uploaded, about four minutes of fixed waits plus the transfers;
+later firmware calibrates itself while the utility waits. On a terminal a progress
+bar shows the step that runs; otherwise each step is one plain line. Ends with
+&quot;Complete&quot; or &quot;Failed&quot;.
+
+--report DIR  after a complete calibration by the utility, writes into DIR (made when
+              missing) per resolution calibration-600dpi.csv / -1200dpi.csv (one
+              row per pixel: camera, every black and gain word, clipped averages)
+              and calibration-600dpi.svg / -1200dpi.svg (black level and gain across
+              the line, camera by camera), and summary.txt: per camera the pixels
+              whose gain ended at 4095 or whose average clipped. After &quot;Failed&quot;
+              no report is written; a line says so and why.
+
+Exit status 0 only for &quot;Complete&quot;; 1 for &quot;Failed&quot;, a cancelled prompt, a refused
+scanner or a report that could not be written; 2 for a wrong command line.
+</source>
+        <translation type="vanished">Executa a sequência do botão Calibrar. Primeiro pergunta &quot;Insert Calibration target
+as shown&quot; como pergunta sim/não (--yes a responde). Scanners com firmware anterior
+a 1.07 são calibrados pelo programa: capturas em preto e branco a 600 e 1200 dpi,
+tabelas de correção calculadas e enviadas, cerca de quatro minutos de esperas fixas
+mais as transferências; firmware mais novo se calibra sozinho enquanto o programa
+espera. Num terminal uma barra de progresso mostra a etapa em curso; caso contrário
+cada etapa é uma linha simples. Termina com &quot;Concluído&quot; ou &quot;Falhou&quot;.
+
+--report DIR  após uma calibração completa pelo programa, grava em DIR (criada se
+              faltar) por resolução calibration-600dpi.csv / -1200dpi.csv (uma
+              linha por pixel: câmera, cada palavra de preto e de ganho, médias
+              saturadas) e calibration-600dpi.svg / -1200dpi.svg (nível de preto e
+              ganho ao longo da linha, câmera por câmera), e summary.txt: por
+              câmera os pixels cujo ganho terminou em 4095 ou cuja média saturou.
+              Após &quot;Falhou&quot; nenhum relatório é gravado; uma linha diz isso e por
+              quê.
+
+Código de saída 0 só para &quot;Concluído&quot;; 1 para &quot;Falhou&quot;, uma pergunta cancelada, um
+scanner recusado ou um relatório que não pôde ser gravado; 2 para uma linha de
+comando errada.
+</translation>
+    </message>
+    <message>
+        <source>camera means (levels)</source>
+        <translation>médias das câmeras (níveis)</translation>
+    </message>
+    <message>
+        <source>camera %1</source>
+        <translation>câmera %1</translation>
+    </message>
+    <message>
+        <source>scan the target again and measure how evenly the calibration came out</source>
+        <translation>digitalizar o alvo de novo e medir quão uniforme ficou a calibração</translation>
+    </message>
+    <message>
+        <source>Asks &quot;Insert Calibration target as shown&quot; as a y/N question (--yes answers it); the
+calibration target or a plain white sheet of at least 170 mm will do. Then scans it
+at 600 dpi across the whole sensor line, in grey and then in colour, with a progress
+bar on a terminal, and measures 100 mm of the sheet after its first 60 mm: per
+camera and channel the mean level, the spread of the camera means, the step at each
+of the four camera seams (16 columns either side) and the defective columns (more
+than 12 levels from the median of their 8 neighbours either side). Ends with &quot;Pass&quot;
+or &quot;Fail&quot; and the figures: pass when the spread is at most 4 levels, every seam
+step at most 3 and no column defective.
+
+--report DIR  writes into DIR (made when missing) calibration-check.csv (one row per
+              column: its position, camera, grey, red, green and blue level, whether
+              defective) and calibration-check.svg (the profile across the line with
+              the camera boundaries and the defective columns marked).
+
+Exit status 0 for &quot;Pass&quot;; 1 for &quot;Fail&quot;, and also for a cancelled prompt, a refused
+scanner, a scan that failed (no verdict then: no JSON object, the reason on standard
+error) or a report that could not be written; 2 for a wrong command line.
+</source>
+        <translation type="vanished">Pergunta &quot;Insert Calibration target as shown&quot; como pergunta sim/não (--yes a
+responde); serve o alvo de calibração ou uma folha branca lisa de pelo menos
+170 mm. Depois a digitaliza a 600 dpi em toda a linha do sensor, em cinza e depois
+em cores, com uma barra de progresso num terminal, e mede 100 mm da folha após seus
+primeiros 60 mm: por câmera e canal o nível médio, a dispersão das médias das
+câmeras, o degrau em cada uma das quatro emendas de câmeras (16 colunas de cada
+lado) e as colunas defeituosas (mais de 12 níveis da mediana de suas 8 vizinhas de
+cada lado). Termina com &quot;Aprovado&quot; ou &quot;Reprovado&quot; e os valores: aprovado quando a
+dispersão é de no máximo 4 níveis, cada degrau no máximo 3 e nenhuma coluna
+defeituosa.
+
+--report DIR  grava em DIR (criada se faltar) calibration-check.csv (uma linha por
+              coluna: sua posição, câmera, nível de cinza, vermelho, verde e azul,
+              se é defeituosa) e calibration-check.svg (o perfil ao longo da linha
+              com os limites das câmeras e as colunas defeituosas marcadas).
+
+Código de saída 0 para &quot;Aprovado&quot;; 1 para &quot;Reprovado&quot;, e também para uma pergunta
+cancelada, um scanner recusado, uma digitalização que falhou (sem veredito então:
+sem objeto JSON, o motivo na saída de erro) ou um relatório que não pôde ser
+gravado; 2 para uma linha de comando errada.
+</translation>
+    </message>
+    <message>
+        <source>print the block and image checksums of files</source>
+        <translation>mostrar as somas de verificação de bloco e de imagem de arquivos</translation>
+    </message>
+    <message>
+        <source>Prints, for each file, its block and image checksums as they stand in a payload (most
+significant byte first) and whether the file ends in a valid block checksum, as a
+settings block read from the scanner must. Needs no scanner.
+
+A file that cannot be read (a folder, a device, a pipe, one larger than 10485760
+bytes) gets a line on standard error; the others are still printed, and the exit
+status is then 1.
+</source>
+        <translation>Mostra, para cada arquivo, suas somas de verificação de bloco e de imagem como
+aparecem numa carga (byte mais significativo primeiro) e se o arquivo termina numa
+soma de bloco válida, como deve um bloco de configuração lido do scanner. Não
+precisa de scanner.
+
+Um arquivo que não pode ser lido (uma pasta, um dispositivo, um pipe, um arquivo
+maior que 10485760 bytes) recebe uma linha na saída de erro; os outros são
+mostrados mesmo assim, e o código de saída é então 1.
+</translation>
+    </message>
+    <message>
+        <source>%1 takes nothing after it</source>
+        <translation>%1 não aceita nada depois dele</translation>
+    </message>
+    <message>
+        <source>%1 takes the shell: %2</source>
+        <translation>%1 precisa do shell: %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>give a command</source>
+        <translation>informe um comando</translation>
+    </message>
+    <message>
+        <source>%1 takes one command, not &apos;%2&apos;</source>
+        <translation>%1 aceita um comando, não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>no command %1</source>
+        <translation>não há comando %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1&apos; for more information.</source>
+        <translation>Experimente &apos;%1&apos; para mais informações.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &apos;%3&apos;</source>
+        <translation>%1 deve ser %2, não &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number %2, not &apos;%3&apos;</source>
+        <translation>%1 deve ser um número inteiro %2, não &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from -2147483648 to 2147483647, not &apos;%2&apos;</source>
+        <translation>%1 deve ser um número inteiro de -2147483648 a 2147483647, não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>give one of %1</source>
+        <translation>informe um de: %1</translation>
+    </message>
+    <message>
+        <source>no subcommand %1 (there are %2)</source>
+        <translation>não há subcomando %1 (existem %2)</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 foi dado duas vezes</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 não aceita valor</translation>
+    </message>
+    <message>
+        <source>%1 needs %2</source>
+        <translation>%1 precisa de %2</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>%1 must not be empty</source>
+        <translation>%1 não pode estar vazio</translation>
+    </message>
+    <message>
+        <source>Subcommands:</source>
+        <translation>Subcomandos:</translation>
+    </message>
+    <message>
+        <source>Asks for the factory password first (not shown while typed); --password-stdin reads it
+from the first line of standard input instead. A wrong password changes nothing and
+exits with status 1.
+</source>
+        <translation>Pede primeiro a senha de fábrica (não mostrada ao digitar); --password-stdin a lê
+da primeira linha da entrada padrão. Uma senha errada não muda nada e sai com o
+código 1.
+</translation>
+    </message>
+    <message>
+        <source>--json prints the result as one JSON object on standard output instead (its keys are
+listed in the user&apos;s manual); messages and questions then go to standard error. A command
+that fails before it has a result prints no object and exits with its usual status.
+</source>
+        <translation>--json mostra o resultado como um objeto JSON na saída padrão (suas chaves estão
+no manual); mensagens e perguntas vão então para a saída de erro. Um comando que
+falha antes de ter um resultado não mostra objeto e sai com seu código habitual.
+</translation>
+    </message>
+    <message>
+        <source>Reads the scanner&apos;s settings block and checks every value against its accepted range,
+as the diagnostics page does, naming each value out of range. When the settings
+version is unusable or a value is out of range it asks whether to run the
+autocorrection (--yes answers Yes). The autocorrection rewrites the block with
+repaired values: every stitch value %1, power save %2 minutes, load delay %3 ms, and
+motor speed, paper end and paper stage reset only when out of range; afterwards run
+the calibration and &apos;stitch auto&apos;. With --autocorrect the autocorrection runs at once,
+without the check.
+
+Exit status 0 when every value passed or the block read back after the
+autocorrection is the block written; 1 otherwise (also when the settings block
+could not be read whole: nothing is written then).
+</source>
+        <translation type="vanished">Lê o bloco de configuração do scanner e confere cada valor com sua faixa aceita,
+como a página de diagnóstico, nomeando cada valor fora da faixa. Quando a versão da
+configuração é inutilizável ou um valor está fora da faixa, pergunta se deve
+executar a autocorreção (--yes responde Sim). A autocorreção regrava o bloco com
+valores reparados: cada valor de emenda %1, economia de energia %2 minutos, atraso
+de carga %3 ms, e velocidade do motor, fim e posição do papel restaurados só quando
+fora da faixa; depois execute a calibração e &apos;stitch auto&apos;. Com --autocorrect a
+autocorreção roda na hora, sem a verificação.
+
+Código de saída 0 quando cada valor passou ou o bloco lido de volta após a
+autocorreção é o bloco gravado; 1 caso contrário (também quando o bloco de
+configuração não pôde ser lido inteiro: nada é gravado então).
+</translation>
+    </message>
+    <message>
+        <source>check the scanner&apos;s stored settings and offer autocorrection</source>
+        <translation>verificar a configuração guardada do scanner e oferecer a autocorreção</translation>
+    </message>
+    <message>
+        <source>install scanner firmware from a cabinet file or the maker&apos;s web server</source>
+        <translation>instalar firmware do scanner a partir de um arquivo cabinet ou do servidor web do fabricante</translation>
+    </message>
+    <message>
+        <source>install scanner firmware from a firmware cabinet on disk</source>
+        <translation>instalar firmware do scanner a partir de um cabinet no disco</translation>
+    </message>
+    <message>
+        <source>show the firmware the maker&apos;s web server publishes and the scanner&apos;s</source>
+        <translation>mostrar o firmware que o servidor web do fabricante publica e o do scanner</translation>
+    </message>
+    <message>
+        <source>download and install newer firmware from the maker&apos;s web server</source>
+        <translation>baixar e instalar firmware mais novo do servidor web do fabricante</translation>
+    </message>
+    <message>
+        <source>install: finds the scanner as &apos;info&apos; does, asks the firmware warning (message 105)
+as a y/N question (--yes answers it), then checks the cabinet&apos;s descriptor and both
+images with the file checksum and writes them as blocks 1 and 2, waiting 40 s after
+the first and 30 s after the second (do not power off or unplug the scanner
+meanwhile). It ends with the message the utility shows: &quot;Please power cycle scanner
+and restart software&quot; when done, &quot;Error 13. Data corrupt&quot; for a cabinet that is
+missing, damaged or incomplete (nothing is sent then), &quot;Error 02. Scanner Error. 
+ Firmware image update failed&quot; for an image that does not match its descriptor or
+a transfer the scanner refused. A cabinet set that spans several files is read from
+its first file only.
+Exit status: 0 installed, 1 not installed (declined, refused or failed), 2 usage.
+
+check: asks the maker&apos;s web server (settings.xml, section Web, ServerBase) which
+scanner firmware it publishes, and prints that version and the scanner&apos;s. Exit
+status: 0 up to date, 100 newer firmware is published, 1 when either version cannot
+be had (no server set, the server unreachable, the scanner refused).
+
+update: checks as &apos;check&apos; does; when newer firmware is published, asks &quot;new firmware
+is available, autoinstall ?&quot; (--yes answers it), downloads the published cabinet with
+a progress bar of the bytes received and installs it as the desktop utility does (the
+installer asks its own warning first). Exit status: 0 up to date or installed, 1
+otherwise.
+</source>
+        <translation>install: encontra o scanner como &apos;info&apos;, faz o aviso de firmware (mensagem 105)
+como pergunta sim/não (--yes o responde), depois confere o descritor do cabinet e
+as duas imagens com a soma de arquivo e as grava como blocos 1 e 2, esperando 40 s
+após o primeiro e 30 s após o segundo (não desligue nem desconecte o scanner
+nesse meio-tempo). Termina com a mensagem que o programa mostra: &quot;Please power
+cycle scanner and restart software&quot; quando pronto, &quot;Error 13. Data corrupt&quot; para um
+cabinet ausente, danificado ou incompleto (nada é enviado então), &quot;Error 02.
+Scanner Error. Firmware image update failed&quot; para uma imagem que não confere com
+seu descritor ou uma transferência que o scanner recusou. Um conjunto de cabinets
+em vários arquivos é lido só do primeiro arquivo.
+Código de saída: 0 instalado, 1 não instalado (recusado, rejeitado ou falhou),
+2 uso.
+
+check: pergunta ao servidor web do fabricante (settings.xml, seção Web, ServerBase)
+qual firmware ele publica, e mostra essa versão e a do scanner. Código de saída:
+0 atualizado, 100 há firmware mais novo publicado, 1 quando alguma das versões não
+pode ser obtida (sem servidor, servidor inacessível, scanner recusado).
+
+update: verifica como &apos;check&apos;; quando há firmware mais novo publicado, pergunta &quot;new
+firmware is available, autoinstall ?&quot; (--yes o responde), baixa o cabinet
+publicado com uma barra de progresso dos bytes recebidos e o instala como o
+programa de desktop (o instalador faz antes seu próprio aviso). Código de saída:
+0 atualizado ou instalado, 1 caso contrário.
+</translation>
+    </message>
+    <message>
+        <source>find the scanner and show its model, firmware and the utility version</source>
+        <translation>encontrar o scanner e mostrar seu modelo, firmware e a versão do programa</translation>
+    </message>
+    <message>
+        <source>Looks for the scanner over every transport (Ethernet first when the connection
+settings select it), refuses a model the utility does not support, reads the
+scanner&apos;s settings and calibration blocks, and prints the scanner model, the
+scanner firmware, the utility version and the power save time. When the scanner is
+missing, unsupported or its calibration block cannot be read, prints the refusal
+and exits with status 1.
+</source>
+        <translation type="vanished">Procura o scanner em cada transporte (Ethernet primeiro quando a configuração de
+conexão o escolhe), recusa um modelo que o programa não suporta, lê os blocos de
+configuração e de calibração do scanner e mostra o modelo do scanner, o firmware do
+scanner, a versão do programa e o tempo de economia de energia. Quando o scanner
+falta, não é suportado ou seu bloco de calibração não pode ser lido, mostra a
+recusa e sai com o código 1.
+</translation>
+    </message>
+    <message>
+        <source>set the password of the factory settings sheet</source>
+        <translation>definir a senha da folha de configuração de fábrica</translation>
+    </message>
+    <message>
+        <source>Asks for a new factory password twice (not shown while typed) and stores it for the
+dialog application&apos;s password box: 1 to 31 characters, no control characters. Only a
+salted hash is kept, in settings.xml (section Factory_Interface, PasswordHash); remove
+that value to go back to the delivered password. Needs no scanner.
+</source>
+        <translation>Pede duas vezes uma nova senha de fábrica (não mostrada ao digitar) e a guarda
+para o campo de senha do programa de desktop: 1 a 31 caracteres, sem caracteres de
+controle. Só um hash com sal é guardado, em settings.xml (seção Factory_Interface,
+PasswordHash); remova esse valor para voltar à senha de fornecimento. Não precisa
+de scanner.
+</translation>
+    </message>
+    <message>
+        <source>Service operations on an Orvik scanner from a terminal.</source>
+        <translation>Operações de serviço num scanner Orvik a partir de um terminal.</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Comandos:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;
+                        PROFILE is the profile text of ORVIK_VIRTUAL_SCANNER, for
+                        example model=52,firmware=1.07 (empty: the default scanner)
+  --yes, -y             answer Yes to every question (and OK to the target prompt);
+                        without it questions are read from standard input, and
+                        no input counts as No
+  --verbose             also show the USB component&apos;s device lines (path, speed,
+                        endpoints) on standard error; they are always in its trace
+  --help, -h            show this text; &apos;orvik-cli help COMMAND&apos; shows a command&apos;s
+  --version             show the utility version
+  --completion bash     print the bash completion script of the commands and options
+</source>
+        <translation type="vanished">  --simulate[=PROFILE]  falar com o scanner virtual embutido em vez de um real;
+                        PROFILE é o texto de perfil de ORVIK_VIRTUAL_SCANNER, por
+                        exemplo model=52,firmware=1.07 (vazio: o scanner padrão)
+  --yes, -y             responder Sim a toda pergunta (e OK ao pedido do alvo); sem
+                        ela as perguntas são lidas da entrada padrão, e nenhuma
+                        entrada conta como Não
+  --verbose             mostrar também as linhas de dispositivo do componente USB
+                        (caminho, velocidade, endpoints) na saída de erro; elas
+                        estão sempre no seu rastro
+  --help, -h            mostrar este texto; &apos;orvik-cli help COMMAND&apos; mostra o de um
+                        comando
+  --version             mostrar a versão do programa
+  --completion bash     mostrar o script de completação bash dos comandos e opções
+</translation>
+    </message>
+    <message>
+        <source>Ctrl-C (SIGINT) or SIGTERM stops a calibration or a firmware installation at its next
+safe point, with the outcome of a failed run; the program then exits with status 130
+or 143. A second one ends the program at once. At a question or the password prompt
+the first one ends it at once, as a No, with the terminal as it was. Output that
+cannot be written (a full disk, a closed pipe) makes the exit status 1.
+</source>
+        <translation type="vanished">Ctrl-C (SIGINT) ou SIGTERM para uma calibração ou uma instalação de firmware no
+seu próximo ponto seguro, com o resultado de uma execução falha; o programa sai
+então com o código 130 ou 143. Um segundo encerra o programa na hora. Numa pergunta
+ou no pedido de senha o primeiro já o encerra na hora, como um Não, com o terminal
+como estava. Uma saída que não pode ser gravada (um disco cheio, um pipe fechado)
+dá o código de saída 1.
+</translation>
+    </message>
+    <message>
+        <source>scan a page to a PNG, PNM or TIFF file</source>
+        <translation>digitalizar uma página para um arquivo PNG, PNM ou TIFF</translation>
+    </message>
+    <message>
+        <source>Scans the page in the scanner to FILE, through the same scan path as the SANE
+backend. FILE ends in .png, .pnm (.ppm, .pgm, .pbm) or .tif/.tiff, which chooses the
+format; it is written only once the page is whole. On a terminal a progress bar
+counts the lines received against the most the area can hold (the page may end
+before).
+FILE is checked before the scan starts (its folder, what stands there, a TIFF&apos;s
+4 GiB). A file replaced keeps its mode and owner. A stop (Ctrl+C) while the image is
+written ends before FILE is put in place: the old FILE stays, no temporary file is
+left.
+
+--mode        color (default), gray or lineart (1 bit, black below half grey)
+--resolution  dots per inch (default 300), one the scanner offers: 100 to 600 and
+              1200 natively, 800, 1600 and 2400 enlarged from 600
+--area        X,Y,W,H in mm from the scanner&apos;s origin (default: the whole width and
+              279.4 mm down)
+--output, -o  the image file (required)
+
+Exit status 0 for a whole page; 1 for no scanner, no paper, a jam, a failed transfer
+or a file that could not be written; 2 for a wrong command line; 130 when stopped by
+Ctrl-C (SIGINT), 143 by SIGTERM.
+</source>
+        <translation>Digitaliza a página no scanner para FILE, pelo mesmo caminho do backend SANE. FILE
+termina em .png, .pnm (.ppm, .pgm, .pbm) ou .tif/.tiff, o que escolhe o formato; só
+é gravado quando a página está inteira. Num terminal uma barra de progresso conta
+as linhas recebidas contra o máximo que a área comporta (a página pode acabar
+antes).
+FILE é verificado antes de a digitalização começar (sua pasta, o que há lá, os
+4 GiB de um TIFF). Um arquivo substituído mantém modo e dono. Uma parada (Ctrl+C)
+enquanto a imagem é gravada termina antes de FILE ser posto no lugar: o FILE antigo
+fica, nenhum arquivo temporário sobra.
+
+--mode        color (padrão), gray ou lineart (1 bit, preto abaixo de meio cinza)
+--resolution  pontos por polegada (padrão 300), uma que o scanner oferece: 100 a 600
+              e 1200 nativas, 800, 1600 e 2400 ampliadas de 600
+--area        X,Y,W,H em mm a partir da origem do scanner (padrão: toda a largura e
+              279,4 mm para baixo)
+--output, -o  o arquivo de imagem (obrigatório)
+
+Código de saída 0 para uma página inteira; 1 para nenhum scanner, sem papel, um
+atolamento, uma transferência falha ou um arquivo que não pôde ser gravado; 2 para
+uma linha de comando errada; 130 quando parado por Ctrl-C (SIGINT), 143 por
+SIGTERM.
+</translation>
+    </message>
+    <message>
+        <source>Paper stage</source>
+        <translation>Posição do papel</translation>
+    </message>
+    <message>
+        <source>Paper end</source>
+        <translation>Fim do papel</translation>
+    </message>
+    <message>
+        <source>Stores N as the motor speed and sends the settings block, as &quot;Set Motor Speed&quot; of
+the &quot;Manual Stitch&quot; page does. No limit is applied (the diagnostics accept %1 to
+%2). Belongs to the factory interface.
+</source>
+        <translation>Guarda N como velocidade do motor e envia o bloco de configuração, como faz &quot;Set
+Motor Speed&quot; da página &quot;Manual Stitch&quot;. Nenhum limite é aplicado (o diagnóstico
+aceita %1 a %2). Pertence à interface de fábrica.
+</translation>
+    </message>
+    <message>
+        <source>Stores MS (%1 to %2 milliseconds) as the load delay and sends the settings block,
+as &quot;Set Load Delay&quot; of the &quot;Manual Stitch&quot; page does. A value outside the range is
+refused with nothing sent (exit status 1). Belongs to the factory interface.
+</source>
+        <translation>Guarda MS (%1 a %2 milissegundos) como atraso de carga e envia o bloco de
+configuração, como faz &quot;Set Load Delay&quot; da página &quot;Manual Stitch&quot;. Um valor fora da
+faixa é recusado sem nada enviado (código de saída 1). Pertence à interface de
+fábrica.
+</translation>
+    </message>
+    <message>
+        <source>Stores N as the paper stage or the paper end value and sends the settings block, as
+&quot;Set paper stage&quot; and &quot;Set paper end&quot; of the &quot;Paper Staging&quot; page do. No limit is
+applied (the diagnostics accept a paper stage of %1 to %2 and a paper end of %3
+to %4). Belongs to the factory interface.
+</source>
+        <translation>Guarda N como posição ou fim do papel e envia o bloco de configuração, como fazem
+&quot;Set paper stage&quot; e &quot;Set paper end&quot; da página &quot;Paper Staging&quot;. Nenhum limite é
+aplicado (o diagnóstico aceita uma posição de %1 a %2 e um fim de %3 a %4).
+Pertence à interface de fábrica.
+</translation>
+    </message>
+    <message>
+        <source>Writes the power save time as the main window&apos;s Apply does: the accepted range is %1 to
+%2 minutes; a number outside it is reported and written as Apply writes it (above %2
+becomes %2, below %1 keeps the stored time), and power save is switched on in every
+case. The whole settings block is sent, with the other values as the scanner holds
+them. When the settings block did not arrive whole (a failed, short or corrupted
+read), nothing is written and the exit status is 1.
+</source>
+        <translation>Grava o tempo de economia de energia como Aplicar da janela principal: a faixa
+aceita é de %1 a %2 minutos; um número fora dela é informado e gravado como Aplicar
+o grava (acima de %2 vira %2, abaixo de %1 mantém o tempo guardado), e a economia
+de energia é ligada em todo caso. O bloco de configuração inteiro é enviado, com os
+outros valores como o scanner os guarda. Quando o bloco de configuração não chegou
+inteiro (uma leitura falha, curta ou corrompida), nada é gravado e o código de
+saída é 1.
+</translation>
+    </message>
+    <message>
+        <source>of milliseconds from %1 to %2</source>
+        <translation>de milissegundos de %1 a %2</translation>
+    </message>
+    <message>
+        <source>of minutes from %1 to %2 (a larger number sets %2, a smaller one keeps the stored time)</source>
+        <translation>de minutos de %1 a %2 (um número maior define %2, um menor mantém o tempo guardado)</translation>
+    </message>
+    <message>
+        <source>set the scanner&apos;s motor speed</source>
+        <translation>definir a velocidade do motor do scanner</translation>
+    </message>
+    <message>
+        <source>set the scanner&apos;s load delay in milliseconds</source>
+        <translation>definir o atraso de carga do scanner em milissegundos</translation>
+    </message>
+    <message>
+        <source>set the paper stage or the paper end value</source>
+        <translation>definir a posição ou o fim do papel</translation>
+    </message>
+    <message>
+        <source>set the rewind speed (slow or fast)</source>
+        <translation>definir a velocidade de rebobinagem (slow ou fast)</translation>
+    </message>
+    <message>
+        <source>Sets the rewind speed in the scanner&apos;s calibration block (1 slow, 3 fast) and sends
+the block, as the &quot;Rewind speed&quot; page does; the block is sent also when the speed was
+already the one chosen.
+</source>
+        <translation>Define a velocidade de rebobinagem no bloco de calibração do scanner (1 lenta,
+3 rápida) e envia o bloco, como a página &quot;Rewind speed&quot;; o bloco é enviado também
+quando a velocidade já era a escolhida.
+</translation>
+    </message>
+    <message>
+        <source>set the scanner&apos;s power save time in minutes (the main window&apos;s Apply)</source>
+        <translation>definir o tempo de economia de energia do scanner em minutos (Aplicar da janela principal)</translation>
+    </message>
+    <message>
+        <source>show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back
+       values each), the motor speed and the load delay.
+set    stores the five values of each group given into the set of the resolution
+       (600 dpi when --dpi is left out) and sends the settings block, as &quot;Set Stitch&quot;
+       does. A value is taken only when below the limit of its set: Right/Left %1 at
+       600 dpi and %2 at 1200 dpi, Front/Back %3 and %4; values at or above it are
+       reported as not taken and the exit status is 1, the others are still sent.
+auto   asks for the calibration target (Enter; --yes answers it) and runs the
+       scanner&apos;s automatic stitch routine, waiting while the scanner is busy, at most
+       the time set under Scanner/RoutineTimeLimitSeconds in settings.xml, then
+       reads back the settings block with the new stitch values. Prints &quot;Complete&quot;
+       (status 0), or &quot;Failed&quot; (status 1) when the scanner stopped answering,
+       stayed busy too long or the block could not be read back.
+
+show and set belong to the factory interface.
+</source>
+        <translation type="vanished">show   mostra os dois conjuntos de emenda (600 e 1200 dpi, cinco valores
+       Direita/Esquerda e cinco Frente/Trás cada), a velocidade do motor e o atraso
+       de carga.
+set    guarda os cinco valores de cada grupo dado no conjunto da resolução (600 dpi
+       quando --dpi falta) e envia o bloco de configuração, como &quot;Set Stitch&quot;. Um
+       valor só é aceito abaixo do limite do seu conjunto: Direita/Esquerda %1 a
+       600 dpi e %2 a 1200 dpi, Frente/Trás %3 e %4; valores iguais ou acima são
+       informados como não aceitos e o código de saída é 1, os outros são enviados
+       mesmo assim.
+auto   pede o alvo de calibração (Enter; --yes o responde) e executa a rotina de
+       emenda automática do scanner, esperando enquanto o scanner está ocupado, no
+       máximo o tempo definido em Scanner/RoutineTimeLimitSeconds em settings.xml,
+       e depois lê de volta o bloco de configuração com os novos valores. Mostra
+       &quot;Concluído&quot; (código 0), ou &quot;Falhou&quot; (código 1) quando o scanner parou de
+       responder, ficou ocupado tempo demais ou o bloco não pôde ser lido de volta.
+
+show e set pertencem à interface de fábrica.
+</translation>
+    </message>
+    <message>
+        <source>show or set the stitch values, or run the automatic stitch</source>
+        <translation>mostrar ou definir os valores de emenda, ou executar a emenda automática</translation>
+    </message>
+    <message>
+        <source>print both stitch sets, the motor speed and the load delay</source>
+        <translation>mostrar os dois conjuntos de emenda, a velocidade do motor e o atraso de carga</translation>
+    </message>
+    <message>
+        <source>store stitch values and send the settings block</source>
+        <translation>guardar valores de emenda e enviar o bloco de configuração</translation>
+    </message>
+    <message>
+        <source>run the scanner&apos;s automatic stitch</source>
+        <translation>executar a emenda automática do scanner</translation>
+    </message>
+    <message>
+        <source>give --right-left or --front-back, each as five integers separated by commas</source>
+        <translation>informe --right-left ou --front-back, cada um como cinco inteiros separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>use the scanner with these USB ids (from lsusb)</source>
+        <translation>usar o scanner com estes ids USB (do lsusb)</translation>
+    </message>
+    <message>
+        <source>Makes the utilities look for the scanner with USB vendor id VID and product id PID
+(hexadecimal, as lsusb shows them: &apos;Bus 001 Device 005: ID VID:PID ...&apos;). The ids go
+into your settings file ($XDG_CONFIG_HOME/orvik/usb.conf, ~/.config/orvik/usb.conf by
+default); its other lines and comments stay as they are. The environment variables
+ORVIK_USB_VID and ORVIK_USB_PID still override it. Then writes the udev rule that
+lets you open the scanner without root beside it (70-orvik-scanner.rules), and
+prints the rule and the commands that install it (the rule the package installs
+names placeholder ids and is inactive).
+</source>
+        <translation>Faz os programas procurarem o scanner com id de fabricante USB VID e id de produto
+PID (hexadecimais, como o lsusb os mostra: &apos;Bus 001 Device 005: ID VID:PID ...&apos;).
+Os ids vão para o seu arquivo de configuração ($XDG_CONFIG_HOME/orvik/usb.conf,
+~/.config/orvik/usb.conf por padrão); suas outras linhas e comentários ficam como
+estão. As variáveis de ambiente ORVIK_USB_VID e ORVIK_USB_PID continuam valendo
+mais. Depois grava ao lado a regra udev que deixa você abrir o scanner sem root
+(70-orvik-scanner.rules), e mostra a regra e os comandos que a instalam (a regra
+que o pacote instala nomeia ids de exemplo e está inativa).
+</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not VID:PID (two hexadecimal numbers from 1 to ffff)</source>
+        <translation>&apos;%1&apos; não é VID:PID (dois números hexadecimais de 1 a ffff)</translation>
+    </message>
+    <message>
+        <source>no factory password given; nothing changed</source>
+        <translation>nenhuma senha de fábrica informada; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>wrong factory password; nothing changed</source>
+        <translation>senha de fábrica errada; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>New factory password: </source>
+        <translation>Nova senha de fábrica: </translation>
+    </message>
+    <message>
+        <source>Type it again: </source>
+        <translation>Digite-a de novo: </translation>
+    </message>
+    <message>
+        <source>no password given; nothing changed</source>
+        <translation>nenhuma senha informada; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>the two entries differ; nothing changed</source>
+        <translation>as duas entradas diferem; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>the settings folder cannot be used; nothing changed</source>
+        <translation>a pasta de configuração não pode ser usada; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>Factory password changed.</source>
+        <translation>Senha de fábrica alterada.</translation>
+    </message>
+    <message>
+        <source>the password is empty; nothing changed</source>
+        <translation>a senha está vazia; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>the password box takes at most 31 characters; nothing changed</source>
+        <translation>o campo de senha aceita no máximo 31 caracteres; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>the password holds control characters; nothing changed</source>
+        <translation>a senha contém caracteres de controle; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>the password could not be hashed; nothing changed</source>
+        <translation>não foi possível gerar o hash da senha; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>the password is longer than %1 bytes; nothing changed</source>
+        <translation>a senha tem mais de %1 bytes; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>spread of the camera means</source>
+        <translation>dispersão das médias das câmeras</translation>
+    </message>
+    <message>
+        <source>seam steps</source>
+        <translation>degraus nas emendas</translation>
+    </message>
+    <message>
+        <source>defective columns</source>
+        <translation>colunas defeituosas</translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation>níveis</translation>
+    </message>
+    <message>
+        <source>at most</source>
+        <translation>no máximo</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>grande demais</translation>
+    </message>
+    <message>
+        <source>dump: finds the scanner as &apos;info&apos; does, reads its settings block (block 7) and its
+calibration block (block 23) and prints their named fields: power save, the four
+stitch sets, motor speed, paper end and paper stage, load delay, settings version,
+the calibration state words and the rewind speed, each block with its checksum
+verdict. A block whose checksum is wrong is damaged: its fields are shown as read,
+marked (--json: &quot;damaged&quot;: true), and it is also reported as the utility always
+does (a message and a line in the activity log). Exit status 1 when a block is
+damaged or could not be read. Writes nothing to the scanner.
+
+read: reads LENGTH bytes (1 to 10485760) of block ID as the scanner keeps it
+(commands 112 and 150) and writes the raw bytes to FILE (-o or --output), or to
+standard output when that is not a terminal; messages then go to standard error. A
+block shorter than LENGTH comes back whole, with a note of its size. A whole block
+that ends in a checksum (3, 4, 7, 10 to 13, 23) and fails it is written as read,
+with a warning, and the exit status is 1. Block ids: 3
+and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 and
+13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read
+command it selects image data. Writes nothing to the scanner.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs the Calibrate button&apos;s sequence. First asks &quot;Insert Calibration target as
+shown&quot; as a y/N question (--yes answers it). Scanners with firmware before 1.07 are
+calibrated by the utility: black and white captures at 600 and 1200 dpi, correction
+tables computed and uploaded, about four minutes of fixed waits plus the transfers;
+later firmware calibrates itself while the utility waits. On a terminal a progress
+bar shows the step that runs; otherwise each step is one plain line. Ends with
+&quot;Complete&quot; or &quot;Failed&quot;. Every block written is read back and compared; a scanner
+that does not give the correction tables back cannot show them: they count as
+sent, and a line (and the activity log, the report&apos;s summary.txt and --json&apos;s
+tables_not_compared) says which were not compared.
+
+--report DIR  after a complete calibration by the utility, writes into DIR (made when
+              missing) per resolution calibration-600dpi.csv / -1200dpi.csv (one
+              row per pixel: camera, every black and gain word, clipped averages)
+              and calibration-600dpi.svg / -1200dpi.svg (black level and gain across
+              the line, camera by camera), and summary.txt: per camera the pixels
+              whose gain ended at 4095 or whose average clipped. After &quot;Failed&quot;
+              no report is written; a line says so and why.
+
+Exit status 0 only for &quot;Complete&quot;; 1 for &quot;Failed&quot;, a cancelled prompt, a refused
+scanner or a report that could not be written; 2 for a wrong command line.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>samples at 255 (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asks &quot;Insert Calibration target as shown&quot; as a y/N question (--yes answers it); the
+calibration target or a plain white sheet of at least 170 mm will do. Then scans it
+at 600 dpi across the whole sensor line, in grey and then in colour, with a progress
+bar on a terminal, and measures 100 mm of the sheet after its first 60 mm: per
+camera and channel the mean level, the spread of the camera means, the step at each
+of the four camera seams (16 columns either side), the defective columns (more
+than 12 levels from the median of their 8 neighbours either side) and the share of
+the camera&apos;s samples at 255, the top code: a camera clipped there is too bright
+(99 % of its samples at 255 in a channel, 75 % in grey, or 90 % while the other
+cameras have twice its share below 255). Ends with &quot;Pass&quot; or &quot;Fail&quot; and the
+figures: pass when the spread is at most 4 levels, every seam step at most 3, no
+column defective and no camera too bright. A sheet that is not the calibration
+target (more than 5 % of its columns darker than 128 or changing down the sheet)
+gives no verdict: &quot;No check: the sheet is not the calibration target&quot;.
+
+--report DIR  writes into DIR (made when missing) calibration-check.csv (one row per
+              column: its position, camera, grey, red, green and blue level, whether
+              defective) and calibration-check.svg (the profile across the line with
+              the camera boundaries and the defective columns marked).
+
+Exit status 0 for &quot;Pass&quot;; 1 for &quot;Fail&quot;, and also for a cancelled prompt, a refused
+scanner, a scan that failed or a sheet that is not the target (no verdict then: no
+JSON object, the reason on standard error) or a report that could not be written; 2
+for a wrong command line.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads the scanner&apos;s settings block and checks every value against its accepted range,
+as the diagnostics page does, naming each value out of range. When the settings
+version is unusable, a value is out of range or the block is damaged (it arrived
+whole but its checksum is wrong) it asks whether to run the
+autocorrection (--yes answers Yes). The autocorrection rewrites the block with
+repaired values: every stitch value %1, power save %2 minutes, load delay %3 ms, and
+motor speed, paper end and paper stage reset only when out of range; afterwards run
+the calibration and &apos;stitch auto&apos;. With --autocorrect the autocorrection runs at once,
+without the check.
+
+Exit status 0 when every value passed or the block read back after the
+autocorrection is the block written; 1 otherwise (also when the settings block
+could not be read whole: nothing is written then).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looks for the scanner over every transport (Ethernet first when the connection
+settings select it), refuses a model the utility does not support, reads the
+scanner&apos;s settings and calibration blocks, and prints the scanner model, the
+scanner firmware, the utility version and the power save time, and marks a block
+that arrived whole but fails its checksum as damaged (its values are shown as
+read; --json: &quot;damaged&quot;: true). When the scanner is
+missing, unsupported or its calibration block cannot be read, prints the refusal
+and exits with status 1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;
+                        PROFILE is the profile text of ORVIK_VIRTUAL_SCANNER, for
+                        example model=52,firmware=1.07 (empty: the default scanner)
+  --yes, -y             answer Yes to every question (and OK to the target prompt);
+                        without it questions are read from standard input, and
+                        no input counts as No
+  --record FILE         write every escape the USB component carries in this run
+                        into FILE, one JSON line each, for a developer to read or
+                        replay (scan data by length and checksum only)
+  --record-scan-data    with --record: keep the scanned images&apos; bytes in FILE too;
+                        a scanned page may be confidential, so send such a record
+                        only where the page itself may go
+  --verbose             also show the USB component&apos;s device lines (path, speed,
+                        endpoints) on standard error; they are always in its trace
+  --help, -h            show this text; &apos;orvik-cli help COMMAND&apos; shows a command&apos;s
+  --version             show the utility version
+  --completion bash     print the bash completion script of the commands and options
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl-C (SIGINT), SIGTERM, SIGHUP (a dropped session) or SIGQUIT stops a calibration
+or a firmware installation at its next safe point, with the outcome of a failed run;
+the program then exits with status 128 + the signal&apos;s number (130, 143, 129, 131). A
+second one (but SIGHUP) ends the program at once. At a question or the password
+prompt the first one ends it at once, as a No, with the terminal as it was. Output
+that cannot be written (a full disk, a closed pipe) makes the exit status 1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back
+       values each), the motor speed and the load delay; a damaged settings block
+       (its checksum wrong) is shown as read, marked, with exit status 1.
+set    stores the five values of each group given into the set of the resolution
+       (600 dpi when --dpi is left out) and sends the settings block, as &quot;Set Stitch&quot;
+       does. A value is taken only when below the limit of its set: Right/Left %1 at
+       600 dpi and %2 at 1200 dpi, Front/Back %3 and %4; values at or above it are
+       reported as not taken and the exit status is 1, the others are still sent.
+auto   asks for the calibration target (Enter; --yes answers it) and runs the
+       scanner&apos;s automatic stitch routine, waiting while the scanner is busy, at most
+       the time set under Scanner/RoutineTimeLimitSeconds in settings.xml, then
+       reads back the settings block with the new stitch values. Prints &quot;Complete&quot;
+       (status 0), or &quot;Failed&quot; (status 1) when the scanner stopped answering,
+       stayed busy too long or the block could not be read back.
+
+show and set belong to the factory interface.
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

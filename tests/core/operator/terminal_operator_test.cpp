@@ -4,7 +4,10 @@
 
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "core/operator/line_input.h"
 #include "core/operator/string_table.h"
 #include "core/operator/terminal_pause_service.h"
 #include "platform/clock/virtual_clock.h"
@@ -40,9 +43,16 @@ TEST(TerminalOperator, QuestionsReadOneLineEach) {
     bool answer;
   };
   const Case cases[] = {
-      {"y\n", false, true}, {"YES\r\n", false, true}, {"n\n", false, false},
-      {"\n", false, false}, {"yep\n", false, false},  {"", false, false},  // no input: No
-      {"", true, true},     {"n\n", true, true},  // --yes answers without reading
+      {"y\n", false, true},
+      {"YES\r\n", false, true},
+      {"n\n", false, false},
+      {"\n", false, false},
+      {"ja\n", false, false},
+      {"", false, false},  // no input: No
+      // The C locale's rule: a line that starts with y or Y is Yes.
+      {"yep\n", false, true},
+      {"", true, true},
+      {"n\n", true, true},  // --yes answers without reading
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << '"' << c.input << "\" yes=" << c.assume_yes);
@@ -51,6 +61,33 @@ TEST(TerminalOperator, QuestionsReadOneLineEach) {
     EXPECT_EQ(t.out.str().rfind("Error code 101 - Do you want to run autocorrection ? [y/N] ", 0),
               0u);
   }
+}
+
+// A line past the bound is not held whole: No, with a message, and the rest is not read.
+TEST(TerminalOperator, AnAnswerPastTheBoundIsNo) {
+  Terminal t("y" + std::string(kMaxInputLine, 'y') + "\ny\n");
+  EXPECT_FALSE(t.ui.AskYesNo(ids::kRunAutocorrection));
+  EXPECT_NE(t.out.str().find(kAnswerTooLongText), std::string::npos) << t.out.str();
+  EXPECT_LE(t.in.tellg(), static_cast<std::streamoff>(kMaxInputLine + 2));
+
+  Terminal fits(std::string(kMaxInputLine - 1, 'y') + "\r\n");
+  EXPECT_TRUE(fits.ui.AskYesNo(ids::kRunAutocorrection));
+}
+
+// Once a stop is asked for, nobody is meant to answer: No without reading.
+TEST(TerminalOperator, NoQuestionIsReadAfterAStop) {
+  struct Stopped : IPauseService {
+    void Pause(int64_t, std::string_view) override {}
+    bool StopRequested() const override { return true; }
+  };
+  std::istringstream in("y\n");
+  std::ostringstream out;
+  Stopped pauses;
+  std::vector<bool> waits;
+  TerminalOperator ui(in, out, false, pauses, [&waits](bool waiting) { waits.push_back(waiting); });
+  EXPECT_FALSE(ui.AskYesNo(ids::kRunAutocorrection));
+  EXPECT_EQ(in.tellg(), 0);
+  EXPECT_TRUE(waits.empty());
 }
 
 TEST(TerminalOperator, TargetPromptAndFileChoice) {

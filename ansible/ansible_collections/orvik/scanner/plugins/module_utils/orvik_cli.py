@@ -1,6 +1,7 @@
 # -*- coding: utf-8 -*-
 # Copyright: The Orvik Utilities developers
-# MIT License (see LICENSE in the project's root)
+# MIT License (see LICENSE in the project's root, or /usr/share/doc/orvik-utilities/copyright)
+# SPDX-License-Identifier: MIT
 """Runs orvik-cli for the modules of orvik.scanner and reads its answers."""
 
 from __future__ import absolute_import, division, print_function
@@ -8,6 +9,8 @@ from __future__ import absolute_import, division, print_function
 __metaclass__ = type
 
 import json
+import os
+import re
 import subprocess
 
 # Every module takes these two.
@@ -97,9 +100,11 @@ def _execute(line, data):
     A command that ends without reading its input is no failure: communicate() lets the write
     that finds the pipe closed go.
     """
+    # orvik-cli speaks the host's language; its messages are read here, so they come in English.
+    environment = dict(os.environ, LC_ALL='C.UTF-8')
     try:
         process = subprocess.Popen(line, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                   stderr=subprocess.PIPE, close_fds=True)
+                                   stderr=subprocess.PIPE, close_fds=True, env=environment)
     except OSError as error:
         raise CliFailure('cannot run %s: %s' % (line[0], error),
                          _result(line, error.errno or 1, '', ''))
@@ -117,6 +122,22 @@ def _message(out, err, rc):
 
 def _result(line, rc, out, err):
     return dict(cmd=line, rc=rc, stdout=out, stderr=err)
+
+
+def wanted_firmware(text):
+    """A firmware version given by the user, as the scanner shows it ("1.07", "1.10").
+
+    Returns ((major, minor), None), or (None, the reason it is refused). YAML reads an unquoted
+    1.10 as the number 1.1 and 1.70 as 1.7, so a minor of one digit is refused rather than
+    guessed.
+    """
+    value = '' if text is None else str(text).strip()
+    match = re.match(r'^([0-9]{1,2})\.([0-9]{2})$', value)
+    if match:
+        return (int(match.group(1)), int(match.group(2))), None
+    return None, ('version must be written as the scanner shows it, major.minor with two digits '
+                  'of minor (1.07, 1.10), not %r; quote it in YAML (version: "1.10"): an unquoted '
+                  '1.10 arrives as 1.1' % value)
 
 
 def firmware_tuple(text):

@@ -1,6 +1,7 @@
 # -*- coding: utf-8 -*-
 # Copyright: The Orvik Utilities developers
-# MIT License (see LICENSE in the project's root)
+# MIT License (see LICENSE in the project's root, or /usr/share/doc/orvik-utilities/copyright)
+# SPDX-License-Identifier: MIT
 
 from __future__ import absolute_import, division, print_function
 
@@ -20,7 +21,7 @@ description:
     which scans the chart and measures how even the result is; a verdict of C(fail) fails the
     task, with the figures in the result.
 version_added: "1.1.0"
-author: The Orvik Utilities developers
+author: The Orvik Utilities developers (@orvik-utilities)
 options:
   report:
     description:
@@ -44,7 +45,7 @@ EXAMPLES = r'''
     report: /var/lib/orvik/calibration/{{ ansible_date_time.date }}
   register: calibration
 
-- name: Calibrate, then check the result on the test chart
+- name: Calibrate, then check the result on the calibration target still in the scanner
   orvik.scanner.scanner_calibrate:
     check: true
   register: calibration
@@ -82,7 +83,8 @@ report:
 check:
   description:
     - The check's C(verdict) (C(pass) or C(fail)), C(camera_means), C(spread), C(seam_steps),
-      C(defective_columns) and C(thresholds), as C(orvik-cli check-calibration --json) gives them.
+      C(defective_columns), C(top_code_share), C(too_bright) and C(thresholds), as
+      C(orvik-cli check-calibration --json) gives them.
   returned: when I(check=true) and the calibration was complete
   type: dict
 '''
@@ -92,6 +94,25 @@ import os
 from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.orvik.scanner.plugins.module_utils.orvik_cli import (
     CLI_ARGUMENT_SPEC, CliFailure, OrvikCli)
+
+
+def check_failures(verdict):
+    """What made the check fail, by the limits it gives with its figures."""
+    limits = verdict.get('thresholds') or {}
+    reasons = []
+    spread = verdict.get('spread')
+    if spread is not None and limits.get('spread') is not None and spread > limits['spread']:
+        reasons.append('the camera spread is %s levels (at most %s)' % (spread, limits['spread']))
+    steps = [s for s in verdict.get('seam_steps') or [] if s is not None]
+    if steps and limits.get('seam_step') is not None and max(steps) > limits['seam_step']:
+        reasons.append('a seam step is %s levels (at most %s)' % (max(steps), limits['seam_step']))
+    if verdict.get('defective_columns'):
+        reasons.append('%d defective columns' % len(verdict['defective_columns']))
+    bright = ['camera %s in %s' % (c.get('camera'), c.get('channel'))
+              for c in verdict.get('too_bright') or []]
+    if bright:
+        reasons.append('too bright (clipped at 255): ' + ', '.join(bright))
+    return '; '.join(reasons) or 'the camera spread is %s' % spread
 
 
 def main():
@@ -140,8 +161,8 @@ def main():
             cli.fail(failure, **result)
         result['check'] = verdict
         if verdict.get('verdict') != 'pass':
-            module.fail_json(msg='the calibration check failed: the camera spread is %s'
-                             % verdict.get('spread'), **result)
+            module.fail_json(msg='the calibration check failed: ' + check_failures(verdict),
+                             **result)
     module.exit_json(**result)
 
 

@@ -1,6 +1,7 @@
 # -*- coding: utf-8 -*-
 # Copyright: The Orvik Utilities developers
-# MIT License (see LICENSE in the project's root)
+# MIT License (see LICENSE in the project's root, or /usr/share/doc/orvik-utilities/copyright)
+# SPDX-License-Identifier: MIT
 
 from __future__ import absolute_import, division, print_function
 
@@ -22,22 +23,28 @@ description:
     power-up; until then it still reports the old version, so power-cycle it before the next
     run (I(power_cycle_needed) says so).
 version_added: "1.1.0"
-author: The Orvik Utilities developers
+author: The Orvik Utilities developers (@orvik-utilities)
 options:
   cabinet:
     description: Path of a firmware cabinet (C(.cab)) on the host.
     type: path
   version:
     description:
-      - The firmware version the cabinet carries, major.minor (C(1.07)). Required with
-        I(cabinet).
+      - The firmware version the cabinet carries, written as the scanner shows it (major, a
+        full stop and two digits of minor, C(1.07) or C(1.10)). Required with I(cabinet).
+      - Quote it in YAML, as in C("1.10"). Unquoted, YAML reads C(1.10) as the number 1.1,
+        which is refused, since it cannot tell 1.10 from 1.01.
     type: str
   web:
     description: Install the firmware the maker's web server publishes, when it is newer.
     type: bool
     default: false
 notes:
-  - Supports check mode, which reports whether the firmware would be installed.
+  - Supports check mode, which reports whether the firmware would be installed. In check mode a
+    cabinet that is not on the host yet (an earlier task of the play would copy it) is no
+    error; the task reports what would be done.
+  - An installation that failed after the first image was written reports C(changed), since
+    the scanner then holds other firmware than before.
   - Run it with C(serial) in the play, so a faulty firmware stops the roll-out early.
 extends_documentation_fragment:
   - orvik.scanner.cli
@@ -84,7 +91,11 @@ import os
 
 from ansible.module_utils.basic import AnsibleModule
 from ansible_collections.orvik.scanner.plugins.module_utils.orvik_cli import (
-    CLI_ARGUMENT_SPEC, CliFailure, OrvikCli, firmware_tuple)
+    CLI_ARGUMENT_SPEC, CliFailure, OrvikCli, firmware_tuple, wanted_firmware)
+
+# What orvik-cli says when an installation stopped between the two images: the scanner holds
+# one new image and one old one, so it has changed although the task failed.
+IMAGES_MIXED = 'holds a mix of old and new firmware images'
 
 
 def scanner_firmware(cli):
@@ -94,10 +105,11 @@ def scanner_firmware(cli):
 def from_cabinet(module, cli):
     # Absolute, so that no file name can read as an option of orvik-cli.
     cabinet = os.path.abspath(module.params['cabinet'])
-    wanted = firmware_tuple(module.params['version'])
-    if wanted is None:
-        module.fail_json(msg='version must be major.minor (1.07), not %r' % module.params['version'])
-    if not os.path.isfile(cabinet):
+    wanted, refusal = wanted_firmware(module.params['version'])
+    if refusal:
+        module.fail_json(msg=refusal)
+    present = os.path.isfile(cabinet)
+    if not present and not module.check_mode:
         module.fail_json(msg='the cabinet %s is not a file on the host' % cabinet)
     wanted_text = '%d.%02d' % wanted
     before = scanner_firmware(cli)
@@ -105,9 +117,20 @@ def from_cabinet(module, cli):
     if firmware_tuple(before) == wanted:
         module.exit_json(changed=False, **result)
     if module.check_mode:
+        if not present:
+            result['msg'] = ('firmware %s would be installed from %s, which is not on the host '
+                             'yet (an earlier task would copy it)' % (wanted_text, cabinet))
         module.exit_json(changed=True, **result)
-    cli.run(['firmware', 'install', cabinet], yes=True)
+    install(cli, ['firmware', 'install', cabinet], result)
     return result
+
+
+def install(cli, args, result):
+    """Runs the installation; a failure that left the images mixed fails as changed."""
+    try:
+        cli.run(args, yes=True)
+    except CliFailure as failure:
+        cli.fail(failure, changed=IMAGES_MIXED in failure.msg, **result)
 
 
 def from_web(module, cli):
@@ -119,7 +142,7 @@ def from_web(module, cli):
         module.exit_json(changed=False, **result)
     if module.check_mode:
         module.exit_json(changed=True, **result)
-    cli.run(['firmware', 'update'], yes=True)
+    install(cli, ['firmware', 'update'], result)
     return result
 
 

@@ -1,6 +1,7 @@
 # -*- coding: utf-8 -*-
 # Copyright: The Orvik Utilities developers
-# MIT License (see LICENSE in the project's root)
+# MIT License (see LICENSE in the project's root, or /usr/share/doc/orvik-utilities/copyright)
+# SPDX-License-Identifier: MIT
 
 from __future__ import absolute_import, division, print_function
 
@@ -18,7 +19,7 @@ description:
   - Writes nothing to the scanner. The diagnostics run without their autocorrection.
   - The facts are also set as C(orvik_scanner).
 version_added: "1.1.0"
-author: The Orvik Utilities developers
+author: The Orvik Utilities developers (@orvik-utilities)
 options:
   check_firmware:
     description:

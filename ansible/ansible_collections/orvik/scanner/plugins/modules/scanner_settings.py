@@ -1,6 +1,7 @@
 # -*- coding: utf-8 -*-
 # Copyright: The Orvik Utilities developers
-# MIT License (see LICENSE in the project's root)
+# MIT License (see LICENSE in the project's root, or /usr/share/doc/orvik-utilities/copyright)
+# SPDX-License-Identifier: MIT
 
 from __future__ import absolute_import, division, print_function
 
@@ -19,7 +20,7 @@ description:
   - After writing, the blocks are read again; a value the scanner does not hold as written
     fails the task.
 version_added: "1.1.0"
-author: The Orvik Utilities developers
+author: The Orvik Utilities developers (@orvik-utilities)
 options:
   power_save_minutes:
     description:
@@ -90,10 +91,10 @@ EXAMPLES = r'''
 
 - name: Factory values of the service company
   orvik.scanner.scanner_settings:
-    motor_speed: 100
+    motor_speed: 78000
     load_delay_ms: 1500
-    paper_stage: 20
-    paper_end: 40
+    paper_stage: 1000
+    paper_end: 1800
     stitch_600:
       right_left: [0, 1, 0, 2, 0]
       front_back: [0, 0, 0, 0, 0]
@@ -256,7 +257,7 @@ def main():
 
     managed_before = managed(current, wanted)
     managed_after = dict(managed_before)
-    managed_after.update((name, after) for name, (_, after) in changes.items())
+    managed_after.update((name, values[1]) for name, values in changes.items())
     result = dict(
         changed=bool(changes),
         changes=dict((name, dict(before=b, after=a)) for name, (b, a) in changes.items()),

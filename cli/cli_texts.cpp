@@ -1,0 +1,78 @@
+#include "cli/cli_texts.h"
+
+#include <cwchar>
+#include <vector>
+
+#include "core/operator/translation.h"
+
+namespace orvik::cli {
+
+std::string CliText(std::string_view english) {
+  return operators::Translate(kCliTextContext, english);
+}
+
+std::string CliText(std::string_view english, std::initializer_list<std::string_view> values) {
+  return FillPlaceholders(CliText(english), values);
+}
+
+std::string FillPlaceholders(std::string_view pattern, const std::vector<std::string>& values) {
+  std::vector<std::string_view> filled(values.begin(), values.end());
+  std::string text;
+  text.reserve(pattern.size());
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    if (pattern[i] == '%' && next >= '1' && next <= '9' &&
+        static_cast<size_t>(next - '1') < filled.size()) {
+      text += filled[static_cast<size_t>(next - '1')];
+      ++i;
+      continue;
+    }
+    text += pattern[i];
+  }
+  return text;
+}
+
+std::string FillPlaceholders(std::string_view pattern,
+                             std::initializer_list<std::string_view> values) {
+  const std::vector<std::string_view> filled(values);
+  std::string text;
+  text.reserve(pattern.size());
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    if (pattern[i] == '%' && next >= '1' && next <= '9' &&
+        static_cast<size_t>(next - '1') < filled.size()) {
+      text += filled[static_cast<size_t>(next - '1')];
+      ++i;
+      continue;
+    }
+    text += pattern[i];
+  }
+  return text;
+}
+
+size_t DisplayWidth(std::string_view text) {
+  size_t width = 0;
+  std::mbstate_t state{};
+  for (size_t i = 0; i < text.size();) {
+    wchar_t c = 0;
+    const size_t length = std::mbrtowc(&c, text.data() + i, text.size() - i, &state);
+    if (length == 0 || length == static_cast<size_t>(-1) || length == static_cast<size_t>(-2)) {
+      // Not a character of the locale's set: one column a byte, and start afresh.
+      state = {};
+      ++width;
+      ++i;
+      continue;
+    }
+    const int columns = ::wcwidth(c);
+    width += columns > 0 ? static_cast<size_t>(columns) : 0;
+    i += length;
+  }
+  return width;
+}
+
+std::string PaddedTo(std::string_view text, size_t width) {
+  const size_t used = DisplayWidth(text);
+  return std::string(text) + std::string(used < width ? width - used : 1, ' ');
+}
+
+}  // namespace orvik::cli
