@@ -123,8 +123,8 @@ nlohmann::json Dumped(std::span<const size_t> offsets, std::span<const uint8_t> 
 
 void DumpJson(std::ostream& out, const session::StartupResult& startup) {
   nlohmann::json settings;
-  settings["block"] = link::kSettingsBlockId;
-  settings["length"] = link::kSettingsBlockLength;
+  settings["block"] = protocol::block::kSettings;
+  settings["length"] = protocol::block::kSettingsLength;
   settings["read"] = startup.settings_read;
   if (startup.settings_read) {
     const std::span<const uint8_t> block = startup.settings;
@@ -136,8 +136,8 @@ void DumpJson(std::ostream& out, const session::StartupResult& startup) {
   }
   const std::span<const uint8_t> block = startup.calibration;
   nlohmann::json calibration;
-  calibration["block"] = link::kCalibrationBlockId;
-  calibration["length"] = link::kCalibrationBlockLength;
+  calibration["block"] = protocol::block::kCalibration;
+  calibration["length"] = protocol::block::kCalibrationLength;
   calibration["checksum_valid"] = commands::BlockCrcValid(block);
   calibration["damaged"] = startup.calibration_damaged;
   nlohmann::json state_words;
@@ -237,10 +237,11 @@ std::string BlocksCommand::CheckArguments(const ParsedCommand& command) const {
   if (command.Integer(0) < 0)
     return CliText(
         ORVIK_TRANSLATE_NOOP("OrvikCli", "the block id must be a number from 0 to 2147483647"));
-  if (command.Integer(1) < 1 || command.Integer(1) > static_cast<int64_t>(link::kMaxBlockLength)) {
+  if (command.Integer(1) < 1 ||
+      command.Integer(1) > static_cast<int64_t>(protocol::block::kMaxLength)) {
     return CliText(
         ORVIK_TRANSLATE_NOOP("OrvikCli", "the length must be a number of bytes from 1 to %1"),
-        {std::to_string(link::kMaxBlockLength)});
+        {std::to_string(protocol::block::kMaxLength)});
   }
   if (command.Integer(0) == protocol::block::kImageDataSelector) {
     return CliText(

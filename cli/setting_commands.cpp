@@ -38,8 +38,6 @@ struct SettingRow {
   int (*apply)(CliContext& context, const ScannerSession& session, const ParsedCommand& command);
 };
 
-constexpr int32_t kSettingsBlockId = link::kSettingsBlockId;
-
 // A button refused: a failed read has told its message already, a failed write has not, and a
 // failure must never go without one.
 int Failed(adjustments::BlockPage& page) {
@@ -105,7 +103,7 @@ int ApplyPowerSaveTime(CliContext& context, const ScannerSession& session,
   const session::PowerSaveResult result =
       session::ApplyPowerSave(current, context.ui, Value(command));
   if (result.write == session::PowerSaveWrite::kWriteFailed) {
-    link::TellWriteFailure(context.ui, result.check, kSettingsBlockId);
+    link::TellWriteFailure(context.ui, result.check, protocol::block::kSettings);
   }
   if (result.write != session::PowerSaveWrite::kSent) return kExitFailure;
   context.out << Label("CPlenvo4utilityDlg", "Power save timer (mins)", 25)

@@ -302,7 +302,7 @@ SANE_Status ScannerDevice::ReadSensor(SANE_Int index, SANE_Bool& value) {
     }
     cached = status.PaperPresent() ? SANE_TRUE : SANE_FALSE;
   } else {
-    std::array<uint8_t, link::kCalibrationBlockLength> block{};
+    std::array<uint8_t, protocol::block::kCalibrationLength> block{};
     if (!link_->ReadCalibrationBlock(block)) {
       Log(LogLevel::kError, "the scanner's calibration record could not be read");
       return SANE_STATUS_IO_ERROR;

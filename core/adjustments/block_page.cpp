@@ -7,7 +7,7 @@
 namespace orvik::adjustments {
 namespace {
 
-constexpr std::array<uint8_t, link::kCalibrationBlockLength> kNoBlock{};
+constexpr std::array<uint8_t, protocol::block::kCalibrationLength> kNoBlock{};
 
 }  // namespace
 
@@ -44,14 +44,14 @@ bool BlockPage::CalibrationReady() {
 }
 
 bool BlockPage::SendSettings() {
-  last_block_ = link::kSettingsBlockId;
+  last_block_ = protocol::block::kSettings;
   last_write_ = link_->Current().SendSettings(ui_.Pauses());
   write_failed_ = last_write_ != link::WriteCheck::kVerified;
   return !write_failed_;
 }
 
 bool BlockPage::SendCalibration() {
-  last_block_ = link::kCalibrationBlockId;
+  last_block_ = protocol::block::kCalibration;
   last_write_ = link_->Current().SendCalibration(ui_.Pauses());
   write_failed_ = last_write_ != link::WriteCheck::kVerified;
   return !write_failed_;
@@ -69,12 +69,12 @@ bool BlockPage::CalibrationDamaged() const {
   return link_ != nullptr && link_->Current().CalibrationDamaged();
 }
 
-std::span<const uint8_t, link::kSettingsBlockLength> BlockPage::Settings() const {
-  if (link_ == nullptr) return std::span(kNoBlock).first<link::kSettingsBlockLength>();
+std::span<const uint8_t, protocol::block::kSettingsLength> BlockPage::Settings() const {
+  if (link_ == nullptr) return std::span(kNoBlock).first<protocol::block::kSettingsLength>();
   return link_->Current().Settings();
 }
 
-std::span<const uint8_t, link::kCalibrationBlockLength> BlockPage::Calibration() const {
+std::span<const uint8_t, protocol::block::kCalibrationLength> BlockPage::Calibration() const {
   if (link_ == nullptr) return kNoBlock;
   return link_->Current().Calibration();
 }

@@ -59,8 +59,8 @@ class BlockPage {
   bool SendCalibration();
 
   // The current copy of block 7; zeros without a link.
-  std::span<const uint8_t, link::kSettingsBlockLength> Settings() const;
-  std::span<const uint8_t, link::kCalibrationBlockLength> Calibration() const;
+  std::span<const uint8_t, protocol::block::kSettingsLength> Settings() const;
+  std::span<const uint8_t, protocol::block::kCalibrationLength> Calibration() const;
 
   link::CurrentBlocks& Current() { return link_->Current(); }
   operators::IOperatorInterface& Ui() { return ui_; }
@@ -72,7 +72,7 @@ class BlockPage {
   bool calibration_ok_ = false;
   bool write_failed_ = false;
   link::WriteCheck last_write_ = link::WriteCheck::kRefused;
-  int32_t last_block_ = link::kSettingsBlockId;
+  int32_t last_block_ = protocol::block::kSettings;
 };
 
 }  // namespace orvik::adjustments

@@ -18,7 +18,7 @@ namespace {
 
 namespace step = progress_step;
 
-using CalibrationBuffer = std::array<uint8_t, link::kCalibrationBlockLength>;
+using CalibrationBuffer = std::array<uint8_t, protocol::block::kCalibrationLength>;
 
 constexpr int64_t kAfterClearingMs = 500;
 constexpr int64_t kSelfCalibrationWaitMs = 5000;

@@ -37,10 +37,11 @@ int WriteCheckMessage(WriteCheck check) {
                                          : operators::ids::kFailed;
 }
 
-WriteCheck WriteCalibrationBlockChecked(link::ScannerLink& link, operators::IPauseService& pauses,
-                                        std::span<uint8_t, link::kCalibrationBlockLength> buffer) {
+WriteCheck WriteCalibrationBlockChecked(
+    link::ScannerLink& link, operators::IPauseService& pauses,
+    std::span<uint8_t, protocol::block::kCalibrationLength> buffer) {
   link::SealBlock(buffer);
-  return link.Current().Write(link::kCalibrationBlockId, buffer, pauses);
+  return link.Current().Write(protocol::block::kCalibration, buffer, pauses);
 }
 
 BusyWaitResult WaitWhileScannerBusy(link::ScannerLink& link, operators::IPauseService& pauses,

@@ -37,11 +37,12 @@ int WriteCheckMessage(WriteCheck check);
 // the link's one verified write (CurrentBlocks::Write: a pause of protocol::block::kAfterWriteMs,
 // block 23 read back and compared). What was read back becomes the link's current copy of block
 // 23, so later writes of it start from what the scanner holds.
-WriteCheck WriteCalibrationBlockChecked(link::ScannerLink& link, operators::IPauseService& pauses,
-                                        std::span<uint8_t, link::kCalibrationBlockLength> buffer);
+WriteCheck WriteCalibrationBlockChecked(
+    link::ScannerLink& link, operators::IPauseService& pauses,
+    std::span<uint8_t, protocol::block::kCalibrationLength> buffer);
 // The same; true only when the block read back exactly as sent.
 inline bool WriteCalibrationBlock(link::ScannerLink& link, operators::IPauseService& pauses,
-                                  std::span<uint8_t, link::kCalibrationBlockLength> buffer) {
+                                  std::span<uint8_t, protocol::block::kCalibrationLength> buffer) {
   return WriteCalibrationBlockChecked(link, pauses, buffer) == WriteCheck::kVerified;
 }
 

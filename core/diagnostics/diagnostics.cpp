@@ -83,8 +83,8 @@ DiagnosticsReport SettingsDiagnostics::RunDiagnostics() {
       ui_.ShowMessage(operators::ids::kUsbReadFailure);
       return report;
     }
-    const std::array<uint8_t, link::kSettingsBlockLength> block = [&] {
-      std::array<uint8_t, link::kSettingsBlockLength> copy{};
+    const std::array<uint8_t, protocol::block::kSettingsLength> block = [&] {
+      std::array<uint8_t, protocol::block::kSettingsLength> copy{};
       std::ranges::copy(current.Settings(), copy.begin());
       return copy;
     }();

@@ -99,7 +99,7 @@ std::string BlocksText(const session::StartupResult& startup) {
 
 std::string SettingsCheckText(const session::StartupResult& startup) {
   if (!startup.settings_read) return "The settings block could not be read: nothing checked.\n";
-  const std::span<const uint8_t, link::kSettingsBlockLength> block(startup.settings);
+  const std::span<const uint8_t, protocol::block::kSettingsLength> block(startup.settings);
   const int32_t version =
       link::BlockWord(block, protocol::settings_fields::kSettingsVersion.offset);
   std::ostringstream text;

@@ -7,13 +7,13 @@ namespace {
 
 namespace fields = protocol::settings_fields;
 
-static_assert(fields::kChecksum.End() == link::kSettingsBlockLength,
+static_assert(fields::kChecksum.End() == protocol::block::kSettingsLength,
               "the settings block ends in its checksum");
 
 }  // namespace
 
 std::vector<RangeFault> SettingsRangeFaults(
-    std::span<const uint8_t, link::kSettingsBlockLength> block) {
+    std::span<const uint8_t, protocol::block::kSettingsLength> block) {
   std::vector<RangeFault> faults;
   for (const protocol::SettingsField& field : fields::kValues) {
     const protocol::WordRange range = *field.accepted;
@@ -32,7 +32,7 @@ bool SettingsVersionUsable(int32_t version) {
   return version < 0 || fields::kSettingsVersion.accepted->Contains(version);
 }
 
-void RepairSettings(std::span<uint8_t, link::kSettingsBlockLength> block) {
+void RepairSettings(std::span<uint8_t, protocol::block::kSettingsLength> block) {
   const size_t version_offset = fields::kSettingsVersion.offset;
   if (!SettingsVersionUsable(link::BlockWord(block, version_offset))) {
     link::SetBlockWord(block, version_offset, fields::kSettingsVersion.repaired);
@@ -50,7 +50,7 @@ void RepairSettings(std::span<uint8_t, link::kSettingsBlockLength> block) {
   }
 }
 
-void ForceRepairableVersion(std::span<uint8_t, link::kSettingsBlockLength> block) {
+void ForceRepairableVersion(std::span<uint8_t, protocol::block::kSettingsLength> block) {
   link::SetBlockWord(block, fields::kSettingsVersion.offset, fields::kSettingsVersion.repaired);
 }
 

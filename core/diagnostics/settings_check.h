@@ -24,16 +24,16 @@ struct RangeFault {
 
 // Every value of the table that lies outside its range, in block order.
 std::vector<RangeFault> SettingsRangeFaults(
-    std::span<const uint8_t, link::kSettingsBlockLength> block);
+    std::span<const uint8_t, protocol::block::kSettingsLength> block);
 
 // True when the version may be checked at all (it is not 0, 1 or above 2).
 bool SettingsVersionUsable(int32_t version);
 
 // Applies the repair of the table to `block` (without the checksum).
-void RepairSettings(std::span<uint8_t, link::kSettingsBlockLength> block);
+void RepairSettings(std::span<uint8_t, protocol::block::kSettingsLength> block);
 
 // For a block whose checksum is wrong: any version but 2 becomes 2, so that RepairSettings
 // checks and repairs every value (a negative version would leave them all alone).
-void ForceRepairableVersion(std::span<uint8_t, link::kSettingsBlockLength> block);
+void ForceRepairableVersion(std::span<uint8_t, protocol::block::kSettingsLength> block);
 
 }  // namespace orvik::diagnostics

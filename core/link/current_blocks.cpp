@@ -18,27 +18,28 @@ constexpr std::string_view kStoringCalibration =
 }  // namespace
 
 bool CurrentBlocks::ReadSettings() {
-  std::array<uint8_t, kSettingsBlockLength> read{};
+  std::array<uint8_t, protocol::block::kSettingsLength> read{};
   if (!link_.ReadSettingsBlock(read)) return false;
   KeepSettings(read);
   return true;
 }
 
 bool CurrentBlocks::ReadCalibration() {
-  std::array<uint8_t, kCalibrationBlockLength> read{};
+  std::array<uint8_t, protocol::block::kCalibrationLength> read{};
   if (!link_.ReadCalibrationBlock(read)) return false;
   KeepCalibration(read);
   return true;
 }
 
-bool CurrentBlocks::KeepSettings(std::span<const uint8_t, kSettingsBlockLength> block) {
+bool CurrentBlocks::KeepSettings(std::span<const uint8_t, protocol::block::kSettingsLength> block) {
   std::ranges::copy(block, settings_.begin());
   settings_known_ = true;
   settings_damaged_ = !commands::BlockCrcValid(block.data(), static_cast<int32_t>(block.size()));
   return !settings_damaged_;
 }
 
-bool CurrentBlocks::KeepCalibration(std::span<const uint8_t, kCalibrationBlockLength> block) {
+bool CurrentBlocks::KeepCalibration(
+    std::span<const uint8_t, protocol::block::kCalibrationLength> block) {
   std::ranges::copy(block, calibration_.begin());
   calibration_known_ = true;
   calibration_damaged_ = !commands::BlockCrcValid(block.data(), static_cast<int32_t>(block.size()));
@@ -49,15 +50,16 @@ WriteCheck CurrentBlocks::SendSettings(operators::IPauseService& pauses, Seal se
   if (!settings_known_) return WriteCheck::kRefused;
   if (settings_damaged_ && seal == Seal::kEdit) return WriteCheck::kRefused;
   SealBlock(settings_);
-  const std::array<uint8_t, kSettingsBlockLength> sent = settings_;
-  return Write(kSettingsBlockId, sent, pauses, protocol::block::kAfterWriteMs, kStoringSettings);
+  const std::array<uint8_t, protocol::block::kSettingsLength> sent = settings_;
+  return Write(protocol::block::kSettings, sent, pauses, protocol::block::kAfterWriteMs,
+               kStoringSettings);
 }
 
 WriteCheck CurrentBlocks::SendCalibration(operators::IPauseService& pauses) {
   if (!calibration_known_) return WriteCheck::kRefused;
   SealBlock(calibration_);
-  const std::array<uint8_t, kCalibrationBlockLength> sent = calibration_;
-  return Write(kCalibrationBlockId, sent, pauses, protocol::block::kAfterWriteMs,
+  const std::array<uint8_t, protocol::block::kCalibrationLength> sent = calibration_;
+  return Write(protocol::block::kCalibration, sent, pauses, protocol::block::kAfterWriteMs,
                kStoringCalibration);
 }
 
@@ -68,8 +70,8 @@ WriteCheck CurrentBlocks::Write(int32_t block_id, std::span<const uint8_t> bytes
   const std::vector<uint8_t> sent(bytes.begin(), bytes.end());
   if (!link_.WriteBlock(sent, block_id)) {
     // What the scanner holds now is not known: the next user reads it again.
-    if (block_id == kSettingsBlockId) settings_known_ = false;
-    if (block_id == kCalibrationBlockId) calibration_known_ = false;
+    if (block_id == protocol::block::kSettings) settings_known_ = false;
+    if (block_id == protocol::block::kCalibration) calibration_known_ = false;
     return WriteCheck::kNotWritten;
   }
   pauses.Pause(pause_ms, step);
@@ -80,14 +82,15 @@ WriteCheck CurrentBlocks::ReadBack(int32_t block_id, std::span<const uint8_t> se
   const auto compare = [&](std::span<const uint8_t> held) {
     return std::ranges::equal(held, sent) ? WriteCheck::kVerified : WriteCheck::kDiffers;
   };
-  if (block_id == kSettingsBlockId && sent.size() == kSettingsBlockLength) {
+  if (block_id == protocol::block::kSettings && sent.size() == protocol::block::kSettingsLength) {
     if (!ReadSettings()) {
       settings_known_ = false;
       return WriteCheck::kUnchecked;
     }
     return compare(settings_);
   }
-  if (block_id == kCalibrationBlockId && sent.size() == kCalibrationBlockLength) {
+  if (block_id == protocol::block::kCalibration &&
+      sent.size() == protocol::block::kCalibrationLength) {
     if (!ReadCalibration()) {
       calibration_known_ = false;
       return WriteCheck::kUnchecked;
@@ -105,7 +108,8 @@ WriteCheck CurrentBlocks::ReadBack(int32_t block_id, std::span<const uint8_t> se
 }
 
 std::string_view SendFailureText(int32_t block_id) {
-  return block_id == kCalibrationBlockId ? kCalibrationBlockFailureText : kSettingsBlockFailureText;
+  return block_id == protocol::block::kCalibration ? kCalibrationBlockFailureText
+                                                   : kSettingsBlockFailureText;
 }
 
 }  // namespace orvik::link

@@ -46,8 +46,8 @@ class CurrentBlocks {
 
   // Takes a whole block read elsewhere (the start-up's reads) as the current copy, marked
   // damaged when its checksum residue test fails. Returns whether the checksum holds.
-  bool KeepSettings(std::span<const uint8_t, kSettingsBlockLength> block);
-  bool KeepCalibration(std::span<const uint8_t, kCalibrationBlockLength> block);
+  bool KeepSettings(std::span<const uint8_t, protocol::block::kSettingsLength> block);
+  bool KeepCalibration(std::span<const uint8_t, protocol::block::kCalibrationLength> block);
 
   // The scanner may no longer hold what the copy holds (a write went out but its read-back
   // failed): the copy is unknown until the next whole read.
@@ -61,10 +61,12 @@ class CurrentBlocks {
   bool SettingsDamaged() const { return settings_known_ && settings_damaged_; }
   bool CalibrationDamaged() const { return calibration_known_ && calibration_damaged_; }
 
-  std::span<uint8_t, kSettingsBlockLength> Settings() { return settings_; }
-  std::span<const uint8_t, kSettingsBlockLength> Settings() const { return settings_; }
-  std::span<uint8_t, kCalibrationBlockLength> Calibration() { return calibration_; }
-  std::span<const uint8_t, kCalibrationBlockLength> Calibration() const { return calibration_; }
+  std::span<uint8_t, protocol::block::kSettingsLength> Settings() { return settings_; }
+  std::span<const uint8_t, protocol::block::kSettingsLength> Settings() const { return settings_; }
+  std::span<uint8_t, protocol::block::kCalibrationLength> Calibration() { return calibration_; }
+  std::span<const uint8_t, protocol::block::kCalibrationLength> Calibration() const {
+    return calibration_;
+  }
 
   // What a write of block 7 does to the values of the copy.
   enum class Seal {
@@ -94,8 +96,8 @@ class CurrentBlocks {
   WriteCheck ReadBack(int32_t block_id, std::span<const uint8_t> sent);
 
   ScannerLink& link_;
-  std::array<uint8_t, kSettingsBlockLength> settings_{};
-  std::array<uint8_t, kCalibrationBlockLength> calibration_{};
+  std::array<uint8_t, protocol::block::kSettingsLength> settings_{};
+  std::array<uint8_t, protocol::block::kCalibrationLength> calibration_{};
   bool settings_known_ = false;
   bool calibration_known_ = false;
   bool settings_damaged_ = false;

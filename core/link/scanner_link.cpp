@@ -163,16 +163,17 @@ bool ScannerLink::ReadBlock(std::span<uint8_t, N> buffer, int32_t block_id, bool
   return true;
 }
 
-bool ScannerLink::ReadSettingsBlock(std::span<uint8_t, kSettingsBlockLength> buffer) {
-  return ReadBlock(buffer, kSettingsBlockId, false, kSettingsBlockFailureText);
+bool ScannerLink::ReadSettingsBlock(std::span<uint8_t, protocol::block::kSettingsLength> buffer) {
+  return ReadBlock(buffer, protocol::block::kSettings, false, kSettingsBlockFailureText);
 }
 
-bool ScannerLink::ReadCalibrationBlock(std::span<uint8_t, kCalibrationBlockLength> buffer) {
-  return ReadBlock(buffer, kCalibrationBlockId, true, kCalibrationBlockFailureText);
+bool ScannerLink::ReadCalibrationBlock(
+    std::span<uint8_t, protocol::block::kCalibrationLength> buffer) {
+  return ReadBlock(buffer, protocol::block::kCalibration, true, kCalibrationBlockFailureText);
 }
 
 bool ScannerLink::WriteBlock(std::span<const uint8_t> data, int32_t block_id) {
-  if (data.size() > kMaxBlockLength) return false;
+  if (data.size() > protocol::block::kMaxLength) return false;
   const auto length = static_cast<uint32_t>(data.size());
   const auto header = BlockHeader(length, block_id);
   uint8_t reply = 0;

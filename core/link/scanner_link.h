@@ -37,13 +37,6 @@ namespace orvik::link {
 
 class CurrentBlocks;
 
-inline constexpr int32_t kSettingsBlockId = protocol::block::kSettings;
-inline constexpr uint32_t kSettingsBlockLength = protocol::block::kSettingsLength;
-inline constexpr int32_t kCalibrationBlockId = protocol::block::kCalibration;
-inline constexpr uint32_t kCalibrationBlockLength = protocol::block::kCalibrationLength;
-// The longest block WriteBlock sends (the size of the scanner's staging buffer).
-inline constexpr uint32_t kMaxBlockLength = protocol::block::kMaxLength;
-
 // The message of a block read whose checksum fails; the activity log records the same text.
 inline constexpr std::string_view kSettingsBlockFailureText =
     ORVIK_TRANSLATE_NOOP("FixedText", "Error 101 - Scanner Coms failure");
@@ -97,14 +90,15 @@ class ScannerLink {
   // still a read (true, the bytes as received), after the failure message and one activity-log
   // line; callers tell it apart with BlockCrcValid. False when either command fails (no
   // message), and false after the message and the log line when the block came back short.
-  bool ReadSettingsBlock(std::span<uint8_t, kSettingsBlockLength> buffer);
+  bool ReadSettingsBlock(std::span<uint8_t, protocol::block::kSettingsLength> buffer);
   // Block 23 (1024 bytes) into `buffer`: as ReadSettingsBlock, except that a short block is
   // refused without a message.
-  bool ReadCalibrationBlock(std::span<uint8_t, kCalibrationBlockLength> buffer);
+  bool ReadCalibrationBlock(std::span<uint8_t, protocol::block::kCalibrationLength> buffer);
 
   // Announces the block (command 111 with {length, block_id}) and sends its bytes unchanged
   // (command 151). True when both commands succeeded; nothing more is sent after a failed
-  // announcement. False with nothing sent when the block is longer than kMaxBlockLength.
+  // announcement. False with nothing sent when the block is longer than
+  // protocol::block::kMaxLength.
   bool WriteBlock(std::span<const uint8_t> data, int32_t block_id);
 
   // Scan window: false when not connected, above 2400 dpi, or below the model's minimum (the

@@ -11,11 +11,11 @@ namespace {
 constexpr const protocol::SettingsField& kSeconds = protocol::settings_fields::kPowerSaveSeconds;
 }  // namespace
 
-int32_t PowerSaveMinutes(std::span<const uint8_t, link::kSettingsBlockLength> block) {
+int32_t PowerSaveMinutes(std::span<const uint8_t, protocol::block::kSettingsLength> block) {
   return link::BlockWord(block, kSeconds.offset) / kSeconds.entry_unit;
 }
 
-void SetPowerSave(std::span<uint8_t, link::kSettingsBlockLength> block, int32_t minutes) {
+void SetPowerSave(std::span<uint8_t, protocol::block::kSettingsLength> block, int32_t minutes) {
   minutes = std::min(minutes, kMaxPowerSaveMinutes);
   if (minutes > 1) link::SetBlockWord(block, kSeconds.offset, minutes * kSeconds.entry_unit);
   link::SetBlockWord(block, protocol::settings_fields::kPowerSaveOn.offset, 1);

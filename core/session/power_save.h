@@ -18,13 +18,13 @@ inline constexpr int32_t kMaxPowerSaveMinutes =
     protocol::settings_fields::kPowerSaveSeconds.entry->max;
 
 // PowerSaveSeconds in whole minutes, truncating toward zero (119 seconds show as 1 minute).
-int32_t PowerSaveMinutes(std::span<const uint8_t, link::kSettingsBlockLength> block);
+int32_t PowerSaveMinutes(std::span<const uint8_t, protocol::block::kSettingsLength> block);
 
 // Writes `minutes` into the block as Apply does: above kMaxPowerSaveMinutes it becomes that
 // maximum; above 1 it sets PowerSaveSeconds = minutes x 60, otherwise the stored seconds stay.
 // PowerSaveOn becomes 1 in every case, and the block checksum (its last word) is brought up to
 // date.
-void SetPowerSave(std::span<uint8_t, link::kSettingsBlockLength> block, int32_t minutes);
+void SetPowerSave(std::span<uint8_t, protocol::block::kSettingsLength> block, int32_t minutes);
 
 // The main window's Apply of the power-save time, for the dialog application and orvik-cli alike:
 // the program's one current copy of block 7 (so that what the pages changed is kept) is read

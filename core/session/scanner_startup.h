@@ -24,8 +24,8 @@ struct StartupResult {
   bool settings_read = false;
   bool settings_damaged = false;
   bool calibration_damaged = false;
-  std::array<uint8_t, link::kSettingsBlockLength> settings{};
-  std::array<uint8_t, link::kCalibrationBlockLength> calibration{};
+  std::array<uint8_t, protocol::block::kSettingsLength> settings{};
+  std::array<uint8_t, protocol::block::kCalibrationLength> calibration{};
 
   // The settings block arrived whole and its checksum holds: it may take single-value writes.
   bool SettingsWhole() const { return settings_read && !settings_damaged; }

@@ -310,7 +310,7 @@ void CPlenvo4utilityDlg::OnApply() {
       } else {
         ui_->power_save_edit->clear();
       }
-      link::TellWriteFailure(ui, result.check, link::kSettingsBlockId);
+      link::TellWriteFailure(ui, result.check, protocol::block::kSettings);
       break;
     case session::PowerSaveWrite::kNotRead:
     case session::PowerSaveWrite::kDamaged:

@@ -170,7 +170,7 @@ TEST_F(PageLogic, RewindSpeedTwoReadsAsFastAndAClickWritesThree) {
   std::vector<uint8_t> calibration = OnScanner(23);
   link::SetBlockWord(calibration, cb::kRewindSpeed, 2);
   link::SealBlock(calibration);
-  ASSERT_TRUE(link_->WriteBlock(calibration, link::kCalibrationBlockId));
+  ASSERT_TRUE(link_->WriteBlock(calibration, protocol::block::kCalibration));
   RewindSpeed page(link_.get(), ui_);
   ASSERT_TRUE(page.Open());
   EXPECT_TRUE(page.Fast());

@@ -45,7 +45,7 @@ class FaultSweepTest : public CalibrationTest {
   // and 50), and correction blocks of a pattern no calibration produces.
   void MakeScanner(const std::string& firmware) {
     Make("time_scale=0,noise=0,selfcal_ms=12000,firmware=" + firmware);
-    std::vector<uint8_t> block23(link::kCalibrationBlockLength);
+    std::vector<uint8_t> block23(protocol::block::kCalibrationLength);
     for (size_t w = 0; w < 10; ++w) link::SetBlockWord(block23, 4 * w, 5);
     link::SetBlockWord(block23, 16, 40);
     link::SetBlockWord(block23, 20, 50);

@@ -24,7 +24,7 @@ namespace orvik::diagnostics {
 namespace {
 
 using testing::ScriptedOperator;
-using Block = std::array<uint8_t, link::kSettingsBlockLength>;
+using Block = std::array<uint8_t, protocol::block::kSettingsLength>;
 namespace sb = protocol::settings_block;
 
 constexpr char kPassed[] = "Diagnostics passed";
@@ -63,7 +63,7 @@ class Diagnostics : public ::testing::Test {
   // Puts `block` on the scanner (sealed) and forgets the traffic.
   void Store(Block block) {
     link::SealBlock(block);
-    ASSERT_TRUE(link_->WriteBlock(block, link::kSettingsBlockId));
+    ASSERT_TRUE(link_->WriteBlock(block, protocol::block::kSettings));
     scanner_->ClearLog();
   }
   Block OnScanner() const {
@@ -254,7 +254,7 @@ TEST_F(Diagnostics, ADamagedBlockNeverPassesAndIsRepairedWhole) {
     link::SetBlockWord(block, sb::kLoadDelay, c.load_delay);
     link::SealBlock(block);
     block[400] ^= 0x20;  // the scanner keeps it damaged
-    ASSERT_TRUE(link_->WriteBlock(block, link::kSettingsBlockId));
+    ASSERT_TRUE(link_->WriteBlock(block, protocol::block::kSettings));
     ScriptedOperator ui(clock_);
     ui.Answer(true);
     SettingsDiagnostics diagnostics(link_.get(), ui, options_);
@@ -407,7 +407,7 @@ TEST(DiagnosticsFaultSweep, AutocorrectionNeverReportsAWrongBlock) {
     auto scanner = testing::MakeVirtualScanner("time_scale=0,noise=0", clock);
     auto link = testing::VirtualScannerLink(ui, scanner, *clock);
     EXPECT_TRUE(link->Connect());
-    EXPECT_TRUE(link->WriteBlock(before, link::kSettingsBlockId));
+    EXPECT_TRUE(link->WriteBlock(before, protocol::block::kSettings));
     const testing::TransferFault fault(*scanner, fail_at);
     DiagnosticsOptions options;
     options.log_line = [](std::wstring_view) {};
@@ -460,7 +460,7 @@ TEST(DiagnosticsFaultSweep, SuccessIsShownOnlyForWhatTheScannerHolds) {
       auto scanner = testing::MakeVirtualScanner("time_scale=0,noise=0,stitch_ms=12000", clock);
       auto link = testing::VirtualScannerLink(ui, scanner, *clock);
       EXPECT_TRUE(link->Connect());
-      EXPECT_TRUE(link->WriteBlock(before, link::kSettingsBlockId));
+      EXPECT_TRUE(link->WriteBlock(before, protocol::block::kSettings));
       const testing::TransferFault fault(*scanner, fail_at);
       DiagnosticsOptions options;
       options.log_line = [](std::wstring_view) {};

@@ -327,12 +327,12 @@ TEST(ScannerLinkBlocks, WriteBlockAnnouncesThenSendsTheBytesUnchanged) {
 TEST(ScannerLinkBlocks, WriteBlockTakesTheLargestBlockAndRefusesOneByteMore) {
   LinkFixture f;
   auto link = f.Connected(40);
-  std::vector<uint8_t> image(kMaxBlockLength + 1, 0xAB);
+  std::vector<uint8_t> image(protocol::block::kMaxLength + 1, 0xAB);
   EXPECT_FALSE(link->WriteBlock(image, 1));
   EXPECT_TRUE(f.usb->sent().size() == 1);  // only the device information of Connect
 
   image.pop_back();
-  f.usb->Expect({1111, Words({kMaxBlockLength, 1}), 1, kAck});
+  f.usb->Expect({1111, Words({protocol::block::kMaxLength, 1}), 1, kAck});
   f.usb->Expect({1151, image, 1, kAck});
   EXPECT_TRUE(link->WriteBlock(image, 1));
 }

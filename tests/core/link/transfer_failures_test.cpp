@@ -84,8 +84,9 @@ TEST_F(TransferFailures, ADamagedBlockIsKeptAsReadAndOnlyARewriteSealsIt) {
   EXPECT_TRUE(current.SettingsKnown());
   EXPECT_TRUE(current.SettingsDamaged());
   std::vector<uint8_t> as_sent = scanner_->Block(7)->bytes;
-  ASSERT_EQ(as_sent.size(), kSettingsBlockLength);
-  as_sent[kSettingsBlockLength - 1] ^= 0xFF;  // the fault inverts the last checksum byte
+  ASSERT_EQ(as_sent.size(), protocol::block::kSettingsLength);
+  as_sent[protocol::block::kSettingsLength - 1] ^=
+      0xFF;  // the fault inverts the last checksum byte
   EXPECT_TRUE(std::ranges::equal(current.Settings(), as_sent));
 
   EXPECT_EQ(current.SendSettings(ui_.Pauses()), WriteCheck::kRefused);
@@ -123,14 +124,14 @@ TEST_F(TransferFailures, ABadReadAfterAGoodOneKeepsTheGoodCopy) {
 
 TEST_F(TransferFailures, KeepMarksABlockWhoseChecksumFails) {
   Make("");
-  std::array<uint8_t, kSettingsBlockLength> block{};
+  std::array<uint8_t, protocol::block::kSettingsLength> block{};
   block[0] = 1;
   EXPECT_FALSE(link_->Current().KeepSettings(block));
   EXPECT_TRUE(link_->Current().SettingsDamaged());
   SealBlock(block);
   EXPECT_TRUE(link_->Current().KeepSettings(block));
   EXPECT_FALSE(link_->Current().SettingsDamaged());
-  std::array<uint8_t, kCalibrationBlockLength> zeros{};
+  std::array<uint8_t, protocol::block::kCalibrationLength> zeros{};
   EXPECT_FALSE(link_->Current().KeepCalibration(zeros));
   EXPECT_TRUE(link_->Current().CalibrationDamaged());
 }

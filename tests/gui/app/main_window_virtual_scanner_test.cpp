@@ -123,7 +123,7 @@ TEST_F(MainWindowOnVirtualScanner, StartsShowsTheScannerAndWritesThePowerSaveTim
   EXPECT_EQ(ui_.PausesMs().back(), 2000);
 
   // The scanner holds what was written, with a checksum it accepted.
-  std::array<uint8_t, link::kSettingsBlockLength> block{};
+  std::array<uint8_t, protocol::block::kSettingsLength> block{};
   ASSERT_TRUE(link::ProgramScannerLink()->ReadSettingsBlock(block));
   EXPECT_EQ(link::BlockWord(block, sb::kPowerSaveSeconds), 14400);
   EXPECT_EQ(link::BlockWord(block, sb::kPowerSaveOn), 1);
@@ -197,7 +197,7 @@ TEST_F(MainWindowOnVirtualScanner, CalibrateRunsAHostCalibrationAndOffersItsRepo
   for (int64_t ms : ui_.PausesMs()) paused += ms;
   EXPECT_GT(paused, 200000);
 
-  std::array<uint8_t, link::kCalibrationBlockLength> block{};
+  std::array<uint8_t, protocol::block::kCalibrationLength> block{};
   ASSERT_TRUE(link::ProgramScannerLink()->ReadCalibrationBlock(block));
   for (int word : {0, 1, 2, 3, 8, 9}) EXPECT_EQ(link::BlockWord(block, 4 * word), 1) << word;
 
