@@ -24,7 +24,6 @@ std::string StoredBytes(uint32_t value) {
 }
 
 // The largest block or firmware image: nothing longer is a payload.
-constexpr size_t kMaxPayloadBytes = protocol::block::kMaxLength;
 
 int ChecksumFile(CliContext& context, const std::string& path) {
   // A regular file only, opened without waiting: a FIFO or a device in the list cannot block
@@ -37,12 +36,12 @@ int ChecksumFile(CliContext& context, const std::string& path) {
     return kExitFailure;
   }
   std::vector<uint8_t> data;
-  if (!files::ReadAll(file.get(), data, kMaxPayloadBytes + 1)) {
+  if (!files::ReadAll(file.get(), data, protocol::block::kMaxLength + 1)) {
     context.err << "orvik-cli: cannot read " << path << ": " << std::strerror(errno) << '\n';
     return kExitFailure;
   }
-  if (data.size() > kMaxPayloadBytes) {
-    context.err << "orvik-cli: " << path << " is larger than " << kMaxPayloadBytes
+  if (data.size() > protocol::block::kMaxLength) {
+    context.err << "orvik-cli: " << path << " is larger than " << protocol::block::kMaxLength
                 << " bytes, the largest block or image\n";
     return kExitFailure;
   }

@@ -8,8 +8,8 @@
 #include "core/adjustments/manual_stitch.h"
 #include "core/diagnostics/diagnostics.h"
 #include "core/operator/string_table.h"
-#include "core/session/display_texts.h"
 #include "core/operator/translation.h"
+#include "core/session/display_texts.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
 #include "protocol/settings_fields.h"
@@ -21,13 +21,13 @@ namespace fields = protocol::settings_fields;
 
 constexpr const char* kGroupNames[] = {"Right/Left", "Front/Back"};
 // The values of one group: the words of one stitch set.
-constexpr size_t kGroup = protocol::settings_block::kStitchValueCount;
 
 void PrintSet(std::ostream& out, std::string_view title, const adjustments::StitchValues& values) {
   out << title;
   for (size_t group = 0; group < 2; ++group) {
     out << "  " << operators::Translate("CNormStitchDlg", kGroupNames[group]);
-    for (size_t i = 0; i < kGroup; ++i) out << ' ' << values[kGroup * group + i];
+    for (size_t i = 0; i < protocol::settings_block::kStitchValueCount; ++i)
+      out << ' ' << values[protocol::settings_block::kStitchValueCount * group + i];
   }
   out << '\n';
 }
@@ -37,8 +37,10 @@ constexpr std::string_view kRightLeftOption = "--right-left";
 constexpr std::string_view kFrontBackOption = "--front-back";
 
 nlohmann::json JsonSet(const adjustments::StitchValues& values) {
-  std::vector<int32_t> right_left(values.begin(), values.begin() + kGroup);
-  std::vector<int32_t> front_back(values.begin() + kGroup, values.end());
+  std::vector<int32_t> right_left(values.begin(),
+                                  values.begin() + protocol::settings_block::kStitchValueCount);
+  std::vector<int32_t> front_back(values.begin() + protocol::settings_block::kStitchValueCount,
+                                  values.end());
   return {{"right_left", right_left}, {"front_back", front_back}};
 }
 
@@ -81,11 +83,11 @@ std::optional<SetRequest> ParseSet(const ParsedCommand& command) {
   SetRequest request;
   request.dpi1200 = command.Value(kDpiOption) == "1200";
   if (const auto list = command.Value(kRightLeftOption)) {
-    request.right_left = ParseIntegerList(*list, kGroup);
+    request.right_left = ParseIntegerList(*list, protocol::settings_block::kStitchValueCount);
     if (!request.right_left) return std::nullopt;
   }
   if (const auto list = command.Value(kFrontBackOption)) {
-    request.front_back = ParseIntegerList(*list, kGroup);
+    request.front_back = ParseIntegerList(*list, protocol::settings_block::kStitchValueCount);
     if (!request.front_back) return std::nullopt;
   }
   if (!request.right_left && !request.front_back) return std::nullopt;
@@ -98,9 +100,10 @@ int Set(CliContext& context, adjustments::ManualStitch& stitch, const SetRequest
                                                        : adjustments::StitchResolution::k600Dpi;
   // Groups not given keep the values the scanner holds.
   adjustments::StitchValues values = stitch.Stitch(resolution);
-  for (size_t i = 0; i < kGroup; ++i) {
+  for (size_t i = 0; i < protocol::settings_block::kStitchValueCount; ++i) {
     if (request.right_left) values[i] = (*request.right_left)[i];
-    if (request.front_back) values[kGroup + i] = (*request.front_back)[i];
+    if (request.front_back)
+      values[protocol::settings_block::kStitchValueCount + i] = (*request.front_back)[i];
   }
   const auto taken = stitch.SetStitch(values, resolution);
   if (!taken) {
@@ -110,12 +113,14 @@ int Set(CliContext& context, adjustments::ManualStitch& stitch, const SetRequest
   }
   bool all_taken = true;
   for (size_t i = 0; i < adjustments::kStitchBoxCount; ++i) {
-    const bool given = i < kGroup ? request.right_left.has_value() : request.front_back.has_value();
+    const bool given = i < protocol::settings_block::kStitchValueCount
+                           ? request.right_left.has_value()
+                           : request.front_back.has_value();
     if (!given || (*taken)[i]) continue;
     all_taken = false;
-    context.out << "Not taken: " << kGroupNames[i / kGroup] << ' ' << i % kGroup + 1 << " = "
-                << values[i] << " (values must be below " << adjustments::StitchLimit(i, resolution)
-                << ")\n";
+    context.out << "Not taken: " << kGroupNames[i / protocol::settings_block::kStitchValueCount]
+                << ' ' << i % protocol::settings_block::kStitchValueCount + 1 << " = " << values[i]
+                << " (values must be below " << adjustments::StitchLimit(i, resolution) << ")\n";
   }
   PrintSet(context.out, request.dpi1200 ? "1200 dpi" : "600 dpi ", stitch.Stitch(resolution));
   return all_taken ? kExitOk : kExitFailure;

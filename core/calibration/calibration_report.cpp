@@ -150,7 +150,8 @@ ReportTable MakeReportTable(const PixelCorrectionTable& table) {
   }
   const size_t per_camera = report.pixels_per_camera();
   for (size_t pixel = 0; pixel < n; ++pixel) {
-    CameraSummary& camera = report.cameras[std::min<size_t>(pixel / per_camera, kCameras - 1)];
+    CameraSummary& camera =
+        report.cameras[std::min<size_t>(pixel / per_camera, protocol::sensor::kCameras - 1)];
     ++camera.pixels;
     if (AnyGainAtLimit(report.entries[pixel])) ++camera.gain_at_limit;
     if (report.clipped[pixel] != 0) ++camera.clipped;
@@ -160,7 +161,7 @@ ReportTable MakeReportTable(const PixelCorrectionTable& table) {
 
 std::vector<std::string> CameraSummaryLines(const ReportTable& table) {
   std::vector<std::string> lines;
-  for (int m = 0; m < kCameras; ++m) {
+  for (int m = 0; m < protocol::sensor::kCameras; ++m) {
     const CameraSummary& c = table.cameras[m];
     lines.push_back("camera " + std::to_string(m) + ": " + std::to_string(c.pixels) + " pixels, " +
                     std::to_string(c.gain_at_limit) + " with gain 4095, " +
@@ -173,7 +174,7 @@ ReportPlot MakeReportPlot(const ReportTable& table, int buckets) {
   ReportPlot plot;
   plot.title = "Calibration at " + std::to_string(table.resolution) + " dpi";
   plot.x_max = static_cast<double>(std::max<size_t>(table.entries.size(), 1));
-  for (int m = 0; m < kCameras; ++m) {
+  for (int m = 0; m < protocol::sensor::kCameras; ++m) {
     plot.camera_starts.push_back(static_cast<double>(m * table.pixels_per_camera()));
   }
   PlotPanel black{ORVIK_TRANSLATE_NOOP("CCalibrationReportDlg", "Black level"), 1, {}};

@@ -43,9 +43,9 @@ struct ReportTable {
   std::vector<PixelEntry> entries;  // [pixel]
   std::vector<uint8_t> clipped;     // [pixel], clip_bit bits
   std::vector<size_t> entry_index;  // [pixel]: its place in the uploaded table
-  std::array<CameraSummary, kCameras> cameras{};
+  std::array<CameraSummary, protocol::sensor::kCameras> cameras{};
 
-  size_t pixels_per_camera() const { return entries.size() / kCameras; }
+  size_t pixels_per_camera() const { return entries.size() / protocol::sensor::kCameras; }
 };
 
 ReportTable MakeReportTable(const PixelCorrectionTable& table);

@@ -88,8 +88,6 @@ constexpr auto kColour = ChannelSet::kColour;
 constexpr auto kGrey = ChannelSet::kGrey;
 constexpr auto kFineBlack = ToneContent::kFineBlack;
 constexpr auto kLinear = ToneContent::kLinear;
-constexpr int32_t kColourTone = protocol::block::kColourToneTable;
-constexpr int32_t kMonoTone = protocol::block::kGreyToneTable;
 
 // Calibrate600Dpi: colour black through the fine black table (eight times the linear
 // resolution), so its colour gain takes the black levels shifted right by 3.
@@ -97,11 +95,11 @@ constexpr StepRow k600Steps[] = {
     Pass(0),
     Option(kOptionBlack),
     Control(kBlackBandValue).Then(3000),
-    FillTone(kFineBlack, kColourTone),
+    FillTone(kFineBlack, protocol::block::kColourToneTable),
     AllocateTable().Then(300),
     Level().Then(1000),
     Window(kColour),
-    WriteTone(kColourTone).Then(3000),
+    WriteTone(protocol::block::kColourToneTable).Then(3000),
     Option(kOptionBlack).Then(3000),
     Capture(kColour).Then(3000),
     Black(kColour),
@@ -111,14 +109,14 @@ constexpr StepRow k600Steps[] = {
     Level().Then(1000),
     Window(kColour).Then(3000),
     Option(kOptionWhite).Then(3000),
-    SendTone(kLinear, kColourTone).Then(3000),
+    SendTone(kLinear, protocol::block::kColourToneTable).Then(3000),
     Wait(300),
     Capture(kColour).Then(3000),
     Gain(kColour, 3).Then(6000),
 
     Pass(2),
     Control(kBlackBandValue).Then(3000),
-    SendTone(kLinear, kMonoTone),
+    SendTone(kLinear, protocol::block::kGreyToneTable),
     Option(kOptionBlack),
     Level().Then(1000),
     Window(kGrey).Then(3000),
@@ -128,7 +126,7 @@ constexpr StepRow k600Steps[] = {
     Pass(3),
     Control(kWhiteAreaValue).Then(10000),
     Option(kOptionWhite).Then(100),
-    SendTone(kLinear, kMonoTone).Then(1000),
+    SendTone(kLinear, protocol::block::kGreyToneTable).Then(1000),
     Level().Then(1000),
     Window(kGrey).Then(3000),
     Capture(kGrey).Then(10000),
@@ -139,11 +137,11 @@ constexpr StepRow k600Steps[] = {
 constexpr StepRow k1200Steps[] = {
     Pass(0).Then(1000),
     Control(kBlackBandValue).Then(3000),
-    FillTone(kLinear, kColourTone),
+    FillTone(kLinear, protocol::block::kColourToneTable),
     AllocateTable().Then(300),
     Level().Then(1000),
     Window(kColour),
-    WriteTone(kColourTone).Then(3000),
+    WriteTone(protocol::block::kColourToneTable).Then(3000),
     Option(kOptionBlack).Then(3000),
     Capture(kColour).Then(3000),
     Black(kColour),
@@ -153,14 +151,14 @@ constexpr StepRow k1200Steps[] = {
     Level().Then(1000),
     Window(kColour).Then(3000),
     Option(kOptionWhite).Then(1000),
-    SendTone(kLinear, kColourTone).Then(3000),
+    SendTone(kLinear, protocol::block::kColourToneTable).Then(3000),
     Wait(300),
     Capture(kColour),
     Gain(kColour, 0).Then(6000),
 
     Pass(2),
     Control(kGreyBlackValue1200).Then(3000),
-    SendTone(kLinear, kMonoTone),
+    SendTone(kLinear, protocol::block::kGreyToneTable),
     Option(kOptionBlack),
     Level().Then(1000),
     Window(kGrey).Then(3000),
@@ -170,7 +168,7 @@ constexpr StepRow k1200Steps[] = {
     Pass(3),
     Control(kWhiteAreaValue).Then(10000),
     Option(kOptionWhite),
-    SendTone(kLinear, kMonoTone).Then(1000),
+    SendTone(kLinear, protocol::block::kGreyToneTable).Then(1000),
     Level().Then(1000),
     Window(kGrey).Then(3000),
     Capture(kGrey),
@@ -273,7 +271,8 @@ class Procedure {
   // another table or a write of one failed: on every way out, a stop too. Not for a scanner
   // that stopped answering: nothing reaches it.
   void RestoreToneTables() {
-    for (const int32_t block : {kColourTone, kMonoTone}) {
+    for (const int32_t block :
+         {protocol::block::kColourToneTable, protocol::block::kGreyToneTable}) {
       if (!tone_dirty_[ToneIndex(block)] || silent_) continue;
       FillTone(kLinear, block);
       const auto table = ToneSpan(block);

@@ -11,7 +11,7 @@ bool WhiteClearlyAboveBlack(const PixelCorrectionTable& table, ChannelSet channe
   const bool colour = channels == ChannelSet::kColour;
   const size_t stride = colour ? 3 : 1;
   if (lines == 0 || per_camera == 0 || white_sums.size() < stride * n) return false;
-  for (int camera = 0; camera < kCameras; ++camera) {
+  for (int camera = 0; camera < protocol::sensor::kCameras; ++camera) {
     for (size_t c = 0; c < stride; ++c) {
       const size_t black_word = colour ? pixel_word::kBlack[c] : pixel_word::kGreyBlack;
       int64_t white_total = 0;

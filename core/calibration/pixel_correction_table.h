@@ -23,7 +23,6 @@
 
 namespace orvik::calibration {
 
-inline constexpr int kCameras = protocol::sensor::kCameras;
 inline constexpr size_t kPixelWords = 8;
 
 // Word numbers of an entry.
@@ -53,7 +52,7 @@ class PixelCorrectionTable {
 
   int32_t resolution() const { return resolution_; }
   size_t pixels() const { return entries_.size(); }
-  size_t pixels_per_camera() const { return entries_.size() / kCameras; }
+  size_t pixels_per_camera() const { return entries_.size() / protocol::sensor::kCameras; }
   int CameraOf(size_t pixel) const { return static_cast<int>(pixel / pixels_per_camera()); }
 
   std::span<PixelEntry> entries() { return entries_; }

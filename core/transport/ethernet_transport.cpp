@@ -41,8 +41,10 @@ bool CCommandTCIP::Open() {
   family_base_ = 0;
   uint8_t model_code = 0;
   uint32_t actual = 0;
+  // The connect probe goes without a family base.
   const com::HRESULT status =
-      component_->Escape(kProbeCode, record.data(), record.size(), &model_code, 1, &actual);
+      component_->Escape(protocol::escape::kConnect, record.data(), record.size(), &model_code, 1,
+                         &actual);
   protocol_version_ = 2;
   const ScannerFamily* family = FamilyByModelCode(model_code);
   family_base_ = family != nullptr ? family->family_base : 0;

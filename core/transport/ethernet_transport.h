@@ -25,9 +25,6 @@ class CCommandTCIP : public IScannerCommand {
   // Creates the Ethernet component; null when it cannot.
   using ComponentFactory = std::function<std::unique_ptr<ethernet::IEthernetComs>()>;
 
-  // The function code of the connect probe, sent without a family base.
-  static constexpr int32_t kProbeCode = protocol::escape::kConnect;
-
   // Uses the platform's Ethernet component with the default time-outs.
   CCommandTCIP();
   explicit CCommandTCIP(ComponentFactory factory);

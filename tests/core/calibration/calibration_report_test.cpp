@@ -44,7 +44,7 @@ TEST(CalibrationReport, PutsPixelsBackInMeasuredOrderAndCountsPerCamera) {
 
   const size_t gain[5] = {0, 1, 0, 1, 0};
   const size_t clipped[5] = {1, 0, 0, 1, 0};
-  for (int m = 0; m < kCameras; ++m) {
+  for (int m = 0; m < protocol::sensor::kCameras; ++m) {
     EXPECT_EQ(report.cameras[m].pixels, 5128u);
     EXPECT_EQ(report.cameras[m].gain_at_limit, gain[m]) << m;
     EXPECT_EQ(report.cameras[m].clipped, clipped[m]) << m;
