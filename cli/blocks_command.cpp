@@ -263,16 +263,16 @@ int BlocksCommand::Prepare(CliContext& context, const ParsedCommand& command) {
 }
 
 int BlocksCommand::Run(CliContext& context, const ParsedCommand& command,
-                       const ScannerSession& session) {
-  if (command.word() == "read") return Read(context, command, *session.link);
+                       const ScannerSession& scanner_session) {
+  if (command.word() == "read") return Read(context, command, *scanner_session.link);
   if (command.Has(kJsonOption)) {
-    DumpJson(context.out, session.startup);
+    DumpJson(context.out, scanner_session.startup);
   } else {
-    DumpText(context.out, session.startup);
+    DumpText(context.out, scanner_session.startup);
   }
   // What is shown is what the scanner sent; a block not read, or read damaged, is not what a
   // valid block holds.
-  const session::StartupResult& startup = session.startup;
+  const session::StartupResult& startup = scanner_session.startup;
   return startup.SettingsWhole() && !startup.calibration_damaged ? kExitOk : kExitFailure;
 }
 

@@ -118,7 +118,7 @@ int CalibrateCommand::Prepare(CliContext& context, const ParsedCommand& command)
 }
 
 int CalibrateCommand::Run(CliContext& context, const ParsedCommand& command,
-                          const ScannerSession& session) {
+                          const ScannerSession& scanner_session) {
   RunSummary summary;
   summary.report_folder = command.Value(kReportOption).value_or("");
   const bool json = command.Has(kJsonOption);
@@ -132,7 +132,7 @@ int CalibrateCommand::Run(CliContext& context, const ParsedCommand& command,
       report.Add(table);
     };
   }
-  summary.outcome = calibration::RunCalibrationSequence(*session.link, context.ui, options);
+  summary.outcome = calibration::RunCalibrationSequence(*scanner_session.link, context.ui, options);
   context.ui.Pauses().EndProgress();
 
   const auto& outcome = summary.outcome;

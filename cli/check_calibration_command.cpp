@@ -188,9 +188,10 @@ int CheckCalibrationCommand::Prepare(CliContext& context, const ParsedCommand& c
 }
 
 int CheckCalibrationCommand::Run(CliContext& context, const ParsedCommand& command,
-                                 const ScannerSession& session) {
+                                 const ScannerSession& scanner_session) {
   const bool json = command.Has(kJsonOption);
-  const scan::CalibrationCheckRun run = scan::RunCalibrationCheck(*session.link, context.ui);
+  const scan::CalibrationCheckRun run =
+      scan::RunCalibrationCheck(*scanner_session.link, context.ui);
   switch (run.outcome) {
     case scan::CheckOutcome::kCancelled:
       context.err << "orvik-cli: check-calibration: cancelled at the target prompt\n";

@@ -13,7 +13,7 @@ class CheckCalibrationCommand final : public ScannerCommand {
  protected:
   int Prepare(CliContext& context, const ParsedCommand& command) override;
   int Run(CliContext& context, const ParsedCommand& command,
-          const ScannerSession& session) override;
+          const ScannerSession& scanner_session) override;
 };
 
 }  // namespace orvik::cli

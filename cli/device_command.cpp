@@ -61,9 +61,9 @@ int ScannerCommand::Execute(CliContext& context, const ParsedCommand& command) {
 }
 
 int ScannerCommand::RunSession(CliContext& context, const ParsedCommand& command) {
-  const ScannerSession session = OpenScannerSession(context);
-  if (session.startup.Refused()) return kExitFailure;
-  return Run(context, command, session);
+  const ScannerSession scanner_session = OpenScannerSession(context);
+  if (scanner_session.startup.Refused()) return kExitFailure;
+  return Run(context, command, scanner_session);
 }
 
 }  // namespace orvik::cli

@@ -19,7 +19,7 @@ class ScannerCommand : public CliCommand {
   virtual int Prepare(CliContext& context, const ParsedCommand& command);
   // Runs with the scanner found, supported and identified.
   virtual int Run(CliContext& context, const ParsedCommand& command,
-                  const ScannerSession& session) = 0;
+                  const ScannerSession& scanner_session) = 0;
 
  private:
   int Execute(CliContext& context, const ParsedCommand& command) final;

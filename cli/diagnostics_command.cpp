@@ -70,10 +70,10 @@ const CommandDeclaration& DiagnosticsCommand::Declaration() const {
 }
 
 int DiagnosticsCommand::Run(CliContext& context, const ParsedCommand& command,
-                            const ScannerSession& session) {
+                            const ScannerSession& scanner_session) {
   // The check may end in the autocorrection, which writes block 7: only a block that arrived
   // whole is repaired (a damaged one too: that is what the repair is for).
-  if (!session.startup.settings_read) {
+  if (!scanner_session.startup.settings_read) {
     context.ui.ShowMessage(operators::ids::kUsbReadFailure);
     return kExitFailure;
   }
@@ -82,7 +82,7 @@ int DiagnosticsCommand::Run(CliContext& context, const ParsedCommand& command,
   std::ostream& lines = json ? context.display : context.out;
 
   if (command.Has(kAutocorrectOption)) {
-    diagnostics::SettingsDiagnostics diagnostics(session.link, context.ui);
+    diagnostics::SettingsDiagnostics diagnostics(scanner_session.link, context.ui);
     diagnostics::DiagnosticsReport report;
     report.autocorrected = true;
     report.correction = diagnostics.RunAutocorrection();
@@ -103,7 +103,7 @@ int DiagnosticsCommand::Run(CliContext& context, const ParsedCommand& command,
             << " to " << fault.max << ")\n";
     }
   };
-  diagnostics::SettingsDiagnostics checking(session.link, context.ui, options);
+  diagnostics::SettingsDiagnostics checking(scanner_session.link, context.ui, options);
   const diagnostics::DiagnosticsReport report = checking.RunDiagnostics();
   if (report.correction == calibration::WriteCheck::kDiffers) lines << kReadBackDiffers;
   if (json) PrintJson(context.out, JsonReport(report, !report.read_failed));

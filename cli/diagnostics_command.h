@@ -12,7 +12,7 @@ class DiagnosticsCommand final : public ScannerCommand {
 
  protected:
   int Run(CliContext& context, const ParsedCommand& command,
-          const ScannerSession& session) override;
+          const ScannerSession& scanner_session) override;
 };
 
 }  // namespace orvik::cli

@@ -54,10 +54,12 @@ int FirmwareCommand::Prepare(CliContext& context, const ParsedCommand& command) 
 }
 
 int FirmwareCommand::Run(CliContext& context, const ParsedCommand& command,
-                         const ScannerSession& session) {
-  if (command.word() == "install") return InstallFirmware(context, command.arguments()[0], session);
-  if (command.word() == "check") return CheckFirmware(context, command.Has(kJsonOption), session);
-  return UpdateFirmware(context, session);
+                         const ScannerSession& scanner_session) {
+  if (command.word() == "install")
+    return InstallFirmware(context, command.arguments()[0], scanner_session);
+  if (command.word() == "check")
+    return CheckFirmware(context, command.Has(kJsonOption), scanner_session);
+  return UpdateFirmware(context, scanner_session);
 }
 
 }  // namespace orvik::cli

@@ -28,13 +28,14 @@ class FirmwareCommand final : public ScannerCommand {
  protected:
   int Prepare(CliContext& context, const ParsedCommand& command) override;
   int Run(CliContext& context, const ParsedCommand& command,
-          const ScannerSession& session) override;
+          const ScannerSession& scanner_session) override;
 };
 
 // The forms' own work, in firmware_install.cpp and firmware_web_command.cpp.
 int CheckFirmwareCabinet(CliContext& context, const std::string& cabinet);
-int InstallFirmware(CliContext& context, const std::string& cabinet, const ScannerSession& session);
-int CheckFirmware(CliContext& context, bool json, const ScannerSession& session);
-int UpdateFirmware(CliContext& context, const ScannerSession& session);
+int InstallFirmware(CliContext& context, const std::string& cabinet,
+                    const ScannerSession& scanner_session);
+int CheckFirmware(CliContext& context, bool json, const ScannerSession& scanner_session);
+int UpdateFirmware(CliContext& context, const ScannerSession& scanner_session);
 
 }  // namespace orvik::cli

@@ -23,9 +23,9 @@ int CheckFirmwareCabinet(CliContext& context, const std::string& cabinet) {
 }
 
 int InstallFirmware(CliContext& context, const std::string& cabinet,
-                    const ScannerSession& session) {
+                    const ScannerSession& scanner_session) {
   const auto outcome =
-      firmware::FileVariant(*session.link, context.ui, std::filesystem::absolute(cabinet));
+      firmware::FileVariant(*scanner_session.link, context.ui, std::filesystem::absolute(cabinet));
   return firmware::Succeeded(outcome) ? kExitOk : kExitFailure;
 }
 

@@ -27,12 +27,12 @@ struct Checked {
 };
 
 // Asks the server which firmware it publishes.
-Checked CheckServer(const ScannerSession& session) {
+Checked CheckServer(const ScannerSession& scanner_session) {
   Checked checked;
   const auto settings_xml = settings::OpenProgramSettings(settings::kSettingsFileName);
   checked.web = firmware::ReadWebSettings(*settings_xml);
-  checked.check =
-      firmware::CheckPublishedFirmware(checked.web, firmware::LinkVersionNumber(*session.link));
+  checked.check = firmware::CheckPublishedFirmware(
+      checked.web, firmware::LinkVersionNumber(*scanner_session.link));
   return checked;
 }
 
@@ -53,8 +53,8 @@ nlohmann::json Version(const std::optional<firmware::FirmwareVersion>& version) 
 
 }  // namespace
 
-int CheckFirmware(CliContext& context, bool json, const ScannerSession& session) {
-  const firmware::PublishedCheck check = CheckServer(session).check;
+int CheckFirmware(CliContext& context, bool json, const ScannerSession& scanner_session) {
+  const firmware::PublishedCheck check = CheckServer(scanner_session).check;
   const int status = !check.published || !check.scanner ? kExitFailure
                      : check.Newer()                    ? kExitUpdateAvailable
                                                         : kExitOk;
@@ -73,8 +73,8 @@ int CheckFirmware(CliContext& context, bool json, const ScannerSession& session)
   return status;
 }
 
-int UpdateFirmware(CliContext& context, const ScannerSession& session) {
-  const Checked checked = CheckServer(session);
+int UpdateFirmware(CliContext& context, const ScannerSession& scanner_session) {
+  const Checked checked = CheckServer(scanner_session);
   const auto& check = checked.check;
   PrintVersions(context.out, check);
   if (!check.published || !check.scanner) return kExitFailure;
@@ -86,7 +86,7 @@ int UpdateFirmware(CliContext& context, const ScannerSession& session) {
 
   DownloadProgress progress(context.display, context.ui.Pauses());
   bool installed = false;
-  link::ScannerLink& link = *session.link;
+  link::ScannerLink& link = *scanner_session.link;
   const bool downloaded = firmware::DownloadAndInstallFirmware(
       checked.web, context.ui, progress, [&](const firmware::CabinetSource& cabinet) {
         installed = firmware::Succeeded(firmware::WebVariant(link, context.ui, cabinet));

@@ -42,11 +42,12 @@ const CommandDeclaration& InfoCommand::Declaration() const {
 }
 
 int InfoCommand::Run(CliContext& context, const ParsedCommand& command,
-                     const ScannerSession& session) {
-  const auto& info = session.startup.device_info;
-  const bool have_info = session.startup.device_info_read;
-  const bool have_settings = session.startup.settings_read;
-  const int32_t minutes = have_settings ? session::PowerSaveMinutes(session.startup.settings) : 0;
+                     const ScannerSession& scanner_session) {
+  const auto& info = scanner_session.startup.device_info;
+  const bool have_info = scanner_session.startup.device_info_read;
+  const bool have_settings = scanner_session.startup.settings_read;
+  const int32_t minutes =
+      have_settings ? session::PowerSaveMinutes(scanner_session.startup.settings) : 0;
   if (command.Has(kJsonOption)) {
     nlohmann::json object;
     object["scanner_model"] =
@@ -59,8 +60,8 @@ int InfoCommand::Run(CliContext& context, const ParsedCommand& command,
     object["utility_version"] = BareVersion(session::UtilityVersionText());
     object["power_save_minutes"] = have_settings ? nlohmann::json(minutes) : nlohmann::json();
     object["settings_block"] = {{"read", have_settings},
-                                {"damaged", session.startup.settings_damaged}};
-    object["calibration_block"] = {{"damaged", session.startup.calibration_damaged}};
+                                {"damaged", scanner_session.startup.settings_damaged}};
+    object["calibration_block"] = {{"damaged", scanner_session.startup.calibration_damaged}};
     PrintJson(context.out, object);
     return kExitOk;
   }
@@ -78,10 +79,10 @@ int InfoCommand::Run(CliContext& context, const ParsedCommand& command,
               << (have_info ? session::FirmwareText(info.firmware_version) : std::string()) << '\n'
               << PaddedTo(labels[2], width) << session::UtilityVersionText() << '\n';
   if (have_settings) context.out << PaddedTo(labels[3], width) << minutes << '\n';
-  if (session.startup.settings_damaged) {
+  if (scanner_session.startup.settings_damaged) {
     context.out << operators::TranslatedFixedText(session::kSettingsBlockDamagedText) << '\n';
   }
-  if (session.startup.calibration_damaged) {
+  if (scanner_session.startup.calibration_damaged) {
     context.out << operators::TranslatedFixedText(session::kCalibrationBlockDamagedText) << '\n';
   }
   return kExitOk;

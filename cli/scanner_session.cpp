@@ -12,9 +12,9 @@ ScannerSession OpenScannerSession(CliContext& context) {
   return {&link, session::IdentifyScanner(link, context.ui)};
 }
 
-bool SettingsBlockArrived(CliContext& context, const ScannerSession& session) {
-  if (session.startup.SettingsWhole()) return true;
-  if (session.startup.settings_damaged) {
+bool SettingsBlockArrived(CliContext& context, const ScannerSession& scanner_session) {
+  if (scanner_session.startup.SettingsWhole()) return true;
+  if (scanner_session.startup.settings_damaged) {
     context.ui.ShowText(link::kDamagedSettingsRefusal);
   } else {
     context.ui.ShowMessage(operators::ids::kUsbReadFailure);

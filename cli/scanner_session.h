@@ -21,6 +21,6 @@ ScannerSession OpenScannerSession(CliContext& context);
 // (message 137, or for a damaged block link::kDamagedSettingsRefusal, which names the repair)
 // and returns false: a command never writes a block whose read went wrong in the same run, even
 // if a later read would succeed.
-bool SettingsBlockArrived(CliContext& context, const ScannerSession& session);
+bool SettingsBlockArrived(CliContext& context, const ScannerSession& scanner_session);
 
 }  // namespace orvik::cli

@@ -35,7 +35,8 @@ struct SettingRow {
   bool writes_settings_block;
   std::optional<AcceptedRange> range;  // of the integer argument, the form's last
   // Stores the value through its page and prints what the scanner then holds; the exit status.
-  int (*apply)(CliContext& context, const ScannerSession& session, const ParsedCommand& command);
+  int (*apply)(CliContext& context, const ScannerSession& scanner_session,
+               const ParsedCommand& command);
 };
 
 // A button refused: a failed read has told its message already, a failed write has not, and a
@@ -54,17 +55,18 @@ int32_t Value(const ParsedCommand& command) {
   return command.Integer(command.arguments().size() - 1);
 }
 
-int SetMotorSpeed(CliContext& context, const ScannerSession& session,
+int SetMotorSpeed(CliContext& context, const ScannerSession& scanner_session,
                   const ParsedCommand& command) {
-  adjustments::ManualStitch stitch(session.link, context.ui);
+  adjustments::ManualStitch stitch(scanner_session.link, context.ui);
   stitch.Open();
   if (!stitch.SetMotorSpeed(Value(command))) return Failed(stitch);
   context.out << Label("CNormStitchDlg", "Motor Speed", 13) << stitch.MotorSpeed() << '\n';
   return kExitOk;
 }
 
-int SetLoadDelay(CliContext& context, const ScannerSession& session, const ParsedCommand& command) {
-  adjustments::ManualStitch stitch(session.link, context.ui);
+int SetLoadDelay(CliContext& context, const ScannerSession& scanner_session,
+                 const ParsedCommand& command) {
+  adjustments::ManualStitch stitch(scanner_session.link, context.ui);
   stitch.Open();
   if (!stitch.SetLoadDelay(Value(command))) return Failed(stitch);
   context.out << Label("CNormStitchDlg", "Load Delay", 13) << stitch.LoadDelay() << ' '
@@ -72,8 +74,9 @@ int SetLoadDelay(CliContext& context, const ScannerSession& session, const Parse
   return kExitOk;
 }
 
-int SetPaper(CliContext& context, const ScannerSession& session, const ParsedCommand& command) {
-  adjustments::PaperStaging paper(session.link, context.ui);
+int SetPaper(CliContext& context, const ScannerSession& scanner_session,
+             const ParsedCommand& command) {
+  adjustments::PaperStaging paper(scanner_session.link, context.ui);
   paper.Open();
   const int32_t value = Value(command);
   if (!(command.word() == "stage" ? paper.SetPaperStage(value) : paper.SetPaperEnd(value))) {
@@ -86,8 +89,9 @@ int SetPaper(CliContext& context, const ScannerSession& session, const ParsedCom
   return kExitOk;
 }
 
-int SetRewind(CliContext& context, const ScannerSession& session, const ParsedCommand& command) {
-  adjustments::RewindSpeed rewind(session.link, context.ui);
+int SetRewind(CliContext& context, const ScannerSession& scanner_session,
+              const ParsedCommand& command) {
+  adjustments::RewindSpeed rewind(scanner_session.link, context.ui);
   rewind.Open();
   const bool fast = command.arguments()[0] == "fast";
   if (!rewind.SetSpeed(fast ? adjustments::Rewind::kFast : adjustments::Rewind::kSlow))
@@ -97,9 +101,9 @@ int SetRewind(CliContext& context, const ScannerSession& session, const ParsedCo
   return kExitOk;
 }
 
-int ApplyPowerSaveTime(CliContext& context, const ScannerSession& session,
+int ApplyPowerSaveTime(CliContext& context, const ScannerSession& scanner_session,
                        const ParsedCommand& command) {
-  link::CurrentBlocks& current = session.link->Current();
+  link::CurrentBlocks& current = scanner_session.link->Current();
   const session::PowerSaveResult result =
       session::ApplyPowerSave(current, context.ui, Value(command));
   if (result.write == session::PowerSaveWrite::kWriteFailed) {
@@ -228,12 +232,12 @@ class SettingCommand final : public ScannerCommand {
   }
 
   int Run(CliContext& context, const ParsedCommand& command,
-          const ScannerSession& session) override {
+          const ScannerSession& scanner_session) override {
     OutsideRange(command, OutOfRange::kReported, &context);
-    if (row_.writes_settings_block && !SettingsBlockArrived(context, session)) {
+    if (row_.writes_settings_block && !SettingsBlockArrived(context, scanner_session)) {
       return kExitFailure;
     }
-    return row_.apply(context, session, command);
+    return row_.apply(context, scanner_session, command);
   }
 
  private:

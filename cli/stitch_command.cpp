@@ -193,10 +193,11 @@ std::string StitchCommand::CheckArguments(const ParsedCommand& command) const {
 }
 
 int StitchCommand::Run(CliContext& context, const ParsedCommand& command,
-                       const ScannerSession& session) {
-  if (command.word() == "auto") return Auto(context, session.link);
-  if (command.word() == "set" && !SettingsBlockArrived(context, session)) return kExitFailure;
-  adjustments::ManualStitch stitch(session.link, context.ui);
+                       const ScannerSession& scanner_session) {
+  if (command.word() == "auto") return Auto(context, scanner_session.link);
+  if (command.word() == "set" && !SettingsBlockArrived(context, scanner_session))
+    return kExitFailure;
+  adjustments::ManualStitch stitch(scanner_session.link, context.ui);
   // The page's read as the sheet opens; a page whose read failed refuses every button.
   if (!stitch.Open() && command.word() == "show") {
     context.ui.ShowMessage(operators::ids::kUsbReadFailure);

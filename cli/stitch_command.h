@@ -13,7 +13,7 @@ class StitchCommand final : public ScannerCommand {
 
  protected:
   int Run(CliContext& context, const ParsedCommand& command,
-          const ScannerSession& session) override;
+          const ScannerSession& scanner_session) override;
 };
 
 }  // namespace orvik::cli
