@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "cli/cli_texts.h"
 #include "cli/json_output.h"
 #include "cli/report_folder.h"
 #include "core/calibration/calibration_report.h"
@@ -146,21 +147,28 @@ int CalibrateCommand::Run(CliContext& context, const ParsedCommand& command,
   bool report_ok = true;
   if (!summary.report_folder.empty() && outcome.result == calibration::CalibrationResult::kFailed) {
     // Tables from a failed run are not what the scanner holds: no report is made of them.
-    lines << "No calibration report written: the calibration failed ("
-          << calibration::FailureText(outcome.failure) << ")\n";
+    lines << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                          "No calibration report written: the calibration "
+                                          "failed (%1)"),
+                     {calibration::FailureText(outcome.failure)})
+          << '\n';
   } else if (!summary.report_folder.empty() &&
              outcome.result == calibration::CalibrationResult::kComplete) {
     if (report.empty()) {
-      lines << "No calibration report: "
-            << (outcome.path == calibration::CalibrationPath::kSelfCalibration
-                    ? "the scanner calibrated itself\n"
-                    : "no table was measured\n");
+      lines << (outcome.path == calibration::CalibrationPath::kSelfCalibration
+                    ? CliText(ORVIK_TRANSLATE_NOOP(
+                          "OrvikCli", "No calibration report: the scanner calibrated itself"))
+                    : CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                                   "No calibration report: no table was measured")))
+            << '\n';
     } else {
       std::string error;
       report_ok = report.Write(summary.report_folder, &error);
       summary.report_written = report_ok;
       if (report_ok) {
-        lines << "Calibration report in " << summary.report_folder.string() << '\n';
+        lines << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Calibration report in %1"),
+                         {summary.report_folder.string()})
+              << '\n';
         for (const auto& table : report.tables()) {
           lines << "  " << table.resolution << " dpi\n";
           for (const auto& line : calibration::CameraSummaryLines(table)) {

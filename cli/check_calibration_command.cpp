@@ -193,7 +193,9 @@ int CheckCalibrationCommand::Run(CliContext& context, const ParsedCommand& comma
   const scan::CalibrationCheckRun run = scan::RunCalibrationCheck(*session.link, context.ui);
   switch (run.outcome) {
     case scan::CheckOutcome::kCancelled:
-      context.err << "orvik-cli: check-calibration: cancelled at the target prompt\n";
+      context.err << "orvik-cli: check-calibration: "
+                  << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "cancelled at the target prompt"))
+                  << '\n';
       return kExitFailure;
     case scan::CheckOutcome::kFault:
       context.err << "orvik-cli: check-calibration: " << scan::CheckFaultText(run) << '\n';
@@ -212,7 +214,7 @@ int CheckCalibrationCommand::Run(CliContext& context, const ParsedCommand& comma
     std::string error;
     report_ok = calibration::WriteCheckReport(run.result, *folder, &error);
     if (report_ok) {
-      lines << "Check report in " << *folder << '\n';
+      lines << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Check report in %1"), {*folder}) << '\n';
     } else {
       context.err << "orvik-cli: check-calibration: report: " << error << '\n';
     }

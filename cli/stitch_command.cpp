@@ -8,8 +8,8 @@
 #include "core/adjustments/manual_stitch.h"
 #include "core/diagnostics/diagnostics.h"
 #include "core/operator/string_table.h"
-#include "core/session/display_texts.h"
 #include "core/operator/translation.h"
+#include "core/session/display_texts.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
 #include "protocol/settings_fields.h"
@@ -113,9 +113,12 @@ int Set(CliContext& context, adjustments::ManualStitch& stitch, const SetRequest
     const bool given = i < kGroup ? request.right_left.has_value() : request.front_back.has_value();
     if (!given || (*taken)[i]) continue;
     all_taken = false;
-    context.out << "Not taken: " << kGroupNames[i / kGroup] << ' ' << i % kGroup + 1 << " = "
-                << values[i] << " (values must be below " << adjustments::StitchLimit(i, resolution)
-                << ")\n";
+    context.out << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                                "Not taken: %1 %2 = %3 (values must be below %4)"),
+                           {operators::Translate("CNormStitchDlg", kGroupNames[i / kGroup]),
+                            std::to_string(i % kGroup + 1), std::to_string(values[i]),
+                            std::to_string(adjustments::StitchLimit(i, resolution))})
+                << '\n';
   }
   PrintSet(context.out, request.dpi1200 ? "1200 dpi" : "600 dpi ", stitch.Stitch(resolution));
   return all_taken ? kExitOk : kExitFailure;
