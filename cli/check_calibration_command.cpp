@@ -198,7 +198,8 @@ int CheckCalibrationCommand::Run(CliContext& context, const ParsedCommand& comma
                   << '\n';
       return kExitFailure;
     case scan::CheckOutcome::kFault:
-      context.err << "orvik-cli: check-calibration: " << scan::CheckFaultText(run) << '\n';
+      context.err << "orvik-cli: check-calibration: "
+                  << operators::TranslatedFixedText(scan::CheckFaultText(run)) << '\n';
       return kExitFailure;
     case scan::CheckOutcome::kMeasured:
       break;

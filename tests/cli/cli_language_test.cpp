@@ -192,6 +192,14 @@ TEST_F(CliLanguage, FileRefusalsAndScanResultsInGerman) {
        1,
        {"orvik-cli: " + pipe + " kann nicht geöffnet werden: keine reguläre Datei\n"}},
       {"--record", 2, {"orvik-cli: --record braucht FILE\n"}},
+      // The calibration report's lines in the report window's words.
+      {"--simulate=time_scale=0 --yes calibrate --report '" + (home_ / "report").string() + "'",
+       0,
+       {"Kalibrierbericht in " + (home_ / "report").string() + "\n", "  600 dpi\n",
+        "    Kamera 0: "}},
+      {"--simulate=time_scale=0,paper=0 --yes check-calibration",
+       1,
+       {"orvik-cli: check-calibration: Keine Prüfung: "}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

@@ -1935,6 +1935,14 @@ Exit status: 0 written, 1 the archive could not be written, 2 usage.
         <source>then unplug the scanner and plug it in again.</source>
         <translation>然后拔下扫描仪并重新插上。</translation>
     </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back block %1</source>
+        <translation>校正表已发送但未比较：扫描仪不返回块 %1</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back blocks %1</source>
+        <translation>校正表已发送但未比较：扫描仪不返回块 %1</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

@@ -1978,6 +1978,14 @@ Návratový kód: 0 zapsáno, 1 archiv nelze zapsat, 2 použití.
         <source>then unplug the scanner and plug it in again.</source>
         <translation>pak skener odpojte a znovu připojte.</translation>
     </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back block %1</source>
+        <translation>Korekční tabulky odeslány, ale neporovnány: skener nevrací blok %1</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back blocks %1</source>
+        <translation>Korekční tabulky odeslány, ale neporovnány: skener nevrací bloky %1</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

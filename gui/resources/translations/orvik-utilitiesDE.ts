@@ -2006,6 +2006,14 @@ Exit-Status: 0 geschrieben, 1 das Archiv konnte nicht geschrieben werden, 2 Aufr
         <source>then unplug the scanner and plug it in again.</source>
         <translation>dann den Scanner abziehen und wieder anstecken.</translation>
     </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back block %1</source>
+        <translation>Korrekturtabellen gesendet, aber nicht verglichen: der Scanner gibt Block %1 nicht zurück</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back blocks %1</source>
+        <translation>Korrekturtabellen gesendet, aber nicht verglichen: der Scanner gibt die Blöcke %1 nicht zurück</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

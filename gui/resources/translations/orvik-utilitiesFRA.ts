@@ -2003,6 +2003,14 @@ Code de sortie : 0 écrite, 1 l&apos;archive n&apos;a pas pu être écrite, 2 ut
         <source>then unplug the scanner and plug it in again.</source>
         <translation>puis débranchez le scanner et rebranchez-le.</translation>
     </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back block %1</source>
+        <translation>Tables de correction envoyées mais non comparées : le scanner ne renvoie pas le bloc %1</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back blocks %1</source>
+        <translation>Tables de correction envoyées mais non comparées : le scanner ne renvoie pas les blocs %1</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

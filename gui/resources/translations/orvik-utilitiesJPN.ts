@@ -1981,6 +1981,14 @@ cord で作成した直近 3 つのエスケープ記録、各ファイルを説
         <source>then unplug the scanner and plug it in again.</source>
         <translation>その後、スキャナーを抜いてもう一度差し込んでください。</translation>
     </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back block %1</source>
+        <translation>補正テーブルは送信しましたが比較していません: スキャナーはブロック %1 を返しません</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back blocks %1</source>
+        <translation>補正テーブルは送信しましたが比較していません: スキャナーはブロック %1 を返しません</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

@@ -1995,6 +1995,14 @@ Kod wyjścia: 0 zapisano, 1 nie można zapisać archiwum, 2 użycie.
         <source>then unplug the scanner and plug it in again.</source>
         <translation>następnie odłącz skaner i podłącz go ponownie.</translation>
     </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back block %1</source>
+        <translation>Tabele korekcji wysłano, ale nie porównano: skaner nie zwraca bloku %1</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back blocks %1</source>
+        <translation>Tabele korekcji wysłano, ale nie porównano: skaner nie zwraca bloków %1</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

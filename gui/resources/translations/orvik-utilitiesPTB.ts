@@ -1994,6 +1994,14 @@ Status de saída: 0 gravado, 1 o arquivo não pôde ser gravado, 2 uso.
         <source>then unplug the scanner and plug it in again.</source>
         <translation>depois desconecte o scanner e conecte-o novamente.</translation>
     </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back block %1</source>
+        <translation>Tabelas de correção enviadas, mas não comparadas: o scanner não devolve o bloco %1</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back blocks %1</source>
+        <translation>Tabelas de correção enviadas, mas não comparadas: o scanner não devolve os blocos %1</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

@@ -1991,6 +1991,14 @@ Exit status: 0 written, 1 the archive could not be written, 2 usage.
         <source>then unplug the scanner and plug it in again.</source>
         <translation>затем отключите сканер и подключите его снова.</translation>
     </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back block %1</source>
+        <translation>Таблицы коррекции отправлены, но не сверены: сканер не возвращает блок %1</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back blocks %1</source>
+        <translation>Таблицы коррекции отправлены, но не сверены: сканер не возвращает блоки %1</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>
