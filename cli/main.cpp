@@ -42,7 +42,7 @@ int FinishOutput(int status) {
 int main(int argc, char** argv) {
   if (!orvik::files::EnsureStandardFds()) return orvik::cli::kExitFailure;
   orvik::cli::InstallStopSignals();
-  // The desktop utility's messages in the user's language; usage, help and data stay English.
+  // The texts in the user's language; the usage line, option names and data stay English.
   orvik::operators::UseUserLanguage();
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
