@@ -56,9 +56,11 @@ void PrintField(std::ostream& out, std::string_view name, const std::vector<int3
   out << '\n';
 }
 
-std::string_view Verdict(std::span<const uint8_t> block) {
-  return commands::BlockCrcValid(block) ? "checksum valid"
-                                        : "checksum WRONG (damaged: values shown as read)";
+std::string Verdict(std::span<const uint8_t> block) {
+  return commands::BlockCrcValid(block)
+             ? CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "checksum valid"))
+             : CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                            "checksum WRONG (damaged: values shown as read)"));
 }
 
 // The whole length of a block that ends in its BlockCrc, or 0 for an id without one known here.
@@ -99,9 +101,11 @@ constexpr size_t kStateWordsLow[] = {0, 4, 8, 12, 16, 20};
 constexpr size_t kStateWordsHigh[] = {32, 36};
 
 void DumpText(std::ostream& out, const session::StartupResult& startup) {
-  out << "Settings block (block 7, 512 bytes): ";
+  out << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Settings block (block %1, %2 bytes):"),
+                 {"7", "512"})
+      << ' ';
   if (!startup.settings_read) {
-    out << "could not be read\n";
+    out << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "could not be read")) << '\n';
   } else {
     const std::span<const uint8_t> block = startup.settings;
     out << Verdict(block) << '\n';
@@ -110,9 +114,13 @@ void DumpText(std::ostream& out, const session::StartupResult& startup) {
     }
   }
   const std::span<const uint8_t> block = startup.calibration;
-  out << "Calibration block (block 23, 1024 bytes): " << Verdict(block) << '\n';
-  PrintField(out, "State words 0 to 5", Words(block, kStateWordsLow));
-  PrintField(out, "State words 8 and 9", Words(block, kStateWordsHigh));
+  out << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Calibration block (block %1, %2 bytes):"),
+                 {"23", "1024"})
+      << ' ' << Verdict(block) << '\n';
+  PrintField(out, CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "State words 0 to 5")),
+             Words(block, kStateWordsLow));
+  PrintField(out, CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "State words 8 and 9")),
+             Words(block, kStateWordsHigh));
   PrintField(out, "RewindSpeed", Words(block, std::array{size_t{cb::kRewindSpeed}}));
 }
 
@@ -155,20 +163,29 @@ int Read(CliContext& context, const ParsedCommand& command, link::ScannerLink& l
   std::vector<uint8_t> bytes(static_cast<size_t>(length));
   uint32_t actual = 0;
   if (!link.ReadRawBlock(id, bytes, actual)) {
-    context.err << "orvik-cli: blocks read: the scanner returned no block " << id << '\n';
+    context.err << "orvik-cli: blocks read: "
+                << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "the scanner returned no block %1"),
+                           {std::to_string(id)})
+                << '\n';
     return kExitFailure;
   }
   bytes.resize(actual);
   if (actual < static_cast<uint32_t>(length)) {
-    context.err << "orvik-cli: blocks read: block " << id << ": the scanner returned " << actual
-                << " of " << length << " bytes\n";
+    context.err << "orvik-cli: blocks read: "
+                << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                                "block %1: the scanner returned %2 of %3 bytes"),
+                           {std::to_string(id), std::to_string(actual), std::to_string(length)})
+                << '\n';
   }
   // Written as read all the same: that is what the command is for.
   const bool damaged = ReadDamaged(id, bytes, static_cast<size_t>(length));
   if (damaged) {
-    context.err << "orvik-cli: blocks read: block " << id
-                << ": the checksum is wrong: the bytes are written as read, but they are not a "
-                   "valid block\n";
+    context.err << "orvik-cli: blocks read: "
+                << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                                "block %1: the checksum is wrong: the bytes are "
+                                                "written as read, but they are not a valid block"),
+                           {std::to_string(id)})
+                << '\n';
   }
   const int status = damaged ? kExitFailure : kExitOk;
   const auto output = command.Value(kOutputOption);
@@ -178,11 +195,12 @@ int Read(CliContext& context, const ParsedCommand& command, link::ScannerLink& l
     return status;
   }
   if (const int error = files::ReplaceFileAtomically(*output, bytes); error != 0) {
-    context.err << "orvik-cli: blocks read: " << *output << ": " << files::SaveErrorText(error)
-                << '\n';
+    context.err << "orvik-cli: blocks read: " << *output << ": " << FileErrorText(error) << '\n';
     return kExitFailure;
   }
-  context.out << "Block " << id << ": " << actual << " bytes written to " << *output << '\n';
+  context.out << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Block %1: %2 bytes written to %3"),
+                         {std::to_string(id), std::to_string(actual), *output})
+              << '\n';
   return status;
 }
 
@@ -255,8 +273,12 @@ std::string BlocksCommand::CheckArguments(const ParsedCommand& command) const {
 int BlocksCommand::Prepare(CliContext& context, const ParsedCommand& command) {
   if (command.word() != "read") return kExitOk;
   if (!command.Has(kOutputOption) && context.out_is_terminal) {
-    context.err << "orvik-cli: blocks read: will not write raw bytes to a terminal; give -o FILE "
-                   "or redirect the output\n";
+    context.err << "orvik-cli: blocks read: "
+                << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                                "will not write raw bytes to a terminal; give %1 "
+                                                "or redirect the output"),
+                           {"-o FILE"})
+                << '\n';
     return kExitUsage;
   }
   return kExitOk;

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
+#include "cli/cli_texts.h"
 #include "cli/json_output.h"
 #include "cli/report_folder.h"
 #include "core/calibration/calibration_report.h"
 #include "core/calibration/calibration_sequence.h"
+#include "core/operator/translation.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_file_path.h"
 
@@ -13,6 +15,21 @@ namespace orvik::cli {
 namespace {
 
 constexpr std::string_view kReportOption = "--report";
+
+// The line that names the correction tables the scanner did not give back, on the terminal.
+std::string NotComparedText(const std::vector<int32_t>& blocks) {
+  std::string ids;
+  for (const int32_t block : blocks) ids += (ids.empty() ? "" : ", ") + std::to_string(block);
+  return blocks.size() == 1
+             ? CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                            "Correction tables sent but not compared: the scanner "
+                                            "does not give back block %1"),
+                       {ids})
+             : CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                            "Correction tables sent but not compared: the scanner "
+                                            "does not give back blocks %1"),
+                       {ids});
+}
 
 std::string_view ResultName(calibration::CalibrationResult result) {
   switch (result) {
@@ -140,31 +157,46 @@ int CalibrateCommand::Run(CliContext& context, const ParsedCommand& command,
   std::ostream& lines = json ? context.display : context.out;
   const std::string not_compared = calibration::TablesNotComparedText(outcome.unchecked_blocks);
   if (!not_compared.empty()) {
-    lines << not_compared << '\n';
-    report.AddNote(not_compared);
+    lines << NotComparedText(outcome.unchecked_blocks) << '\n';
+    report.AddNote(not_compared);  // summary.txt stays in English, as the rest of the report
   }
   bool report_ok = true;
   if (!summary.report_folder.empty() && outcome.result == calibration::CalibrationResult::kFailed) {
     // Tables from a failed run are not what the scanner holds: no report is made of them.
-    lines << "No calibration report written: the calibration failed ("
-          << calibration::FailureText(outcome.failure) << ")\n";
+    lines << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                          "No calibration report written: the calibration "
+                                          "failed (%1)"),
+                     {operators::TranslatedFixedText(calibration::FailureText(outcome.failure))})
+          << '\n';
   } else if (!summary.report_folder.empty() &&
              outcome.result == calibration::CalibrationResult::kComplete) {
     if (report.empty()) {
-      lines << "No calibration report: "
-            << (outcome.path == calibration::CalibrationPath::kSelfCalibration
-                    ? "the scanner calibrated itself\n"
-                    : "no table was measured\n");
+      lines << (outcome.path == calibration::CalibrationPath::kSelfCalibration
+                    ? CliText(ORVIK_TRANSLATE_NOOP(
+                          "OrvikCli", "No calibration report: the scanner calibrated itself"))
+                    : CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                                   "No calibration report: no table was measured")))
+            << '\n';
     } else {
       std::string error;
       report_ok = report.Write(summary.report_folder, &error);
       summary.report_written = report_ok;
       if (report_ok) {
-        lines << "Calibration report in " << summary.report_folder.string() << '\n';
+        lines << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Calibration report in %1"),
+                         {summary.report_folder.string()})
+              << '\n';
         for (const auto& table : report.tables()) {
           lines << "  " << table.resolution << " dpi\n";
-          for (const auto& line : calibration::CameraSummaryLines(table)) {
-            lines << "    " << line << '\n';
+          for (size_t camera = 0; camera < table.cameras.size(); ++camera) {
+            const calibration::CameraSummary& c = table.cameras[camera];
+            // The line the report window shows under its plot, in the window's words.
+            lines << "    "
+                  << FillPlaceholders(operators::Translate(
+                                          "CCalibrationReportDlg",
+                                          "camera %1: %2 pixels, %3 with gain 4095, %4 clipped"),
+                                      {std::to_string(camera), std::to_string(c.pixels),
+                                       std::to_string(c.gain_at_limit), std::to_string(c.clipped)})
+                  << '\n';
           }
         }
       } else {

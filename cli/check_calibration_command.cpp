@@ -194,10 +194,13 @@ int CheckCalibrationCommand::Run(CliContext& context, const ParsedCommand& comma
       scan::RunCalibrationCheck(*scanner_session.link, context.ui);
   switch (run.outcome) {
     case scan::CheckOutcome::kCancelled:
-      context.err << "orvik-cli: check-calibration: cancelled at the target prompt\n";
+      context.err << "orvik-cli: check-calibration: "
+                  << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "cancelled at the target prompt"))
+                  << '\n';
       return kExitFailure;
     case scan::CheckOutcome::kFault:
-      context.err << "orvik-cli: check-calibration: " << scan::CheckFaultText(run) << '\n';
+      context.err << "orvik-cli: check-calibration: "
+                  << operators::TranslatedFixedText(scan::CheckFaultText(run)) << '\n';
       return kExitFailure;
     case scan::CheckOutcome::kMeasured:
       break;
@@ -213,7 +216,7 @@ int CheckCalibrationCommand::Run(CliContext& context, const ParsedCommand& comma
     std::string error;
     report_ok = calibration::WriteCheckReport(run.result, *folder, &error);
     if (report_ok) {
-      lines << "Check report in " << *folder << '\n';
+      lines << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Check report in %1"), {*folder}) << '\n';
     } else {
       context.err << "orvik-cli: check-calibration: report: " << error << '\n';
     }

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "cli/cli_texts.h"
 #include "core/commands/checksum.h"
 #include "platform/files/unique_fd.h"
 #include "protocol/block_layouts.h"
@@ -31,25 +33,47 @@ int ChecksumFile(CliContext& context, const std::string& path) {
   const files::UniqueFd file = files::OpenRegularFile(path, O_RDONLY);
   if (!file.valid()) {
     const int error = errno;
-    context.err << "orvik-cli: cannot open " << path << ": "
-                << (error == EINVAL ? "not a regular file" : std::strerror(error)) << '\n';
+    context.err << "orvik-cli: "
+                << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "cannot open %1: %2"),
+                           {path, FileErrorText(error)})
+                << '\n';
     return kExitFailure;
   }
   std::vector<uint8_t> data;
   if (!files::ReadAll(file.get(), data, protocol::block::kMaxLength + 1)) {
-    context.err << "orvik-cli: cannot read " << path << ": " << std::strerror(errno) << '\n';
+    const int error = errno;
+    context.err << "orvik-cli: "
+                << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "cannot read %1: %2"),
+                           {path, std::strerror(error)})
+                << '\n';
     return kExitFailure;
   }
   if (data.size() > protocol::block::kMaxLength) {
-    context.err << "orvik-cli: " << path << " is larger than " << protocol::block::kMaxLength
-                << " bytes, the largest block or image\n";
+    context.err << "orvik-cli: "
+                << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                                "%1 is larger than %2 bytes, the largest block "
+                                                "or image"),
+                           {path, std::to_string(protocol::block::kMaxLength)})
+                << '\n';
     return kExitFailure;
   }
-  context.out << path << ": " << data.size() << " bytes\n"
-              << "  block checksum  " << StoredBytes(commands::BlockCrc(data)) << '\n'
-              << "  image checksum  " << StoredBytes(commands::ImageCrc(data)) << '\n'
-              << "  ends in a valid block checksum: "
-              << (commands::BlockCrcValid(data) ? "yes" : "no") << '\n';
+  // The two labels in one column, wide enough for the longer in the language in use.
+  const std::string block_label = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "block checksum"));
+  const std::string image_label = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "image checksum"));
+  const size_t width = std::max(DisplayWidth(block_label), DisplayWidth(image_label)) + 2;
+  context.out << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1: %2 bytes"),
+                         {path, std::to_string(data.size())})
+              << '\n'
+              << "  " << PaddedTo(block_label, width) << StoredBytes(commands::BlockCrc(data))
+              << '\n'
+              << "  " << PaddedTo(image_label, width) << StoredBytes(commands::ImageCrc(data))
+              << '\n'
+              << "  "
+              << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "ends in a valid block checksum: %1"),
+                         {commands::BlockCrcValid(data)
+                              ? CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "yes"))
+                              : CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "no"))})
+              << '\n';
   return kExitOk;
 }
 

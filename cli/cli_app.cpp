@@ -40,6 +40,10 @@ struct GlobalOptions {
   size_t command = 0;  // where the command word stands
 };
 
+std::string RecordNeedsFile() {
+  return CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 needs %2"), {"--record", "FILE"});
+}
+
 // Reads the options before the command word. An exit status when they are all there is to do
 // (--help, --version, --completion) or wrong.
 std::optional<int> ReadGlobalOptions(std::span<const std::string> args, const CommandList& commands,
@@ -55,12 +59,12 @@ std::optional<int> ReadGlobalOptions(std::span<const std::string> args, const Co
       global.profile = arg.substr(kSimulateOption.size() + 1);
     } else if (arg == "--record" || arg.starts_with("--record=")) {
       if (arg == "--record" && next + 1 >= args.size()) {
-        err << "orvik-cli: --record needs FILE\n";
+        err << "orvik-cli: " << RecordNeedsFile() << '\n';
         return kExitUsage;
       }
       global.record = arg == "--record" ? args[++next] : arg.substr(std::strlen("--record="));
       if (global.record->empty()) {
-        err << "orvik-cli: --record needs FILE\n";
+        err << "orvik-cli: " << RecordNeedsFile() << '\n';
         return kExitUsage;
       }
     } else if (arg == "--record-scan-data") {
@@ -99,7 +103,10 @@ std::optional<int> ReadGlobalOptions(std::span<const std::string> args, const Co
 // The options that only make sense together.
 std::optional<int> CheckGlobalOptions(const GlobalOptions& global, std::ostream& err) {
   if (global.record_scan_data && !global.record) {
-    err << "orvik-cli: --record-scan-data goes with --record FILE\n";
+    err << "orvik-cli: "
+        << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 goes with %2"),
+                   {"--record-scan-data", "--record FILE"})
+        << '\n';
     return kExitUsage;
   }
   return std::nullopt;
@@ -168,8 +175,21 @@ const char* SignalName(int signal) {
     case SIGQUIT:
       return "SIGQUIT";
     default:
-      return "a signal";
+      return nullptr;
   }
+}
+
+constexpr char kStoppedBy[] = ORVIK_TRANSLATE_NOOP("OrvikCli", "stopped by %1");
+constexpr char kStoppedBySignal[] = ORVIK_TRANSLATE_NOOP("OrvikCli", "stopped by a signal");
+
+// Why the program ended, in the language in use (`translated`) or in English for the log.
+std::string StoppedText(int signal, bool translated) {
+  const char* name = SignalName(signal);
+  const auto text = [translated](std::string_view english) {
+    return translated ? CliText(english) : std::string(english);
+  };
+  return "orvik-cli: " +
+         (name ? FillPlaceholders(text(kStoppedBy), {name}) : text(kStoppedBySignal));
 }
 
 }  // namespace
@@ -234,10 +254,9 @@ int RunCli(std::span<const std::string> args, std::istream& in, std::ostream& ou
                      session::VirtualTimeScale()};
   const int status = command->Start(context, *parsed);
   if (const int signal = services.stop_signal ? services.stop_signal() : 0; signal != 0) {
-    const std::string stopped = std::string("orvik-cli: stopped by ") + SignalName(signal);
-    err << stopped << '\n' << std::flush;
-    // With its terminal gone the program still leaves word of why it ended.
-    if (!err.good()) session::AppendLogLine(session::LogLineOf(stopped));
+    err << StoppedText(signal, true) << '\n' << std::flush;
+    // With its terminal gone the program still leaves word of why it ended (the log in English).
+    if (!err.good()) session::AppendLogLine(session::LogLineOf(StoppedText(signal, false)));
     return 128 + signal;
   }
   return status;

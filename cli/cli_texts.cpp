@@ -1,9 +1,11 @@
 #include "cli/cli_texts.h"
 
+#include <cstring>
 #include <cwchar>
 #include <vector>
 
 #include "core/operator/translation.h"
+#include "platform/files/atomic_replace.h"
 
 namespace orvik::cli {
 
@@ -13,6 +15,13 @@ std::string CliText(std::string_view english) {
 
 std::string CliText(std::string_view english, std::initializer_list<std::string_view> values) {
   return FillPlaceholders(CliText(english), values);
+}
+
+std::string FileErrorText(int error) {
+  // The system's own reasons come in the language of the C library's messages already.
+  return error == files::kNotRegularFile
+             ? CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "not a regular file"))
+             : std::strerror(error);
 }
 
 std::string FillPlaceholders(std::string_view pattern, const std::vector<std::string>& values) {

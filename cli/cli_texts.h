@@ -24,6 +24,9 @@ std::string CliText(std::string_view english);
 // The same with %1, %2, ... replaced by `values`, in order (a placeholder without a value stays).
 std::string CliText(std::string_view english, std::initializer_list<std::string_view> values);
 
+// The reason of a failed save (an errno, or files::kNotRegularFile) in the language in use.
+std::string FileErrorText(int error);
+
 // Fills %1, %2, ... of `pattern` with `values`.
 std::string FillPlaceholders(std::string_view pattern,
                              std::initializer_list<std::string_view> values);

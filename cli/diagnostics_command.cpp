@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/cli_texts.h"
 #include "cli/json_output.h"
 #include "core/diagnostics/diagnostics.h"
 #include "core/operator/string_table.h"
@@ -11,9 +12,11 @@ namespace orvik::cli {
 namespace {
 
 constexpr std::string_view kAutocorrectOption = "--autocorrect";
-constexpr char kReadBackDiffers[] = "The block read back differs from the block written.\n";
-constexpr char kDamagedLine[] =
-    "The settings block is damaged: its checksum is wrong. The autocorrection repairs it.\n";
+constexpr char kReadBackDiffers[] =
+    ORVIK_TRANSLATE_NOOP("OrvikCli", "The block read back differs from the block written.");
+constexpr char kDamagedLine[] = ORVIK_TRANSLATE_NOOP(
+    "OrvikCli",
+    "The settings block is damaged: its checksum is wrong. The autocorrection repairs it.");
 
 nlohmann::json JsonReport(const diagnostics::DiagnosticsReport& report, bool checked) {
   nlohmann::json faults = nlohmann::json::array();
@@ -87,25 +90,34 @@ int DiagnosticsCommand::Run(CliContext& context, const ParsedCommand& command,
     report.autocorrected = true;
     report.correction = diagnostics.RunAutocorrection();
     report.read_back_matched = report.correction == calibration::WriteCheck::kVerified;
-    if (report.correction == calibration::WriteCheck::kDiffers) lines << kReadBackDiffers;
+    if (report.correction == calibration::WriteCheck::kDiffers) {
+      lines << CliText(kReadBackDiffers) << '\n';
+    }
     if (json) PrintJson(context.out, JsonReport(report, false));
     return report.read_back_matched ? kExitOk : kExitFailure;
   }
 
   diagnostics::DiagnosticsOptions options;
   options.checked = [&](const diagnostics::DiagnosticsReport& report) {
-    if (report.damaged) lines << kDamagedLine;
+    if (report.damaged) lines << CliText(kDamagedLine) << '\n';
     if (!report.version_usable) {
-      lines << "The settings version is not one this utility can check.\n";
+      lines << CliText(ORVIK_TRANSLATE_NOOP(
+                   "OrvikCli", "The settings version is not one this utility can check."))
+            << '\n';
     }
     for (const auto& fault : report.faults) {
-      lines << "Out of range: " << fault.name << " = " << fault.value << " (accepted " << fault.min
-            << " to " << fault.max << ")\n";
+      lines << CliText(
+                   ORVIK_TRANSLATE_NOOP("OrvikCli", "Out of range: %1 = %2 (accepted %3 to %4)"),
+                   {fault.name, std::to_string(fault.value), std::to_string(fault.min),
+                    std::to_string(fault.max)})
+            << '\n';
     }
   };
   diagnostics::SettingsDiagnostics checking(scanner_session.link, context.ui, options);
   const diagnostics::DiagnosticsReport report = checking.RunDiagnostics();
-  if (report.correction == calibration::WriteCheck::kDiffers) lines << kReadBackDiffers;
+  if (report.correction == calibration::WriteCheck::kDiffers) {
+    lines << CliText(kReadBackDiffers) << '\n';
+  }
   if (json) PrintJson(context.out, JsonReport(report, !report.read_failed));
   return report.passed || (report.autocorrected && report.read_back_matched) ? kExitOk
                                                                              : kExitFailure;

@@ -2,6 +2,8 @@
 
 #include <iomanip>
 
+#include "cli/cli_texts.h"
+
 namespace orvik::cli {
 namespace {
 
@@ -30,9 +32,12 @@ void DownloadProgress::Progress(std::string_view step, int64_t done, int64_t tot
     const int filled = static_cast<int>(std::min<int64_t>(done * kBarWidth / total, kBarWidth));
     out_ << " [" << std::string(filled, '#') << std::string(kBarWidth - filled, '-') << "] "
          << std::setw(3) << std::min<int64_t>(done * 100 / total, 100) << "%  "
-         << GroupedDigits(done) << " of " << GroupedDigits(total) << " bytes\n";
+         << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 of %2 bytes"),
+                    {GroupedDigits(done), GroupedDigits(total)})
+         << '\n';
   } else {
-    out_ << "  " << GroupedDigits(done) << " bytes\n";
+    out_ << "  " << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 bytes"), {GroupedDigits(done)})
+         << '\n';
   }
   out_.flush();
 }

@@ -42,7 +42,8 @@ bool PassFactoryGate(CliContext& context, bool from_stdin) {
   if (Utf8Characters(*typed) > settings::kMaxFactoryPasswordLength ||
       !settings::FactoryPasswordMatches(*settings, *typed, &problem)) {
     if (!problem.empty()) {
-      context.err << "orvik-cli: " << problem << " Nothing changed.\n";
+      context.err << "orvik-cli: " << problem << ' '
+                  << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Nothing changed.")) << '\n';
     } else {
       context.err << "orvik-cli: "
                   << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",

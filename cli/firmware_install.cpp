@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/cli_texts.h"
 #include "cli/firmware_command.h"
 #include "core/firmware/firmware_installer.h"
 #include "platform/files/unique_fd.h"
@@ -15,7 +16,7 @@ int CheckFirmwareCabinet(CliContext& context, const std::string& cabinet) {
   // A path that cannot be read is the person's typing error: say so before the scanner is
   // touched (the installer would only say "Data corrupt" after the warning).
   if (!files::OpenRegularFile(cabinet, O_RDONLY).valid()) {
-    context.err << "orvik-cli firmware install: " << cabinet << ": " << std::strerror(errno)
+    context.err << "orvik-cli firmware install: " << cabinet << ": " << FileErrorText(errno)
                 << '\n';
     return kExitFailure;
   }

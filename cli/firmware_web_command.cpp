@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cli/cli_texts.h"
 #include "cli/download_progress.h"
 #include "cli/firmware_command.h"
 #include "cli/json_output.h"
@@ -37,14 +38,23 @@ Checked CheckServer(const ScannerSession& scanner_session) {
 }
 
 void PrintVersions(std::ostream& out, const firmware::PublishedCheck& check) {
-  out << "Published firmware  "
-      << (check.published ? VersionText(*check.published) : "unknown: " + check.problem) << '\n';
+  constexpr size_t kLabelWidth = 20;
+  out << PaddedTo(CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Published firmware")), kLabelWidth)
+      << (check.published
+              ? VersionText(*check.published)
+              : CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "unknown: %1"), {check.problem}))
+      << '\n';
   if (check.published) {
-    out << "Scanner firmware    "
+    out << PaddedTo(CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Scanner firmware")), kLabelWidth)
         << (check.scanner ? VersionText(*check.scanner)
-                          : std::string("unknown: the device information cannot be read"))
+                          : CliText(ORVIK_TRANSLATE_NOOP(
+                                "OrvikCli", "unknown: the device information cannot be read")))
         << '\n';
   }
+}
+
+std::string UpToDateText() {
+  return CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "The scanner's firmware is up to date."));
 }
 
 nlohmann::json Version(const std::optional<firmware::FirmwareVersion>& version) {
@@ -68,8 +78,11 @@ int CheckFirmware(CliContext& context, bool json, const ScannerSession& scanner_
     return status;
   }
   PrintVersions(context.out, check);
-  if (status == kExitUpdateAvailable) context.out << "Newer firmware is published.\n";
-  if (status == kExitOk) context.out << "The scanner's firmware is up to date.\n";
+  if (status == kExitUpdateAvailable) {
+    context.out << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Newer firmware is published."))
+                << '\n';
+  }
+  if (status == kExitOk) context.out << UpToDateText() << '\n';
   return status;
 }
 
@@ -79,7 +92,7 @@ int UpdateFirmware(CliContext& context, const ScannerSession& scanner_session) {
   PrintVersions(context.out, check);
   if (!check.published || !check.scanner) return kExitFailure;
   if (!check.Newer()) {
-    context.out << "The scanner's firmware is up to date.\n";
+    context.out << UpToDateText() << '\n';
     return kExitOk;
   }
   if (!context.ui.AskYesNoText(session::kUpdateQuestionText)) return kExitFailure;
@@ -92,7 +105,9 @@ int UpdateFirmware(CliContext& context, const ScannerSession& scanner_session) {
         installed = firmware::Succeeded(firmware::WebVariant(link, context.ui, cabinet));
       });
   if (!downloaded) {
-    context.out << "No temporary file could be made for the download.\n";
+    context.out << CliText(ORVIK_TRANSLATE_NOOP(
+                       "OrvikCli", "No temporary file could be made for the download."))
+                << '\n';
     return kExitFailure;
   }
   return installed ? kExitOk : kExitFailure;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cli/cli_texts.h"
 #include "platform/files/atomic_replace.h"
 
 namespace orvik::cli {
@@ -40,20 +41,24 @@ std::unique_ptr<ImageWriter> ImageWriter::Create(std::filesystem::path path, Ima
     if (error) *error = std::move(why);
     return nullptr;
   };
-  if (width <= 0) return fail("the image has no pixel across");
+  if (width <= 0)
+    return fail(CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "the image has no pixel across")));
   const size_t line_bytes = LineBytes(layout, width);
   if (format == ImageFormat::kTiff && most_lines > 0 &&
       static_cast<uint64_t>(most_lines) * line_bytes > kTiffDataLimit) {
-    return fail("the area can give " +
-                std::to_string(static_cast<uint64_t>(most_lines) * line_bytes) +
-                " bytes of image, more than a TIFF file holds (" + std::to_string(kTiffDataLimit) +
-                "); choose a shorter area, or PNG or PNM");
+    return fail(CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                             "the area can give %1 bytes of image, more than a "
+                                             "TIFF file holds (%2); choose a shorter area, or "
+                                             "PNG or PNM"),
+                        {std::to_string(static_cast<uint64_t>(most_lines) * line_bytes),
+                         std::to_string(kTiffDataLimit)}));
   }
   if (format == ImageFormat::kPng && most_lines > 0x7FFFFFFF) {
-    return fail("the area can give more lines than a PNG file holds");
+    return fail(CliText(
+        ORVIK_TRANSLATE_NOOP("OrvikCli", "the area can give more lines than a PNG file holds")));
   }
   if (const int why = files::CheckReplaceable(path); why != 0) {
-    return fail(path.string() + ": " + files::SaveErrorText(why));
+    return fail(path.string() + ": " + FileErrorText(why));
   }
   return std::unique_ptr<ImageWriter>(
       new ImageWriter(std::move(path), format, layout, width, dpi, most_lines, png_level));
@@ -115,7 +120,7 @@ bool ImageWriter::Write(const std::function<bool()>& produce, std::string* error
     auto encoder = std::move(encoder_);
     if (!produced) return ECANCELED;
     if (lines_ == 0) {
-      why = "the scanner delivered no line";
+      why = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "the scanner delivered no line"));
       return ENODATA;
     }
     const int ended = encoder ? encoder->End() : EncodeSpool(fd);
@@ -127,16 +132,16 @@ bool ImageWriter::Write(const std::function<bool()>& produce, std::string* error
   if (result == 0) return true;
   if (!produced) return false;
   if (error) {
-    *error = stopped_       ? "stopped"
+    *error = stopped_       ? CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "stopped"))
              : !why.empty() ? why
-                            : path_.string() + ": " + files::SaveErrorText(result);
+                            : path_.string() + ": " + FileErrorText(result);
   }
   return false;
 }
 
 bool ImageWriter::Finish(std::string* error, const std::function<bool()>& stop) {
   if (lines_ == 0) {
-    if (error) *error = "the scanner delivered no line";
+    if (error) *error = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "the scanner delivered no line"));
     return false;
   }
   stop_ = stop;
@@ -149,7 +154,10 @@ bool ImageWriter::Finish(std::string* error, const std::function<bool()>& stop) 
   });
   stop_ = nullptr;
   if (result == 0) return true;
-  if (error) *error = stopped_ ? "stopped" : path_.string() + ": " + files::SaveErrorText(result);
+  if (error) {
+    *error = stopped_ ? CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "stopped"))
+                      : path_.string() + ": " + FileErrorText(result);
+  }
   return false;
 }
 

@@ -11,6 +11,7 @@
 
 #include "cli/cli_app.h"
 #include "cli/cli_command.h"
+#include "cli/cli_texts.h"
 #include "cli/stop_signals.h"
 #include "core/operator/translation.h"
 #include "platform/files/standard_fds.h"
@@ -25,8 +26,14 @@ int FinishOutput(int status) {
   const bool written = std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
   if (written) return status;
   const int error = errno;
-  std::cerr << "orvik-cli: cannot write standard output"
-            << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+  std::cerr << "orvik-cli: "
+            << (error != 0
+                    ? orvik::cli::CliText(
+                          ORVIK_TRANSLATE_NOOP("OrvikCli", "cannot write standard output: %1"),
+                          {std::strerror(error)})
+                    : orvik::cli::CliText(
+                          ORVIK_TRANSLATE_NOOP("OrvikCli", "cannot write standard output")))
+            << '\n';
   return status == orvik::cli::kExitOk ? orvik::cli::kExitFailure : status;
 }
 
@@ -35,7 +42,7 @@ int FinishOutput(int status) {
 int main(int argc, char** argv) {
   if (!orvik::files::EnsureStandardFds()) return orvik::cli::kExitFailure;
   orvik::cli::InstallStopSignals();
-  // The desktop utility's messages in the user's language; usage, help and data stay English.
+  // The texts in the user's language; the usage line, option names and data stay English.
   orvik::operators::UseUserLanguage();
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -49,7 +56,8 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     std::cerr << "orvik-cli: " << error.what() << '\n';
   } catch (...) {
-    std::cerr << "orvik-cli: unexpected error\n";
+    std::cerr << "orvik-cli: "
+              << orvik::cli::CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "unexpected error")) << '\n';
   }
   return orvik::cli::kExitFailure;
 }

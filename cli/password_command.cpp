@@ -85,8 +85,10 @@ int PasswordCommand::Execute(CliContext& context, const ParsedCommand&) {
   } catch (const settings::CAppSettingsException& error) {
     std::wstring message;
     error.GetErrorMessage(message);
-    context.err << "orvik-cli: " << path->string() << ": " << text::WideToUtf8(message)
-                << "; nothing changed\n";
+    context.err << "orvik-cli: "
+                << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1: %2; nothing changed"),
+                           {path->string(), text::WideToUtf8(message)})
+                << '\n';
   }
   return kExitFailure;
 }

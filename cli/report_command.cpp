@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "cli/cli_texts.h"
 #include "cli/json_output.h"
 #include "cli/scanner_session.h"
 #include "core/diagnostics/service_report.h"
@@ -12,18 +13,26 @@ namespace {
 
 constexpr std::string_view kOutputOption = "--output";
 
+std::string CannotWrite(const std::filesystem::path& file, int error) {
+  return CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "cannot write %1: %2"),
+                 {file.string(), FileErrorText(error)});
+}
+
 }  // namespace
 
 const CommandDeclaration& ReportCommand::Declaration() const {
   static const CommandDeclaration kDeclaration{
       .name = "report",
-      .summary = "make one archive of versions, blocks, logs and records to send to a developer",
+      .summary = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli",
+          "make one archive of versions, blocks, logs and records to send to a developer"),
       .forms = {{.options = {{.name = kOutputOption,
                               .short_name = "-o",
                               .value = "FILE",
                               .kind = ValueKind::kFile}},
                  .json = true}},
-      .description =
+      .description = ORVIK_TRANSLATE_NOOP(
+          "OrvikCli",
           "Finds the scanner as 'info' does, reads its blocks 7 and 23 and writes one archive\n"
           "(tar.gz) with: the utility's and the scanner's versions and identity, both blocks\n"
           "raw and decoded, the settings check (the range check without autocorrection), the\n"
@@ -35,7 +44,7 @@ const CommandDeclaration& ReportCommand::Declaration() const {
           "\n"
           "--output, -o  the archive (default: orvik-report-YYYYMMDD-HHMMSS.tar.gz here, UTC)\n"
           "--json        list what went in, as JSON on standard output\n"
-          "Exit status: 0 written, 1 the archive could not be written, 2 usage.\n"};
+          "Exit status: 0 written, 1 the archive could not be written, 2 usage.\n")};
   return kDeclaration;
 }
 
@@ -43,16 +52,14 @@ int ReportCommand::Execute(CliContext& context, const ParsedCommand& command) {
   const std::filesystem::path file =
       command.Value(kOutputOption).value_or(diagnostics::DefaultServiceReportName());
   if (const int error = files::CheckReplaceable(file); error != 0) {
-    context.err << "orvik-cli: report: cannot write " << file.string() << ": "
-                << std::strerror(error) << '\n';
+    context.err << "orvik-cli: report: " << CannotWrite(file, error) << '\n';
     return kExitFailure;
   }
   const ScannerSession session = OpenScannerSession(context);
   const std::vector<diagnostics::ReportFile> members =
       diagnostics::ServiceReportFiles(session.startup, "orvik-cli");
   if (const int error = diagnostics::WriteServiceReport(file, members); error != 0) {
-    context.err << "orvik-cli: report: cannot write " << file.string() << ": "
-                << std::strerror(error) << '\n';
+    context.err << "orvik-cli: report: " << CannotWrite(file, error) << '\n';
     return kExitFailure;
   }
   if (command.Has(kJsonOption)) {
@@ -67,7 +74,9 @@ int ReportCommand::Execute(CliContext& context, const ParsedCommand& command) {
                             {"scanner_found", !session.startup.Refused()},
                             {"files", list}});
   } else {
-    context.out << "Report written to " << file.string() << " (" << members.size() << " files)\n";
+    context.out << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Report written to %1 (%2 files)"),
+                           {file.string(), std::to_string(members.size())})
+                << '\n';
   }
   return kExitOk;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "cli/cli_texts.h"
 #include "platform/files/atomic_replace.h"
 #include "platform/files/folder_save.h"
 
@@ -16,7 +17,7 @@ int PrepareReportFolder(CliContext& context, std::string_view command,
   if (error == 0) error = files::CheckFolderSave(path, names);
   if (error == 0) return kExitOk;
   context.err << "orvik-cli: " << command << ": --report " << path.string() << ": "
-              << files::SaveErrorText(error) << '\n';
+              << FileErrorText(error) << '\n';
   return kExitFailure;
 }
 

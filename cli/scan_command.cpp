@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <sstream>
 #include <vector>
 
+#include "cli/cli_texts.h"
 #include "cli/image_writer.h"
 #include "cli/stop_signals.h"
 #include "core/scan/page_scanner.h"
@@ -65,7 +67,8 @@ std::optional<ScanRequest> Request(const ParsedCommand& command, std::string* wh
   if (const auto text = command.Value(kResolutionOption)) {
     const auto value = Number(*text);
     if (!value || *value < 1 || *value > 100000) {
-      *why = "--resolution must be from 1 to 100000 dpi, not '" + *text + "'";
+      *why = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 must be from 1 to 100000 dpi, not '%2'"),
+                     {kResolutionOption, *text});
       return std::nullopt;
     }
     request.resolution = static_cast<int32_t>(*value);
@@ -73,35 +76,45 @@ std::optional<ScanRequest> Request(const ParsedCommand& command, std::string* wh
   if (const auto text = command.Value(kAreaOption)) {
     request.area = Area(*text);
     if (!request.area) {
-      *why = "--area wants X,Y,W,H in mm, not '" + *text + "'";
+      *why = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 wants X,Y,W,H in mm, not '%2'"),
+                     {kAreaOption, *text});
       return std::nullopt;
     }
   }
   request.output = command.Value(kOutputOption).value_or("");
   if (request.output.empty()) {
-    *why = "-o FILE is missing";
+    *why = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 is missing"), {"-o FILE"});
     return std::nullopt;
   }
   if (!FormatForPath(request.output)) {
-    *why = "-o " + request.output.string() + ": the name must end in .png, .pnm or .tiff";
+    *why = "-o " + request.output.string() + ": " +
+           CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "the name must end in %1, %2 or %3"),
+                   {".png", ".pnm", ".tiff"});
     return std::nullopt;
   }
   return request;
 }
 
-const char* StatusText(scan::ScanStatus status) {
+std::string StatusText(scan::ScanStatus status) {
   switch (status) {
     case scan::ScanStatus::kNoPaper:
-      return "no paper in the scanner";
+      return CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "no paper in the scanner"));
     case scan::ScanStatus::kJammed:
-      return "the paper jammed (the scan was aborted)";
+      return CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "the paper jammed (the scan was aborted)"));
     case scan::ScanStatus::kCancelled:
-      return "stopped";
+      return CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "stopped"));
     case scan::ScanStatus::kInvalid:
-      return "the scan area or resolution is not valid for this scanner";
+      return CliText(ORVIK_TRANSLATE_NOOP(
+          "OrvikCli", "the scan area or resolution is not valid for this scanner"));
     default:
-      return "the scanner did not deliver the data (transfer failed)";
+      return CliText(ORVIK_TRANSLATE_NOOP(
+          "OrvikCli", "the scanner did not deliver the data (transfer failed)"));
   }
+}
+
+// "FILE not written", after what kept it from being written.
+std::string NotWritten(const std::filesystem::path& file) {
+  return CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1 not written"), {file.string()});
 }
 
 // The scan the request asks for on a scanner of the model: the defaults where it says nothing
@@ -190,10 +203,20 @@ int ScanCommand::Execute(CliContext& context, const ParsedCommand& command) {
                                                                        : PixelLayout::kGrey;
   if (window.pixels <= 0 || window.lines <= 0) {
     const std::string area = command.Value(kAreaOption).value_or("");
-    context.err << "orvik-cli: scan: --area " << area << " holds no whole pixel "
-                << (window.pixels <= 0 ? "across" : "down") << " at " << request->resolution
-                << " dpi (a pixel is " << 25.4 / request->resolution << " mm); "
-                << request->output.string() << " not written\n";
+    std::ostringstream pixel;
+    pixel << 25.4 / request->resolution;
+    const std::string dpi = std::to_string(request->resolution);
+    context.err << "orvik-cli: scan: "
+                << (window.pixels <= 0
+                        ? CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                                       "%1 %2 holds no whole pixel across at %3 "
+                                                       "dpi (a pixel is %4 mm)"),
+                                  {kAreaOption, area, dpi, pixel.str()})
+                        : CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                                       "%1 %2 holds no whole pixel down at %3 dpi "
+                                                       "(a pixel is %4 mm)"),
+                                  {kAreaOption, area, dpi, pixel.str()}))
+                << "; " << NotWritten(request->output) << '\n';
     return kExitUsage;
   }
   std::string error;
@@ -225,7 +248,8 @@ int ScanCommand::Execute(CliContext& context, const ParsedCommand& command) {
             if (!writer->Append(std::span(buffer).first(whole))) {
               scanner.Cancel();
               status = scan::ScanStatus::kIoError;
-              error = "cannot write the image: " + writer->append_error();
+              error = CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "cannot write the image: %1"),
+                              {writer->append_error()});
               break;
             }
             std::memmove(buffer.data(), buffer.data() + whole, filled - whole);
@@ -239,17 +263,19 @@ int ScanCommand::Execute(CliContext& context, const ParsedCommand& command) {
       &error, [] { return StopSignal() != 0; });
   if (status != scan::ScanStatus::kEndOfPage) {
     context.err << "orvik-cli: scan: " << (error.empty() ? StatusText(status) : error) << "; "
-                << request->output.string() << " not written\n";
+                << NotWritten(request->output) << '\n';
     return kExitFailure;
   }
   if (!written) {
     context.err << "orvik-cli: scan: " << error;
-    if (writer->stopped()) context.err << "; " << request->output.string() << " not written";
+    if (writer->stopped()) context.err << "; " << NotWritten(request->output);
     context.err << '\n';
     return kExitFailure;
   }
-  context.out << request->output.string() << ": " << window.pixels << " x " << writer->lines()
-              << " pixels at " << request->resolution << " dpi\n";
+  context.out << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "%1: %2 x %3 pixels at %4 dpi"),
+                         {request->output.string(), std::to_string(window.pixels),
+                          std::to_string(writer->lines()), std::to_string(request->resolution)})
+              << '\n';
   return kExitOk;
 }
 

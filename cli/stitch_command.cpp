@@ -118,9 +118,14 @@ int Set(CliContext& context, adjustments::ManualStitch& stitch, const SetRequest
                            : request.front_back.has_value();
     if (!given || (*taken)[i]) continue;
     all_taken = false;
-    context.out << "Not taken: " << kGroupNames[i / protocol::settings_block::kStitchValueCount]
-                << ' ' << i % protocol::settings_block::kStitchValueCount + 1 << " = " << values[i]
-                << " (values must be below " << adjustments::StitchLimit(i, resolution) << ")\n";
+    context.out
+        << CliText(
+               ORVIK_TRANSLATE_NOOP("OrvikCli", "Not taken: %1 %2 = %3 (values must be below %4)"),
+               {operators::Translate("CNormStitchDlg",
+                                     kGroupNames[i / protocol::settings_block::kStitchValueCount]),
+                std::to_string(i % protocol::settings_block::kStitchValueCount + 1),
+                std::to_string(values[i]), std::to_string(adjustments::StitchLimit(i, resolution))})
+        << '\n';
   }
   PrintSet(context.out, request.dpi1200 ? "1200 dpi" : "600 dpi ", stitch.Stitch(resolution));
   return all_taken ? kExitOk : kExitFailure;

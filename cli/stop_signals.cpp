@@ -3,10 +3,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
+#include "cli/cli_texts.h"
 #include "core/session/activity_log.h"
 
 namespace orvik::cli {
@@ -21,13 +24,26 @@ volatile std::sig_atomic_t g_restore_terminal = 0;
 termios g_terminal{};
 
 constexpr char kHeldNotice[] =
-    "orvik-cli: finishing the firmware installation; it stops afterwards\n";
+    ORVIK_TRANSLATE_NOOP("OrvikCli", "finishing the firmware installation; it stops afterwards");
+// The notice in the language in use, with its line end: made before the signals are held, as
+// the handler can only write what is ready.
+char g_held_notice[512];
+volatile std::sig_atomic_t g_held_notice_length = 0;
+
+void PrepareHeldNotice() {
+  const std::string notice = "orvik-cli: " + CliText(kHeldNotice) + "\n";
+  const size_t length = std::min(notice.size(), sizeof g_held_notice);
+  std::memcpy(g_held_notice, notice.data(), length);
+  g_held_notice_length = static_cast<std::sig_atomic_t>(length);
+}
 
 void TellHeld() {
   if (g_told != 0) return;
   g_told = 1;
   // write(2) only: this runs in the signal handler.
-  if (::write(STDERR_FILENO, kHeldNotice, sizeof kHeldNotice - 1) < 0) g_notice_lost = 1;
+  if (::write(STDERR_FILENO, g_held_notice, static_cast<size_t>(g_held_notice_length)) < 0) {
+    g_notice_lost = 1;
+  }
 }
 
 void OnStopSignal(int signal) {
@@ -66,12 +82,12 @@ void InstallStopSignals() {
 int StopSignal() { return g_stop_signal; }
 
 void HoldStopSignals(bool held) {
+  if (held) PrepareHeldNotice();
   g_held = held ? 1 : 0;
   // The held work is done: what the terminal could not be told goes to the activity log.
   if (!held && g_notice_lost != 0) {
     g_notice_lost = 0;
-    session::AppendLogLine(session::LogLineOf(
-        std::string(kHeldNotice, sizeof kHeldNotice - 2)));  // without its line end
+    session::AppendLogLine(session::LogLineOf(std::string("orvik-cli: ") + kHeldNotice));
   }
 }
 
@@ -94,6 +110,5 @@ void KeepTerminalToRestore(const termios* saved) {
   g_terminal = *saved;
   g_restore_terminal = 1;
 }
-
 
 }  // namespace orvik::cli

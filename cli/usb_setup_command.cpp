@@ -60,7 +60,10 @@ int UsbSetupCommand::Execute(CliContext& context, const ParsedCommand& command) 
   const auto ids = usb_port::ParseUsbIds(command.arguments()[0]);
   const auto path = usb_port::UserUsbSettingsPath();
   if (!path || !paths::EnsurePrivateDir(path->parent_path())) {
-    context.err << "orvik-cli: no folder for the settings file (is HOME set?)\n";
+    context.err << "orvik-cli: "
+                << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli",
+                                                "no folder for the settings file (is HOME set?)"))
+                << '\n';
     return kExitFailure;
   }
   // Only the two ids change in the user's own file: its other lines and comments stay, and
@@ -68,8 +71,10 @@ int UsbSetupCommand::Execute(CliContext& context, const ParsedCommand& command) 
   std::string text;
   std::string reason;
   if (!usb_port::ReadUsbSettingsFile(*path, text, &reason)) {
-    context.err << "orvik-cli: cannot read " << path->string() << ": " << reason
-                << "; nothing changed\n";
+    context.err << "orvik-cli: "
+                << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "cannot read %1: %2; nothing changed"),
+                           {path->string(), reason})
+                << '\n';
     return kExitFailure;
   }
   if (text.empty()) text = kNewFileHeader;
@@ -84,20 +89,27 @@ int UsbSetupCommand::Execute(CliContext& context, const ParsedCommand& command) 
   std::string failed;
   if (const int error = files::SaveFilesIntoFolder(path->parent_path(), both, {}, &failed);
       error != 0) {
-    context.err << "orvik-cli: cannot write "
-                << (failed.empty() ? path->parent_path() : path->parent_path() / failed).string()
-                << ": " << files::SaveErrorText(error) << "; nothing changed\n";
+    const auto where = failed.empty() ? path->parent_path() : path->parent_path() / failed;
+    context.err << "orvik-cli: "
+                << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "cannot write %1: %2; nothing changed"),
+                           {where.string(), FileErrorText(error)})
+                << '\n';
     return kExitFailure;
   }
-  context.out << "Wrote " << path->string() << "\n"
-              << "Wrote the udev rule for these ids to " << rule_path.string() << ":\n"
-              << "  " << rule << "\n"
-              << "\n"
-              << "To open the scanner without root, install it:\n"
-              << "  sudo install -m 0644 " << ShellQuoted(rule_path.string())
-              << " /etc/udev/rules.d/70-orvik-scanner-local.rules\n"
-              << "  sudo udevadm control --reload && sudo udevadm trigger\n"
-              << "then unplug the scanner and plug it in again.\n";
+  context.out
+      << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Wrote %1"), {path->string()}) << '\n'
+      << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Wrote the udev rule for these ids to %1:"),
+                 {rule_path.string()})
+      << '\n'
+      << "  " << rule << "\n"
+      << "\n"
+      << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "To open the scanner without root, install it:"))
+      << '\n'
+      << "  sudo install -m 0644 " << ShellQuoted(rule_path.string())
+      << " /etc/udev/rules.d/70-orvik-scanner-local.rules\n"
+      << "  sudo udevadm control --reload && sudo udevadm trigger\n"
+      << CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "then unplug the scanner and plug it in again."))
+      << '\n';
   return kExitOk;
 }
 

@@ -4,6 +4,7 @@
 // language without a translation.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <clocale>
 #include <fstream>
@@ -153,6 +154,60 @@ TEST_F(CliLanguage, HelpUsageErrorsAndLabelsInGerman) {
     EXPECT_EQ(run.status, c.status) << run.out;
     for (const auto& text : c.texts) EXPECT_NE(run.out.find(text), std::string::npos) << text;
   }
+}
+
+// The commands' own refusals and results: a file that cannot be written, a scan that failed, a
+// global option without its value. Paths and option names stay as they are typed.
+TEST_F(CliLanguage, FileRefusalsAndScanResultsInGerman) {
+  const std::string pipe = (home_ / "pipe.png").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string page = (home_ / "page.png").string();
+  const std::string missing = (home_ / "missing" / "report.tar.gz").string();
+  struct Case {
+    std::string args;
+    int status;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"--simulate=time_scale=0 scan --resolution 100 --area 0,0,50,20 -o '" + pipe + "'",
+       1,
+       {"orvik-cli: scan: " + pipe + ": keine reguläre Datei\n"}},
+      {"--simulate=time_scale=0,paper=0 scan -o '" + page + "'",
+       1,
+       {"orvik-cli: scan: kein Papier im Scanner; " + page + " nicht geschrieben\n"}},
+      {"--simulate=time_scale=0,abort_after_lines=10 scan --area 0,0,20,20 -o '" + page + "'",
+       1,
+       {"orvik-cli: scan: Papierstau (der Scan wurde abgebrochen); " + page +
+        " nicht geschrieben\n"}},
+      {"--simulate=time_scale=0 scan -o '" + home_.path().string() + "/page.jpg'",
+       2,
+       {": der Name muss auf .png, .pnm oder .tiff enden\n"}},
+      {"--simulate=time_scale=0 scan --resolution 100 --area 0,0,50,20 -o '" + page + "'",
+       0,
+       {page + ": ", " Pixel bei 100 dpi\n"}},
+      {"--simulate report -o '" + missing + "'",
+       1,
+       {"orvik-cli: report: " + missing + " kann nicht geschrieben werden: "}},
+      {"checksum '" + pipe + "'",
+       1,
+       {"orvik-cli: " + pipe + " kann nicht geöffnet werden: keine reguläre Datei\n"}},
+      {"--record", 2, {"orvik-cli: --record braucht FILE\n"}},
+      // The calibration report's lines in the report window's words.
+      {"--simulate=time_scale=0 --yes calibrate --report '" + (home_ / "report").string() + "'",
+       0,
+       {"Kalibrierbericht in " + (home_ / "report").string() + "\n", "  600 dpi\n",
+        "    Kamera 0: "}},
+      {"--simulate=time_scale=0,paper=0 --yes check-calibration",
+       1,
+       {"orvik-cli: check-calibration: Keine Prüfung: "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const testing::ProgramRun run = Run("de_DE.UTF-8", c.args);
+    EXPECT_EQ(run.status, c.status) << run.out;
+    for (const auto& text : c.texts) EXPECT_NE(run.out.find(text), std::string::npos) << text;
+  }
+  EXPECT_FALSE(std::filesystem::exists(home_ / "page.jpg"));
 }
 
 // A question shows the locale's yes and no and reads the answer by the locale's rule.

@@ -1593,6 +1593,356 @@ show and set belong to the factory interface.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>checksum valid</source>
+        <translation>校验和有效</translation>
+    </message>
+    <message>
+        <source>checksum WRONG (damaged: values shown as read)</source>
+        <translation>校验和错误（已损坏：按读取原样显示数值）</translation>
+    </message>
+    <message>
+        <source>Settings block (block %1, %2 bytes):</source>
+        <translation>设置块（块 %1，%2 字节）：</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>Calibration block (block %1, %2 bytes):</source>
+        <translation>校准块（块 %1，%2 字节）：</translation>
+    </message>
+    <message>
+        <source>State words 0 to 5</source>
+        <translation>状态字 0 至 5</translation>
+    </message>
+    <message>
+        <source>State words 8 and 9</source>
+        <translation>状态字 8 和 9</translation>
+    </message>
+    <message>
+        <source>the scanner returned no block %1</source>
+        <translation>扫描仪未返回块 %1</translation>
+    </message>
+    <message>
+        <source>block %1: the scanner returned %2 of %3 bytes</source>
+        <translation>块 %1：扫描仪返回了 %3 字节中的 %2 字节</translation>
+    </message>
+    <message>
+        <source>block %1: the checksum is wrong: the bytes are written as read, but they are not a valid block</source>
+        <translation>块 %1：校验和错误：字节按读取原样写入，但不是有效的块</translation>
+    </message>
+    <message>
+        <source>Block %1: %2 bytes written to %3</source>
+        <translation>块 %1：已将 %2 字节写入 %3</translation>
+    </message>
+    <message>
+        <source>will not write raw bytes to a terminal; give %1 or redirect the output</source>
+        <translation>不会将原始字节写到终端；请指定 %1 或重定向输出</translation>
+    </message>
+    <message>
+        <source>No calibration report written: the calibration failed (%1)</source>
+        <translation>未写入校准报告：校准失败（%1）</translation>
+    </message>
+    <message>
+        <source>No calibration report: the scanner calibrated itself</source>
+        <translation>无校准报告：扫描仪已自行校准</translation>
+    </message>
+    <message>
+        <source>No calibration report: no table was measured</source>
+        <translation>无校准报告：未测量任何表</translation>
+    </message>
+    <message>
+        <source>Calibration report in %1</source>
+        <translation>校准报告位于 %1</translation>
+    </message>
+    <message>
+        <source>cancelled at the target prompt</source>
+        <translation>在校准靶提示处已取消</translation>
+    </message>
+    <message>
+        <source>Check report in %1</source>
+        <translation>检查报告位于 %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, the largest block or image</source>
+        <translation>%1 大于 %2 字节（最大的块或图像）</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1：%2 字节</translation>
+    </message>
+    <message>
+        <source>block checksum</source>
+        <translation>块校验和</translation>
+    </message>
+    <message>
+        <source>image checksum</source>
+        <translation>图像校验和</translation>
+    </message>
+    <message>
+        <source>ends in a valid block checksum: %1</source>
+        <translation>以有效的块校验和结尾：%1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 须与 %2 一起使用</translation>
+    </message>
+    <message>
+        <source>stopped by %1</source>
+        <translation>已被 %1 停止</translation>
+    </message>
+    <message>
+        <source>stopped by a signal</source>
+        <translation>已被信号停止</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>The block read back differs from the block written.</source>
+        <translation>读回的块与写入的块不同。</translation>
+    </message>
+    <message>
+        <source>The settings block is damaged: its checksum is wrong. The autocorrection repairs it.</source>
+        <translation>设置块已损坏：其校验和错误。自动校正可修复它。</translation>
+    </message>
+    <message>
+        <source>The settings version is not one this utility can check.</source>
+        <translation>本工具无法检查此设置版本。</translation>
+    </message>
+    <message>
+        <source>Out of range: %1 = %2 (accepted %3 to %4)</source>
+        <translation>超出范围：%1 = %2（允许 %3 至 %4）</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 / %2 字节</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Published firmware</source>
+        <translation>已发布的固件</translation>
+    </message>
+    <message>
+        <source>unknown: %1</source>
+        <translation>未知：%1</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>扫描仪固件</translation>
+    </message>
+    <message>
+        <source>unknown: the device information cannot be read</source>
+        <translation>未知：无法读取设备信息</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s firmware is up to date.</source>
+        <translation>扫描仪固件已是最新版本。</translation>
+    </message>
+    <message>
+        <source>Newer firmware is published.</source>
+        <translation>已发布更新的固件。</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the download.</source>
+        <translation>无法为下载创建临时文件。</translation>
+    </message>
+    <message>
+        <source>the image has no pixel across</source>
+        <translation>图像在横向上没有像素</translation>
+    </message>
+    <message>
+        <source>the area can give %1 bytes of image, more than a TIFF file holds (%2); choose a shorter area, or PNG or PNM</source>
+        <translation>该区域可产生 %1 字节图像，超过 TIFF 文件的容量（%2）；请选择更短的区域，或改用 PNG 或 PNM</translation>
+    </message>
+    <message>
+        <source>the area can give more lines than a PNG file holds</source>
+        <translation>该区域可产生的行数超过 PNG 文件的容量</translation>
+    </message>
+    <message>
+        <source>the scanner delivered no line</source>
+        <translation>扫描仪未传送任何行</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>无法写入标准输出：%1</translation>
+    </message>
+    <message>
+        <source>cannot write standard output</source>
+        <translation>无法写入标准输出</translation>
+    </message>
+    <message>
+        <source>unexpected error</source>
+        <translation>意外错误</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing changed</source>
+        <translation>%1：%2；未做任何更改</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 would write over the record it replays</source>
+        <translation>%1 会覆盖正在回放的记录</translation>
+    </message>
+    <message>
+        <source>make one archive of versions, blocks, logs and records to send to a developer</source>
+        <translation>生成一个包含版本、块、日志和记录的归档，以发送给开发人员</translation>
+    </message>
+    <message>
+        <source>Finds the scanner as &apos;info&apos; does, reads its blocks 7 and 23 and writes one archive
+(tar.gz) with: the utility&apos;s and the scanner&apos;s versions and identity, both blocks
+raw and decoded, the settings check (the range check without autocorrection), the
+activity log, the USB component&apos;s trace log, the USB port settings and the
+connection settings, the last three escape records made with --record, and a
+README naming each file. It writes nothing to the scanner, and the report is made
+also when no scanner answers. The archive holds no password; a record made with
+--record-scan-data holds the scanned images.
+
+--output, -o  the archive (default: orvik-report-YYYYMMDD-HHMMSS.tar.gz here, UTC)
+--json        list what went in, as JSON on standard output
+Exit status: 0 written, 1 the archive could not be written, 2 usage.
+</source>
+        <translation>像 &apos;info&apos; 一样查找扫描仪，读取其块 7 和块 23，并写入一个归档（tar.gz），其中包含：
+工具和扫描仪的版本与标识、两个块的原始数据和解码内容、设置检查（不带自动校正的范
+围检查）、活动日志、USB 组件的跟踪日志、USB 端口设置和连接设置、用 --record 生成
+的最近三个转义记录，以及列出每个文件的 README。不会向扫描仪写入任何内容；即使没
+有扫描仪应答也会生成报告。归档不含任何密码；用 --record-scan-data 生成的记录包含
+扫描的图像。
+
+--output, -o  归档文件（默认：当前目录下的 orvik-report-YYYYMMDD-HHMMSS.tar.gz，UTC）
+--json        以 JSON 在标准输出上列出归档的内容
+退出状态：0 已写入，1 无法写入归档，2 用法错误。
+</translation>
+    </message>
+    <message>
+        <source>Report written to %1 (%2 files)</source>
+        <translation>报告已写入 %1（%2 个文件）</translation>
+    </message>
+    <message>
+        <source>%1 must be from 1 to 100000 dpi, not &apos;%2&apos;</source>
+        <translation>%1 必须在 1 到 100000 dpi 之间，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>%1 wants X,Y,W,H in mm, not &apos;%2&apos;</source>
+        <translation>%1 需要以毫米为单位的 X,Y,W,H，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>the name must end in %1, %2 or %3</source>
+        <translation>名称必须以 %1、%2 或 %3 结尾</translation>
+    </message>
+    <message>
+        <source>no paper in the scanner</source>
+        <translation>扫描仪中没有纸张</translation>
+    </message>
+    <message>
+        <source>the paper jammed (the scan was aborted)</source>
+        <translation>卡纸（扫描已中止）</translation>
+    </message>
+    <message>
+        <source>the scan area or resolution is not valid for this scanner</source>
+        <translation>扫描区域或分辨率对该扫描仪无效</translation>
+    </message>
+    <message>
+        <source>the scanner did not deliver the data (transfer failed)</source>
+        <translation>扫描仪未传送数据（传输失败）</translation>
+    </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>未写入 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds no whole pixel across at %3 dpi (a pixel is %4 mm)</source>
+        <translation>%1 %2 在 %3 dpi 下横向不含一个完整像素（一个像素为 %4 毫米）</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds no whole pixel down at %3 dpi (a pixel is %4 mm)</source>
+        <translation>%1 %2 在 %3 dpi 下纵向不含一个完整像素（一个像素为 %4 毫米）</translation>
+    </message>
+    <message>
+        <source>cannot write the image: %1</source>
+        <translation>无法写入图像：%1</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3 pixels at %4 dpi</source>
+        <translation>%1：%2 x %3 像素，%4 dpi</translation>
+    </message>
+    <message>
+        <source>Not taken: %1 %2 = %3 (values must be below %4)</source>
+        <translation>未采用：%1 %2 = %3（数值必须小于 %4）</translation>
+    </message>
+    <message>
+        <source>finishing the firmware installation; it stops afterwards</source>
+        <translation>正在完成固件安装；之后停止</translation>
+    </message>
+    <message>
+        <source>no folder for the settings file (is HOME set?)</source>
+        <translation>没有用于设置文件的文件夹（是否设置了 HOME？）</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing changed</source>
+        <translation>无法读取 %1：%2；未做任何更改</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; nothing changed</source>
+        <translation>无法写入 %1：%2；未做任何更改</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>已写入 %1</translation>
+    </message>
+    <message>
+        <source>Wrote the udev rule for these ids to %1:</source>
+        <translation>已将这些 ID 的 udev 规则写入 %1：</translation>
+    </message>
+    <message>
+        <source>To open the scanner without root, install it:</source>
+        <translation>要在不使用 root 的情况下打开扫描仪，请安装它：</translation>
+    </message>
+    <message>
+        <source>then unplug the scanner and plug it in again.</source>
+        <translation>然后拔下扫描仪并重新插上。</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back block %1</source>
+        <translation>校正表已发送但未比较：扫描仪不返回块 %1</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back blocks %1</source>
+        <translation>校正表已发送但未比较：扫描仪不返回块 %1</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

@@ -1634,6 +1634,358 @@ show and set belong to the factory interface.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>checksum valid</source>
+        <translation>kontrolní součet platný</translation>
+    </message>
+    <message>
+        <source>checksum WRONG (damaged: values shown as read)</source>
+        <translation>kontrolní součet CHYBNÝ (poškozeno: hodnoty zobrazeny tak, jak byly přečteny)</translation>
+    </message>
+    <message>
+        <source>Settings block (block %1, %2 bytes):</source>
+        <translation>Blok nastavení (blok %1, %2 bajtů):</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>nelze přečíst</translation>
+    </message>
+    <message>
+        <source>Calibration block (block %1, %2 bytes):</source>
+        <translation>Kalibrační blok (blok %1, %2 bajtů):</translation>
+    </message>
+    <message>
+        <source>State words 0 to 5</source>
+        <translation>Stavová slova 0 až 5</translation>
+    </message>
+    <message>
+        <source>State words 8 and 9</source>
+        <translation>Stavová slova 8 a 9</translation>
+    </message>
+    <message>
+        <source>the scanner returned no block %1</source>
+        <translation>skener nevrátil žádný blok %1</translation>
+    </message>
+    <message>
+        <source>block %1: the scanner returned %2 of %3 bytes</source>
+        <translation>blok %1: skener vrátil %2 z %3 bajtů</translation>
+    </message>
+    <message>
+        <source>block %1: the checksum is wrong: the bytes are written as read, but they are not a valid block</source>
+        <translation>blok %1: kontrolní součet je chybný: bajty se zapíšou tak, jak byly přečteny, ale nejsou platným blokem</translation>
+    </message>
+    <message>
+        <source>Block %1: %2 bytes written to %3</source>
+        <translation>Blok %1: %2 bajtů zapsáno do %3</translation>
+    </message>
+    <message>
+        <source>will not write raw bytes to a terminal; give %1 or redirect the output</source>
+        <translation>nezapisuje surové bajty na terminál; zadejte %1 nebo přesměrujte výstup</translation>
+    </message>
+    <message>
+        <source>No calibration report written: the calibration failed (%1)</source>
+        <translation>Protokol kalibrace nezapsán: kalibrace selhala (%1)</translation>
+    </message>
+    <message>
+        <source>No calibration report: the scanner calibrated itself</source>
+        <translation>Žádný protokol kalibrace: skener se kalibroval sám</translation>
+    </message>
+    <message>
+        <source>No calibration report: no table was measured</source>
+        <translation>Žádný protokol kalibrace: nebyla změřena žádná tabulka</translation>
+    </message>
+    <message>
+        <source>Calibration report in %1</source>
+        <translation>Protokol kalibrace v %1</translation>
+    </message>
+    <message>
+        <source>cancelled at the target prompt</source>
+        <translation>zrušeno při výzvě ke kalibrační předloze</translation>
+    </message>
+    <message>
+        <source>Check report in %1</source>
+        <translation>Protokol kontroly v %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 nelze otevřít: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 nelze přečíst: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, the largest block or image</source>
+        <translation>%1 je větší než %2 bajtů, největší blok nebo obraz</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 bajtů</translation>
+    </message>
+    <message>
+        <source>block checksum</source>
+        <translation>kontrolní součet bloku</translation>
+    </message>
+    <message>
+        <source>image checksum</source>
+        <translation>kontrolní součet obrazu</translation>
+    </message>
+    <message>
+        <source>ends in a valid block checksum: %1</source>
+        <translation>končí platným kontrolním součtem bloku: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 patří k %2</translation>
+    </message>
+    <message>
+        <source>stopped by %1</source>
+        <translation>ukončeno signálem %1</translation>
+    </message>
+    <message>
+        <source>stopped by a signal</source>
+        <translation>ukončeno signálem</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>není běžný soubor</translation>
+    </message>
+    <message>
+        <source>The block read back differs from the block written.</source>
+        <translation>Zpětně přečtený blok se liší od zapsaného.</translation>
+    </message>
+    <message>
+        <source>The settings block is damaged: its checksum is wrong. The autocorrection repairs it.</source>
+        <translation>Blok nastavení je poškozený: jeho kontrolní součet je chybný. Automatická oprava jej opraví.</translation>
+    </message>
+    <message>
+        <source>The settings version is not one this utility can check.</source>
+        <translation>Tuto verzi nastavení nástroj neumí zkontrolovat.</translation>
+    </message>
+    <message>
+        <source>Out of range: %1 = %2 (accepted %3 to %4)</source>
+        <translation>Mimo rozsah: %1 = %2 (povoleno %3 až %4)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 z %2 bajtů</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bajtů</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Nic se nezměnilo.</translation>
+    </message>
+    <message>
+        <source>Published firmware</source>
+        <translation>Zveřejněný firmware</translation>
+    </message>
+    <message>
+        <source>unknown: %1</source>
+        <translation>neznámý: %1</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>Firmware skeneru</translation>
+    </message>
+    <message>
+        <source>unknown: the device information cannot be read</source>
+        <translation>neznámý: informace o zařízení nelze přečíst</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s firmware is up to date.</source>
+        <translation>Firmware skeneru je aktuální.</translation>
+    </message>
+    <message>
+        <source>Newer firmware is published.</source>
+        <translation>Je zveřejněn novější firmware.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the download.</source>
+        <translation>Pro stahování nelze vytvořit dočasný soubor.</translation>
+    </message>
+    <message>
+        <source>the image has no pixel across</source>
+        <translation>obraz nemá na šířku žádný pixel</translation>
+    </message>
+    <message>
+        <source>the area can give %1 bytes of image, more than a TIFF file holds (%2); choose a shorter area, or PNG or PNM</source>
+        <translation>oblast může dát %1 bajtů obrazu, víc, než pojme soubor TIFF (%2); zvolte kratší oblast nebo PNG či PNM</translation>
+    </message>
+    <message>
+        <source>the area can give more lines than a PNG file holds</source>
+        <translation>oblast může dát více řádků, než pojme soubor PNG</translation>
+    </message>
+    <message>
+        <source>the scanner delivered no line</source>
+        <translation>skener nedodal žádný řádek</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zastaveno</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>na standardní výstup nelze zapisovat: %1</translation>
+    </message>
+    <message>
+        <source>cannot write standard output</source>
+        <translation>na standardní výstup nelze zapisovat</translation>
+    </message>
+    <message>
+        <source>unexpected error</source>
+        <translation>neočekávaná chyba</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing changed</source>
+        <translation>%1: %2; nic se nezměnilo</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 nelze zapsat: %2</translation>
+    </message>
+    <message>
+        <source>%1 would write over the record it replays</source>
+        <translation>%1 by přepsal záznam, který se přehrává</translation>
+    </message>
+    <message>
+        <source>make one archive of versions, blocks, logs and records to send to a developer</source>
+        <translation>vytvořit jeden archiv verzí, bloků, protokolů a záznamů k odeslání vývojáři</translation>
+    </message>
+    <message>
+        <source>Finds the scanner as &apos;info&apos; does, reads its blocks 7 and 23 and writes one archive
+(tar.gz) with: the utility&apos;s and the scanner&apos;s versions and identity, both blocks
+raw and decoded, the settings check (the range check without autocorrection), the
+activity log, the USB component&apos;s trace log, the USB port settings and the
+connection settings, the last three escape records made with --record, and a
+README naming each file. It writes nothing to the scanner, and the report is made
+also when no scanner answers. The archive holds no password; a record made with
+--record-scan-data holds the scanned images.
+
+--output, -o  the archive (default: orvik-report-YYYYMMDD-HHMMSS.tar.gz here, UTC)
+--json        list what went in, as JSON on standard output
+Exit status: 0 written, 1 the archive could not be written, 2 usage.
+</source>
+        <translation>Najde skener jako &apos;info&apos;, přečte jeho bloky 7 a 23 a zapíše jeden archiv (tar.gz) s:
+verzemi a identitou nástroje a skeneru, oběma bloky v surové i dekódované podobě,
+kontrolou nastavení (kontrolou rozsahů bez automatické opravy), protokolem činnosti,
+trasovacím protokolem komponenty USB, nastavením portu USB a nastavením připojení,
+posledními třemi záznamy escape sekvencí pořízenými s --record a souborem README,
+který pojmenuje každý soubor. Do skeneru nic nezapisuje a zpráva vznikne i tehdy,
+když žádný skener neodpovídá. Archiv neobsahuje žádné heslo; záznam pořízený s
+--record-scan-data obsahuje naskenované obrazy.
+
+--output, -o  archiv (výchozí: orvik-report-YYYYMMDD-HHMMSS.tar.gz zde, UTC)
+--json        vypsat, co do něj přišlo, jako JSON na standardní výstup
+Návratový kód: 0 zapsáno, 1 archiv nelze zapsat, 2 použití.
+</translation>
+    </message>
+    <message>
+        <source>Report written to %1 (%2 files)</source>
+        <translation>Zpráva zapsána do %1 (%2 souborů)</translation>
+    </message>
+    <message>
+        <source>%1 must be from 1 to 100000 dpi, not &apos;%2&apos;</source>
+        <translation>%1 musí být od 1 do 100000 dpi, ne &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 wants X,Y,W,H in mm, not &apos;%2&apos;</source>
+        <translation>%1 očekává X,Y,W,H v mm, ne &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the name must end in %1, %2 or %3</source>
+        <translation>název musí končit na %1, %2 nebo %3</translation>
+    </message>
+    <message>
+        <source>no paper in the scanner</source>
+        <translation>ve skeneru není papír</translation>
+    </message>
+    <message>
+        <source>the paper jammed (the scan was aborted)</source>
+        <translation>papír se zasekl (skenování bylo přerušeno)</translation>
+    </message>
+    <message>
+        <source>the scan area or resolution is not valid for this scanner</source>
+        <translation>oblast skenování nebo rozlišení není pro tento skener platné</translation>
+    </message>
+    <message>
+        <source>the scanner did not deliver the data (transfer failed)</source>
+        <translation>skener nedodal data (přenos selhal)</translation>
+    </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 nezapsán</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds no whole pixel across at %3 dpi (a pixel is %4 mm)</source>
+        <translation>%1 %2 neobsahuje při %3 dpi na šířku ani jeden celý pixel (pixel má %4 mm)</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds no whole pixel down at %3 dpi (a pixel is %4 mm)</source>
+        <translation>%1 %2 neobsahuje při %3 dpi na délku ani jeden celý pixel (pixel má %4 mm)</translation>
+    </message>
+    <message>
+        <source>cannot write the image: %1</source>
+        <translation>obraz nelze zapsat: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3 pixels at %4 dpi</source>
+        <translation>%1: %2 x %3 pixelů při %4 dpi</translation>
+    </message>
+    <message>
+        <source>Not taken: %1 %2 = %3 (values must be below %4)</source>
+        <translation>Nepřijato: %1 %2 = %3 (hodnoty musí být menší než %4)</translation>
+    </message>
+    <message>
+        <source>finishing the firmware installation; it stops afterwards</source>
+        <translation>dokončuje se instalace firmwaru; poté se ukončí</translation>
+    </message>
+    <message>
+        <source>no folder for the settings file (is HOME set?)</source>
+        <translation>žádná složka pro soubor nastavení (je nastaveno HOME?)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing changed</source>
+        <translation>%1 nelze přečíst: %2; nic se nezměnilo</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; nothing changed</source>
+        <translation>%1 nelze zapsat: %2; nic se nezměnilo</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>Zapsáno %1</translation>
+    </message>
+    <message>
+        <source>Wrote the udev rule for these ids to %1:</source>
+        <translation>Pravidlo udev pro tato ID zapsáno do %1:</translation>
+    </message>
+    <message>
+        <source>To open the scanner without root, install it:</source>
+        <translation>Chcete-li skener otevírat bez roota, nainstalujte je:</translation>
+    </message>
+    <message>
+        <source>then unplug the scanner and plug it in again.</source>
+        <translation>pak skener odpojte a znovu připojte.</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back block %1</source>
+        <translation>Korekční tabulky odeslány, ale neporovnány: skener nevrací blok %1</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back blocks %1</source>
+        <translation>Korekční tabulky odeslány, ale neporovnány: skener nevrací bloky %1</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

@@ -1661,6 +1661,359 @@ show and set belong to the factory interface.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>checksum valid</source>
+        <translation>Prüfsumme gültig</translation>
+    </message>
+    <message>
+        <source>checksum WRONG (damaged: values shown as read)</source>
+        <translation>Prüfsumme FALSCH (beschädigt: Werte wie gelesen angezeigt)</translation>
+    </message>
+    <message>
+        <source>Settings block (block %1, %2 bytes):</source>
+        <translation>Einstellungsblock (Block %1, %2 Bytes):</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Calibration block (block %1, %2 bytes):</source>
+        <translation>Kalibrierblock (Block %1, %2 Bytes):</translation>
+    </message>
+    <message>
+        <source>State words 0 to 5</source>
+        <translation>Statuswörter 0 bis 5</translation>
+    </message>
+    <message>
+        <source>State words 8 and 9</source>
+        <translation>Statuswörter 8 und 9</translation>
+    </message>
+    <message>
+        <source>the scanner returned no block %1</source>
+        <translation>der Scanner lieferte keinen Block %1</translation>
+    </message>
+    <message>
+        <source>block %1: the scanner returned %2 of %3 bytes</source>
+        <translation>Block %1: der Scanner lieferte %2 von %3 Bytes</translation>
+    </message>
+    <message>
+        <source>block %1: the checksum is wrong: the bytes are written as read, but they are not a valid block</source>
+        <translation>Block %1: die Prüfsumme ist falsch: die Bytes werden wie gelesen geschrieben, sind aber kein gültiger Block</translation>
+    </message>
+    <message>
+        <source>Block %1: %2 bytes written to %3</source>
+        <translation>Block %1: %2 Bytes nach %3 geschrieben</translation>
+    </message>
+    <message>
+        <source>will not write raw bytes to a terminal; give %1 or redirect the output</source>
+        <translation>schreibt keine Rohbytes auf ein Terminal; %1 angeben oder die Ausgabe umleiten</translation>
+    </message>
+    <message>
+        <source>No calibration report written: the calibration failed (%1)</source>
+        <translation>Kein Kalibrierbericht geschrieben: die Kalibrierung ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>No calibration report: the scanner calibrated itself</source>
+        <translation>Kein Kalibrierbericht: der Scanner hat sich selbst kalibriert</translation>
+    </message>
+    <message>
+        <source>No calibration report: no table was measured</source>
+        <translation>Kein Kalibrierbericht: es wurde keine Tabelle gemessen</translation>
+    </message>
+    <message>
+        <source>Calibration report in %1</source>
+        <translation>Kalibrierbericht in %1</translation>
+    </message>
+    <message>
+        <source>cancelled at the target prompt</source>
+        <translation>bei der Frage nach der Kalibriervorlage abgebrochen</translation>
+    </message>
+    <message>
+        <source>Check report in %1</source>
+        <translation>Prüfbericht in %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, the largest block or image</source>
+        <translation>%1 ist größer als %2 Bytes, der größte Block oder das größte Bild</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 Bytes</translation>
+    </message>
+    <message>
+        <source>block checksum</source>
+        <translation>Blockprüfsumme</translation>
+    </message>
+    <message>
+        <source>image checksum</source>
+        <translation>Bildprüfsumme</translation>
+    </message>
+    <message>
+        <source>ends in a valid block checksum: %1</source>
+        <translation>endet mit gültiger Blockprüfsumme: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 gehört zu %2</translation>
+    </message>
+    <message>
+        <source>stopped by %1</source>
+        <translation>durch %1 beendet</translation>
+    </message>
+    <message>
+        <source>stopped by a signal</source>
+        <translation>durch ein Signal beendet</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>The block read back differs from the block written.</source>
+        <translation>Der zurückgelesene Block weicht vom geschriebenen ab.</translation>
+    </message>
+    <message>
+        <source>The settings block is damaged: its checksum is wrong. The autocorrection repairs it.</source>
+        <translation>Der Einstellungsblock ist beschädigt: seine Prüfsumme ist falsch. Die Autokorrektur repariert ihn.</translation>
+    </message>
+    <message>
+        <source>The settings version is not one this utility can check.</source>
+        <translation>Diese Version der Einstellungen kann das Dienstprogramm nicht prüfen.</translation>
+    </message>
+    <message>
+        <source>Out of range: %1 = %2 (accepted %3 to %4)</source>
+        <translation>Außerhalb des Bereichs: %1 = %2 (zulässig %3 bis %4)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 von %2 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Published firmware</source>
+        <translation>Veröffentlichte Firmware</translation>
+    </message>
+    <message>
+        <source>unknown: %1</source>
+        <translation>unbekannt: %1</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>Scanner-Firmware</translation>
+    </message>
+    <message>
+        <source>unknown: the device information cannot be read</source>
+        <translation>unbekannt: die Geräteinformationen können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s firmware is up to date.</source>
+        <translation>Die Firmware des Scanners ist aktuell.</translation>
+    </message>
+    <message>
+        <source>Newer firmware is published.</source>
+        <translation>Neuere Firmware ist veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the download.</source>
+        <translation>Für den Download konnte keine temporäre Datei angelegt werden.</translation>
+    </message>
+    <message>
+        <source>the image has no pixel across</source>
+        <translation>das Bild hat in der Breite kein Pixel</translation>
+    </message>
+    <message>
+        <source>the area can give %1 bytes of image, more than a TIFF file holds (%2); choose a shorter area, or PNG or PNM</source>
+        <translation>der Bereich kann %1 Bytes Bild ergeben, mehr als eine TIFF-Datei fasst (%2); einen kürzeren Bereich oder PNG oder PNM wählen</translation>
+    </message>
+    <message>
+        <source>the area can give more lines than a PNG file holds</source>
+        <translation>der Bereich kann mehr Zeilen ergeben, als eine PNG-Datei fasst</translation>
+    </message>
+    <message>
+        <source>the scanner delivered no line</source>
+        <translation>der Scanner lieferte keine Zeile</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot write standard output</source>
+        <translation>die Standardausgabe kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>unexpected error</source>
+        <translation>unerwarteter Fehler</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing changed</source>
+        <translation>%1: %2; nichts geändert</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 would write over the record it replays</source>
+        <translation>%1 würde den Mitschnitt überschreiben, der abgespielt wird</translation>
+    </message>
+    <message>
+        <source>make one archive of versions, blocks, logs and records to send to a developer</source>
+        <translation>ein Archiv aus Versionen, Blöcken, Protokollen und Mitschnitten für einen Entwickler erstellen</translation>
+    </message>
+    <message>
+        <source>Finds the scanner as &apos;info&apos; does, reads its blocks 7 and 23 and writes one archive
+(tar.gz) with: the utility&apos;s and the scanner&apos;s versions and identity, both blocks
+raw and decoded, the settings check (the range check without autocorrection), the
+activity log, the USB component&apos;s trace log, the USB port settings and the
+connection settings, the last three escape records made with --record, and a
+README naming each file. It writes nothing to the scanner, and the report is made
+also when no scanner answers. The archive holds no password; a record made with
+--record-scan-data holds the scanned images.
+
+--output, -o  the archive (default: orvik-report-YYYYMMDD-HHMMSS.tar.gz here, UTC)
+--json        list what went in, as JSON on standard output
+Exit status: 0 written, 1 the archive could not be written, 2 usage.
+</source>
+        <translation>Findet den Scanner wie &apos;info&apos;, liest seine Blöcke 7 und 23 und schreibt ein Archiv
+(tar.gz) mit: den Versionen und der Identität des Dienstprogramms und des Scanners,
+beiden Blöcken roh und entschlüsselt, der Prüfung der Einstellungen (der
+Bereichsprüfung ohne Autokorrektur), dem Aktivitätsprotokoll, dem Trace-Protokoll
+der USB-Komponente, den USB-Anschlusseinstellungen und den Verbindungseinstellungen,
+den letzten drei mit --record gemachten Escape-Mitschnitten und einer README, die
+jede Datei benennt. Es schreibt nichts in den Scanner, und der Bericht entsteht
+auch, wenn kein Scanner antwortet. Das Archiv enthält kein Passwort; ein mit
+--record-scan-data gemachter Mitschnitt enthält die gescannten Bilder.
+
+--output, -o  das Archiv (Vorgabe: orvik-report-YYYYMMDD-HHMMSS.tar.gz hier, UTC)
+--json        auflisten, was hineinkam, als JSON auf der Standardausgabe
+Exit-Status: 0 geschrieben, 1 das Archiv konnte nicht geschrieben werden, 2 Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>Report written to %1 (%2 files)</source>
+        <translation>Bericht nach %1 geschrieben (%2 Dateien)</translation>
+    </message>
+    <message>
+        <source>%1 must be from 1 to 100000 dpi, not &apos;%2&apos;</source>
+        <translation>%1 muss zwischen 1 und 100000 dpi liegen, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 wants X,Y,W,H in mm, not &apos;%2&apos;</source>
+        <translation>%1 erwartet X,Y,W,H in mm, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the name must end in %1, %2 or %3</source>
+        <translation>der Name muss auf %1, %2 oder %3 enden</translation>
+    </message>
+    <message>
+        <source>no paper in the scanner</source>
+        <translation>kein Papier im Scanner</translation>
+    </message>
+    <message>
+        <source>the paper jammed (the scan was aborted)</source>
+        <translation>Papierstau (der Scan wurde abgebrochen)</translation>
+    </message>
+    <message>
+        <source>the scan area or resolution is not valid for this scanner</source>
+        <translation>Scanbereich oder Auflösung sind für diesen Scanner nicht gültig</translation>
+    </message>
+    <message>
+        <source>the scanner did not deliver the data (transfer failed)</source>
+        <translation>der Scanner lieferte die Daten nicht (Übertragung fehlgeschlagen)</translation>
+    </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds no whole pixel across at %3 dpi (a pixel is %4 mm)</source>
+        <translation>%1 %2 enthält bei %3 dpi kein ganzes Pixel in der Breite (ein Pixel misst %4 mm)</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds no whole pixel down at %3 dpi (a pixel is %4 mm)</source>
+        <translation>%1 %2 enthält bei %3 dpi kein ganzes Pixel in der Länge (ein Pixel misst %4 mm)</translation>
+    </message>
+    <message>
+        <source>cannot write the image: %1</source>
+        <translation>das Bild kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3 pixels at %4 dpi</source>
+        <translation>%1: %2 x %3 Pixel bei %4 dpi</translation>
+    </message>
+    <message>
+        <source>Not taken: %1 %2 = %3 (values must be below %4)</source>
+        <translation>Nicht übernommen: %1 %2 = %3 (Werte müssen unter %4 liegen)</translation>
+    </message>
+    <message>
+        <source>finishing the firmware installation; it stops afterwards</source>
+        <translation>die Firmware-Installation wird zu Ende geführt; danach wird beendet</translation>
+    </message>
+    <message>
+        <source>no folder for the settings file (is HOME set?)</source>
+        <translation>kein Ordner für die Einstellungsdatei (ist HOME gesetzt?)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing changed</source>
+        <translation>%1 kann nicht gelesen werden: %2; nichts geändert</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; nothing changed</source>
+        <translation>%1 kann nicht geschrieben werden: %2; nichts geändert</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>%1 geschrieben</translation>
+    </message>
+    <message>
+        <source>Wrote the udev rule for these ids to %1:</source>
+        <translation>Die udev-Regel für diese IDs wurde nach %1 geschrieben:</translation>
+    </message>
+    <message>
+        <source>To open the scanner without root, install it:</source>
+        <translation>Um den Scanner ohne root zu öffnen, die Regel installieren:</translation>
+    </message>
+    <message>
+        <source>then unplug the scanner and plug it in again.</source>
+        <translation>dann den Scanner abziehen und wieder anstecken.</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back block %1</source>
+        <translation>Korrekturtabellen gesendet, aber nicht verglichen: der Scanner gibt Block %1 nicht zurück</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back blocks %1</source>
+        <translation>Korrekturtabellen gesendet, aber nicht verglichen: der Scanner gibt die Blöcke %1 nicht zurück</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

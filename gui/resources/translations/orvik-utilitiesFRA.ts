@@ -1658,6 +1658,359 @@ show and set belong to the factory interface.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>checksum valid</source>
+        <translation>somme de contrôle valide</translation>
+    </message>
+    <message>
+        <source>checksum WRONG (damaged: values shown as read)</source>
+        <translation>somme de contrôle FAUSSE (endommagé : valeurs affichées telles que lues)</translation>
+    </message>
+    <message>
+        <source>Settings block (block %1, %2 bytes):</source>
+        <translation>Bloc de réglages (bloc %1, %2 octets) :</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Calibration block (block %1, %2 bytes):</source>
+        <translation>Bloc d&apos;étalonnage (bloc %1, %2 octets) :</translation>
+    </message>
+    <message>
+        <source>State words 0 to 5</source>
+        <translation>Mots d&apos;état 0 à 5</translation>
+    </message>
+    <message>
+        <source>State words 8 and 9</source>
+        <translation>Mots d&apos;état 8 et 9</translation>
+    </message>
+    <message>
+        <source>the scanner returned no block %1</source>
+        <translation>le scanner n&apos;a renvoyé aucun bloc %1</translation>
+    </message>
+    <message>
+        <source>block %1: the scanner returned %2 of %3 bytes</source>
+        <translation>bloc %1 : le scanner a renvoyé %2 octets sur %3</translation>
+    </message>
+    <message>
+        <source>block %1: the checksum is wrong: the bytes are written as read, but they are not a valid block</source>
+        <translation>bloc %1 : la somme de contrôle est fausse : les octets sont écrits tels que lus, mais ne forment pas un bloc valide</translation>
+    </message>
+    <message>
+        <source>Block %1: %2 bytes written to %3</source>
+        <translation>Bloc %1 : %2 octets écrits dans %3</translation>
+    </message>
+    <message>
+        <source>will not write raw bytes to a terminal; give %1 or redirect the output</source>
+        <translation>n&apos;écrit pas d&apos;octets bruts sur un terminal ; indiquez %1 ou redirigez la sortie</translation>
+    </message>
+    <message>
+        <source>No calibration report written: the calibration failed (%1)</source>
+        <translation>Aucun rapport d&apos;étalonnage écrit : l&apos;étalonnage a échoué (%1)</translation>
+    </message>
+    <message>
+        <source>No calibration report: the scanner calibrated itself</source>
+        <translation>Aucun rapport d&apos;étalonnage : le scanner s&apos;est étalonné lui-même</translation>
+    </message>
+    <message>
+        <source>No calibration report: no table was measured</source>
+        <translation>Aucun rapport d&apos;étalonnage : aucune table n&apos;a été mesurée</translation>
+    </message>
+    <message>
+        <source>Calibration report in %1</source>
+        <translation>Rapport d&apos;étalonnage dans %1</translation>
+    </message>
+    <message>
+        <source>cancelled at the target prompt</source>
+        <translation>annulé à la demande de la mire</translation>
+    </message>
+    <message>
+        <source>Check report in %1</source>
+        <translation>Rapport de contrôle dans %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, the largest block or image</source>
+        <translation>%1 dépasse %2 octets, le plus grand bloc ou la plus grande image</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1 : %2 octets</translation>
+    </message>
+    <message>
+        <source>block checksum</source>
+        <translation>somme de contrôle du bloc</translation>
+    </message>
+    <message>
+        <source>image checksum</source>
+        <translation>somme de contrôle de l&apos;image</translation>
+    </message>
+    <message>
+        <source>ends in a valid block checksum: %1</source>
+        <translation>se termine par une somme de contrôle de bloc valide : %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 s&apos;emploie avec %2</translation>
+    </message>
+    <message>
+        <source>stopped by %1</source>
+        <translation>arrêté par %1</translation>
+    </message>
+    <message>
+        <source>stopped by a signal</source>
+        <translation>arrêté par un signal</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The block read back differs from the block written.</source>
+        <translation>Le bloc relu diffère du bloc écrit.</translation>
+    </message>
+    <message>
+        <source>The settings block is damaged: its checksum is wrong. The autocorrection repairs it.</source>
+        <translation>Le bloc de réglages est endommagé : sa somme de contrôle est fausse. La correction automatique le répare.</translation>
+    </message>
+    <message>
+        <source>The settings version is not one this utility can check.</source>
+        <translation>Cette version des réglages ne peut pas être contrôlée par l&apos;utilitaire.</translation>
+    </message>
+    <message>
+        <source>Out of range: %1 = %2 (accepted %3 to %4)</source>
+        <translation>Hors plage : %1 = %2 (accepté de %3 à %4)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 sur %2 octets</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Rien n&apos;a changé.</translation>
+    </message>
+    <message>
+        <source>Published firmware</source>
+        <translation>Firmware publiée</translation>
+    </message>
+    <message>
+        <source>unknown: %1</source>
+        <translation>inconnu : %1</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>Firmware du scanner</translation>
+    </message>
+    <message>
+        <source>unknown: the device information cannot be read</source>
+        <translation>inconnu : les informations de l&apos;appareil sont illisibles</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s firmware is up to date.</source>
+        <translation>Le firmware du scanner est à jour.</translation>
+    </message>
+    <message>
+        <source>Newer firmware is published.</source>
+        <translation>Un firmware plus récent est publié.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the download.</source>
+        <translation>Aucun fichier temporaire n&apos;a pu être créé pour le téléchargement.</translation>
+    </message>
+    <message>
+        <source>the image has no pixel across</source>
+        <translation>l&apos;image n&apos;a aucun pixel en largeur</translation>
+    </message>
+    <message>
+        <source>the area can give %1 bytes of image, more than a TIFF file holds (%2); choose a shorter area, or PNG or PNM</source>
+        <translation>la zone peut donner %1 octets d&apos;image, plus que ne contient un fichier TIFF (%2) ; choisissez une zone plus courte, ou PNG ou PNM</translation>
+    </message>
+    <message>
+        <source>the area can give more lines than a PNG file holds</source>
+        <translation>la zone peut donner plus de lignes que ne contient un fichier PNG</translation>
+    </message>
+    <message>
+        <source>the scanner delivered no line</source>
+        <translation>le scanner n&apos;a livré aucune ligne</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>impossible d&apos;écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>cannot write standard output</source>
+        <translation>impossible d&apos;écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>unexpected error</source>
+        <translation>erreur inattendue</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing changed</source>
+        <translation>%1 : %2 ; rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 would write over the record it replays</source>
+        <translation>%1 écraserait l&apos;enregistrement qu&apos;il rejoue</translation>
+    </message>
+    <message>
+        <source>make one archive of versions, blocks, logs and records to send to a developer</source>
+        <translation>créer une archive des versions, blocs, journaux et enregistrements à envoyer à un développeur</translation>
+    </message>
+    <message>
+        <source>Finds the scanner as &apos;info&apos; does, reads its blocks 7 and 23 and writes one archive
+(tar.gz) with: the utility&apos;s and the scanner&apos;s versions and identity, both blocks
+raw and decoded, the settings check (the range check without autocorrection), the
+activity log, the USB component&apos;s trace log, the USB port settings and the
+connection settings, the last three escape records made with --record, and a
+README naming each file. It writes nothing to the scanner, and the report is made
+also when no scanner answers. The archive holds no password; a record made with
+--record-scan-data holds the scanned images.
+
+--output, -o  the archive (default: orvik-report-YYYYMMDD-HHMMSS.tar.gz here, UTC)
+--json        list what went in, as JSON on standard output
+Exit status: 0 written, 1 the archive could not be written, 2 usage.
+</source>
+        <translation>Trouve le scanner comme &apos;info&apos;, lit ses blocs 7 et 23 et écrit une archive (tar.gz)
+contenant : les versions et l&apos;identité de l&apos;utilitaire et du scanner, les deux blocs
+bruts et décodés, le contrôle des réglages (le contrôle des plages sans correction
+automatique), le journal d&apos;activité, le journal de trace du composant USB, les
+réglages du port USB et les réglages de connexion, les trois derniers
+enregistrements d&apos;échappements faits avec --record, et un README qui nomme chaque
+fichier. Rien n&apos;est écrit dans le scanner, et le rapport est fait même quand aucun
+scanner ne répond. L&apos;archive ne contient aucun mot de passe ; un enregistrement fait
+avec --record-scan-data contient les images numérisées.
+
+--output, -o  l&apos;archive (par défaut : orvik-report-YYYYMMDD-HHMMSS.tar.gz ici, UTC)
+--json        lister ce qui y est entré, en JSON sur la sortie standard
+Code de sortie : 0 écrite, 1 l&apos;archive n&apos;a pas pu être écrite, 2 utilisation.
+</translation>
+    </message>
+    <message>
+        <source>Report written to %1 (%2 files)</source>
+        <translation>Rapport écrit dans %1 (%2 fichiers)</translation>
+    </message>
+    <message>
+        <source>%1 must be from 1 to 100000 dpi, not &apos;%2&apos;</source>
+        <translation>%1 doit être de 1 à 100000 dpi, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 wants X,Y,W,H in mm, not &apos;%2&apos;</source>
+        <translation>%1 attend X,Y,W,H en mm, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>the name must end in %1, %2 or %3</source>
+        <translation>le nom doit se terminer par %1, %2 ou %3</translation>
+    </message>
+    <message>
+        <source>no paper in the scanner</source>
+        <translation>pas de papier dans le scanner</translation>
+    </message>
+    <message>
+        <source>the paper jammed (the scan was aborted)</source>
+        <translation>bourrage papier (la numérisation a été interrompue)</translation>
+    </message>
+    <message>
+        <source>the scan area or resolution is not valid for this scanner</source>
+        <translation>la zone de numérisation ou la résolution n&apos;est pas valide pour ce scanner</translation>
+    </message>
+    <message>
+        <source>the scanner did not deliver the data (transfer failed)</source>
+        <translation>le scanner n&apos;a pas livré les données (échec du transfert)</translation>
+    </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 non écrit</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds no whole pixel across at %3 dpi (a pixel is %4 mm)</source>
+        <translation>%1 %2 ne contient aucun pixel entier en largeur à %3 dpi (un pixel mesure %4 mm)</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds no whole pixel down at %3 dpi (a pixel is %4 mm)</source>
+        <translation>%1 %2 ne contient aucun pixel entier en hauteur à %3 dpi (un pixel mesure %4 mm)</translation>
+    </message>
+    <message>
+        <source>cannot write the image: %1</source>
+        <translation>impossible d&apos;écrire l&apos;image : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3 pixels at %4 dpi</source>
+        <translation>%1 : %2 x %3 pixels à %4 dpi</translation>
+    </message>
+    <message>
+        <source>Not taken: %1 %2 = %3 (values must be below %4)</source>
+        <translation>Non retenu : %1 %2 = %3 (les valeurs doivent être inférieures à %4)</translation>
+    </message>
+    <message>
+        <source>finishing the firmware installation; it stops afterwards</source>
+        <translation>fin de l&apos;installation du firmware ; arrêt ensuite</translation>
+    </message>
+    <message>
+        <source>no folder for the settings file (is HOME set?)</source>
+        <translation>aucun dossier pour le fichier de réglages (HOME est-il défini ?)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing changed</source>
+        <translation>impossible de lire %1 : %2 ; rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; nothing changed</source>
+        <translation>impossible d&apos;écrire %1 : %2 ; rien n&apos;a changé</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>%1 écrit</translation>
+    </message>
+    <message>
+        <source>Wrote the udev rule for these ids to %1:</source>
+        <translation>La règle udev pour ces identifiants a été écrite dans %1 :</translation>
+    </message>
+    <message>
+        <source>To open the scanner without root, install it:</source>
+        <translation>Pour ouvrir le scanner sans root, installez-la :</translation>
+    </message>
+    <message>
+        <source>then unplug the scanner and plug it in again.</source>
+        <translation>puis débranchez le scanner et rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back block %1</source>
+        <translation>Tables de correction envoyées mais non comparées : le scanner ne renvoie pas le bloc %1</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back blocks %1</source>
+        <translation>Tables de correction envoyées mais non comparées : le scanner ne renvoie pas les blocs %1</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

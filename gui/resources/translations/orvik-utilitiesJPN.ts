@@ -1637,6 +1637,358 @@ show and set belong to the factory interface.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>checksum valid</source>
+        <translation>チェックサム正常</translation>
+    </message>
+    <message>
+        <source>checksum WRONG (damaged: values shown as read)</source>
+        <translation>チェックサム不正（破損：値は読み取ったまま表示）</translation>
+    </message>
+    <message>
+        <source>Settings block (block %1, %2 bytes):</source>
+        <translation>設定ブロック（ブロック %1、%2 バイト）：</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Calibration block (block %1, %2 bytes):</source>
+        <translation>キャリブレーションブロック（ブロック %1、%2 バイト）：</translation>
+    </message>
+    <message>
+        <source>State words 0 to 5</source>
+        <translation>状態ワード 0～5</translation>
+    </message>
+    <message>
+        <source>State words 8 and 9</source>
+        <translation>状態ワード 8 と 9</translation>
+    </message>
+    <message>
+        <source>the scanner returned no block %1</source>
+        <translation>スキャナーはブロック %1 を返しませんでした</translation>
+    </message>
+    <message>
+        <source>block %1: the scanner returned %2 of %3 bytes</source>
+        <translation>ブロック %1: スキャナーが返したのは %3 バイト中 %2 バイトです</translation>
+    </message>
+    <message>
+        <source>block %1: the checksum is wrong: the bytes are written as read, but they are not a valid block</source>
+        <translation>ブロック %1: チェックサムが不正です。バイトは読み取ったまま書き込みますが、有効なブロックではありません</translation>
+    </message>
+    <message>
+        <source>Block %1: %2 bytes written to %3</source>
+        <translation>ブロック %1: %2 バイトを %3 に書き込みました</translation>
+    </message>
+    <message>
+        <source>will not write raw bytes to a terminal; give %1 or redirect the output</source>
+        <translation>生のバイトは端末に書き込みません。%1 を指定するか出力をリダイレクトしてください</translation>
+    </message>
+    <message>
+        <source>No calibration report written: the calibration failed (%1)</source>
+        <translation>キャリブレーションレポートは書き込まれていません: キャリブレーションに失敗しました（%1）</translation>
+    </message>
+    <message>
+        <source>No calibration report: the scanner calibrated itself</source>
+        <translation>キャリブレーションレポートなし: スキャナーが自身でキャリブレーションしました</translation>
+    </message>
+    <message>
+        <source>No calibration report: no table was measured</source>
+        <translation>キャリブレーションレポートなし: 測定されたテーブルはありません</translation>
+    </message>
+    <message>
+        <source>Calibration report in %1</source>
+        <translation>キャリブレーションレポート: %1</translation>
+    </message>
+    <message>
+        <source>cancelled at the target prompt</source>
+        <translation>キャリブレーションターゲットの確認で取り消されました</translation>
+    </message>
+    <message>
+        <source>Check report in %1</source>
+        <translation>チェックレポート: %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, the largest block or image</source>
+        <translation>%1 は最大のブロックまたは画像である %2 バイトより大きいです</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 バイト</translation>
+    </message>
+    <message>
+        <source>block checksum</source>
+        <translation>ブロックチェックサム</translation>
+    </message>
+    <message>
+        <source>image checksum</source>
+        <translation>画像チェックサム</translation>
+    </message>
+    <message>
+        <source>ends in a valid block checksum: %1</source>
+        <translation>有効なブロックチェックサムで終わる: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 は %2 と一緒に使います</translation>
+    </message>
+    <message>
+        <source>stopped by %1</source>
+        <translation>%1 により停止しました</translation>
+    </message>
+    <message>
+        <source>stopped by a signal</source>
+        <translation>シグナルにより停止しました</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>The block read back differs from the block written.</source>
+        <translation>読み戻したブロックが書き込んだブロックと異なります。</translation>
+    </message>
+    <message>
+        <source>The settings block is damaged: its checksum is wrong. The autocorrection repairs it.</source>
+        <translation>設定ブロックが破損しています。チェックサムが不正です。自動補正で修復されます。</translation>
+    </message>
+    <message>
+        <source>The settings version is not one this utility can check.</source>
+        <translation>この設定バージョンはこのユーティリティでは確認できません。</translation>
+    </message>
+    <message>
+        <source>Out of range: %1 = %2 (accepted %3 to %4)</source>
+        <translation>範囲外: %1 = %2（許容範囲 %3～%4）</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 / %2 バイト</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>何も変更していません。</translation>
+    </message>
+    <message>
+        <source>Published firmware</source>
+        <translation>公開ファームウェア</translation>
+    </message>
+    <message>
+        <source>unknown: %1</source>
+        <translation>不明: %1</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>スキャナーのファームウェア</translation>
+    </message>
+    <message>
+        <source>unknown: the device information cannot be read</source>
+        <translation>不明: デバイス情報を読み取れません</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s firmware is up to date.</source>
+        <translation>スキャナーのファームウェアは最新です。</translation>
+    </message>
+    <message>
+        <source>Newer firmware is published.</source>
+        <translation>新しいファームウェアが公開されています。</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the download.</source>
+        <translation>ダウンロード用の一時ファイルを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>the image has no pixel across</source>
+        <translation>画像の横方向にピクセルがありません</translation>
+    </message>
+    <message>
+        <source>the area can give %1 bytes of image, more than a TIFF file holds (%2); choose a shorter area, or PNG or PNM</source>
+        <translation>この範囲では画像が %1 バイトになり、TIFF ファイルに収まる量（%2）を超えます。短い範囲にするか、PNG または PNM を選んでください</translation>
+    </message>
+    <message>
+        <source>the area can give more lines than a PNG file holds</source>
+        <translation>この範囲では PNG ファイルに収まるより多くのラインになります</translation>
+    </message>
+    <message>
+        <source>the scanner delivered no line</source>
+        <translation>スキャナーから 1 ラインも届きませんでした</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>停止しました</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>標準出力に書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>cannot write standard output</source>
+        <translation>標準出力に書き込めません</translation>
+    </message>
+    <message>
+        <source>unexpected error</source>
+        <translation>予期しないエラー</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing changed</source>
+        <translation>%1: %2。何も変更していません</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 would write over the record it replays</source>
+        <translation>%1 は再生中の記録を上書きしてしまいます</translation>
+    </message>
+    <message>
+        <source>make one archive of versions, blocks, logs and records to send to a developer</source>
+        <translation>バージョン、ブロック、ログ、記録を 1 つのアーカイブにまとめて開発者に送る</translation>
+    </message>
+    <message>
+        <source>Finds the scanner as &apos;info&apos; does, reads its blocks 7 and 23 and writes one archive
+(tar.gz) with: the utility&apos;s and the scanner&apos;s versions and identity, both blocks
+raw and decoded, the settings check (the range check without autocorrection), the
+activity log, the USB component&apos;s trace log, the USB port settings and the
+connection settings, the last three escape records made with --record, and a
+README naming each file. It writes nothing to the scanner, and the report is made
+also when no scanner answers. The archive holds no password; a record made with
+--record-scan-data holds the scanned images.
+
+--output, -o  the archive (default: orvik-report-YYYYMMDD-HHMMSS.tar.gz here, UTC)
+--json        list what went in, as JSON on standard output
+Exit status: 0 written, 1 the archive could not be written, 2 usage.
+</source>
+        <translation>&apos;info&apos; と同じようにスキャナーを探し、ブロック 7 と 23 を読み取って、次の内容を 1
+つのアーカイブ（tar.gz）に書き込みます: ユーティリティとスキャナーのバージョンと
+識別情報、両ブロックの生データとデコード結果、設定チェック（自動補正なしの範囲チェッ
+ク）、操作ログ、USB コンポーネントのトレースログ、USB ポート設定と接続設定、--re
+cord で作成した直近 3 つのエスケープ記録、各ファイルを説明する README。スキャナー
+には何も書き込まず、応答するスキャナーがなくてもレポートは作成されます。アーカイ
+ブにパスワードは含まれません。--record-scan-data で作成した記録にはスキャンした
+画像が含まれます。
+
+--output, -o  アーカイブ（既定: ここに orvik-report-YYYYMMDD-HHMMSS.tar.gz、UTC）
+--json        含めたものを JSON で標準出力に一覧表示する
+終了ステータス: 0 書き込み済み、1 アーカイブを書き込めなかった、2 使い方の誤り。
+</translation>
+    </message>
+    <message>
+        <source>Report written to %1 (%2 files)</source>
+        <translation>レポートを %1 に書き込みました（%2 ファイル）</translation>
+    </message>
+    <message>
+        <source>%1 must be from 1 to 100000 dpi, not &apos;%2&apos;</source>
+        <translation>%1 は 1～100000 dpi でなければなりません（&apos;%2&apos; ではなく）</translation>
+    </message>
+    <message>
+        <source>%1 wants X,Y,W,H in mm, not &apos;%2&apos;</source>
+        <translation>%1 には mm 単位の X,Y,W,H を指定します（&apos;%2&apos; ではなく）</translation>
+    </message>
+    <message>
+        <source>the name must end in %1, %2 or %3</source>
+        <translation>名前は %1、%2、%3 のいずれかで終わる必要があります</translation>
+    </message>
+    <message>
+        <source>no paper in the scanner</source>
+        <translation>スキャナーに用紙がありません</translation>
+    </message>
+    <message>
+        <source>the paper jammed (the scan was aborted)</source>
+        <translation>紙詰まりです（スキャンは中止されました）</translation>
+    </message>
+    <message>
+        <source>the scan area or resolution is not valid for this scanner</source>
+        <translation>スキャン範囲または解像度がこのスキャナーでは無効です</translation>
+    </message>
+    <message>
+        <source>the scanner did not deliver the data (transfer failed)</source>
+        <translation>スキャナーからデータが届きませんでした（転送失敗）</translation>
+    </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 は書き込まれていません</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds no whole pixel across at %3 dpi (a pixel is %4 mm)</source>
+        <translation>%1 %2 には %3 dpi で横方向に完全なピクセルが 1 つもありません（1 ピクセルは %4 mm）</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds no whole pixel down at %3 dpi (a pixel is %4 mm)</source>
+        <translation>%1 %2 には %3 dpi で縦方向に完全なピクセルが 1 つもありません（1 ピクセルは %4 mm）</translation>
+    </message>
+    <message>
+        <source>cannot write the image: %1</source>
+        <translation>画像を書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3 pixels at %4 dpi</source>
+        <translation>%1: %2 x %3 ピクセル、%4 dpi</translation>
+    </message>
+    <message>
+        <source>Not taken: %1 %2 = %3 (values must be below %4)</source>
+        <translation>未採用: %1 %2 = %3（値は %4 未満でなければなりません）</translation>
+    </message>
+    <message>
+        <source>finishing the firmware installation; it stops afterwards</source>
+        <translation>ファームウェアのインストールを完了させています。その後停止します</translation>
+    </message>
+    <message>
+        <source>no folder for the settings file (is HOME set?)</source>
+        <translation>設定ファイル用のフォルダーがありません（HOME は設定されていますか？）</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing changed</source>
+        <translation>%1 を読み取れません: %2。何も変更していません</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; nothing changed</source>
+        <translation>%1 に書き込めません: %2。何も変更していません</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>%1 を書き込みました</translation>
+    </message>
+    <message>
+        <source>Wrote the udev rule for these ids to %1:</source>
+        <translation>これらの ID の udev ルールを %1 に書き込みました:</translation>
+    </message>
+    <message>
+        <source>To open the scanner without root, install it:</source>
+        <translation>root なしでスキャナーを開くには、次のようにインストールします:</translation>
+    </message>
+    <message>
+        <source>then unplug the scanner and plug it in again.</source>
+        <translation>その後、スキャナーを抜いてもう一度差し込んでください。</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back block %1</source>
+        <translation>補正テーブルは送信しましたが比較していません: スキャナーはブロック %1 を返しません</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back blocks %1</source>
+        <translation>補正テーブルは送信しましたが比較していません: スキャナーはブロック %1 を返しません</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

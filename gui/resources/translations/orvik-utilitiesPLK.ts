@@ -1651,6 +1651,358 @@ show and set belong to the factory interface.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>checksum valid</source>
+        <translation>suma kontrolna poprawna</translation>
+    </message>
+    <message>
+        <source>checksum WRONG (damaged: values shown as read)</source>
+        <translation>suma kontrolna BŁĘDNA (uszkodzony: wartości pokazane tak, jak odczytano)</translation>
+    </message>
+    <message>
+        <source>Settings block (block %1, %2 bytes):</source>
+        <translation>Blok ustawień (blok %1, %2 bajtów):</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>nie można odczytać</translation>
+    </message>
+    <message>
+        <source>Calibration block (block %1, %2 bytes):</source>
+        <translation>Blok kalibracji (blok %1, %2 bajtów):</translation>
+    </message>
+    <message>
+        <source>State words 0 to 5</source>
+        <translation>Słowa stanu 0 do 5</translation>
+    </message>
+    <message>
+        <source>State words 8 and 9</source>
+        <translation>Słowa stanu 8 i 9</translation>
+    </message>
+    <message>
+        <source>the scanner returned no block %1</source>
+        <translation>skaner nie zwrócił bloku %1</translation>
+    </message>
+    <message>
+        <source>block %1: the scanner returned %2 of %3 bytes</source>
+        <translation>blok %1: skaner zwrócił %2 z %3 bajtów</translation>
+    </message>
+    <message>
+        <source>block %1: the checksum is wrong: the bytes are written as read, but they are not a valid block</source>
+        <translation>blok %1: suma kontrolna jest błędna: bajty zostają zapisane tak, jak odczytano, ale nie są poprawnym blokiem</translation>
+    </message>
+    <message>
+        <source>Block %1: %2 bytes written to %3</source>
+        <translation>Blok %1: zapisano %2 bajtów do %3</translation>
+    </message>
+    <message>
+        <source>will not write raw bytes to a terminal; give %1 or redirect the output</source>
+        <translation>nie zapisuje surowych bajtów na terminal; podaj %1 lub przekieruj wyjście</translation>
+    </message>
+    <message>
+        <source>No calibration report written: the calibration failed (%1)</source>
+        <translation>Nie zapisano raportu kalibracji: kalibracja nie powiodła się (%1)</translation>
+    </message>
+    <message>
+        <source>No calibration report: the scanner calibrated itself</source>
+        <translation>Brak raportu kalibracji: skaner skalibrował się sam</translation>
+    </message>
+    <message>
+        <source>No calibration report: no table was measured</source>
+        <translation>Brak raportu kalibracji: nie zmierzono żadnej tabeli</translation>
+    </message>
+    <message>
+        <source>Calibration report in %1</source>
+        <translation>Raport kalibracji w %1</translation>
+    </message>
+    <message>
+        <source>cancelled at the target prompt</source>
+        <translation>anulowano przy pytaniu o wzorzec kalibracyjny</translation>
+    </message>
+    <message>
+        <source>Check report in %1</source>
+        <translation>Raport kontroli w %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, the largest block or image</source>
+        <translation>%1 jest większy niż %2 bajtów, największy blok lub obraz</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 bajtów</translation>
+    </message>
+    <message>
+        <source>block checksum</source>
+        <translation>suma kontrolna bloku</translation>
+    </message>
+    <message>
+        <source>image checksum</source>
+        <translation>suma kontrolna obrazu</translation>
+    </message>
+    <message>
+        <source>ends in a valid block checksum: %1</source>
+        <translation>kończy się poprawną sumą kontrolną bloku: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 działa tylko z %2</translation>
+    </message>
+    <message>
+        <source>stopped by %1</source>
+        <translation>zatrzymano sygnałem %1</translation>
+    </message>
+    <message>
+        <source>stopped by a signal</source>
+        <translation>zatrzymano sygnałem</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>The block read back differs from the block written.</source>
+        <translation>Odczytany z powrotem blok różni się od zapisanego.</translation>
+    </message>
+    <message>
+        <source>The settings block is damaged: its checksum is wrong. The autocorrection repairs it.</source>
+        <translation>Blok ustawień jest uszkodzony: jego suma kontrolna jest błędna. Autokorekta go naprawi.</translation>
+    </message>
+    <message>
+        <source>The settings version is not one this utility can check.</source>
+        <translation>Tej wersji ustawień narzędzie nie potrafi sprawdzić.</translation>
+    </message>
+    <message>
+        <source>Out of range: %1 = %2 (accepted %3 to %4)</source>
+        <translation>Poza zakresem: %1 = %2 (dozwolone od %3 do %4)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 z %2 bajtów</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bajtów</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Nic nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>Published firmware</source>
+        <translation>Opublikowane oprogramowanie</translation>
+    </message>
+    <message>
+        <source>unknown: %1</source>
+        <translation>nieznane: %1</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>Oprogramowanie skanera</translation>
+    </message>
+    <message>
+        <source>unknown: the device information cannot be read</source>
+        <translation>nieznane: nie można odczytać informacji o urządzeniu</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s firmware is up to date.</source>
+        <translation>Oprogramowanie skanera jest aktualne.</translation>
+    </message>
+    <message>
+        <source>Newer firmware is published.</source>
+        <translation>Opublikowano nowsze oprogramowanie.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the download.</source>
+        <translation>Nie można utworzyć pliku tymczasowego do pobrania.</translation>
+    </message>
+    <message>
+        <source>the image has no pixel across</source>
+        <translation>obraz nie ma ani jednego piksela w poziomie</translation>
+    </message>
+    <message>
+        <source>the area can give %1 bytes of image, more than a TIFF file holds (%2); choose a shorter area, or PNG or PNM</source>
+        <translation>obszar może dać %1 bajtów obrazu, więcej niż mieści plik TIFF (%2); wybierz krótszy obszar albo PNG lub PNM</translation>
+    </message>
+    <message>
+        <source>the area can give more lines than a PNG file holds</source>
+        <translation>obszar może dać więcej linii, niż mieści plik PNG</translation>
+    </message>
+    <message>
+        <source>the scanner delivered no line</source>
+        <translation>skaner nie dostarczył żadnej linii</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zatrzymano</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>nie można pisać na standardowe wyjście: %1</translation>
+    </message>
+    <message>
+        <source>cannot write standard output</source>
+        <translation>nie można pisać na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>unexpected error</source>
+        <translation>nieoczekiwany błąd</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing changed</source>
+        <translation>%1: %2; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 would write over the record it replays</source>
+        <translation>%1 nadpisałby odtwarzany zapis</translation>
+    </message>
+    <message>
+        <source>make one archive of versions, blocks, logs and records to send to a developer</source>
+        <translation>utworzyć jedno archiwum wersji, bloków, dzienników i zapisów do wysłania programiście</translation>
+    </message>
+    <message>
+        <source>Finds the scanner as &apos;info&apos; does, reads its blocks 7 and 23 and writes one archive
+(tar.gz) with: the utility&apos;s and the scanner&apos;s versions and identity, both blocks
+raw and decoded, the settings check (the range check without autocorrection), the
+activity log, the USB component&apos;s trace log, the USB port settings and the
+connection settings, the last three escape records made with --record, and a
+README naming each file. It writes nothing to the scanner, and the report is made
+also when no scanner answers. The archive holds no password; a record made with
+--record-scan-data holds the scanned images.
+
+--output, -o  the archive (default: orvik-report-YYYYMMDD-HHMMSS.tar.gz here, UTC)
+--json        list what went in, as JSON on standard output
+Exit status: 0 written, 1 the archive could not be written, 2 usage.
+</source>
+        <translation>Znajduje skaner tak jak &apos;info&apos;, odczytuje jego bloki 7 i 23 i zapisuje jedno
+archiwum (tar.gz) zawierające: wersje i tożsamość narzędzia i skanera, oba bloki w
+postaci surowej i zdekodowanej, kontrolę ustawień (kontrolę zakresów bez
+autokorekty), dziennik aktywności, dziennik śledzenia komponentu USB, ustawienia
+portu USB i ustawienia połączenia, trzy ostatnie zapisy sekwencji escape wykonane z
+--record oraz plik README opisujący każdy plik. Niczego nie zapisuje w skanerze, a
+raport powstaje także wtedy, gdy żaden skaner nie odpowiada. Archiwum nie zawiera
+hasła; zapis wykonany z --record-scan-data zawiera zeskanowane obrazy.
+
+--output, -o  archiwum (domyślnie: orvik-report-YYYYMMDD-HHMMSS.tar.gz tutaj, UTC)
+--json        wypisać, co weszło do archiwum, jako JSON na standardowe wyjście
+Kod wyjścia: 0 zapisano, 1 nie można zapisać archiwum, 2 użycie.
+</translation>
+    </message>
+    <message>
+        <source>Report written to %1 (%2 files)</source>
+        <translation>Raport zapisano do %1 (plików: %2)</translation>
+    </message>
+    <message>
+        <source>%1 must be from 1 to 100000 dpi, not &apos;%2&apos;</source>
+        <translation>%1 musi wynosić od 1 do 100000 dpi, a nie &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 wants X,Y,W,H in mm, not &apos;%2&apos;</source>
+        <translation>%1 oczekuje X,Y,W,H w mm, a nie &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the name must end in %1, %2 or %3</source>
+        <translation>nazwa musi kończyć się na %1, %2 lub %3</translation>
+    </message>
+    <message>
+        <source>no paper in the scanner</source>
+        <translation>brak papieru w skanerze</translation>
+    </message>
+    <message>
+        <source>the paper jammed (the scan was aborted)</source>
+        <translation>papier się zaciął (skanowanie przerwano)</translation>
+    </message>
+    <message>
+        <source>the scan area or resolution is not valid for this scanner</source>
+        <translation>obszar skanowania lub rozdzielczość są nieprawidłowe dla tego skanera</translation>
+    </message>
+    <message>
+        <source>the scanner did not deliver the data (transfer failed)</source>
+        <translation>skaner nie dostarczył danych (transfer nie powiódł się)</translation>
+    </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>nie zapisano %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds no whole pixel across at %3 dpi (a pixel is %4 mm)</source>
+        <translation>%1 %2 nie zawiera przy %3 dpi ani jednego całego piksela w poziomie (piksel ma %4 mm)</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds no whole pixel down at %3 dpi (a pixel is %4 mm)</source>
+        <translation>%1 %2 nie zawiera przy %3 dpi ani jednego całego piksela w pionie (piksel ma %4 mm)</translation>
+    </message>
+    <message>
+        <source>cannot write the image: %1</source>
+        <translation>nie można zapisać obrazu: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3 pixels at %4 dpi</source>
+        <translation>%1: %2 x %3 pikseli przy %4 dpi</translation>
+    </message>
+    <message>
+        <source>Not taken: %1 %2 = %3 (values must be below %4)</source>
+        <translation>Nie przyjęto: %1 %2 = %3 (wartości muszą być mniejsze niż %4)</translation>
+    </message>
+    <message>
+        <source>finishing the firmware installation; it stops afterwards</source>
+        <translation>kończenie instalacji oprogramowania; potem nastąpi zatrzymanie</translation>
+    </message>
+    <message>
+        <source>no folder for the settings file (is HOME set?)</source>
+        <translation>brak katalogu na plik ustawień (czy HOME jest ustawione?)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing changed</source>
+        <translation>nie można odczytać %1: %2; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; nothing changed</source>
+        <translation>nie można zapisać %1: %2; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>Zapisano %1</translation>
+    </message>
+    <message>
+        <source>Wrote the udev rule for these ids to %1:</source>
+        <translation>Zapisano regułę udev dla tych identyfikatorów do %1:</translation>
+    </message>
+    <message>
+        <source>To open the scanner without root, install it:</source>
+        <translation>Aby otwierać skaner bez roota, zainstaluj ją:</translation>
+    </message>
+    <message>
+        <source>then unplug the scanner and plug it in again.</source>
+        <translation>następnie odłącz skaner i podłącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back block %1</source>
+        <translation>Tabele korekcji wysłano, ale nie porównano: skaner nie zwraca bloku %1</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back blocks %1</source>
+        <translation>Tabele korekcji wysłano, ale nie porównano: skaner nie zwraca bloków %1</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

@@ -1649,6 +1649,359 @@ show and set belong to the factory interface.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>checksum valid</source>
+        <translation>soma de verificação válida</translation>
+    </message>
+    <message>
+        <source>checksum WRONG (damaged: values shown as read)</source>
+        <translation>soma de verificação ERRADA (danificado: valores mostrados como lidos)</translation>
+    </message>
+    <message>
+        <source>Settings block (block %1, %2 bytes):</source>
+        <translation>Bloco de configuração (bloco %1, %2 bytes):</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>não pôde ser lido</translation>
+    </message>
+    <message>
+        <source>Calibration block (block %1, %2 bytes):</source>
+        <translation>Bloco de calibração (bloco %1, %2 bytes):</translation>
+    </message>
+    <message>
+        <source>State words 0 to 5</source>
+        <translation>Palavras de estado 0 a 5</translation>
+    </message>
+    <message>
+        <source>State words 8 and 9</source>
+        <translation>Palavras de estado 8 e 9</translation>
+    </message>
+    <message>
+        <source>the scanner returned no block %1</source>
+        <translation>o scanner não devolveu o bloco %1</translation>
+    </message>
+    <message>
+        <source>block %1: the scanner returned %2 of %3 bytes</source>
+        <translation>bloco %1: o scanner devolveu %2 de %3 bytes</translation>
+    </message>
+    <message>
+        <source>block %1: the checksum is wrong: the bytes are written as read, but they are not a valid block</source>
+        <translation>bloco %1: a soma de verificação está errada: os bytes são gravados como lidos, mas não são um bloco válido</translation>
+    </message>
+    <message>
+        <source>Block %1: %2 bytes written to %3</source>
+        <translation>Bloco %1: %2 bytes gravados em %3</translation>
+    </message>
+    <message>
+        <source>will not write raw bytes to a terminal; give %1 or redirect the output</source>
+        <translation>não grava bytes brutos num terminal; informe %1 ou redirecione a saída</translation>
+    </message>
+    <message>
+        <source>No calibration report written: the calibration failed (%1)</source>
+        <translation>Nenhum relatório de calibração gravado: a calibração falhou (%1)</translation>
+    </message>
+    <message>
+        <source>No calibration report: the scanner calibrated itself</source>
+        <translation>Nenhum relatório de calibração: o scanner calibrou-se sozinho</translation>
+    </message>
+    <message>
+        <source>No calibration report: no table was measured</source>
+        <translation>Nenhum relatório de calibração: nenhuma tabela foi medida</translation>
+    </message>
+    <message>
+        <source>Calibration report in %1</source>
+        <translation>Relatório de calibração em %1</translation>
+    </message>
+    <message>
+        <source>cancelled at the target prompt</source>
+        <translation>cancelado no pedido do alvo de calibração</translation>
+    </message>
+    <message>
+        <source>Check report in %1</source>
+        <translation>Relatório da verificação em %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>não é possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, the largest block or image</source>
+        <translation>%1 é maior que %2 bytes, o maior bloco ou imagem</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 bytes</translation>
+    </message>
+    <message>
+        <source>block checksum</source>
+        <translation>soma de verificação do bloco</translation>
+    </message>
+    <message>
+        <source>image checksum</source>
+        <translation>soma de verificação da imagem</translation>
+    </message>
+    <message>
+        <source>ends in a valid block checksum: %1</source>
+        <translation>termina com uma soma de verificação de bloco válida: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 só vale com %2</translation>
+    </message>
+    <message>
+        <source>stopped by %1</source>
+        <translation>interrompido por %1</translation>
+    </message>
+    <message>
+        <source>stopped by a signal</source>
+        <translation>interrompido por um sinal</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>The block read back differs from the block written.</source>
+        <translation>O bloco lido de volta difere do bloco gravado.</translation>
+    </message>
+    <message>
+        <source>The settings block is damaged: its checksum is wrong. The autocorrection repairs it.</source>
+        <translation>O bloco de configuração está danificado: sua soma de verificação está errada. A autocorreção o repara.</translation>
+    </message>
+    <message>
+        <source>The settings version is not one this utility can check.</source>
+        <translation>Esta versão da configuração não pode ser verificada pelo utilitário.</translation>
+    </message>
+    <message>
+        <source>Out of range: %1 = %2 (accepted %3 to %4)</source>
+        <translation>Fora do intervalo: %1 = %2 (aceito de %3 a %4)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Published firmware</source>
+        <translation>Firmware publicado</translation>
+    </message>
+    <message>
+        <source>unknown: %1</source>
+        <translation>desconhecido: %1</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>Firmware do scanner</translation>
+    </message>
+    <message>
+        <source>unknown: the device information cannot be read</source>
+        <translation>desconhecido: as informações do dispositivo não podem ser lidas</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s firmware is up to date.</source>
+        <translation>O firmware do scanner está atualizado.</translation>
+    </message>
+    <message>
+        <source>Newer firmware is published.</source>
+        <translation>Há um firmware mais recente publicado.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the download.</source>
+        <translation>Não foi possível criar um arquivo temporário para o download.</translation>
+    </message>
+    <message>
+        <source>the image has no pixel across</source>
+        <translation>a imagem não tem nenhum pixel na largura</translation>
+    </message>
+    <message>
+        <source>the area can give %1 bytes of image, more than a TIFF file holds (%2); choose a shorter area, or PNG or PNM</source>
+        <translation>a área pode gerar %1 bytes de imagem, mais do que cabe num arquivo TIFF (%2); escolha uma área mais curta, ou PNG ou PNM</translation>
+    </message>
+    <message>
+        <source>the area can give more lines than a PNG file holds</source>
+        <translation>a área pode gerar mais linhas do que cabe num arquivo PNG</translation>
+    </message>
+    <message>
+        <source>the scanner delivered no line</source>
+        <translation>o scanner não entregou nenhuma linha</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>interrompido</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>não é possível gravar na saída padrão: %1</translation>
+    </message>
+    <message>
+        <source>cannot write standard output</source>
+        <translation>não é possível gravar na saída padrão</translation>
+    </message>
+    <message>
+        <source>unexpected error</source>
+        <translation>erro inesperado</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing changed</source>
+        <translation>%1: %2; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 would write over the record it replays</source>
+        <translation>%1 sobrescreveria a gravação que está sendo reproduzida</translation>
+    </message>
+    <message>
+        <source>make one archive of versions, blocks, logs and records to send to a developer</source>
+        <translation>criar um arquivo compactado de versões, blocos, logs e gravações para enviar a um desenvolvedor</translation>
+    </message>
+    <message>
+        <source>Finds the scanner as &apos;info&apos; does, reads its blocks 7 and 23 and writes one archive
+(tar.gz) with: the utility&apos;s and the scanner&apos;s versions and identity, both blocks
+raw and decoded, the settings check (the range check without autocorrection), the
+activity log, the USB component&apos;s trace log, the USB port settings and the
+connection settings, the last three escape records made with --record, and a
+README naming each file. It writes nothing to the scanner, and the report is made
+also when no scanner answers. The archive holds no password; a record made with
+--record-scan-data holds the scanned images.
+
+--output, -o  the archive (default: orvik-report-YYYYMMDD-HHMMSS.tar.gz here, UTC)
+--json        list what went in, as JSON on standard output
+Exit status: 0 written, 1 the archive could not be written, 2 usage.
+</source>
+        <translation>Encontra o scanner como &apos;info&apos; faz, lê seus blocos 7 e 23 e grava um arquivo
+compactado (tar.gz) com: as versões e a identidade do utilitário e do scanner, os
+dois blocos brutos e decodificados, a verificação da configuração (a verificação de
+intervalos sem autocorreção), o log de atividades, o log de rastreamento do
+componente USB, a configuração da porta USB e a configuração de conexão, as três
+últimas gravações de escapes feitas com --record e um README que nomeia cada
+arquivo. Nada é gravado no scanner, e o relatório é feito também quando nenhum
+scanner responde. O arquivo compactado não contém nenhuma senha; uma gravação feita
+com --record-scan-data contém as imagens digitalizadas.
+
+--output, -o  o arquivo compactado (padrão: orvik-report-YYYYMMDD-HHMMSS.tar.gz aqui, UTC)
+--json        listar o que entrou, como JSON na saída padrão
+Status de saída: 0 gravado, 1 o arquivo não pôde ser gravado, 2 uso.
+</translation>
+    </message>
+    <message>
+        <source>Report written to %1 (%2 files)</source>
+        <translation>Relatório gravado em %1 (%2 arquivos)</translation>
+    </message>
+    <message>
+        <source>%1 must be from 1 to 100000 dpi, not &apos;%2&apos;</source>
+        <translation>%1 deve ser de 1 a 100000 dpi, não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 wants X,Y,W,H in mm, not &apos;%2&apos;</source>
+        <translation>%1 espera X,Y,W,H em mm, não &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the name must end in %1, %2 or %3</source>
+        <translation>o nome deve terminar em %1, %2 ou %3</translation>
+    </message>
+    <message>
+        <source>no paper in the scanner</source>
+        <translation>não há papel no scanner</translation>
+    </message>
+    <message>
+        <source>the paper jammed (the scan was aborted)</source>
+        <translation>o papel atolou (a digitalização foi interrompida)</translation>
+    </message>
+    <message>
+        <source>the scan area or resolution is not valid for this scanner</source>
+        <translation>a área de digitalização ou a resolução não é válida para este scanner</translation>
+    </message>
+    <message>
+        <source>the scanner did not deliver the data (transfer failed)</source>
+        <translation>o scanner não entregou os dados (falha na transferência)</translation>
+    </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 não foi gravado</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds no whole pixel across at %3 dpi (a pixel is %4 mm)</source>
+        <translation>%1 %2 não contém nenhum pixel inteiro na largura a %3 dpi (um pixel mede %4 mm)</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds no whole pixel down at %3 dpi (a pixel is %4 mm)</source>
+        <translation>%1 %2 não contém nenhum pixel inteiro no comprimento a %3 dpi (um pixel mede %4 mm)</translation>
+    </message>
+    <message>
+        <source>cannot write the image: %1</source>
+        <translation>não é possível gravar a imagem: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3 pixels at %4 dpi</source>
+        <translation>%1: %2 x %3 pixels a %4 dpi</translation>
+    </message>
+    <message>
+        <source>Not taken: %1 %2 = %3 (values must be below %4)</source>
+        <translation>Não aceito: %1 %2 = %3 (os valores devem ser menores que %4)</translation>
+    </message>
+    <message>
+        <source>finishing the firmware installation; it stops afterwards</source>
+        <translation>concluindo a instalação do firmware; depois será interrompido</translation>
+    </message>
+    <message>
+        <source>no folder for the settings file (is HOME set?)</source>
+        <translation>nenhuma pasta para o arquivo de configuração (HOME está definido?)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing changed</source>
+        <translation>não é possível ler %1: %2; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; nothing changed</source>
+        <translation>não é possível gravar %1: %2; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>%1 gravado</translation>
+    </message>
+    <message>
+        <source>Wrote the udev rule for these ids to %1:</source>
+        <translation>A regra udev para estes ids foi gravada em %1:</translation>
+    </message>
+    <message>
+        <source>To open the scanner without root, install it:</source>
+        <translation>Para abrir o scanner sem root, instale-a:</translation>
+    </message>
+    <message>
+        <source>then unplug the scanner and plug it in again.</source>
+        <translation>depois desconecte o scanner e conecte-o novamente.</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back block %1</source>
+        <translation>Tabelas de correção enviadas, mas não comparadas: o scanner não devolve o bloco %1</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back blocks %1</source>
+        <translation>Tabelas de correção enviadas, mas não comparadas: o scanner não devolve os blocos %1</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>

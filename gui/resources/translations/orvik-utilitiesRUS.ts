@@ -1647,6 +1647,358 @@ show and set belong to the factory interface.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>checksum valid</source>
+        <translation>контрольная сумма верна</translation>
+    </message>
+    <message>
+        <source>checksum WRONG (damaged: values shown as read)</source>
+        <translation>контрольная сумма НЕВЕРНА (повреждён: значения показаны как прочитаны)</translation>
+    </message>
+    <message>
+        <source>Settings block (block %1, %2 bytes):</source>
+        <translation>Блок настроек (блок %1, %2 байт):</translation>
+    </message>
+    <message>
+        <source>could not be read</source>
+        <translation>не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>Calibration block (block %1, %2 bytes):</source>
+        <translation>Блок калибровки (блок %1, %2 байт):</translation>
+    </message>
+    <message>
+        <source>State words 0 to 5</source>
+        <translation>Слова состояния 0–5</translation>
+    </message>
+    <message>
+        <source>State words 8 and 9</source>
+        <translation>Слова состояния 8 и 9</translation>
+    </message>
+    <message>
+        <source>the scanner returned no block %1</source>
+        <translation>сканер не вернул блок %1</translation>
+    </message>
+    <message>
+        <source>block %1: the scanner returned %2 of %3 bytes</source>
+        <translation>блок %1: сканер вернул %2 из %3 байт</translation>
+    </message>
+    <message>
+        <source>block %1: the checksum is wrong: the bytes are written as read, but they are not a valid block</source>
+        <translation>блок %1: контрольная сумма неверна: байты записаны как прочитаны, но это не действительный блок</translation>
+    </message>
+    <message>
+        <source>Block %1: %2 bytes written to %3</source>
+        <translation>Блок %1: %2 байт записано в %3</translation>
+    </message>
+    <message>
+        <source>will not write raw bytes to a terminal; give %1 or redirect the output</source>
+        <translation>не выводит сырые байты на терминал; укажите %1 или перенаправьте вывод</translation>
+    </message>
+    <message>
+        <source>No calibration report written: the calibration failed (%1)</source>
+        <translation>Отчёт о калибровке не записан: калибровка не удалась (%1)</translation>
+    </message>
+    <message>
+        <source>No calibration report: the scanner calibrated itself</source>
+        <translation>Отчёта о калибровке нет: сканер откалибровался сам</translation>
+    </message>
+    <message>
+        <source>No calibration report: no table was measured</source>
+        <translation>Отчёта о калибровке нет: ни одна таблица не измерена</translation>
+    </message>
+    <message>
+        <source>Calibration report in %1</source>
+        <translation>Отчёт о калибровке в %1</translation>
+    </message>
+    <message>
+        <source>cancelled at the target prompt</source>
+        <translation>отменено на запросе калибровочного шаблона</translation>
+    </message>
+    <message>
+        <source>Check report in %1</source>
+        <translation>Отчёт о проверке в %1</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 bytes, the largest block or image</source>
+        <translation>%1 больше %2 байт — самого большого блока или изображения</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes</source>
+        <translation>%1: %2 байт</translation>
+    </message>
+    <message>
+        <source>block checksum</source>
+        <translation>контрольная сумма блока</translation>
+    </message>
+    <message>
+        <source>image checksum</source>
+        <translation>контрольная сумма изображения</translation>
+    </message>
+    <message>
+        <source>ends in a valid block checksum: %1</source>
+        <translation>заканчивается верной контрольной суммой блока: %1</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 используется только с %2</translation>
+    </message>
+    <message>
+        <source>stopped by %1</source>
+        <translation>остановлено сигналом %1</translation>
+    </message>
+    <message>
+        <source>stopped by a signal</source>
+        <translation>остановлено сигналом</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>The block read back differs from the block written.</source>
+        <translation>Прочитанный обратно блок отличается от записанного.</translation>
+    </message>
+    <message>
+        <source>The settings block is damaged: its checksum is wrong. The autocorrection repairs it.</source>
+        <translation>Блок настроек повреждён: его контрольная сумма неверна. Автокоррекция исправит его.</translation>
+    </message>
+    <message>
+        <source>The settings version is not one this utility can check.</source>
+        <translation>Эту версию настроек утилита проверить не может.</translation>
+    </message>
+    <message>
+        <source>Out of range: %1 = %2 (accepted %3 to %4)</source>
+        <translation>Вне диапазона: %1 = %2 (допустимо от %3 до %4)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Published firmware</source>
+        <translation>Опубликованная прошивка</translation>
+    </message>
+    <message>
+        <source>unknown: %1</source>
+        <translation>неизвестно: %1</translation>
+    </message>
+    <message>
+        <source>Scanner firmware</source>
+        <translation>Прошивка сканера</translation>
+    </message>
+    <message>
+        <source>unknown: the device information cannot be read</source>
+        <translation>неизвестно: не удаётся прочитать сведения об устройстве</translation>
+    </message>
+    <message>
+        <source>The scanner&apos;s firmware is up to date.</source>
+        <translation>Прошивка сканера актуальна.</translation>
+    </message>
+    <message>
+        <source>Newer firmware is published.</source>
+        <translation>Опубликована более новая прошивка.</translation>
+    </message>
+    <message>
+        <source>No temporary file could be made for the download.</source>
+        <translation>Не удалось создать временный файл для загрузки.</translation>
+    </message>
+    <message>
+        <source>the image has no pixel across</source>
+        <translation>у изображения нет ни одного пикселя по ширине</translation>
+    </message>
+    <message>
+        <source>the area can give %1 bytes of image, more than a TIFF file holds (%2); choose a shorter area, or PNG or PNM</source>
+        <translation>область может дать %1 байт изображения — больше, чем вмещает файл TIFF (%2); выберите область короче либо PNG или PNM</translation>
+    </message>
+    <message>
+        <source>the area can give more lines than a PNG file holds</source>
+        <translation>область может дать больше строк, чем вмещает файл PNG</translation>
+    </message>
+    <message>
+        <source>the scanner delivered no line</source>
+        <translation>сканер не передал ни одной строки</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>остановлено</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>не удаётся записать в стандартный вывод: %1</translation>
+    </message>
+    <message>
+        <source>cannot write standard output</source>
+        <translation>не удаётся записать в стандартный вывод</translation>
+    </message>
+    <message>
+        <source>unexpected error</source>
+        <translation>непредвиденная ошибка</translation>
+    </message>
+    <message>
+        <source>%1: %2; nothing changed</source>
+        <translation>%1: %2; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 would write over the record it replays</source>
+        <translation>%1 перезаписал бы воспроизводимую запись</translation>
+    </message>
+    <message>
+        <source>make one archive of versions, blocks, logs and records to send to a developer</source>
+        <translation>создать один архив с версиями, блоками, журналами и записями для отправки разработчику</translation>
+    </message>
+    <message>
+        <source>Finds the scanner as &apos;info&apos; does, reads its blocks 7 and 23 and writes one archive
+(tar.gz) with: the utility&apos;s and the scanner&apos;s versions and identity, both blocks
+raw and decoded, the settings check (the range check without autocorrection), the
+activity log, the USB component&apos;s trace log, the USB port settings and the
+connection settings, the last three escape records made with --record, and a
+README naming each file. It writes nothing to the scanner, and the report is made
+also when no scanner answers. The archive holds no password; a record made with
+--record-scan-data holds the scanned images.
+
+--output, -o  the archive (default: orvik-report-YYYYMMDD-HHMMSS.tar.gz here, UTC)
+--json        list what went in, as JSON on standard output
+Exit status: 0 written, 1 the archive could not be written, 2 usage.
+</source>
+        <translation>Находит сканер так же, как &apos;info&apos;, читает его блоки 7 и 23 и записывает один архив
+(tar.gz), в котором: версии и идентификация утилиты и сканера, оба блока в сыром и
+расшифрованном виде, проверка настроек (проверка диапазонов без автокоррекции),
+журнал действий, журнал трассировки USB-компонента, настройки USB-порта и настройки
+подключения, три последние записи escape-последовательностей, сделанные с --record,
+и README с описанием каждого файла. В сканер ничего не записывается, и отчёт
+создаётся, даже если ни один сканер не отвечает. Архив не содержит паролей; запись,
+сделанная с --record-scan-data, содержит отсканированные изображения.
+
+--output, -o  архив (по умолчанию: orvik-report-YYYYMMDD-HHMMSS.tar.gz здесь, UTC)
+--json        перечислить, что вошло в архив, в виде JSON на стандартный вывод
+Код завершения: 0 записан, 1 архив не удалось записать, 2 неверный вызов.
+</translation>
+    </message>
+    <message>
+        <source>Report written to %1 (%2 files)</source>
+        <translation>Отчёт записан в %1 (файлов: %2)</translation>
+    </message>
+    <message>
+        <source>%1 must be from 1 to 100000 dpi, not &apos;%2&apos;</source>
+        <translation>%1 должно быть от 1 до 100000 dpi, а не «%2»</translation>
+    </message>
+    <message>
+        <source>%1 wants X,Y,W,H in mm, not &apos;%2&apos;</source>
+        <translation>%1 ожидает X,Y,W,H в мм, а не «%2»</translation>
+    </message>
+    <message>
+        <source>the name must end in %1, %2 or %3</source>
+        <translation>имя должно оканчиваться на %1, %2 или %3</translation>
+    </message>
+    <message>
+        <source>no paper in the scanner</source>
+        <translation>в сканере нет бумаги</translation>
+    </message>
+    <message>
+        <source>the paper jammed (the scan was aborted)</source>
+        <translation>замятие бумаги (сканирование прервано)</translation>
+    </message>
+    <message>
+        <source>the scan area or resolution is not valid for this scanner</source>
+        <translation>область сканирования или разрешение недопустимы для этого сканера</translation>
+    </message>
+    <message>
+        <source>the scanner did not deliver the data (transfer failed)</source>
+        <translation>сканер не передал данные (сбой передачи)</translation>
+    </message>
+    <message>
+        <source>%1 not written</source>
+        <translation>%1 не записан</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds no whole pixel across at %3 dpi (a pixel is %4 mm)</source>
+        <translation>%1 %2 не содержит ни одного целого пикселя по ширине при %3 dpi (пиксель — %4 мм)</translation>
+    </message>
+    <message>
+        <source>%1 %2 holds no whole pixel down at %3 dpi (a pixel is %4 mm)</source>
+        <translation>%1 %2 не содержит ни одного целого пикселя по длине при %3 dpi (пиксель — %4 мм)</translation>
+    </message>
+    <message>
+        <source>cannot write the image: %1</source>
+        <translation>не удаётся записать изображение: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3 pixels at %4 dpi</source>
+        <translation>%1: %2 x %3 пикселей при %4 dpi</translation>
+    </message>
+    <message>
+        <source>Not taken: %1 %2 = %3 (values must be below %4)</source>
+        <translation>Не принято: %1 %2 = %3 (значения должны быть меньше %4)</translation>
+    </message>
+    <message>
+        <source>finishing the firmware installation; it stops afterwards</source>
+        <translation>установка прошивки завершается; после этого программа остановится</translation>
+    </message>
+    <message>
+        <source>no folder for the settings file (is HOME set?)</source>
+        <translation>нет каталога для файла настроек (задана ли HOME?)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2; nothing changed</source>
+        <translation>не удаётся прочитать %1: %2; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; nothing changed</source>
+        <translation>не удаётся записать %1: %2; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>Записан %1</translation>
+    </message>
+    <message>
+        <source>Wrote the udev rule for these ids to %1:</source>
+        <translation>Правило udev для этих идентификаторов записано в %1:</translation>
+    </message>
+    <message>
+        <source>To open the scanner without root, install it:</source>
+        <translation>Чтобы открывать сканер без root, установите его:</translation>
+    </message>
+    <message>
+        <source>then unplug the scanner and plug it in again.</source>
+        <translation>затем отключите сканер и подключите его снова.</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back block %1</source>
+        <translation>Таблицы коррекции отправлены, но не сверены: сканер не возвращает блок %1</translation>
+    </message>
+    <message>
+        <source>Correction tables sent but not compared: the scanner does not give back blocks %1</source>
+        <translation>Таблицы коррекции отправлены, но не сверены: сканер не возвращает блоки %1</translation>
+    </message>
 </context>
 <context>
     <name>SaneOptions</name>
