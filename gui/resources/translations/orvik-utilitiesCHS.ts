@@ -1454,7 +1454,21 @@ and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 a
 13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read
 command it selects image data. Writes nothing to the scanner.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dump：像 &apos;info&apos; 一样查找扫描仪，读取其设置块（块 7）和校准块（块 23），
+并打印其命名字段：节能、四组拼接值、电机速度、纸张末端和纸张定位、进纸延迟、
+设置版本、校准状态字和回卷速度，每个块附带其校验和结论。校验和错误的块已损坏：
+其字段按读取到的样子显示并加以标记（--json：&quot;damaged&quot;: true），并且还会像
+本程序一贯的那样报告（一条消息和活动日志中的一行）。有块损坏或无法读取时
+退出状态为 1。不向扫描仪写入任何内容。
+
+read：按扫描仪保存的样子读取块 ID 的 LENGTH 个字节（1 到 10485760）
+（命令 112 和 150），并把原始字节写入 FILE（-o 或 --output），或在标准输出
+不是终端时写到标准输出；此时消息写到标准错误。比 LENGTH 短的块会完整返回，
+并附上其大小说明。以校验和结尾的完整块（3、4、7、10 到 13、23）若校验和不符，
+会按读取到的样子写出并给出警告，退出状态为 1。块编号：3 和 4 为 600 dpi
+校正表，7 为设置，10 和 11 为色调表，12 和 13 为 1200 dpi 校正表，23 为校准。
+编号 1 会被拒绝：对读取命令而言它选择的是图像数据。不向扫描仪写入任何内容。
+</translation>
     </message>
     <message>
         <source>Runs the Calibrate button&apos;s sequence. First asks &quot;Insert Calibration target as
@@ -1479,11 +1493,28 @@ tables_not_compared) says which were not compared.
 Exit status 0 only for &quot;Complete&quot;; 1 for &quot;Failed&quot;, a cancelled prompt, a refused
 scanner or a report that could not be written; 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>执行“校准”按钮的流程。首先以是/否问题询问 &quot;Insert Calibration target as
+shown&quot;（--yes 作答）。固件早于 1.07 的扫描仪由本程序校准：在 600 和 1200 dpi
+下采集黑白图像，计算并上传校正表，约四分钟的固定等待再加上传输；更新的固件
+会自行校准，本程序等待。在终端上进度条显示正在进行的步骤；否则每个步骤为一行
+普通文字。以“完成”或“失败”结束。写入的每个块都会读回并比较；不回传校正表的
+扫描仪无法展示它们：这些表视为已发送，并由一行文字（以及活动日志、报告的
+summary.txt 和 --json 的 tables_not_compared）说明哪些未比较。
+
+--report DIR  本程序完成校准后，写入 DIR（缺失时创建）：每种分辨率的
+              calibration-600dpi.csv / -1200dpi.csv（每像素一行：相机、
+              每个黑电平和增益字、饱和的平均值）和 calibration-600dpi.svg /
+              -1200dpi.svg（沿扫描线逐个相机的黑电平和增益），以及
+              summary.txt：每个相机中增益停在 4095 或平均值饱和的像素。
+              “失败”后不写报告；会有一行说明及其原因。
+
+退出状态：仅“完成”为 0；“失败”、取消的提问、被拒绝的扫描仪或无法写入的报告
+为 1；命令行错误为 2。
+</translation>
     </message>
     <message>
         <source>samples at 255 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>255 处的采样 (%)</translation>
     </message>
     <message>
         <source>Asks &quot;Insert Calibration target as shown&quot; as a y/N question (--yes answers it); the
@@ -1511,7 +1542,25 @@ scanner, a scan that failed or a sheet that is not the target (no verdict then: 
 JSON object, the reason on standard error) or a report that could not be written; 2
 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>以是/否问题询问 &quot;Insert Calibration target as shown&quot;（--yes 作答）；校准靶或
+至少 170 mm 长的普通白纸均可。然后在 600 dpi 下扫描整条传感器线，先灰度后彩色，
+在终端上显示进度条，并测量纸张前 60 mm 之后的 100 mm：每个相机和通道的平均
+电平、相机平均值的离散度、四条相机接缝处的台阶（每侧 16 列）、缺陷列（与
+两侧各 8 个相邻列的中位数相差超过 12 级）以及该相机处于最高码值 255 的采样
+比例：在此饱和的相机过亮（某通道 99 % 的采样为 255、灰度为 75 %，或在其他
+相机低于 255 的比例是它两倍时为 90 %）。以“通过”或“未通过”及各项数值结束：
+离散度不超过 4 级、每个接缝台阶不超过 3、没有缺陷列且没有过亮的相机时为通过。
+不是校准靶的纸张（超过 5 % 的列暗于 128 或沿纸张变化）不给出结论：
+“未检查：纸张不是校准靶”。
+
+--report DIR  写入 DIR（缺失时创建）calibration-check.csv（每列一行：位置、
+              相机、灰、红、绿、蓝电平、是否缺陷）和 calibration-check.svg
+              （沿扫描线的曲线，标出相机边界和缺陷列）。
+
+退出状态：“通过”为 0；“未通过”为 1，取消的提问、被拒绝的扫描仪、失败的扫描
+或不是校准靶的纸张（此时没有结论：没有 JSON 对象，原因写在标准错误）或无法
+写入的报告也为 1；命令行错误为 2。
+</translation>
     </message>
     <message>
         <source>Reads the scanner&apos;s settings block and checks every value against its accepted range,
@@ -1528,7 +1577,16 @@ Exit status 0 when every value passed or the block read back after the
 autocorrection is the block written; 1 otherwise (also when the settings block
 could not be read whole: nothing is written then).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>读取扫描仪的设置块，并像诊断页一样按允许范围检查每个值，指出每个超出范围的值。
+当设置版本不可用、有值超出范围或该块已损坏（完整到达但校验和错误）时，询问
+是否运行自动校正（--yes 回答“是”）。
+自动校正用修复后的值重写该块：每个拼接值 %1，节能 %2 分钟，进纸延迟 %3 ms，
+电机速度、纸张末端和纸张定位仅在超出范围时复位；之后请运行校准和
+&apos;stitch auto&apos;。使用 --autocorrect 时立即运行自动校正，不做检查。
+
+每个值都通过，或自动校正后读回的块与写入的块相同时，退出状态为 0；否则为 1
+（设置块无法完整读取时也为 1：此时不写入任何内容）。
+</translation>
     </message>
     <message>
         <source>Looks for the scanner over every transport (Ethernet first when the connection
@@ -1540,7 +1598,12 @@ read; --json: &quot;damaged&quot;: true). When the scanner is
 missing, unsupported or its calibration block cannot be read, prints the refusal
 and exits with status 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>通过每种传输方式查找扫描仪（连接设置选择以太网时先试以太网），拒绝本程序不
+支持的型号，读取扫描仪的设置块和校准块，并打印扫描仪型号、扫描仪固件、本程序
+版本和节能时间，并将完整到达但校验和不符的块标记为已损坏（其值按读取到的样子
+显示；--json：&quot;damaged&quot;: true）。扫描仪缺失、不受支持或其校准块无法读取时，
+打印拒绝原因并以状态 1 退出。
+</translation>
     </message>
     <message>
         <source>  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;
@@ -1561,7 +1624,23 @@ and exits with status 1.
   --version             show the utility version
   --completion bash     print the bash completion script of the commands and options
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --simulate[=PROFILE]  与内置的虚拟扫描仪通信，而不是真实扫描仪；PROFILE 是
+                        ORVIK_VIRTUAL_SCANNER 的配置文本，例如
+                        model=52,firmware=1.07（为空：默认扫描仪）
+  --yes, -y             对每个问题回答“是”（对校准靶提示回答“确定”）；不使用时
+                        从标准输入读取问题的回答，没有输入视为“否”
+  --record FILE         将本次运行中 USB 组件传送的每条 escape 命令写入 FILE，
+                        每条一行 JSON，供开发人员阅读或重放（扫描数据仅记录
+                        长度和校验和）
+  --record-scan-data    与 --record 一起使用：在 FILE 中也保留扫描图像的字节；
+                        扫描的页面可能是机密的，因此这样的记录只应发送到该页面
+                        本身可以去的地方
+  --verbose             同时在标准错误上显示 USB 组件的设备行（路径、速度、
+                        端点）；它们总会写入其跟踪日志
+  --help, -h            显示本文本；&apos;orvik-cli help COMMAND&apos; 显示命令的说明
+  --version             显示本程序版本
+  --completion bash     打印命令和选项的 bash 补全脚本
+</translation>
     </message>
     <message>
         <source>Ctrl-C (SIGINT), SIGTERM, SIGHUP (a dropped session) or SIGQUIT stops a calibration
@@ -1571,7 +1650,12 @@ second one (but SIGHUP) ends the program at once. At a question or the password
 prompt the first one ends it at once, as a No, with the terminal as it was. Output
 that cannot be written (a full disk, a closed pipe) makes the exit status 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-C（SIGINT）、SIGTERM、SIGHUP（会话断开）或 SIGQUIT 会在校准或固件安装的
+下一个安全点将其停止，结果与运行失败相同；程序随后以状态 128 + 信号编号退出
+（130、143、129、131）。第二次（SIGHUP 除外）会立即结束程序。在提问或密码提示
+处，第一次就会立即结束程序，视为“否”，终端保持原样。无法写入的输出（磁盘已满、
+管道已关闭）会使退出状态为 1。
+</translation>
     </message>
     <message>
         <source>show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back
@@ -1591,7 +1675,20 @@ auto   asks for the calibration target (Enter; --yes answers it) and runs the
 
 show and set belong to the factory interface.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>show   打印两组拼接值（600 和 1200 dpi，各有五个右/左值和五个前/后值）、
+       电机速度和进纸延迟；已损坏的设置块（校验和错误）按读取到的样子显示并
+       加以标记，退出状态为 1。
+set    将给出的每组五个值存入该分辨率的组（省略 --dpi 时为 600 dpi）并发送
+       设置块，如同 &quot;Set Stitch&quot;。只有低于所在组上限的值才会被采用：右/左在
+       600 dpi 时为 %1、1200 dpi 时为 %2，前/后为 %3 和 %4；达到或超过上限的值
+       报告为未采用且退出状态为 1，其余值照常发送。
+auto   要求放入校准靶（回车；--yes 作答），运行扫描仪的自动拼接程序，在扫描仪
+       忙时等待，最长为 settings.xml 中 Scanner/RoutineTimeLimitSeconds 设置的
+       时间，然后读回含新拼接值的设置块。打印“完成”（状态 0），或在扫描仪停止
+       响应、忙碌过久或无法读回该块时打印“失败”（状态 1）。
+
+show 和 set 属于工厂界面。
+</translation>
     </message>
     <message>
         <source>checksum valid</source>

@@ -1495,7 +1495,26 @@ and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 a
 13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read
 command it selects image data. Writes nothing to the scanner.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dump: najde skener jako &apos;info&apos;, přečte jeho blok nastavení (blok 7) a blok
+kalibrace (blok 23) a vypíše jejich pojmenovaná pole: úsporný režim, čtyři sady
+napojení, rychlost motoru, konec a polohu papíru, zpoždění podávání, verzi
+nastavení, slova stavu kalibrace a rychlost převíjení, každý blok s výsledkem
+kontrolního součtu. Blok se špatným kontrolním součtem je poškozený: jeho pole se
+zobrazí tak, jak byla načtena, označená (--json: &quot;damaged&quot;: true), a navíc se
+ohlásí tak, jak to program dělá vždy (zpráva a řádek v protokolu činnosti).
+Návratový kód 1, je-li blok poškozený nebo nešel přečíst. Do skeneru nic
+nezapíše.
+
+read: přečte LENGTH bajtů (1 až 10485760) bloku ID tak, jak ho skener uchovává
+(příkazy 112 a 150), a zapíše surové bajty do FILE (-o nebo --output), nebo na
+standardní výstup, pokud to není terminál; zprávy pak jdou na standardní chybový
+výstup. Blok kratší než LENGTH se vrátí celý, s poznámkou o své velikosti. Celý
+blok, který končí kontrolním součtem (3, 4, 7, 10 až 13, 23) a neprojde jím, se
+zapíše tak, jak byl přečten, s varováním, a návratový kód je 1. ID bloků: 3 a 4
+korekční tabulky 600 dpi, 7 nastavení, 10 a 11 tónové tabulky, 12 a 13 korekční
+tabulky 1200 dpi, 23 kalibrace. ID 1 se odmítá: u příkazu čtení volí obrazová
+data. Do skeneru nic nezapíše.
+</translation>
     </message>
     <message>
         <source>Runs the Calibrate button&apos;s sequence. First asks &quot;Insert Calibration target as
@@ -1520,11 +1539,32 @@ tables_not_compared) says which were not compared.
 Exit status 0 only for &quot;Complete&quot;; 1 for &quot;Failed&quot;, a cancelled prompt, a refused
 scanner or a report that could not be written; 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Spustí postup tlačítka Kalibrovat. Nejprve se zeptá &quot;Insert Calibration target as
+shown&quot; jako otázku ano/ne (--yes na ni odpoví). Skenery s firmwarem starším než
+1.07 kalibruje program: černé a bílé snímky při 600 a 1200 dpi, vypočtené a
+nahrané korekční tabulky, asi čtyři minuty pevných čekání a k tomu přenosy; novější
+firmware se kalibruje sám, zatímco program čeká. Na terminálu ukazuje ukazatel
+průběhu běžící krok, jinak je každý krok jeden prostý řádek. Končí &quot;Hotovo&quot; nebo
+&quot;Selhalo&quot;. Každý zapsaný blok se přečte zpět a porovná; skener, který korekční
+tabulky nevrací, je nemůže ukázat: počítají se jako odeslané a řádek (i protokol
+činnosti, summary.txt zprávy a tables_not_compared v --json) uvede, které nebyly
+porovnány.
+
+--report DIR  po úplné kalibraci programem zapíše do DIR (vytvoří ho, chybí-li)
+              pro každé rozlišení calibration-600dpi.csv / -1200dpi.csv (řádek na
+              pixel: kamera, každé slovo černé a zesílení, oříznuté průměry) a
+              calibration-600dpi.svg / -1200dpi.svg (úroveň černé a zesílení podél
+              řádku, kamera po kameře) a summary.txt: pro každou kameru pixely,
+              jejichž zesílení skončilo na 4095 nebo jejichž průměr se ořízl. Po
+              &quot;Selhalo&quot; se žádná zpráva nezapíše; řádek to oznámí i proč.
+
+Návratový kód 0 jen pro &quot;Hotovo&quot;; 1 pro &quot;Selhalo&quot;, zrušenou otázku, odmítnutý
+skener nebo zprávu, kterou nešlo zapsat; 2 pro chybný příkazový řádek.
+</translation>
     </message>
     <message>
         <source>samples at 255 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>vzorky na 255 (%)</translation>
     </message>
     <message>
         <source>Asks &quot;Insert Calibration target as shown&quot; as a y/N question (--yes answers it); the
@@ -1552,7 +1592,31 @@ scanner, a scan that failed or a sheet that is not the target (no verdict then: 
 JSON object, the reason on standard error) or a report that could not be written; 2
 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeptá se &quot;Insert Calibration target as shown&quot; jako otázku ano/ne (--yes na ni
+odpoví); stačí kalibrační předloha nebo čistě bílý list dlouhý alespoň 170 mm.
+Pak ho naskenuje při 600 dpi přes celý řádek snímače, nejprve v šedi a pak
+barevně, s ukazatelem průběhu na terminálu, a změří 100 mm listu po jeho prvních
+60 mm: pro každou kameru a kanál průměrnou úroveň, rozptyl průměrů kamer, skok na
+každém ze čtyř švů kamer (16 sloupců na každé straně), vadné sloupce (víc než 12
+úrovní od mediánu jejich 8 sousedů na každé straně) a podíl vzorků kamery na 255,
+nejvyšším kódu: kamera tam oříznutá je příliš světlá (99 % jejích vzorků na 255
+v kanálu, 75 % v šedi, nebo 90 %, když ostatní kamery mají dvojnásobek jejího
+podílu pod 255). Končí &quot;Vyhovuje&quot; nebo &quot;Nevyhovuje&quot; a hodnotami: vyhovuje, je-li
+rozptyl nejvýše 4 úrovně, každý skok na švu nejvýše 3, žádný sloupec vadný a žádná
+kamera příliš světlá. List, který není kalibrační předloha (víc než 5 % jeho
+sloupců tmavších než 128 nebo měnících se podél listu), nedá žádný výsledek:
+&quot;Bez kontroly: list není kalibrační předloha&quot;.
+
+--report DIR  zapíše do DIR (vytvoří ho, chybí-li) calibration-check.csv (řádek na
+              sloupec: jeho poloha, kamera, úroveň šedé, červené, zelené a modré,
+              zda je vadný) a calibration-check.svg (profil podél řádku s
+              hranicemi kamer a vyznačenými vadnými sloupci).
+
+Návratový kód 0 pro &quot;Vyhovuje&quot;; 1 pro &quot;Nevyhovuje&quot; a také pro zrušenou otázku,
+odmítnutý skener, sken, který selhal, nebo list, který není předlohou (pak bez
+výsledku: žádný objekt JSON, důvod na standardním chybovém výstupu), nebo zprávu,
+kterou nešlo zapsat; 2 pro chybný příkazový řádek.
+</translation>
     </message>
     <message>
         <source>Reads the scanner&apos;s settings block and checks every value against its accepted range,
@@ -1569,7 +1633,20 @@ Exit status 0 when every value passed or the block read back after the
 autocorrection is the block written; 1 otherwise (also when the settings block
 could not be read whole: nothing is written then).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Přečte blok nastavení skeneru a zkontroluje každou hodnotu proti jejímu povolenému
+rozsahu, jako stránka diagnostiky, a jmenuje každou hodnotu mimo rozsah. Je-li
+verze nastavení nepoužitelná, hodnota mimo rozsah nebo blok poškozený (přišel
+celý, ale jeho kontrolní součet je chybný), zeptá se, zda spustit automatickou
+opravu (--yes odpoví Ano). Automatická oprava přepíše blok opravenými
+hodnotami: každá hodnota napojení %1, úsporný režim %2 minut, zpoždění podávání
+%3 ms, a rychlost motoru, konec a poloha papíru se vrátí jen mimo rozsah; potom
+spusťte kalibraci a &apos;stitch auto&apos;. S --autocorrect se automatická oprava spustí
+hned, bez kontroly.
+
+Návratový kód 0, když každá hodnota prošla nebo blok přečtený zpět po automatické
+opravě je zapsaný blok; jinak 1 (také když blok nastavení nešlo přečíst celý: pak
+se nic nezapíše).
+</translation>
     </message>
     <message>
         <source>Looks for the scanner over every transport (Ethernet first when the connection
@@ -1581,7 +1658,14 @@ read; --json: &quot;damaged&quot;: true). When the scanner is
 missing, unsupported or its calibration block cannot be read, prints the refusal
 and exits with status 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hledá skener přes každý přenos (nejprve Ethernet, pokud ho volí nastavení
+připojení), odmítne model, který program nepodporuje, přečte bloky nastavení a
+kalibrace skeneru a vypíše model skeneru, firmware skeneru, verzi programu a dobu
+úsporného režimu a blok, který přišel celý, ale neprojde svým kontrolním součtem,
+označí jako poškozený (jeho hodnoty se zobrazí tak, jak byly načteny; --json:
+&quot;damaged&quot;: true). Chybí-li skener, není podporován nebo nelze přečíst jeho blok
+kalibrace, vypíše odmítnutí a skončí s návratovým kódem 1.
+</translation>
     </message>
     <message>
         <source>  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;
@@ -1602,7 +1686,27 @@ and exits with status 1.
   --version             show the utility version
   --completion bash     print the bash completion script of the commands and options
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --simulate[=PROFILE]  mluvit s vestavěným virtuálním skenerem místo skutečného;
+                        PROFILE je text profilu z ORVIK_VIRTUAL_SCANNER, například
+                        model=52,firmware=1.07 (prázdný: výchozí skener)
+  --yes, -y             odpovědět Ano na každou otázku (a OK na výzvu k předloze);
+                        bez něj se otázky čtou ze standardního vstupu a žádný
+                        vstup znamená Ne
+  --record FILE         zapsat do FILE každý příkaz escape, který komponenta USB
+                        v tomto běhu přenese, každý jako jeden řádek JSON, aby ho
+                        vývojář mohl číst nebo přehrát (data skenu jen délkou a
+                        kontrolním součtem)
+  --record-scan-data    s --record: uchovat v FILE i bajty naskenovaných obrázků;
+                        naskenovaná stránka může být důvěrná, takový záznam proto
+                        posílejte jen tam, kam smí i stránka sama
+  --verbose             ukázat také řádky zařízení komponenty USB (cesta,
+                        rychlost, koncové body) na standardním chybovém výstupu;
+                        jsou vždy v jejím záznamu
+  --help, -h            ukázat tento text; &apos;orvik-cli help COMMAND&apos; ukáže text
+                        příkazu
+  --version             ukázat verzi programu
+  --completion bash     vypsat skript doplňování pro bash s příkazy a přepínači
+</translation>
     </message>
     <message>
         <source>Ctrl-C (SIGINT), SIGTERM, SIGHUP (a dropped session) or SIGQUIT stops a calibration
@@ -1612,7 +1716,13 @@ second one (but SIGHUP) ends the program at once. At a question or the password
 prompt the first one ends it at once, as a No, with the terminal as it was. Output
 that cannot be written (a full disk, a closed pipe) makes the exit status 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-C (SIGINT), SIGTERM, SIGHUP (přerušená relace) nebo SIGQUIT zastaví kalibraci
+nebo instalaci firmwaru v jejím příštím bezpečném bodě, s výsledkem neúspěšného
+běhu; program pak skončí s kódem 128 + číslo signálu (130, 143, 129, 131). Druhý
+(kromě SIGHUP) program ukončí hned. U otázky nebo výzvy k heslu ho ukončí hned už
+první, jako Ne, s terminálem, jaký byl. Výstup, který nelze zapsat (plný disk,
+zavřená roura), dá návratový kód 1.
+</translation>
     </message>
     <message>
         <source>show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back
@@ -1632,7 +1742,24 @@ auto   asks for the calibration target (Enter; --yes answers it) and runs the
 
 show and set belong to the factory interface.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>show   vypíše obě sady napojení (600 a 1200 dpi, každá pět hodnot Vpravo/Vlevo a
+       pět Vpředu/Vzadu), rychlost motoru a zpoždění podávání; poškozený blok
+       nastavení (chybný kontrolní součet) se zobrazí tak, jak byl načten,
+       označený, s návratovým kódem 1.
+set    uloží pět hodnot každé zadané skupiny do sady rozlišení (600 dpi, chybí-li
+       --dpi) a odešle blok nastavení, jako &quot;Set Stitch&quot;. Hodnota se přijme jen pod
+       limitem své sady: Vpravo/Vlevo %1 při 600 dpi a %2 při 1200 dpi,
+       Vpředu/Vzadu %3 a %4; hodnoty na limitu a nad ním se ohlásí jako nepřijaté
+       a návratový kód je 1, ostatní se přesto odešlou.
+auto   požádá o kalibrační předlohu (Enter; --yes na to odpoví) a spustí rutinu
+       automatického napojení skeneru, čeká, dokud je skener zaneprázdněn, nejvýše
+       dobu nastavenou v Scanner/RoutineTimeLimitSeconds v settings.xml, a pak
+       přečte zpět blok nastavení s novými hodnotami napojení. Vypíše &quot;Hotovo&quot;
+       (kód 0) nebo &quot;Selhalo&quot; (kód 1), když skener přestal odpovídat, byl příliš
+       dlouho zaneprázdněn nebo blok nešlo přečíst zpět.
+
+show a set patří k továrnímu rozhraní.
+</translation>
     </message>
     <message>
         <source>checksum valid</source>

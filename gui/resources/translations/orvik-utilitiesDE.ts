@@ -1522,7 +1522,29 @@ and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 a
 13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read
 command it selects image data. Writes nothing to the scanner.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dump: findet den Scanner wie &apos;info&apos;, liest seinen Einstellungsblock (Block 7) und
+seinen Kalibrierblock (Block 23) und gibt ihre benannten Felder aus: Energiesparen,
+die vier Stitching-Sätze, Motorgeschwindigkeit, Papierende und Papierposition,
+Einzugsverzögerung, Einstellungsversion, die Kalibrierzustandswörter und die
+Rückspulgeschwindigkeit, jeder Block mit dem Urteil seiner Prüfsumme. Ein Block mit
+falscher Prüfsumme ist beschädigt: seine Felder werden wie gelesen angezeigt,
+markiert (--json: &quot;damaged&quot;: true), und er wird außerdem gemeldet, wie das Programm
+es immer tut (eine Meldung und eine Zeile im Aktivitätsprotokoll). Exit-Status 1,
+wenn ein Block beschädigt ist oder nicht gelesen werden konnte. Schreibt nichts in
+den Scanner.
+
+read: liest LENGTH Bytes (1 bis 10485760) des Blocks ID so, wie der Scanner ihn
+hält (Befehle 112 und 150), und schreibt die rohen Bytes nach FILE (-o oder
+--output) oder auf die Standardausgabe, wenn diese kein Terminal ist; Meldungen
+gehen dann auf die Standardfehlerausgabe. Ein Block, der kürzer als LENGTH ist,
+kommt ganz zurück, mit einem Hinweis auf seine Größe. Ein ganzer Block, der auf
+eine Prüfsumme endet (3, 4, 7, 10 bis 13, 23) und sie nicht besteht, wird wie
+gelesen geschrieben, mit einer Warnung, und der Exit-Status ist 1. Block-IDs: 3
+und 4 die 600-dpi-Korrekturtabellen, 7 Einstellungen, 10 und 11 die
+Tonwerttabellen, 12 und 13 die 1200-dpi-Korrekturtabellen, 23 Kalibrierung. ID 1
+wird abgelehnt: beim Lesebefehl wählt sie Bilddaten. Schreibt nichts in den
+Scanner.
+</translation>
     </message>
     <message>
         <source>Runs the Calibrate button&apos;s sequence. First asks &quot;Insert Calibration target as
@@ -1547,11 +1569,37 @@ tables_not_compared) says which were not compared.
 Exit status 0 only for &quot;Complete&quot;; 1 for &quot;Failed&quot;, a cancelled prompt, a refused
 scanner or a report that could not be written; 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Führt den Ablauf der Schaltfläche Kalibrieren aus. Fragt zuerst &quot;Kalibriervorlage
+wie abgebildet einlegen&quot; als j/N-Frage (--yes beantwortet sie). Scanner mit
+Firmware vor 1.07 kalibriert das Programm: Schwarz- und Weißaufnahmen bei 600 und
+1200 dpi, Korrekturtabellen berechnet und übertragen, etwa vier Minuten feste
+Wartezeiten und die Übertragungen; neuere Firmware kalibriert sich selbst, während
+das Programm wartet. Auf einem Terminal zeigt ein Fortschrittsbalken den laufenden
+Schritt, sonst ist jeder Schritt eine einfache Zeile. Endet mit &quot;Abgeschlossen&quot;
+oder &quot;Fehlgeschlagen&quot;. Jeder geschriebene Block wird zurückgelesen und verglichen;
+ein Scanner, der die Korrekturtabellen nicht zurückgibt, kann sie nicht zeigen:
+sie gelten als gesendet, und eine Zeile (sowie das Aktivitätsprotokoll, die
+summary.txt des Berichts und tables_not_compared von --json) nennt die nicht
+verglichenen.
+
+--report DIR  schreibt nach einer vollständigen Kalibrierung durch das Programm
+              in DIR (wird bei Bedarf angelegt) je Auflösung calibration-600dpi.csv /
+              -1200dpi.csv (eine Zeile je Pixel: Kamera, jedes Schwarz- und
+              Verstärkungswort, übersteuerte Mittelwerte) und
+              calibration-600dpi.svg / -1200dpi.svg (Schwarzwert und Verstärkung
+              über die Zeile, Kamera für Kamera) sowie summary.txt: je Kamera die
+              Pixel, deren Verstärkung bei 4095 endete oder deren Mittelwert
+              übersteuerte. Nach &quot;Fehlgeschlagen&quot; wird kein Bericht geschrieben;
+              eine Zeile sagt das und warum.
+
+Exit-Status 0 nur für &quot;Abgeschlossen&quot;; 1 für &quot;Fehlgeschlagen&quot;, eine abgebrochene
+Frage, einen abgelehnten Scanner oder einen Bericht, der nicht geschrieben werden
+konnte; 2 für eine falsche Befehlszeile.
+</translation>
     </message>
     <message>
         <source>samples at 255 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastwerte bei 255 (%)</translation>
     </message>
     <message>
         <source>Asks &quot;Insert Calibration target as shown&quot; as a y/N question (--yes answers it); the
@@ -1579,7 +1627,34 @@ scanner, a scan that failed or a sheet that is not the target (no verdict then: 
 JSON object, the reason on standard error) or a report that could not be written; 2
 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fragt &quot;Kalibriervorlage wie abgebildet einlegen&quot; als j/N-Frage (--yes beantwortet
+sie); die Kalibriervorlage oder ein einfaches weißes Blatt von mindestens 170 mm
+genügt. Scannt es dann bei 600 dpi über die ganze Sensorzeile, erst in Graustufen,
+dann in Farbe, mit einem Fortschrittsbalken auf einem Terminal, und misst 100 mm
+des Blatts nach seinen ersten 60 mm: je Kamera und Kanal den Mittelwert, die
+Streuung der Kameramittelwerte, den Sprung an jeder der vier Kameranähte (16 Spalten
+beiderseits), die defekten Spalten (mehr als 12 Stufen vom Median ihrer 8 Nachbarn
+beiderseits entfernt) und den Anteil der Abtastwerte der Kamera bei 255, dem
+höchsten Code: eine dort abgeschnittene Kamera ist zu hell (99 % ihrer Abtastwerte
+bei 255 in einem Kanal, 75 % in Graustufen, oder 90 %, während die anderen Kameras
+den doppelten Anteil unter 255 haben). Endet mit &quot;Bestanden&quot; oder &quot;Nicht bestanden&quot;
+und den Werten: bestanden, wenn die Streuung höchstens 4 Stufen, jeder Nahtsprung
+höchstens 3 beträgt, keine Spalte defekt und keine Kamera zu hell ist. Ein Blatt,
+das nicht die Kalibriervorlage ist (mehr als 5 % seiner Spalten dunkler als 128
+oder sich entlang des Blatts ändernd), ergibt kein Urteil: &quot;Keine Prüfung: Das
+Blatt ist nicht die Kalibriervorlage&quot;.
+
+--report DIR  schreibt in DIR (wird bei Bedarf angelegt) calibration-check.csv
+              (eine Zeile je Spalte: ihre Position, Kamera, Grau-, Rot-, Grün- und
+              Blauwert, ob defekt) und calibration-check.svg (das Profil über die
+              Zeile mit den Kameragrenzen und den markierten defekten Spalten).
+
+Exit-Status 0 für &quot;Bestanden&quot;; 1 für &quot;Nicht bestanden&quot; und auch für eine
+abgebrochene Frage, einen abgelehnten Scanner, einen fehlgeschlagenen Scan oder ein
+Blatt, das nicht die Vorlage ist (dann kein Urteil: kein JSON-Objekt, der Grund auf
+der Standardfehlerausgabe), oder einen Bericht, der nicht geschrieben werden
+konnte; 2 für eine falsche Befehlszeile.
+</translation>
     </message>
     <message>
         <source>Reads the scanner&apos;s settings block and checks every value against its accepted range,
@@ -1596,7 +1671,21 @@ Exit status 0 when every value passed or the block read back after the
 autocorrection is the block written; 1 otherwise (also when the settings block
 could not be read whole: nothing is written then).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Liest den Einstellungsblock des Scanners und prüft jeden Wert gegen seinen
+zulässigen Bereich, wie die Diagnoseseite, und nennt jeden Wert außerhalb. Ist die
+Einstellungsversion unbrauchbar, ein Wert außerhalb des Bereichs oder der Block
+beschädigt (er kam ganz an, aber seine Prüfsumme ist falsch), fragt er, ob die
+Autokorrektur laufen soll (--yes antwortet Ja). Die Autokorrektur schreibt den
+Block mit reparierten Werten neu: jeder Stitching-Wert %1, Energiesparen %2 Minuten,
+Einzugsverzögerung %3 ms, und Motorgeschwindigkeit, Papierende und Papierposition
+werden nur zurückgesetzt, wenn sie außerhalb liegen; danach die Kalibrierung und
+&apos;stitch auto&apos; ausführen. Mit --autocorrect läuft die Autokorrektur sofort, ohne
+die Prüfung.
+
+Exit-Status 0, wenn jeder Wert bestand oder der nach der Autokorrektur
+zurückgelesene Block der geschriebene ist; sonst 1 (auch wenn der Einstellungsblock
+nicht vollständig gelesen werden konnte: dann wird nichts geschrieben).
+</translation>
     </message>
     <message>
         <source>Looks for the scanner over every transport (Ethernet first when the connection
@@ -1608,7 +1697,15 @@ read; --json: &quot;damaged&quot;: true). When the scanner is
 missing, unsupported or its calibration block cannot be read, prints the refusal
 and exits with status 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht den Scanner über jeden Übertragungsweg (zuerst Ethernet, wenn die
+Verbindungseinstellungen es wählen), lehnt ein Modell ab, das das Programm nicht
+unterstützt, liest die Einstellungs- und Kalibrierblöcke des Scanners und gibt das
+Scannermodell, die Scanner-Firmware, die Programmversion und die Energiesparzeit
+aus, und markiert einen Block, der ganz ankam, aber seine Prüfsumme nicht besteht,
+als beschädigt (seine Werte werden wie gelesen angezeigt; --json: &quot;damaged&quot;: true).
+Fehlt der Scanner, wird er nicht unterstützt oder kann sein Kalibrierblock nicht
+gelesen werden, gibt er die Ablehnung aus und endet mit Exit-Status 1.
+</translation>
     </message>
     <message>
         <source>  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;
@@ -1629,7 +1726,30 @@ and exits with status 1.
   --version             show the utility version
   --completion bash     print the bash completion script of the commands and options
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --simulate[=PROFILE]  mit dem eingebauten virtuellen Scanner statt einem echten
+                        sprechen; PROFILE ist der Profiltext von
+                        ORVIK_VIRTUAL_SCANNER, zum Beispiel model=52,firmware=1.07
+                        (leer: der Standardscanner)
+  --yes, -y             jede Frage mit Ja beantworten (und die Vorlagenaufforderung
+                        mit OK); ohne sie werden Fragen von der Standardeingabe
+                        gelesen, und keine Eingabe zählt als Nein
+  --record FILE         jeden Escape, den die USB-Komponente in diesem Lauf
+                        überträgt, in FILE schreiben, je eine JSON-Zeile, damit ein
+                        Entwickler ihn lesen oder wiedergeben kann (Scandaten nur
+                        mit Länge und Prüfsumme)
+  --record-scan-data    mit --record: auch die Bytes der gescannten Bilder in FILE
+                        behalten; eine gescannte Seite kann vertraulich sein, also
+                        eine solche Aufzeichnung nur dorthin senden, wohin auch die
+                        Seite selbst darf
+  --verbose             auch die Gerätezeilen der USB-Komponente (Pfad,
+                        Geschwindigkeit, Endpunkte) auf der Standardfehlerausgabe
+                        zeigen; sie stehen immer in ihrem Protokoll
+  --help, -h            diesen Text zeigen; &apos;orvik-cli help COMMAND&apos; zeigt den
+                        eines Befehls
+  --version             die Programmversion zeigen
+  --completion bash     das Bash-Vervollständigungsskript der Befehle und Optionen
+                        ausgeben
+</translation>
     </message>
     <message>
         <source>Ctrl-C (SIGINT), SIGTERM, SIGHUP (a dropped session) or SIGQUIT stops a calibration
@@ -1639,7 +1759,15 @@ second one (but SIGHUP) ends the program at once. At a question or the password
 prompt the first one ends it at once, as a No, with the terminal as it was. Output
 that cannot be written (a full disk, a closed pipe) makes the exit status 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Strg-C (SIGINT), SIGTERM, SIGHUP (eine abgebrochene Sitzung) oder SIGQUIT hält eine
+Kalibrierung oder eine Firmware-Installation an ihrem nächsten sicheren Punkt an,
+mit dem Ergebnis eines fehlgeschlagenen Laufs; das Programm endet dann mit Status
+128 + der Nummer des Signals (130, 143, 129, 131). Ein zweites (außer SIGHUP)
+beendet das Programm sofort. Bei einer Frage oder der Passwortabfrage beendet es
+schon das erste sofort, als Nein, mit dem Terminal wie zuvor. Eine Ausgabe, die
+nicht geschrieben werden kann (eine volle Platte, eine geschlossene Pipe), macht
+den Exit-Status 1.
+</translation>
     </message>
     <message>
         <source>show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back
@@ -1659,7 +1787,26 @@ auto   asks for the calibration target (Enter; --yes answers it) and runs the
 
 show and set belong to the factory interface.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>show   gibt beide Stitching-Sätze aus (600 und 1200 dpi, je fünf Rechts/Links- und
+       fünf Vorne/Hinten-Werte), die Motorgeschwindigkeit und die
+       Einzugsverzögerung; ein beschädigter Einstellungsblock (seine Prüfsumme
+       falsch) wird wie gelesen angezeigt, markiert, mit Exit-Status 1.
+set    speichert die fünf Werte jeder angegebenen Gruppe in den Satz der Auflösung
+       (600 dpi, wenn --dpi fehlt) und sendet den Einstellungsblock, wie &quot;Stitching
+       setzen&quot;. Ein Wert wird nur unter der Grenze seines Satzes übernommen:
+       Rechts/Links %1 bei 600 dpi und %2 bei 1200 dpi, Vorne/Hinten %3 und %4;
+       Werte an oder über ihr werden als nicht übernommen gemeldet und der
+       Exit-Status ist 1, die anderen werden trotzdem gesendet.
+auto   fragt nach der Kalibriervorlage (Eingabe; --yes beantwortet es) und startet
+       die automatische Stitching-Routine des Scanners, wartet, solange der Scanner
+       beschäftigt ist, höchstens die unter Scanner/RoutineTimeLimitSeconds in
+       settings.xml eingestellte Zeit, und liest dann den Einstellungsblock mit den
+       neuen Stitching-Werten zurück. Gibt &quot;Abgeschlossen&quot; aus (Status 0) oder
+       &quot;Fehlgeschlagen&quot; (Status 1), wenn der Scanner nicht mehr antwortete, zu lange
+       beschäftigt blieb oder der Block nicht zurückgelesen werden konnte.
+
+show und set gehören zur Werksoberfläche.
+</translation>
     </message>
     <message>
         <source>checksum valid</source>

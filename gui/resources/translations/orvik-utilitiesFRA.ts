@@ -1519,7 +1519,27 @@ and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 a
 13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read
 command it selects image data. Writes nothing to the scanner.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dump : trouve le scanner comme &apos;info&apos;, lit son bloc de réglages (bloc 7) et son
+bloc d&apos;étalonnage (bloc 23) et affiche leurs champs nommés : mise en veille, les
+quatre jeux de raccord, vitesse du moteur, fin et positionnement du papier, délai
+de chargement, version des réglages, les mots d&apos;état d&apos;étalonnage et la vitesse de
+rembobinage, chaque bloc avec le verdict de sa somme de contrôle. Un bloc dont la
+somme est fausse est endommagé : ses champs sont affichés tels que lus, marqués
+(--json : &quot;damaged&quot;: true), et il est aussi signalé comme le programme le fait
+toujours (un message et une ligne dans le journal d&apos;activité). Code de sortie 1
+quand un bloc est endommagé ou n&apos;a pas pu être lu. N&apos;écrit rien dans le scanner.
+
+read : lit LENGTH octets (1 à 10485760) du bloc ID tel que le scanner le garde
+(commandes 112 et 150) et écrit les octets bruts dans FILE (-o ou --output), ou sur
+la sortie standard si ce n&apos;est pas un terminal ; les messages vont alors sur la
+sortie d&apos;erreur. Un bloc plus court que LENGTH revient entier, avec une note sur sa
+taille. Un bloc entier qui se termine par une somme de contrôle (3, 4, 7, 10 à 13,
+23) et qui ne la vérifie pas est écrit tel que lu, avec un avertissement, et le
+code de sortie est 1. Identifiants : 3 et 4 les tables de correction 600 dpi, 7
+les réglages, 10 et 11 les tables de tons, 12 et 13 les tables de correction
+1200 dpi, 23 l&apos;étalonnage. L&apos;identifiant 1 est refusé : pour la commande de
+lecture, il sélectionne les données d&apos;image. N&apos;écrit rien dans le scanner.
+</translation>
     </message>
     <message>
         <source>Runs the Calibrate button&apos;s sequence. First asks &quot;Insert Calibration target as
@@ -1544,11 +1564,36 @@ tables_not_compared) says which were not compared.
 Exit status 0 only for &quot;Complete&quot;; 1 for &quot;Failed&quot;, a cancelled prompt, a refused
 scanner or a report that could not be written; 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Exécute la séquence du bouton Étalonner. Demande d&apos;abord « Insert Calibration
+target as shown » sous forme de question o/N (--yes y répond). Les scanners dont le
+micrologiciel est antérieur à 1.07 sont étalonnés par le programme : captures noir
+et blanc à 600 et 1200 dpi, tables de correction calculées et envoyées, environ
+quatre minutes d&apos;attentes fixes plus les transferts ; un micrologiciel plus récent
+s&apos;étalonne lui-même pendant que le programme attend. Sur un terminal, une barre de
+progression montre l&apos;étape en cours ; sinon chaque étape est une simple ligne.
+Se termine par « Terminé » ou « Échec ». Chaque bloc écrit est relu et comparé ;
+un scanner qui ne rend pas les tables de correction ne peut pas les montrer :
+elles comptent comme envoyées, et une ligne (ainsi que le journal d&apos;activité, le
+summary.txt du rapport et tables_not_compared de --json) dit lesquelles n&apos;ont pas
+été comparées.
+
+--report DIR  après un étalonnage complet par le programme, écrit dans DIR (créé
+              s&apos;il manque), par résolution, calibration-600dpi.csv / -1200dpi.csv
+              (une ligne par pixel : caméra, chaque mot de noir et de gain,
+              moyennes saturées) et calibration-600dpi.svg / -1200dpi.svg (niveau
+              de noir et gain le long de la ligne, caméra par caméra), ainsi que
+              summary.txt : par caméra, les pixels dont le gain a fini à 4095 ou
+              dont la moyenne a saturé. Après « Échec », aucun rapport n&apos;est
+              écrit ; une ligne le dit et pourquoi.
+
+Code de sortie 0 seulement pour « Terminé » ; 1 pour « Échec », une question
+annulée, un scanner refusé ou un rapport qui n&apos;a pas pu être écrit ; 2 pour une
+ligne de commande erronée.
+</translation>
     </message>
     <message>
         <source>samples at 255 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>échantillons à 255 (%)</translation>
     </message>
     <message>
         <source>Asks &quot;Insert Calibration target as shown&quot; as a y/N question (--yes answers it); the
@@ -1576,7 +1621,35 @@ scanner, a scan that failed or a sheet that is not the target (no verdict then: 
 JSON object, the reason on standard error) or a report that could not be written; 2
 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Demande « Insert Calibration target as shown » sous forme de question o/N (--yes
+y répond) ; la mire d&apos;étalonnage ou une feuille blanche unie d&apos;au moins 170 mm
+convient. La numérise ensuite à 600 dpi sur toute la ligne du capteur, en gris puis
+en couleur, avec une barre de progression sur un terminal, et mesure 100 mm de la
+feuille après ses 60 premiers mm : par caméra et par canal le niveau moyen, l&apos;écart
+des moyennes des caméras, la marche à chacun des quatre raccords de caméras (16
+colonnes de chaque côté), les colonnes défectueuses (à plus de 12 niveaux de la
+médiane de leurs 8 voisines de chaque côté) et la part des échantillons de la
+caméra à 255, le code maximal : une caméra écrêtée là est trop claire (99 % de ses
+échantillons à 255 dans un canal, 75 % en gris, ou 90 % quand les autres caméras
+ont le double de sa part sous 255). Se termine par « Réussi » ou « Échec » et les
+valeurs : réussi quand l&apos;écart est d&apos;au plus 4 niveaux, chaque marche d&apos;au plus 3,
+aucune colonne défectueuse et aucune caméra trop claire. Une feuille qui n&apos;est pas
+la mire d&apos;étalonnage (plus de 5 % de ses colonnes plus sombres que 128 ou variant
+le long de la feuille) ne donne pas de verdict : « Pas de contrôle : la feuille
+n&apos;est pas la mire de calibrage ».
+
+--report DIR  écrit dans DIR (créé s&apos;il manque) calibration-check.csv (une ligne
+              par colonne : sa position, caméra, niveaux gris, rouge, vert et bleu,
+              défectueuse ou non) et calibration-check.svg (le profil le long de la
+              ligne avec les limites des caméras et les colonnes défectueuses
+              marquées).
+
+Code de sortie 0 pour « Réussi » ; 1 pour « Échec », ainsi que pour une question
+annulée, un scanner refusé, une numérisation qui a échoué ou une feuille qui n&apos;est
+pas la mire (pas de verdict alors : pas d&apos;objet JSON, la raison sur la sortie
+d&apos;erreur) ou un rapport qui n&apos;a pas pu être écrit ; 2 pour une ligne de commande
+erronée.
+</translation>
     </message>
     <message>
         <source>Reads the scanner&apos;s settings block and checks every value against its accepted range,
@@ -1593,7 +1666,21 @@ Exit status 0 when every value passed or the block read back after the
 autocorrection is the block written; 1 otherwise (also when the settings block
 could not be read whole: nothing is written then).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lit le bloc de réglages du scanner et vérifie chaque valeur par rapport à sa plage
+admise, comme la page de diagnostic, en nommant chaque valeur hors plage. Quand la
+version des réglages est inutilisable, qu&apos;une valeur est hors plage ou que le bloc
+est endommagé (il est arrivé entier mais sa somme de contrôle est fausse), demande
+s&apos;il faut lancer l&apos;autocorrection (--yes répond Oui). L&apos;autocorrection réécrit le bloc
+avec des valeurs réparées : chaque valeur de raccord %1, mise en veille %2 minutes,
+délai de chargement %3 ms, et vitesse du moteur, fin et positionnement du papier
+remis seulement s&apos;ils sont hors plage ; lancez ensuite l&apos;étalonnage et
+&apos;stitch auto&apos;. Avec --autocorrect, l&apos;autocorrection s&apos;exécute aussitôt, sans la
+vérification.
+
+Code de sortie 0 quand chaque valeur est passée ou que le bloc relu après
+l&apos;autocorrection est le bloc écrit ; 1 sinon (aussi quand le bloc de réglages n&apos;a
+pas pu être lu entier : rien n&apos;est écrit alors).
+</translation>
     </message>
     <message>
         <source>Looks for the scanner over every transport (Ethernet first when the connection
@@ -1605,7 +1692,15 @@ read; --json: &quot;damaged&quot;: true). When the scanner is
 missing, unsupported or its calibration block cannot be read, prints the refusal
 and exits with status 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cherche le scanner sur chaque transport (Ethernet d&apos;abord quand les réglages de
+connexion le choisissent), refuse un modèle que le programme ne prend pas en
+charge, lit les blocs de réglages et d&apos;étalonnage du scanner, et affiche le modèle,
+le micrologiciel du scanner, la version du programme et le délai de mise en veille,
+et marque comme endommagé un bloc arrivé entier mais dont la somme de contrôle est
+fausse (ses valeurs sont affichées telles que lues ; --json : &quot;damaged&quot;: true).
+Si le scanner est absent, non pris en charge ou si son bloc d&apos;étalonnage ne peut
+pas être lu, affiche le refus et se termine avec le code 1.
+</translation>
     </message>
     <message>
         <source>  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;
@@ -1626,7 +1721,29 @@ and exits with status 1.
   --version             show the utility version
   --completion bash     print the bash completion script of the commands and options
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --simulate[=PROFILE]  parler au scanner virtuel intégré au lieu d&apos;un vrai ;
+                        PROFILE est le texte de profil de ORVIK_VIRTUAL_SCANNER, par
+                        exemple model=52,firmware=1.07 (vide : le scanner par défaut)
+  --yes, -y             répondre Oui à chaque question (et OK à l&apos;invite de la mire) ;
+                        sans elle, les questions sont lues sur l&apos;entrée standard, et
+                        l&apos;absence d&apos;entrée vaut Non
+  --record FILE         écrire dans FILE chaque commande escape que le composant
+                        USB porte pendant cette exécution, une ligne JSON chacune,
+                        pour qu&apos;un développeur la lise ou la rejoue (données de numérisation
+                        seulement par longueur et somme de contrôle)
+  --record-scan-data    avec --record : garder aussi dans FILE les octets des images
+                        numérisées ; une page numérisée peut être confidentielle,
+                        n&apos;envoyez donc un tel enregistrement que là où la page
+                        elle-même peut aller
+  --verbose             afficher aussi les lignes de périphérique du composant USB
+                        (chemin, vitesse, points d&apos;accès) sur la sortie d&apos;erreur ;
+                        elles sont toujours dans sa trace
+  --help, -h            afficher ce texte ; &apos;orvik-cli help COMMAND&apos; affiche celui
+                        d&apos;une commande
+  --version             afficher la version du programme
+  --completion bash     afficher le script de complétion bash des commandes et
+                        options
+</translation>
     </message>
     <message>
         <source>Ctrl-C (SIGINT), SIGTERM, SIGHUP (a dropped session) or SIGQUIT stops a calibration
@@ -1636,7 +1753,14 @@ second one (but SIGHUP) ends the program at once. At a question or the password
 prompt the first one ends it at once, as a No, with the terminal as it was. Output
 that cannot be written (a full disk, a closed pipe) makes the exit status 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-C (SIGINT), SIGTERM, SIGHUP (une session coupée) ou SIGQUIT arrête un
+étalonnage ou une installation de micrologiciel à son prochain point sûr, avec le
+résultat d&apos;une exécution échouée ; le programme se termine alors avec le code
+128 + le numéro du signal (130, 143, 129, 131). Un second (sauf SIGHUP) le termine
+aussitôt. À une question ou à l&apos;invite du mot de passe, le premier le termine
+aussitôt, comme un Non, avec le terminal tel qu&apos;il était. Une sortie qui ne peut
+pas être écrite (un disque plein, un tube fermé) donne le code de sortie 1.
+</translation>
     </message>
     <message>
         <source>show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back
@@ -1656,7 +1780,26 @@ auto   asks for the calibration target (Enter; --yes answers it) and runs the
 
 show and set belong to the factory interface.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>show   affiche les deux jeux de raccord (600 et 1200 dpi, cinq valeurs
+       Droite/Gauche et cinq Avant/Arrière chacun), la vitesse du moteur et le
+       délai de chargement ; un bloc de réglages endommagé (somme de contrôle
+       fausse) est affiché tel que lu, marqué, avec le code de sortie 1.
+set    enregistre les cinq valeurs de chaque groupe donné dans le jeu de la
+       résolution (600 dpi si --dpi est omis) et envoie le bloc de réglages, comme
+       « Set Stitch ». Une valeur n&apos;est prise que sous la limite de son jeu :
+       Droite/Gauche %1 à 600 dpi et %2 à 1200 dpi, Avant/Arrière %3 et %4 ; les
+       valeurs égales ou supérieures sont signalées comme non prises et le code
+       de sortie est 1, les autres sont quand même envoyées.
+auto   demande la mire d&apos;étalonnage (Entrée ; --yes y répond) et lance la routine
+       de raccord automatique du scanner, en attendant tant que le scanner est
+       occupé, au plus le temps réglé sous Scanner/RoutineTimeLimitSeconds dans
+       settings.xml, puis relit le bloc de réglages avec les nouvelles valeurs.
+       Affiche « Terminé » (code 0) ou « Échec » (code 1) quand le scanner a cessé
+       de répondre, est resté occupé trop longtemps ou que le bloc n&apos;a pas pu être
+       relu.
+
+show et set font partie de l&apos;interface d&apos;usine.
+</translation>
     </message>
     <message>
         <source>checksum valid</source>

@@ -1498,7 +1498,27 @@ and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 a
 13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read
 command it selects image data. Writes nothing to the scanner.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dump: &apos;info&apos; と同じようにスキャナーを探し、設定ブロック（ブロック 7）と
+キャリブレーションブロック（ブロック 23）を読み、その名前付きフィールドを表示
+します: 省電力、4 組のスティッチ値、モーター速度、用紙終端と用紙位置、給紙遅延、
+設定バージョン、キャリブレーション状態ワード、巻き戻し速度。各ブロックには
+チェックサムの判定が付きます。チェックサムが正しくないブロックは破損しています:
+そのフィールドは読み取ったまま印付きで表示され（--json: &quot;damaged&quot;: true）、
+本プログラムが常にそうするように報告もされます（メッセージと活動ログの 1 行）。
+破損したブロックや読めなかったブロックがあれば終了ステータスは 1 です。
+スキャナーには何も書き込みません。
+
+read: スキャナーが保持しているとおりにブロック ID の LENGTH バイト（1 から
+10485760）を読み（コマンド 112 と 150）、生のバイトを FILE（-o または
+--output）に、または標準出力が端末でなければ標準出力に書きます。そのとき
+メッセージは標準エラーに出ます。LENGTH より短いブロックは、サイズの注記付きで
+そのまま返ります。チェックサムで終わる完全なブロック（3、4、7、10 から 13、23）
+がチェックサムに合わないときは、読み取ったまま警告付きで書き、終了ステータスは
+1 です。ブロック ID: 3 と 4 は 600 dpi 補正テーブル、7 は設定、10 と
+11 はトーンテーブル、12 と 13 は 1200 dpi 補正テーブル、23 はキャリブレーション。
+ID 1 は拒否されます: 読み取りコマンドでは画像データを選ぶためです。スキャナーには
+何も書き込みません。
+</translation>
     </message>
     <message>
         <source>Runs the Calibrate button&apos;s sequence. First asks &quot;Insert Calibration target as
@@ -1523,11 +1543,32 @@ tables_not_compared) says which were not compared.
 Exit status 0 only for &quot;Complete&quot;; 1 for &quot;Failed&quot;, a cancelled prompt, a refused
 scanner or a report that could not be written; 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>キャリブレーションボタンの手順を実行します。最初に &quot;Insert Calibration target
+as shown&quot; を「はい/いいえ」の質問として尋ねます（--yes で回答）。ファームウェアが
+1.07 より前のスキャナーは本プログラムがキャリブレーションします: 600 dpi と
+1200 dpi での黒と白の取り込み、補正テーブルの計算と転送、約 4 分の固定待ち時間と
+転送時間です。それ以降のファームウェアは、本プログラムが待つ間に自分で
+キャリブレーションします。端末では進行バーが実行中の手順を示し、そうでなければ
+各手順は 1 行の文字です。「完了」または「失敗」で終わります。書いたブロックは
+すべて読み戻して比較します。補正テーブルを返さないスキャナーではそれを示せない
+ため、送信済みとみなし、比較しなかったテーブルを 1 行（および活動ログ、
+レポートの summary.txt、--json の tables_not_compared）で示します。
+
+--report DIR  本プログラムによるキャリブレーションが完了した後、DIR（なければ
+              作成）に解像度ごとの calibration-600dpi.csv / -1200dpi.csv
+              （画素ごとに 1 行: カメラ、各黒レベルとゲインのワード、飽和した
+              平均値）と calibration-600dpi.svg / -1200dpi.svg（ライン方向の
+              黒レベルとゲイン、カメラごと）、そして summary.txt（カメラごとに
+              ゲインが 4095 で止まった画素や平均値が飽和した画素）を書きます。
+              「失敗」の後はレポートを書かず、その旨と理由を 1 行で示します。
+
+終了ステータスは「完了」のときだけ 0、「失敗」、取り消された質問、拒否された
+スキャナー、書けなかったレポートでは 1、誤ったコマンドラインでは 2 です。
+</translation>
     </message>
     <message>
         <source>samples at 255 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>255 のサンプル (%)</translation>
     </message>
     <message>
         <source>Asks &quot;Insert Calibration target as shown&quot; as a y/N question (--yes answers it); the
@@ -1555,7 +1596,31 @@ scanner, a scan that failed or a sheet that is not the target (no verdict then: 
 JSON object, the reason on standard error) or a report that could not be written; 2
 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;Insert Calibration target as shown&quot; を「はい/いいえ」の質問として尋ねます
+（--yes で回答）。キャリブレーションターゲット、または長さ 170 mm 以上の白い
+無地の用紙で構いません。続いてセンサーライン全体を 600 dpi で、まずグレー、次に
+カラーでスキャンし（端末では進行バー付き）、用紙の最初の 60 mm の後の 100 mm を
+測定します: カメラとチャンネルごとの平均レベル、カメラ平均値のばらつき、4 つの
+カメラ継ぎ目それぞれの段差（両側 16 列）、欠陥列（両側 8 列ずつの近傍の中央値から
+12 レベルを超えて離れた列）、そして最大コード 255 にあるそのカメラのサンプルの
+割合です。そこで飽和したカメラは明るすぎます（あるチャンネルでサンプルの 99 % が
+255、グレーで 75 %、または他のカメラの 255 未満の割合がその 2 倍あるときは
+90 %）。「合格」または「不合格」と数値で終わります: ばらつきが 4 レベル以下、
+各継ぎ目の段差が 3 以下、欠陥列がなく、明るすぎるカメラがなければ合格です。
+キャリブレーションターゲットではない用紙（列の 5 % を超えて 128 より暗いか、
+用紙の流れ方向に変化する）では判定しません: 「確認なし: 用紙がキャリブレーション
+ターゲットではありません」。
+
+--report DIR  DIR（なければ作成）に calibration-check.csv（列ごとに 1 行:
+              位置、カメラ、グレー・赤・緑・青のレベル、欠陥かどうか）と
+              calibration-check.svg（カメラの境界と欠陥列を示したライン方向の
+              プロファイル）を書きます。
+
+終了ステータスは「合格」で 0、「不合格」で 1、取り消された質問、拒否された
+スキャナー、失敗したスキャンまたはターゲットではない用紙（このとき判定なし:
+JSON オブジェクトなし、理由は標準エラー）、書けなかったレポートでも 1、誤った
+コマンドラインでは 2 です。
+</translation>
     </message>
     <message>
         <source>Reads the scanner&apos;s settings block and checks every value against its accepted range,
@@ -1572,7 +1637,19 @@ Exit status 0 when every value passed or the block read back after the
 autocorrection is the block written; 1 otherwise (also when the settings block
 could not be read whole: nothing is written then).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>スキャナーの設定ブロックを読み、診断ページと同じように各値を許容範囲と照らし、
+範囲外の値をそれぞれ示します。設定バージョンが使えないか、範囲外の値があるか、
+ブロックが破損している（完全に届いたがチェックサムが正しくない）ときは、
+自動修正を実行するか尋ねます（--yes は「はい」と回答）。自動修正はブロックを修復
+した値で書き直します: 各スティッチ値 %1、省電力 %2 分、給紙遅延 %3 ms。モーター
+速度、用紙終端、用紙位置は範囲外のときだけ戻します。その後、キャリブレーションと
+&apos;stitch auto&apos; を実行してください。--autocorrect を付けると、確認なしで直ちに
+自動修正を実行します。
+
+終了ステータスは、すべての値が合格したか、自動修正後に読み戻したブロックが書いた
+ブロックと同じなら 0、そうでなければ 1 です（設定ブロックを完全に読めなかった
+ときも 1: そのときは何も書きません）。
+</translation>
     </message>
     <message>
         <source>Looks for the scanner over every transport (Ethernet first when the connection
@@ -1584,7 +1661,14 @@ read; --json: &quot;damaged&quot;: true). When the scanner is
 missing, unsupported or its calibration block cannot be read, prints the refusal
 and exits with status 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>すべての伝送路でスキャナーを探し（接続設定が Ethernet を選んでいればまず
+Ethernet）、本プログラムが対応していないモデルは拒否し、スキャナーの設定ブロックと
+キャリブレーションブロックを読んで、スキャナーモデル、スキャナーファームウェア、
+本プログラムのバージョン、省電力時間を表示し、完全に届いたがチェックサムに
+合わないブロックを破損として示します（その値は読み取ったまま表示、--json:
+&quot;damaged&quot;: true）。スキャナーがない、対応していない、またはキャリブレーション
+ブロックを読めないときは、拒否を表示してステータス 1 で終了します。
+</translation>
     </message>
     <message>
         <source>  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;
@@ -1605,7 +1689,26 @@ and exits with status 1.
   --version             show the utility version
   --completion bash     print the bash completion script of the commands and options
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --simulate[=PROFILE]  実機の代わりに内蔵の仮想スキャナーと通信する。PROFILE は
+                        ORVIK_VIRTUAL_SCANNER のプロファイル文字列（例:
+                        model=52,firmware=1.07、空なら既定のスキャナー）
+  --yes, -y             すべての質問に「はい」と答える（ターゲットの案内には
+                        OK）。付けなければ質問の答えは標準入力から読み、入力が
+                        なければ「いいえ」とみなす
+  --record FILE         この実行で USB コンポーネントが運ぶすべての escape
+                        コマンドを、1 つにつき JSON 1 行で FILE に書く。開発者が
+                        読んだり再生したりするため（スキャンデータは長さと
+                        チェックサムのみ）
+  --record-scan-data    --record と共に: スキャンした画像のバイトも FILE に残す。
+                        スキャンしたページは機密かもしれないので、そのような記録は
+                        ページ自体を送ってよい相手にだけ送ること
+  --verbose             USB コンポーネントのデバイス行（パス、速度、エンド
+                        ポイント）も標準エラーに表示する（トレースには常に記録）
+  --help, -h            この説明を表示する。&apos;orvik-cli help COMMAND&apos; でコマンドの
+                        説明を表示
+  --version             本プログラムのバージョンを表示する
+  --completion bash     コマンドとオプションの bash 補完スクリプトを出力する
+</translation>
     </message>
     <message>
         <source>Ctrl-C (SIGINT), SIGTERM, SIGHUP (a dropped session) or SIGQUIT stops a calibration
@@ -1615,7 +1718,14 @@ second one (but SIGHUP) ends the program at once. At a question or the password
 prompt the first one ends it at once, as a No, with the terminal as it was. Output
 that cannot be written (a full disk, a closed pipe) makes the exit status 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-C（SIGINT）、SIGTERM、SIGHUP（切れたセッション）または SIGQUIT は、
+キャリブレーションやファームウェアのインストールを次の安全な時点で止め、失敗した
+実行と同じ結果になります。その後プログラムはステータス 128 + シグナル番号
+（130、143、129、131）で終了します。2 回目（SIGHUP を除く）で直ちに終了します。
+質問やパスワード入力の途中では 1 回目で直ちに終了し、「いいえ」と同じ扱いで、
+端末は元のままです。書き込めない出力（ディスクがいっぱい、パイプが閉じた）は
+終了ステータスを 1 にします。
+</translation>
     </message>
     <message>
         <source>show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back
@@ -1635,7 +1745,24 @@ auto   asks for the calibration target (Enter; --yes answers it) and runs the
 
 show and set belong to the factory interface.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>show   両方のスティッチセット（600 と 1200 dpi、それぞれ右/左 5 値と前/後
+       5 値）、モーター速度、給紙遅延を表示します。破損した設定ブロック
+       （チェックサムが正しくない）は読み取ったまま印付きで表示し、終了
+       ステータスは 1 です。
+set    指定した各グループの 5 値をその解像度のセット（--dpi がなければ
+       600 dpi）に保存し、&quot;Set Stitch&quot; と同じように設定ブロックを送ります。
+       値はそのセットの上限未満のときだけ採用されます: 右/左は 600 dpi で %1、
+       1200 dpi で %2、前/後は %3 と %4。上限以上の値は採用されなかったと
+       報告され終了ステータスは 1 ですが、他の値は送られます。
+auto   キャリブレーションターゲットを求め（Enter。--yes で回答）、スキャナーの
+       自動スティッチ処理を実行し、スキャナーが処理中の間、最大で settings.xml の
+       Scanner/RoutineTimeLimitSeconds の時間だけ待ってから、新しいスティッチ値の
+       入った設定ブロックを読み戻します。「完了」（ステータス 0）、または
+       スキャナーが応答しなくなった、処理中が長すぎた、ブロックを読み戻せな
+       かったときは「失敗」（ステータス 1）を表示します。
+
+show と set は工場用インターフェースに属します。
+</translation>
     </message>
     <message>
         <source>checksum valid</source>

@@ -1512,7 +1512,27 @@ and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 a
 13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read
 command it selects image data. Writes nothing to the scanner.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dump: znajduje skaner jak &apos;info&apos;, odczytuje jego blok ustawień (blok 7) i blok
+kalibracji (blok 23) i wypisuje ich nazwane pola: oszczędzanie energii, cztery
+zestawy zszycia, prędkość silnika, koniec i pozycję papieru, opóźnienie podawania,
+wersję ustawień, słowa stanu kalibracji i prędkość przewijania, każdy blok z
+werdyktem sumy kontrolnej. Blok z błędną sumą kontrolną jest uszkodzony: jego pola
+są pokazane tak, jak je odczytano, oznaczone (--json: &quot;damaged&quot;: true), i jest on
+też zgłaszany tak, jak program robi to zawsze (komunikat i wiersz w dzienniku
+aktywności). Kod wyjścia 1, gdy blok jest uszkodzony lub nie dało się go odczytać.
+Niczego nie zapisuje w skanerze.
+
+read: odczytuje LENGTH bajtów (1 do 10485760) bloku ID tak, jak przechowuje go
+skaner (polecenia 112 i 150), i zapisuje surowe bajty do FILE (-o lub --output)
+albo na standardowe wyjście, gdy nie jest ono terminalem; komunikaty idą wtedy na
+standardowe wyjście błędów. Blok krótszy niż LENGTH wraca w całości, z uwagą o
+jego rozmiarze. Cały blok zakończony sumą kontrolną (3, 4, 7, 10 do 13, 23), który
+jej nie spełnia, jest zapisywany tak, jak go odczytano, z ostrzeżeniem, a kod
+wyjścia wynosi 1. Identyfikatory bloków: 3 i 4 tablice korekcji 600 dpi, 7
+ustawienia, 10 i 11 tablice tonalne, 12 i 13 tablice korekcji 1200 dpi, 23
+kalibracja. Identyfikator 1 jest odrzucany: dla polecenia odczytu wybiera dane
+obrazu. Niczego nie zapisuje w skanerze.
+</translation>
     </message>
     <message>
         <source>Runs the Calibrate button&apos;s sequence. First asks &quot;Insert Calibration target as
@@ -1537,11 +1557,35 @@ tables_not_compared) says which were not compared.
 Exit status 0 only for &quot;Complete&quot;; 1 for &quot;Failed&quot;, a cancelled prompt, a refused
 scanner or a report that could not be written; 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonuje sekwencję przycisku Kalibruj. Najpierw pyta &quot;Insert Calibration target as
+shown&quot; jako pytanie tak/nie (--yes na nie odpowiada). Skanery z oprogramowaniem
+sprzętowym starszym niż 1.07 kalibruje program: zdjęcia czerni i bieli przy 600 i
+1200 dpi, obliczone i przesłane tablice korekcji, około czterech minut stałych
+oczekiwań plus transfery; nowsze oprogramowanie kalibruje się samo, a program
+czeka. Na terminalu pasek postępu pokazuje bieżący krok; w przeciwnym razie każdy
+krok to jeden zwykły wiersz. Kończy się &quot;Zakończono&quot; lub &quot;Niepowodzenie&quot;. Każdy
+zapisany blok jest odczytywany z powrotem i porównywany; skaner, który nie oddaje
+tablic korekcji, nie może ich pokazać: liczą się jako wysłane, a wiersz (oraz
+dziennik aktywności, summary.txt raportu i tables_not_compared w --json) mówi,
+których nie porównano.
+
+--report DIR  po pełnej kalibracji przez program zapisuje w DIR (tworzonym, gdy go
+              brak) dla każdej rozdzielczości calibration-600dpi.csv / -1200dpi.csv
+              (wiersz na piksel: kamera, każde słowo czerni i wzmocnienia,
+              przesterowane średnie) oraz calibration-600dpi.svg / -1200dpi.svg
+              (poziom czerni i wzmocnienie wzdłuż linii, kamera po kamerze) i
+              summary.txt: dla każdej kamery piksele, których wzmocnienie skończyło
+              na 4095 lub których średnia się przesterowała. Po &quot;Niepowodzenie&quot;
+              raport nie jest zapisywany; wiersz mówi o tym i dlaczego.
+
+Kod wyjścia 0 tylko dla &quot;Zakończono&quot;; 1 dla &quot;Niepowodzenie&quot;, anulowanego pytania,
+odrzuconego skanera lub raportu, którego nie dało się zapisać; 2 dla błędnego
+wiersza polecenia.
+</translation>
     </message>
     <message>
         <source>samples at 255 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>próbki przy 255 (%)</translation>
     </message>
     <message>
         <source>Asks &quot;Insert Calibration target as shown&quot; as a y/N question (--yes answers it); the
@@ -1569,7 +1613,33 @@ scanner, a scan that failed or a sheet that is not the target (no verdict then: 
 JSON object, the reason on standard error) or a report that could not be written; 2
 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pyta &quot;Insert Calibration target as shown&quot; jako pytanie tak/nie (--yes na nie
+odpowiada); wystarczy wzorzec kalibracyjny lub zwykły biały arkusz o długości co
+najmniej 170 mm. Następnie skanuje go przy 600 dpi na całej linii czujnika, najpierw
+w szarości, potem w kolorze, z paskiem postępu na terminalu, i mierzy 100 mm arkusza
+po pierwszych 60 mm: dla każdej kamery i kanału średni poziom, rozrzut średnich
+kamer, skok na każdym z czterech złączy kamer (16 kolumn z każdej strony), wadliwe
+kolumny (ponad 12 poziomów od mediany ich 8 sąsiadów z każdej strony) i udział
+próbek kamery przy 255, najwyższym kodzie: kamera tam przesterowana jest zbyt
+jasna (99 % jej próbek przy 255 w kanale, 75 % w szarości lub 90 %, gdy pozostałe
+kamery mają dwa razy większy udział poniżej 255). Kończy się &quot;Zaliczono&quot; lub &quot;Nie
+zaliczono&quot; i wartościami: zaliczono, gdy rozrzut wynosi najwyżej 4 poziomy, każdy
+skok na złączu najwyżej 3, żadna kolumna nie jest wadliwa i żadna kamera nie jest
+zbyt jasna. Arkusz, który nie jest wzorcem kalibracyjnym (ponad 5 % jego kolumn
+ciemniejszych niż 128 lub zmieniających się wzdłuż arkusza), nie daje werdyktu:
+&quot;Brak kontroli: arkusz nie jest wzorcem kalibracyjnym&quot;.
+
+--report DIR  zapisuje w DIR (tworzonym, gdy go brak) calibration-check.csv
+              (wiersz na kolumnę: jej pozycja, kamera, poziom szarości, czerwieni,
+              zieleni i błękitu, czy wadliwa) oraz calibration-check.svg (profil
+              wzdłuż linii z granicami kamer i zaznaczonymi wadliwymi kolumnami).
+
+Kod wyjścia 0 dla &quot;Zaliczono&quot;; 1 dla &quot;Nie zaliczono&quot;, a także dla anulowanego
+pytania, odrzuconego skanera, nieudanego skanu lub arkusza, który nie jest
+wzorcem (wtedy bez werdyktu: bez obiektu JSON, przyczyna na standardowym wyjściu
+błędów), lub raportu, którego nie dało się zapisać; 2 dla błędnego wiersza
+polecenia.
+</translation>
     </message>
     <message>
         <source>Reads the scanner&apos;s settings block and checks every value against its accepted range,
@@ -1586,7 +1656,20 @@ Exit status 0 when every value passed or the block read back after the
 autocorrection is the block written; 1 otherwise (also when the settings block
 could not be read whole: nothing is written then).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytuje blok ustawień skanera i sprawdza każdą wartość względem jej dozwolonego
+zakresu, jak strona diagnostyki, wymieniając każdą wartość poza zakresem. Gdy wersja
+ustawień jest nieużyteczna, wartość wykracza poza zakres lub blok jest uszkodzony
+(dotarł w całości, ale jego suma kontrolna jest błędna), pyta, czy uruchomić
+autokorektę (--yes odpowiada Tak). Autokorekta przepisuje blok naprawionymi
+wartościami: każda wartość zszycia %1, oszczędzanie energii %2 minut, opóźnienie
+podawania %3 ms, a prędkość silnika, koniec i pozycja papieru są przywracane tylko
+poza zakresem; potem uruchom kalibrację i &apos;stitch auto&apos;. Z --autocorrect autokorekta
+rusza od razu, bez sprawdzenia.
+
+Kod wyjścia 0, gdy każda wartość przeszła lub blok odczytany po autokorekcie jest
+blokiem zapisanym; w przeciwnym razie 1 (także gdy bloku ustawień nie dało się
+odczytać w całości: nic nie jest wtedy zapisywane).
+</translation>
     </message>
     <message>
         <source>Looks for the scanner over every transport (Ethernet first when the connection
@@ -1598,7 +1681,15 @@ read; --json: &quot;damaged&quot;: true). When the scanner is
 missing, unsupported or its calibration block cannot be read, prints the refusal
 and exits with status 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Szuka skanera przez każdy transport (najpierw Ethernet, gdy wybierają go
+ustawienia połączenia), odrzuca model, którego program nie obsługuje, odczytuje
+bloki ustawień i kalibracji skanera i wypisuje model skanera, jego oprogramowanie
+sprzętowe, wersję programu i czas oszczędzania energii, a blok, który dotarł w
+całości, ale nie spełnia swojej sumy kontrolnej, oznacza jako uszkodzony (jego
+wartości są pokazane tak, jak je odczytano; --json: &quot;damaged&quot;: true). Gdy skanera
+brak, nie jest obsługiwany lub nie da się odczytać jego bloku kalibracji, wypisuje
+odmowę i kończy się kodem 1.
+</translation>
     </message>
     <message>
         <source>  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;
@@ -1619,7 +1710,27 @@ and exits with status 1.
   --version             show the utility version
   --completion bash     print the bash completion script of the commands and options
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --simulate[=PROFILE]  rozmawiać z wbudowanym wirtualnym skanerem zamiast z
+                        prawdziwym; PROFILE to tekst profilu ORVIK_VIRTUAL_SCANNER,
+                        na przykład model=52,firmware=1.07 (pusty: skaner domyślny)
+  --yes, -y             odpowiadać Tak na każde pytanie (i OK na prośbę o wzorzec);
+                        bez tego pytania są czytane ze standardowego wejścia, a
+                        brak danych oznacza Nie
+  --record FILE         zapisywać do FILE każde polecenie escape, które komponent
+                        USB przenosi w tym przebiegu, po jednym wierszu JSON, aby
+                        programista mógł je przeczytać lub odtworzyć (dane skanu
+                        tylko przez długość i sumę kontrolną)
+  --record-scan-data    z --record: zachować w FILE także bajty zeskanowanych
+                        obrazów; zeskanowana strona może być poufna, więc taki
+                        zapis wysyłaj tylko tam, dokąd może trafić sama strona
+  --verbose             pokazywać też wiersze urządzenia komponentu USB (ścieżka,
+                        prędkość, punkty końcowe) na standardowym wyjściu błędów;
+                        zawsze są w jego śladzie
+  --help, -h            pokazać ten tekst; &apos;orvik-cli help COMMAND&apos; pokazuje tekst
+                        polecenia
+  --version             pokazać wersję programu
+  --completion bash     wypisać skrypt uzupełniania bash poleceń i opcji
+</translation>
     </message>
     <message>
         <source>Ctrl-C (SIGINT), SIGTERM, SIGHUP (a dropped session) or SIGQUIT stops a calibration
@@ -1629,7 +1740,14 @@ second one (but SIGHUP) ends the program at once. At a question or the password
 prompt the first one ends it at once, as a No, with the terminal as it was. Output
 that cannot be written (a full disk, a closed pipe) makes the exit status 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-C (SIGINT), SIGTERM, SIGHUP (zerwana sesja) lub SIGQUIT zatrzymuje kalibrację
+lub instalację oprogramowania w najbliższym bezpiecznym punkcie, z wynikiem
+nieudanego przebiegu; program kończy się wtedy kodem 128 + numer sygnału (130, 143,
+129, 131). Drugi (poza SIGHUP) kończy program od razu. Przy pytaniu lub prośbie o
+hasło kończy go od razu już pierwszy, jako Nie, z terminalem w poprzednim stanie.
+Wyjście, którego nie da się zapisać (pełny dysk, zamknięty potok), daje kod
+wyjścia 1.
+</translation>
     </message>
     <message>
         <source>show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back
@@ -1649,7 +1767,25 @@ auto   asks for the calibration target (Enter; --yes answers it) and runs the
 
 show and set belong to the factory interface.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>show   wypisuje oba zestawy zszycia (600 i 1200 dpi, każdy po pięć wartości
+       Prawo/Lewo i pięć Przód/Tył), prędkość silnika i opóźnienie podawania;
+       uszkodzony blok ustawień (błędna suma kontrolna) jest pokazany tak, jak go
+       odczytano, oznaczony, z kodem wyjścia 1.
+set    zapisuje pięć wartości każdej podanej grupy w zestawie rozdzielczości
+       (600 dpi, gdy brak --dpi) i wysyła blok ustawień, jak &quot;Set Stitch&quot;. Wartość
+       jest przyjmowana tylko poniżej limitu swojego zestawu: Prawo/Lewo %1 przy
+       600 dpi i %2 przy 1200 dpi, Przód/Tył %3 i %4; wartości równe lub wyższe są
+       zgłaszane jako nieprzyjęte i kod wyjścia wynosi 1, pozostałe są mimo to
+       wysyłane.
+auto   prosi o wzorzec kalibracyjny (Enter; --yes na to odpowiada) i uruchamia
+       procedurę automatycznego zszycia skanera, czekając, dopóki skaner jest
+       zajęty, najwyżej czas ustawiony w Scanner/RoutineTimeLimitSeconds w
+       settings.xml, po czym odczytuje blok ustawień z nowymi wartościami zszycia.
+       Wypisuje &quot;Zakończono&quot; (kod 0) lub &quot;Niepowodzenie&quot; (kod 1), gdy skaner
+       przestał odpowiadać, był zbyt długo zajęty lub bloku nie dało się odczytać.
+
+show i set należą do interfejsu fabrycznego.
+</translation>
     </message>
     <message>
         <source>checksum valid</source>

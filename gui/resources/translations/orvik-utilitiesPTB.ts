@@ -1510,7 +1510,26 @@ and 4 the 600-dpi correction tables, 7 settings, 10 and 11 the tone tables, 12 a
 13 the 1200-dpi correction tables, 23 calibration. Id 1 is refused: for the read
 command it selects image data. Writes nothing to the scanner.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dump: encontra o scanner como &apos;info&apos;, lê seu bloco de configuração (bloco 7) e seu
+bloco de calibração (bloco 23) e mostra seus campos nomeados: economia de energia,
+os quatro conjuntos de emenda, velocidade do motor, fim e posição do papel, atraso
+de carga, versão da configuração, as palavras de estado da calibração e a
+velocidade de rebobinagem, cada bloco com o veredito de sua soma de verificação. Um
+bloco com soma errada está danificado: seus campos são mostrados como lidos,
+marcados (--json: &quot;damaged&quot;: true), e ele também é informado como o programa sempre
+faz (uma mensagem e uma linha no registro de atividades). Código de saída 1 quando
+um bloco está danificado ou não pôde ser lido. Não grava nada no scanner.
+
+read: lê LENGTH bytes (1 a 10485760) do bloco ID como o scanner o guarda (comandos
+112 e 150) e grava os bytes brutos em FILE (-o ou --output), ou na saída padrão
+quando ela não é um terminal; as mensagens vão então para a saída de erro. Um bloco
+menor que LENGTH volta inteiro, com uma nota sobre seu tamanho. Um bloco inteiro
+que termina numa soma de verificação (3, 4, 7, 10 a 13, 23) e não a confere é
+gravado como lido, com um aviso, e o código de saída é 1. Ids de bloco: 3 e
+4 as tabelas de correção de 600 dpi, 7 configuração, 10 e 11 as tabelas de tons,
+12 e 13 as tabelas de correção de 1200 dpi, 23 calibração. O id 1 é recusado: para
+o comando de leitura ele seleciona dados de imagem. Não grava nada no scanner.
+</translation>
     </message>
     <message>
         <source>Runs the Calibrate button&apos;s sequence. First asks &quot;Insert Calibration target as
@@ -1535,11 +1554,35 @@ tables_not_compared) says which were not compared.
 Exit status 0 only for &quot;Complete&quot;; 1 for &quot;Failed&quot;, a cancelled prompt, a refused
 scanner or a report that could not be written; 2 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Executa a sequência do botão Calibrar. Primeiro pergunta &quot;Insert Calibration target
+as shown&quot; como pergunta sim/não (--yes a responde). Scanners com firmware anterior
+a 1.07 são calibrados pelo programa: capturas em preto e branco a 600 e 1200 dpi,
+tabelas de correção calculadas e enviadas, cerca de quatro minutos de esperas fixas
+mais as transferências; firmware mais novo se calibra sozinho enquanto o programa
+espera. Num terminal uma barra de progresso mostra a etapa em curso; caso contrário
+cada etapa é uma linha simples. Termina com &quot;Concluído&quot; ou &quot;Falhou&quot;. Cada bloco
+gravado é lido de volta e comparado; um scanner que não devolve as tabelas de
+correção não pode mostrá-las: elas contam como enviadas, e uma linha (e o registro
+de atividades, o summary.txt do relatório e tables_not_compared do --json) diz
+quais não foram comparadas.
+
+--report DIR  após uma calibração completa pelo programa, grava em DIR (criada se
+              faltar) por resolução calibration-600dpi.csv / -1200dpi.csv (uma
+              linha por pixel: câmera, cada palavra de preto e de ganho, médias
+              saturadas) e calibration-600dpi.svg / -1200dpi.svg (nível de preto e
+              ganho ao longo da linha, câmera por câmera), e summary.txt: por
+              câmera os pixels cujo ganho terminou em 4095 ou cuja média saturou.
+              Após &quot;Falhou&quot; nenhum relatório é gravado; uma linha diz isso e por
+              quê.
+
+Código de saída 0 só para &quot;Concluído&quot;; 1 para &quot;Falhou&quot;, uma pergunta cancelada, um
+scanner recusado ou um relatório que não pôde ser gravado; 2 para uma linha de
+comando errada.
+</translation>
     </message>
     <message>
         <source>samples at 255 (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>amostras em 255 (%)</translation>
     </message>
     <message>
         <source>Asks &quot;Insert Calibration target as shown&quot; as a y/N question (--yes answers it); the
@@ -1567,7 +1610,32 @@ scanner, a scan that failed or a sheet that is not the target (no verdict then: 
 JSON object, the reason on standard error) or a report that could not be written; 2
 for a wrong command line.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta &quot;Insert Calibration target as shown&quot; como pergunta sim/não (--yes a
+responde); serve o alvo de calibração ou uma folha branca lisa de pelo menos
+170 mm. Depois a digitaliza a 600 dpi em toda a linha do sensor, em cinza e depois
+em cores, com uma barra de progresso num terminal, e mede 100 mm da folha após seus
+primeiros 60 mm: por câmera e canal o nível médio, a dispersão das médias das
+câmeras, o degrau em cada uma das quatro emendas de câmeras (16 colunas de cada
+lado), as colunas defeituosas (mais de 12 níveis da mediana de suas 8 vizinhas de
+cada lado) e a parcela das amostras da câmera em 255, o código máximo: uma câmera
+saturada ali está clara demais (99 % de suas amostras em 255 num canal, 75 % em
+cinza, ou 90 % enquanto as outras câmeras têm o dobro da sua parcela abaixo de
+255). Termina com &quot;Aprovado&quot; ou &quot;Reprovado&quot; e os valores: aprovado quando a
+dispersão é de no máximo 4 níveis, cada degrau no máximo 3, nenhuma coluna
+defeituosa e nenhuma câmera clara demais. Uma folha que não é o alvo de calibração
+(mais de 5 % de suas colunas mais escuras que 128 ou mudando ao longo da folha) não
+dá veredito: &quot;Sem verificação: a folha não é o alvo de calibração&quot;.
+
+--report DIR  grava em DIR (criada se faltar) calibration-check.csv (uma linha por
+              coluna: sua posição, câmera, nível de cinza, vermelho, verde e azul,
+              se é defeituosa) e calibration-check.svg (o perfil ao longo da linha
+              com os limites das câmeras e as colunas defeituosas marcadas).
+
+Código de saída 0 para &quot;Aprovado&quot;; 1 para &quot;Reprovado&quot;, e também para uma pergunta
+cancelada, um scanner recusado, uma digitalização que falhou ou uma folha que não é
+o alvo (sem veredito então: sem objeto JSON, o motivo na saída de erro) ou um
+relatório que não pôde ser gravado; 2 para uma linha de comando errada.
+</translation>
     </message>
     <message>
         <source>Reads the scanner&apos;s settings block and checks every value against its accepted range,
@@ -1584,7 +1652,20 @@ Exit status 0 when every value passed or the block read back after the
 autocorrection is the block written; 1 otherwise (also when the settings block
 could not be read whole: nothing is written then).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lê o bloco de configuração do scanner e confere cada valor com sua faixa aceita,
+como a página de diagnóstico, nomeando cada valor fora da faixa. Quando a versão da
+configuração é inutilizável, um valor está fora da faixa ou o bloco está danificado
+(chegou inteiro mas sua soma de verificação está errada), pergunta se deve
+executar a autocorreção (--yes responde Sim). A autocorreção regrava o bloco com
+valores reparados: cada valor de emenda %1, economia de energia %2 minutos, atraso
+de carga %3 ms, e velocidade do motor, fim e posição do papel restaurados só quando
+fora da faixa; depois execute a calibração e &apos;stitch auto&apos;. Com --autocorrect a
+autocorreção roda na hora, sem a verificação.
+
+Código de saída 0 quando cada valor passou ou o bloco lido de volta após a
+autocorreção é o bloco gravado; 1 caso contrário (também quando o bloco de
+configuração não pôde ser lido inteiro: nada é gravado então).
+</translation>
     </message>
     <message>
         <source>Looks for the scanner over every transport (Ethernet first when the connection
@@ -1596,7 +1677,15 @@ read; --json: &quot;damaged&quot;: true). When the scanner is
 missing, unsupported or its calibration block cannot be read, prints the refusal
 and exits with status 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Procura o scanner em cada transporte (Ethernet primeiro quando a configuração de
+conexão o escolhe), recusa um modelo que o programa não suporta, lê os blocos de
+configuração e de calibração do scanner e mostra o modelo do scanner, o firmware do
+scanner, a versão do programa e o tempo de economia de energia, e marca como
+danificado um bloco que chegou inteiro mas não confere sua soma de verificação
+(seus valores são mostrados como lidos; --json: &quot;damaged&quot;: true). Quando o scanner
+falta, não é suportado ou seu bloco de calibração não pode ser lido, mostra a
+recusa e sai com o código 1.
+</translation>
     </message>
     <message>
         <source>  --simulate[=PROFILE]  talk to the built-in virtual scanner instead of a real one;
@@ -1617,7 +1706,28 @@ and exits with status 1.
   --version             show the utility version
   --completion bash     print the bash completion script of the commands and options
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --simulate[=PROFILE]  falar com o scanner virtual embutido em vez de um real;
+                        PROFILE é o texto de perfil de ORVIK_VIRTUAL_SCANNER, por
+                        exemplo model=52,firmware=1.07 (vazio: o scanner padrão)
+  --yes, -y             responder Sim a toda pergunta (e OK ao pedido do alvo); sem
+                        ela as perguntas são lidas da entrada padrão, e nenhuma
+                        entrada conta como Não
+  --record FILE         gravar em FILE cada comando escape que o componente USB leva
+                        nesta execução, uma linha JSON cada, para um desenvolvedor
+                        ler ou reproduzir (dados de digitalização só por tamanho e
+                        soma de verificação)
+  --record-scan-data    com --record: guardar também em FILE os bytes das imagens
+                        digitalizadas; uma página digitalizada pode ser
+                        confidencial, então envie tal gravação só para onde a
+                        própria página pode ir
+  --verbose             mostrar também as linhas de dispositivo do componente USB
+                        (caminho, velocidade, endpoints) na saída de erro; elas
+                        estão sempre no seu rastro
+  --help, -h            mostrar este texto; &apos;orvik-cli help COMMAND&apos; mostra o de um
+                        comando
+  --version             mostrar a versão do programa
+  --completion bash     mostrar o script de completação bash dos comandos e opções
+</translation>
     </message>
     <message>
         <source>Ctrl-C (SIGINT), SIGTERM, SIGHUP (a dropped session) or SIGQUIT stops a calibration
@@ -1627,7 +1737,14 @@ second one (but SIGHUP) ends the program at once. At a question or the password
 prompt the first one ends it at once, as a No, with the terminal as it was. Output
 that cannot be written (a full disk, a closed pipe) makes the exit status 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-C (SIGINT), SIGTERM, SIGHUP (uma sessão caída) ou SIGQUIT para uma calibração
+ou uma instalação de firmware no seu próximo ponto seguro, com o resultado de uma
+execução falha; o programa sai então com o código 128 + o número do sinal (130,
+143, 129, 131). Um segundo (exceto SIGHUP) encerra o programa na hora. Numa
+pergunta ou no pedido de senha o primeiro já o encerra na hora, como um Não, com o
+terminal como estava. Uma saída que não pode ser gravada (um disco cheio, um pipe
+fechado) dá o código de saída 1.
+</translation>
     </message>
     <message>
         <source>show   prints both stitch sets (600 and 1200 dpi, five Right/Left and five Front/Back
@@ -1647,7 +1764,25 @@ auto   asks for the calibration target (Enter; --yes answers it) and runs the
 
 show and set belong to the factory interface.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>show   mostra os dois conjuntos de emenda (600 e 1200 dpi, cinco valores
+       Direita/Esquerda e cinco Frente/Trás cada), a velocidade do motor e o atraso
+       de carga; um bloco de configuração danificado (soma de verificação errada) é
+       mostrado como lido, marcado, com código de saída 1.
+set    guarda os cinco valores de cada grupo dado no conjunto da resolução (600 dpi
+       quando --dpi falta) e envia o bloco de configuração, como &quot;Set Stitch&quot;. Um
+       valor só é aceito abaixo do limite do seu conjunto: Direita/Esquerda %1 a
+       600 dpi e %2 a 1200 dpi, Frente/Trás %3 e %4; valores iguais ou acima são
+       informados como não aceitos e o código de saída é 1, os outros são enviados
+       mesmo assim.
+auto   pede o alvo de calibração (Enter; --yes o responde) e executa a rotina de
+       emenda automática do scanner, esperando enquanto o scanner está ocupado, no
+       máximo o tempo definido em Scanner/RoutineTimeLimitSeconds em settings.xml,
+       e depois lê de volta o bloco de configuração com os novos valores. Mostra
+       &quot;Concluído&quot; (código 0), ou &quot;Falhou&quot; (código 1) quando o scanner parou de
+       responder, ficou ocupado tempo demais ou o bloco não pôde ser lido de volta.
+
+show e set pertencem à interface de fábrica.
+</translation>
     </message>
     <message>
         <source>checksum valid</source>
