@@ -11,6 +11,7 @@
 #include "usb_component/escape_replay.h"
 
 using namespace orvik::usb_port;
+using orvik::usb::EscapeReplay;
 
 namespace {
 
