@@ -45,11 +45,14 @@ std::optional<std::string> ReadSecret(CliContext& context, std::string_view prom
                                       bool* too_long) {
   if (too_long != nullptr) *too_long = false;
   if (StopSignal() != 0) return std::nullopt;
+  // A stop from the prompt on ends the read (stop_signals.h), however early it comes.
+  WaitingForInput(true);
   if (!prompt.empty()) context.display << prompt << std::flush;
   NoEcho no_echo(context.in);
   std::string line;
-  WaitingForInput(true);
-  const operators::LineRead read = operators::ReadInputLine(context.in, line, kMaxSecretLine);
+  const operators::LineRead read = StopSignal() != 0
+                                       ? operators::LineRead::kEnd
+                                       : operators::ReadInputLine(context.in, line, kMaxSecretLine);
   WaitingForInput(false);
   if (no_echo.active() || StopSignal() != 0) context.display << '\n' << std::flush;
   if (read == operators::LineRead::kTooLong && too_long != nullptr) *too_long = true;

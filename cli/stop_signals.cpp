@@ -1,6 +1,8 @@
 #include "cli/stop_signals.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +23,8 @@ volatile std::sig_atomic_t g_told = 0;
 // The notice could not be written: standard error went with the terminal (a dropped session).
 volatile std::sig_atomic_t g_notice_lost = 0;
 volatile std::sig_atomic_t g_restore_terminal = 0;
+// A prompt waits for its answer (WaitingForInput).
+volatile std::sig_atomic_t g_waiting_input = 0;
 termios g_terminal{};
 
 constexpr char kHeldNotice[] =
@@ -61,6 +65,17 @@ void OnStopSignal(int signal) {
     return;
   }
   g_stop_signal = signal;
+  // At a prompt the stop ends the read at once, also when it came just before the read began
+  // (the read would then wait for a line nobody types): the terminal gets its echo back and
+  // standard input becomes empty, so the read, or the next one, ends as a No.
+  if (g_waiting_input != 0) {
+    if (g_restore_terminal != 0) ::tcsetattr(STDIN_FILENO, TCSANOW, &g_terminal);
+    const int empty = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (empty >= 0) {
+      ::dup2(empty, STDIN_FILENO);
+      ::close(empty);
+    }
+  }
 }
 
 }  // namespace
@@ -92,6 +107,7 @@ void HoldStopSignals(bool held) {
 }
 
 void WaitingForInput(bool waiting) {
+  g_waiting_input = waiting ? 1 : 0;
   for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     struct sigaction current {};
     if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != OnStopSignal) continue;

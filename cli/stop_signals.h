@@ -34,7 +34,9 @@ void HoldStopSignals(bool held);
 
 // While a prompt waits for a line (true until false), a stop signal ends the read at once
 // instead of waiting for Enter: the prompt then takes it as No or as no input, and the program
-// ends with 128 + the signal's number once the command has ended.
+// ends with 128 + the signal's number once the command has ended. A stop that comes just
+// before the read begins ends it too: the handler gives the terminal its echo back and makes
+// standard input empty (/dev/null), so the read finds its end.
 void WaitingForInput(bool waiting);
 
 // The terminal settings to put back on standard input (`saved`, copied) before a second stop

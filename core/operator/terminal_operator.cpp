@@ -103,13 +103,16 @@ void TerminalOperator::OpenProgressWindow(const ProgressWindowContent& content) 
 }
 
 std::optional<std::string> TerminalOperator::ReadLine() {
+  // Waiting first, then the look at the stop: a stop that comes between the two still ends the
+  // read, and one that came before it is seen here.
+  if (waiting_for_input_) waiting_for_input_(true);
   // A stop already asked for: nobody is meant to answer any more.
   if (pauses_.StopRequested()) {
+    if (waiting_for_input_) waiting_for_input_(false);
     out_ << '\n';
     return std::nullopt;
   }
   std::string line;
-  if (waiting_for_input_) waiting_for_input_(true);
   const LineRead read = ReadInputLine(in_, line);
   if (waiting_for_input_) waiting_for_input_(false);
   if (read == LineRead::kTooLong) {
