@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <clocale>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -208,6 +209,36 @@ TEST_F(CliLanguage, FileRefusalsAndScanResultsInGerman) {
     for (const auto& text : c.texts) EXPECT_NE(run.out.find(text), std::string::npos) << text;
   }
   EXPECT_FALSE(std::filesystem::exists(home_ / "page.jpg"));
+}
+
+// The web server's problems are told in the window's words; --json keeps them English.
+TEST_F(CliLanguage, FirmwareServerProblemsInGerman) {
+  const testing::ProgramRun unset = Run("de_DE.UTF-8", "--simulate firmware check");
+  EXPECT_EQ(unset.status, 1) << unset.out;
+  EXPECT_NE(unset.out.find("Veröffentlichte Firmware unbekannt: kein Webserver eingestellt\n"),
+            std::string::npos)
+      << unset.out;
+
+  // A CA file that is not a regular file is refused before any connection is tried.
+  const std::string ca = (home_ / "ca.pem").string();
+  ASSERT_EQ(::mkfifo(ca.c_str(), 0600), 0);
+  const auto folder = home_ / "config" / "Vantoro" / "Orvik Utilities" / "1.1";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "settings.xml")
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <Web>\n"
+      << "    <ServerBase>https://127.0.0.1:1</ServerBase>\n    <CaFile>" << ca
+      << "</CaFile>\n  </Web>\n</xml>\n";
+  const std::string refused = "die CA-Datei " + ca + ": keine reguläre Datei\n";
+  for (const char* command : {"firmware check", "--yes firmware update"}) {
+    SCOPED_TRACE(command);
+    const testing::ProgramRun run = Run("de_DE.UTF-8", std::string("--simulate ") + command);
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("Veröffentlichte Firmware unbekannt: " + refused), std::string::npos)
+        << run.out;
+  }
+  const testing::ProgramRun json = Run("de_DE.UTF-8", "--simulate firmware check --json", true);
+  EXPECT_EQ(nlohmann::json::parse(json.out).value("problem", ""),
+            "the CA file " + ca + ": not a regular file");
 }
 
 // A question shows the locale's yes and no and reads the answer by the locale's rule.
