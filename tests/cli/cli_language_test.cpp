@@ -211,8 +211,9 @@ TEST_F(CliLanguage, FileRefusalsAndScanResultsInGerman) {
   EXPECT_FALSE(std::filesystem::exists(home_ / "page.jpg"));
 }
 
-// The web server's problems are told in the window's words; --json keeps them English.
-TEST_F(CliLanguage, FirmwareServerProblemsInGerman) {
+// The web server's problems and a damaged factory password are told in the window's words;
+// --json keeps them English.
+TEST_F(CliLanguage, WebServerAndFactoryPasswordProblemsInGerman) {
   const testing::ProgramRun unset = Run("de_DE.UTF-8", "--simulate firmware check");
   EXPECT_EQ(unset.status, 1) << unset.out;
   EXPECT_NE(unset.out.find("Veröffentlichte Firmware unbekannt: kein Webserver eingestellt\n"),
@@ -227,7 +228,8 @@ TEST_F(CliLanguage, FirmwareServerProblemsInGerman) {
   std::ofstream(folder / "settings.xml")
       << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <Web>\n"
       << "    <ServerBase>https://127.0.0.1:1</ServerBase>\n    <CaFile>" << ca
-      << "</CaFile>\n  </Web>\n</xml>\n";
+      << "</CaFile>\n  </Web>\n  <Factory_Interface>\n    <PasswordHash>damaged</PasswordHash>\n"
+      << "  </Factory_Interface>\n</xml>\n";
   const std::string refused = "die CA-Datei " + ca + ": keine reguläre Datei\n";
   for (const char* command : {"firmware check", "--yes firmware update"}) {
     SCOPED_TRACE(command);
@@ -239,6 +241,16 @@ TEST_F(CliLanguage, FirmwareServerProblemsInGerman) {
   const testing::ProgramRun json = Run("de_DE.UTF-8", "--simulate firmware check --json", true);
   EXPECT_EQ(nlohmann::json::parse(json.out).value("problem", ""),
             "the CA file " + ca + ": not a regular file");
+
+  const testing::ProgramRun gate =
+      Run("de_DE.UTF-8", "--simulate motor-speed 3 --password-stdin", false, "secret\n");
+  EXPECT_EQ(gate.status, 1) << gate.out;
+  EXPECT_NE(gate.out.find("orvik-cli: Das in der Einstellungsdatei \"" +
+                          (folder / "settings.xml").string() +
+                          "\" gespeicherte Werkspasswort ist beschädigt; legen Sie ein neues "
+                          "fest. Nichts geändert.\n"),
+            std::string::npos)
+      << gate.out;
 }
 
 // A question shows the locale's yes and no and reads the answer by the locale's rule.

@@ -754,6 +754,10 @@
         <source>the cabinet is longer than the %1 bytes accepted</source>
         <translation>cabinet 文件超过可接受的 %1 字节</translation>
     </message>
+    <message>
+        <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
+        <translation>设置文件 %1 中保存的工厂密码已损坏；请设置新密码。</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -754,6 +754,10 @@
         <source>the cabinet is longer than the %1 bytes accepted</source>
         <translation>soubor cabinet je delší než přípustných %1 bajtů</translation>
     </message>
+    <message>
+        <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
+        <translation>Tovární heslo uložené v souboru nastavení %1 je poškozené; nastavte nové.</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -754,6 +754,10 @@
         <source>the cabinet is longer than the %1 bytes accepted</source>
         <translation>die Cabinet-Datei ist länger als die zulässigen %1 Bytes</translation>
     </message>
+    <message>
+        <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
+        <translation>Das in der Einstellungsdatei %1 gespeicherte Werkspasswort ist beschädigt; legen Sie ein neues fest.</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -754,6 +754,10 @@
         <source>the cabinet is longer than the %1 bytes accepted</source>
         <translation>le fichier cabinet est plus long que les %1 octets acceptés</translation>
     </message>
+    <message>
+        <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
+        <translation>Le mot de passe d&apos;usine enregistré dans le fichier de paramètres %1 est endommagé ; définissez-en un nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -754,6 +754,10 @@
         <source>the cabinet is longer than the %1 bytes accepted</source>
         <translation>キャビネットファイルが受け付ける %1 バイトを超えています</translation>
     </message>
+    <message>
+        <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
+        <translation>設定ファイル %1 に保存されている工場用パスワードが壊れています。新しいパスワードを設定してください。</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -754,6 +754,10 @@
         <source>the cabinet is longer than the %1 bytes accepted</source>
         <translation>plik cabinet jest dłuższy niż dopuszczalne %1 bajtów</translation>
     </message>
+    <message>
+        <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
+        <translation>Hasło fabryczne zapisane w pliku ustawień %1 jest uszkodzone; ustaw nowe.</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -754,6 +754,10 @@
         <source>the cabinet is longer than the %1 bytes accepted</source>
         <translation>o arquivo cabinet é maior que os %1 bytes aceitos</translation>
     </message>
+    <message>
+        <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
+        <translation>A senha de fábrica gravada no arquivo de configurações %1 está danificada; defina uma nova.</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -754,6 +754,10 @@
         <source>the cabinet is longer than the %1 bytes accepted</source>
         <translation>файл cabinet длиннее допустимых %1 байт</translation>
     </message>
+    <message>
+        <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
+        <translation>Заводской пароль, сохранённый в файле настроек %1, повреждён; задайте новый.</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>
