@@ -193,6 +193,9 @@ TEST_F(CliLanguage, FileRefusalsAndScanResultsInGerman) {
        1,
        {"orvik-cli: " + pipe + " kann nicht geöffnet werden: keine reguläre Datei\n"}},
       {"--record", 2, {"orvik-cli: --record braucht FILE\n"}},
+      {"--simulate=time_scale=0 --record /dev/null info",
+       1,
+       {"orvik-cli: --record: /dev/null kann nicht geschrieben werden: keine reguläre Datei\n"}},
       // The calibration report's lines in the report window's words.
       {"--simulate=time_scale=0 --yes calibrate --report '" + (home_ / "report").string() + "'",
        0,

@@ -758,6 +758,10 @@
         <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
         <translation>Tovární heslo uložené v souboru nastavení %1 je poškozené; nastavte nové.</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>není běžný soubor</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

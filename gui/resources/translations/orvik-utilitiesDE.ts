@@ -758,6 +758,10 @@
         <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
         <translation>Das in der Einstellungsdatei %1 gespeicherte Werkspasswort ist beschädigt; legen Sie ein neues fest.</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -758,6 +758,10 @@
         <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
         <translation>Le mot de passe d&apos;usine enregistré dans le fichier de paramètres %1 est endommagé ; définissez-en un nouveau.</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>n&apos;est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -758,6 +758,10 @@
         <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
         <translation>設定ファイル %1 に保存されている工場用パスワードが壊れています。新しいパスワードを設定してください。</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -758,6 +758,10 @@
         <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
         <translation>Hasło fabryczne zapisane w pliku ustawień %1 jest uszkodzone; ustaw nowe.</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

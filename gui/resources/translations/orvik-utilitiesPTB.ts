@@ -758,6 +758,10 @@
         <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
         <translation>A senha de fábrica gravada no arquivo de configurações %1 está danificada; defina uma nova.</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>

@@ -758,6 +758,10 @@
         <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
         <translation>Заводской пароль, сохранённый в файле настроек %1, повреждён; задайте новый.</translation>
     </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
+    </message>
 </context>
 <context>
     <name>IntegerBox</name>
