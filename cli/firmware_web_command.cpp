@@ -42,7 +42,7 @@ void PrintVersions(std::ostream& out, const firmware::PublishedCheck& check) {
   out << PaddedTo(CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Published firmware")), kLabelWidth)
       << (check.published
               ? VersionText(*check.published)
-              : CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "unknown: %1"), {check.problem}))
+              : CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "unknown: %1"), {check.problem_text}))
       << '\n';
   if (check.published) {
     out << PaddedTo(CliText(ORVIK_TRANSLATE_NOOP("OrvikCli", "Scanner firmware")), kLabelWidth)

@@ -8,6 +8,7 @@
 
 #include "core/calibration/plot_layout.h"
 #include "core/operator/translatable.h"
+#include "core/operator/translation.h"
 #include "platform/files/atomic_replace.h"
 
 namespace orvik::calibration {
@@ -107,6 +108,14 @@ std::string Number(double value) {
   return text;
 }
 
+// Why a report file was not written, in the language in use.
+std::string ReasonText(int failed) {
+  return failed == files::kNotRegularFile
+             ? operators::Translate(operators::kFixedTextContext,
+                                    ORVIK_TRANSLATE_NOOP("FixedText", "not a regular file"))
+             : files::SaveErrorText(failed);
+}
+
 }  // namespace
 
 bool WriteReportFile(const std::filesystem::path& path, const std::string& text,
@@ -114,7 +123,7 @@ bool WriteReportFile(const std::filesystem::path& path, const std::string& text,
   const int failed = files::ReplaceFileAtomically(
       path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
   if (failed == 0) return true;
-  if (error) *error = path.string() + ": " + files::SaveErrorText(failed);
+  if (error) *error = path.string() + ": " + ReasonText(failed);
   return false;
 }
 
@@ -127,7 +136,7 @@ bool WriteReportFolder(const std::filesystem::path& folder,
   const int failed = files::SaveFilesIntoFolder(folder, report, stale, &name);
   if (failed == 0) return true;
   if (error) {
-    *error = (name.empty() ? folder : folder / name).string() + ": " + files::SaveErrorText(failed);
+    *error = (name.empty() ? folder : folder / name).string() + ": " + ReasonText(failed);
   }
   return false;
 }

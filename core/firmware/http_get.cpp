@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/operator/translatable.h"
+#include "core/operator/translation.h"
 #include "platform/files/unique_fd.h"
 
 namespace orvik::firmware {
@@ -131,6 +133,13 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   return length;
 }
 
+void SetError(HttpResult& result, std::string_view pattern,
+              std::initializer_list<std::string_view> values = {}) {
+  auto text = operators::MakeTemplateText(operators::kFixedTextContext, pattern, values);
+  result.error = std::move(text.english);
+  result.error_text = std::move(text.shown);
+}
+
 }  // namespace
 
 HttpResult HttpGet(const std::string& url, const HttpOptions& options, int64_t max_bytes,
@@ -139,7 +148,7 @@ HttpResult HttpGet(const std::string& url, const HttpOptions& options, int64_t m
   GlobalInit();
   std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
   if (!curl) {
-    result.error = "the HTTP client could not be started";
+    SetError(result, ORVIK_TRANSLATE_NOOP("FixedText", "the HTTP client could not be started"));
     return result;
   }
   Transfer t;
@@ -170,11 +179,16 @@ HttpResult HttpGet(const std::string& url, const HttpOptions& options, int64_t m
     if (!ca.valid() || !files::ReadAll(ca.get(), ca_bytes, kCaFileLimit + 1) ||
         ca_bytes.size() > kCaFileLimit) {
       const int why = errno;
-      result.error = "the CA file " + options.ca_file + ": " +
-                     (!ca.valid() && why == EINVAL ? std::string("not a regular file")
-                      : ca_bytes.size() > kCaFileLimit
-                          ? "longer than " + std::to_string(kCaFileLimit) + " bytes"
-                          : std::string(std::strerror(why)));
+      if (!ca.valid() && why == EINVAL) {
+        SetError(result, ORVIK_TRANSLATE_NOOP("FixedText", "the CA file %1: not a regular file"),
+                 {options.ca_file});
+      } else if (ca_bytes.size() > kCaFileLimit) {
+        SetError(result, ORVIK_TRANSLATE_NOOP("FixedText", "the CA file %1: longer than %2 bytes"),
+                 {options.ca_file, std::to_string(kCaFileLimit)});
+      } else {
+        SetError(result, ORVIK_TRANSLATE_NOOP("FixedText", "the CA file %1: %2"),
+                 {options.ca_file, std::strerror(why)});
+      }
       return result;
     }
     curl_blob blob{ca_bytes.data(), ca_bytes.size(), CURL_BLOB_NOCOPY};
@@ -208,15 +222,18 @@ HttpResult HttpGet(const std::string& url, const HttpOptions& options, int64_t m
     return result;
   }
   if (t.stopped) {
-    result.error = "stopped on request";
+    SetError(result, ORVIK_TRANSLATE_NOOP("FixedText", "stopped on request"));
   } else if (t.too_large) {
-    result.error = "the server announced " + std::to_string(t.announced) +
-                   " bytes, more than the " + std::to_string(options.max_announced_bytes) +
-                   " accepted";
+    SetError(result,
+             ORVIK_TRANSLATE_NOOP("FixedText",
+                                  "the server announced %1 bytes, more than the %2 accepted"),
+             {std::to_string(t.announced), std::to_string(options.max_announced_bytes)});
   } else if (t.sink_failed) {
-    result.error = "the received data could not be stored";
+    SetError(result, ORVIK_TRANSLATE_NOOP("FixedText", "the received data could not be stored"));
   } else {
+    // The HTTP client's own text has no translation.
     result.error = error[0] != '\0' ? error : curl_easy_strerror(code);
+    result.error_text = result.error;
   }
   return result;
 }

@@ -41,6 +41,7 @@ struct HttpResult {
   bool answered = false;
   long status = 0;
   std::string error;
+  std::string error_text;  // `error` in the language in use, for the operator
   int64_t body_bytes = 0;  // bytes handed to the sink
   bool capped = false;     // the body went on past `max_bytes`
   bool stopped = false;    // abandoned because stop_requested said so

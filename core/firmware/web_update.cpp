@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/firmware/http_get.h"
+#include "core/operator/translatable.h"
+#include "core/operator/translation.h"
 #include "platform/files/unique_fd.h"
 
 namespace orvik::firmware {
@@ -71,6 +73,16 @@ class TemporaryCabinet {
   files::UniqueFd fd_;
 };
 
+// A problem in the language in use, as the operator reads it.
+std::string Shown(std::string_view pattern, std::initializer_list<std::string_view> values = {}) {
+  return operators::MakeTemplateText(operators::kFixedTextContext, pattern, values).shown;
+}
+
+constexpr std::string_view kNotCabinetText =
+    ORVIK_TRANSLATE_NOOP("FixedText", "the server's answer is not a cabinet");
+constexpr std::string_view kStatusText =
+    ORVIK_TRANSLATE_NOOP("FixedText", "the server answered with status %1");
+
 // Follows the body of a download against the cabinet header at its start: bytes 0 to 3 "MSCF",
 // bytes 8 to 11 the whole cabinet's length (little-endian). A body that is not a cabinet, or
 // that goes on past the cabinet's end, is refused as it arrives.
@@ -85,18 +97,21 @@ class CabinetBody {
     received_ += static_cast<int64_t>(piece.size());
     if (head_.size() < kHeaderBytes) return true;
     if (!std::equal(head_.begin(), head_.begin() + 4, "MSCF")) {
-      problem_ = "the server's answer is not a cabinet";
+      problem_ = Shown(kNotCabinetText);
       return false;
     }
     length_ = static_cast<int64_t>(head_[8]) | static_cast<int64_t>(head_[9]) << 8 |
               static_cast<int64_t>(head_[10]) << 16 | static_cast<int64_t>(head_[11]) << 24;
     if (length_ > kCabinetLimit) {
-      problem_ = "the cabinet is " + std::to_string(length_) + " bytes long, more than the " +
-                 std::to_string(kCabinetLimit) + " accepted";
+      problem_ = Shown(ORVIK_TRANSLATE_NOOP(
+                           "FixedText", "the cabinet is %1 bytes long, more than the %2 accepted"),
+                       {std::to_string(length_), std::to_string(kCabinetLimit)});
       return false;
     }
     if (received_ > length_) {
-      problem_ = "more data follows the end of the " + std::to_string(length_) + "-byte cabinet";
+      problem_ = Shown(
+          ORVIK_TRANSLATE_NOOP("FixedText", "more data follows the end of the %1-byte cabinet"),
+          {std::to_string(length_)});
       return false;
     }
     return true;
@@ -105,13 +120,14 @@ class CabinetBody {
   // Whether Take refused a piece.
   bool Refused() const { return !problem_.empty(); }
 
-  // After the body ended: the reason it is not one whole cabinet, or empty.
+  // After the body ended: the reason (in the language in use) it is not one whole cabinet, or
+  // empty.
   std::string Problem() const {
     if (!problem_.empty()) return problem_;
-    if (head_.size() < kHeaderBytes) return "the server's answer is not a cabinet";
+    if (head_.size() < kHeaderBytes) return Shown(kNotCabinetText);
     if (received_ < length_) {
-      return "the cabinet ends after " + std::to_string(received_) + " of its " +
-             std::to_string(length_) + " bytes";
+      return Shown(ORVIK_TRANSLATE_NOOP("FixedText", "the cabinet ends after %1 of its %2 bytes"),
+                   {std::to_string(received_), std::to_string(length_)});
     }
     return {};
   }
@@ -134,16 +150,28 @@ ScannerVersionNumber LinkVersionNumber(link::ScannerLink& link) {
   };
 }
 
+namespace {
+
+void SetProblem(PublishedCheck& check, std::string_view pattern,
+                std::initializer_list<std::string_view> values = {}) {
+  auto text = operators::MakeTemplateText(operators::kFixedTextContext, pattern, values);
+  check.problem = std::move(text.english);
+  check.problem_text = std::move(text.shown);
+}
+
+}  // namespace
+
 PublishedCheck CheckPublishedFirmware(const WebSettings& web,
                                       const ScannerVersionNumber& scanner_number) {
   PublishedCheck check;
   if (!web.problem.empty()) {
     check.problem = web.problem;
+    check.problem_text = web.problem;
     return check;
   }
   check.server_set = web.HasServer();
   if (!check.server_set) {
-    check.problem = "no web server is set";
+    SetProblem(check, ORVIK_TRANSLATE_NOOP("FixedText", "no web server is set"));
     return check;
   }
   std::string text;
@@ -155,17 +183,19 @@ PublishedCheck CheckPublishedFirmware(const WebSettings& web,
               });
   if (!got.answered) {
     check.problem = got.error;
+    check.problem_text = got.error_text;
     return check;
   }
   if (got.status != 200) {
-    check.problem = "the server answered with status " + std::to_string(got.status);
+    SetProblem(check, kStatusText, {std::to_string(got.status)});
     return check;
   }
   // The text ends at its first NUL, as a C string would.
   text.resize(std::min(text.size(), text.find('\0')));
   check.published = ParsePublishedVersion(text);
   if (!check.published) {
-    check.problem = "the published version text is not a version";
+    SetProblem(check,
+               ORVIK_TRANSLATE_NOOP("FixedText", "the published version text is not a version"));
     return check;
   }
   if (const auto number = scanner_number()) check.scanner = ScannerVersion(*number);
@@ -204,11 +234,13 @@ bool DownloadAndInstallFirmware(const WebSettings& web, operators::IOperatorInte
   // Only a whole cabinet goes on to the installer and its question.
   std::string problem = body.Problem();
   if (!got.answered) {
-    problem = body.Refused() && !got.stopped ? problem : got.error;
+    problem = body.Refused() && !got.stopped ? problem : got.error_text;
   } else if (got.status != 200) {
-    problem = "the server answered with status " + std::to_string(got.status);
+    problem = Shown(kStatusText, {std::to_string(got.status)});
   } else if (got.capped) {
-    problem = "the cabinet is longer than the " + std::to_string(kCabinetLimit) + " bytes accepted";
+    problem =
+        Shown(ORVIK_TRANSLATE_NOOP("FixedText", "the cabinet is longer than the %1 bytes accepted"),
+              {std::to_string(kCabinetLimit)});
   }
   if (!problem.empty()) {
     ui.ShowText(std::string(kDownloadFailedText) + problem);

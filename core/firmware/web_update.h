@@ -36,6 +36,7 @@ struct PublishedCheck {
   // its text does not begin with "major.minor". `problem` then says which.
   std::optional<FirmwareVersion> published;
   std::string problem;
+  std::string problem_text;  // `problem` in the language in use, for the operator
   // The scanner's version; nullopt when its device information cannot be read.
   std::optional<FirmwareVersion> scanner;
 

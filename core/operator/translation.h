@@ -9,6 +9,7 @@
 // without a finished translation, a language without a catalogue and a missing catalogue all
 // leave the English text.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -38,5 +39,17 @@ std::string TranslatedTableText(int string_id);
 // translation of its own is the lead's translation followed by the detail's, as the window
 // shows it.
 std::string TranslatedFixedText(std::string_view text);
+
+// `pattern` with %1 to %9 replaced by `values`, in order (a placeholder without a value stays).
+std::string FillTemplate(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// A text with changing parts, marked as its template (%1, %2, ...), made once in English (for
+// logs, files and JSON) and once in the language in use (for the operator).
+struct TemplateText {
+  std::string english;
+  std::string shown;
+};
+TemplateText MakeTemplateText(std::string_view context, std::string_view pattern,
+                              std::initializer_list<std::string_view> values = {});
 
 }  // namespace orvik::operators

@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/operator/translatable.h"
+#include "core/operator/translation.h"
 #include "core/session/activity_log.h"
 #include "platform/files/atomic_replace.h"
 #include "platform/files/unique_fd.h"
@@ -67,7 +69,15 @@ bool StartEscapeRecord(const std::filesystem::path& file, bool scan_data, std::s
   const files::UniqueFd fd =
       files::OpenRegularFile(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
   if (!fd.valid()) {
-    if (error != nullptr) *error = std::strerror(errno);
+    const int why = errno;
+    // A device, a FIFO or a socket is refused as such (EINVAL), or, for a FIFO nobody reads, by
+    // the open itself (ENXIO); the record must be a file it can hand back whole.
+    if (error != nullptr) {
+      *error = why == EINVAL || why == ENXIO
+                   ? operators::Translate(operators::kFixedTextContext,
+                                          ORVIK_TRANSLATE_NOOP("FixedText", "not a regular file"))
+                   : std::strerror(why);
+    }
     return false;
   }
   RememberRecord(file);

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "core/operator/translatable.h"
+#include "core/operator/translation.h"
 #include "core/settings/app_settings_exception.h"
 #include "core/settings/settings_problem.h"
 #include "platform/text/wide_text.h"
@@ -61,8 +63,14 @@ bool FactoryPasswordMatches(IAppSettings& settings, std::string_view typed, std:
       crypto_pwhash_str_needs_rehash(stored->c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                      crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
     if (problem) {
-      *problem = "The factory password stored in the settings file " + SettingsStoreName(settings) +
-                 " is damaged; set a new one.";
+      // Told to the operator alone, so in the language in use.
+      *problem = operators::MakeTemplateText(
+                     operators::kFixedTextContext,
+                     ORVIK_TRANSLATE_NOOP("FixedText",
+                                          "The factory password stored in the settings file %1 "
+                                          "is damaged; set a new one."),
+                     {SettingsStoreName(settings)})
+                     .shown;
     }
     return false;
   }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <clocale>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -192,6 +193,9 @@ TEST_F(CliLanguage, FileRefusalsAndScanResultsInGerman) {
        1,
        {"orvik-cli: " + pipe + " kann nicht geöffnet werden: keine reguläre Datei\n"}},
       {"--record", 2, {"orvik-cli: --record braucht FILE\n"}},
+      {"--simulate=time_scale=0 --record /dev/null info",
+       1,
+       {"orvik-cli: --record: /dev/null kann nicht geschrieben werden: keine reguläre Datei\n"}},
       // The calibration report's lines in the report window's words.
       {"--simulate=time_scale=0 --yes calibrate --report '" + (home_ / "report").string() + "'",
        0,
@@ -208,6 +212,48 @@ TEST_F(CliLanguage, FileRefusalsAndScanResultsInGerman) {
     for (const auto& text : c.texts) EXPECT_NE(run.out.find(text), std::string::npos) << text;
   }
   EXPECT_FALSE(std::filesystem::exists(home_ / "page.jpg"));
+}
+
+// The web server's problems and a damaged factory password are told in the window's words;
+// --json keeps them English.
+TEST_F(CliLanguage, WebServerAndFactoryPasswordProblemsInGerman) {
+  const testing::ProgramRun unset = Run("de_DE.UTF-8", "--simulate firmware check");
+  EXPECT_EQ(unset.status, 1) << unset.out;
+  EXPECT_NE(unset.out.find("Veröffentlichte Firmware unbekannt: kein Webserver eingestellt\n"),
+            std::string::npos)
+      << unset.out;
+
+  // A CA file that is not a regular file is refused before any connection is tried.
+  const std::string ca = (home_ / "ca.pem").string();
+  ASSERT_EQ(::mkfifo(ca.c_str(), 0600), 0);
+  const auto folder = home_ / "config" / "Vantoro" / "Orvik Utilities" / "1.1";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "settings.xml")
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xml>\n  <Web>\n"
+      << "    <ServerBase>https://127.0.0.1:1</ServerBase>\n    <CaFile>" << ca
+      << "</CaFile>\n  </Web>\n  <Factory_Interface>\n    <PasswordHash>damaged</PasswordHash>\n"
+      << "  </Factory_Interface>\n</xml>\n";
+  const std::string refused = "die CA-Datei " + ca + ": keine reguläre Datei\n";
+  for (const char* command : {"firmware check", "--yes firmware update"}) {
+    SCOPED_TRACE(command);
+    const testing::ProgramRun run = Run("de_DE.UTF-8", std::string("--simulate ") + command);
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("Veröffentlichte Firmware unbekannt: " + refused), std::string::npos)
+        << run.out;
+  }
+  const testing::ProgramRun json = Run("de_DE.UTF-8", "--simulate firmware check --json", true);
+  EXPECT_EQ(nlohmann::json::parse(json.out).value("problem", ""),
+            "the CA file " + ca + ": not a regular file");
+
+  const testing::ProgramRun gate =
+      Run("de_DE.UTF-8", "--simulate motor-speed 3 --password-stdin", false, "secret\n");
+  EXPECT_EQ(gate.status, 1) << gate.out;
+  EXPECT_NE(gate.out.find("orvik-cli: Das in der Einstellungsdatei \"" +
+                          (folder / "settings.xml").string() +
+                          "\" gespeicherte Werkspasswort ist beschädigt; legen Sie ein neues "
+                          "fest. Nichts geändert.\n"),
+            std::string::npos)
+      << gate.out;
 }
 
 // A question shows the locale's yes and no and reads the answer by the locale's rule.

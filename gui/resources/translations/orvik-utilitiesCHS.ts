@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>the received data could not be stored</source>
-        <translation type="vanished">无法保存接收到的数据</translation>
+        <translation>无法保存接收到的数据</translation>
     </message>
     <message>
         <source>Downloading firmware</source>
@@ -697,6 +697,70 @@
     <message>
         <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
         <translation>校准块已损坏（校验和错误）：请校准扫描仪以修复它</translation>
+    </message>
+    <message>
+        <source>the HTTP client could not be started</source>
+        <translation>无法启动 HTTP 客户端</translation>
+    </message>
+    <message>
+        <source>the CA file %1: not a regular file</source>
+        <translation>CA 文件 %1：不是普通文件</translation>
+    </message>
+    <message>
+        <source>the CA file %1: longer than %2 bytes</source>
+        <translation>CA 文件 %1：超过 %2 字节</translation>
+    </message>
+    <message>
+        <source>the CA file %1: %2</source>
+        <translation>CA 文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>已按请求停止</translation>
+    </message>
+    <message>
+        <source>the server announced %1 bytes, more than the %2 accepted</source>
+        <translation>服务器声明了 %1 字节，超过可接受的 %2 字节</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not a cabinet</source>
+        <translation>服务器的应答不是 cabinet 文件</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>服务器返回状态 %1</translation>
+    </message>
+    <message>
+        <source>the cabinet is %1 bytes long, more than the %2 accepted</source>
+        <translation>cabinet 文件长 %1 字节，超过可接受的 %2 字节</translation>
+    </message>
+    <message>
+        <source>more data follows the end of the %1-byte cabinet</source>
+        <translation>%1 字节的 cabinet 文件结束后还有更多数据</translation>
+    </message>
+    <message>
+        <source>the cabinet ends after %1 of its %2 bytes</source>
+        <translation>cabinet 文件在其 %2 字节中的 %1 字节后结束</translation>
+    </message>
+    <message>
+        <source>no web server is set</source>
+        <translation>未设置 Web 服务器</translation>
+    </message>
+    <message>
+        <source>the published version text is not a version</source>
+        <translation>发布的版本文本不是版本号</translation>
+    </message>
+    <message>
+        <source>the cabinet is longer than the %1 bytes accepted</source>
+        <translation>cabinet 文件超过可接受的 %1 字节</translation>
+    </message>
+    <message>
+        <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
+        <translation>设置文件 %1 中保存的工厂密码已损坏；请设置新密码。</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
     </message>
 </context>
 <context>

@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>the received data could not be stored</source>
-        <translation type="vanished">přijatá data nelze uložit</translation>
+        <translation>přijatá data nelze uložit</translation>
     </message>
     <message>
         <source>Downloading firmware</source>
@@ -697,6 +697,70 @@
     <message>
         <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
         <translation>Kalibrační blok poškozený (chybný kontrolní součet): opravte ho kalibrací skeneru</translation>
+    </message>
+    <message>
+        <source>the HTTP client could not be started</source>
+        <translation>klienta HTTP nelze spustit</translation>
+    </message>
+    <message>
+        <source>the CA file %1: not a regular file</source>
+        <translation>soubor CA %1: není běžný soubor</translation>
+    </message>
+    <message>
+        <source>the CA file %1: longer than %2 bytes</source>
+        <translation>soubor CA %1: delší než %2 bajtů</translation>
+    </message>
+    <message>
+        <source>the CA file %1: %2</source>
+        <translation>soubor CA %1: %2</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>zastaveno na požádání</translation>
+    </message>
+    <message>
+        <source>the server announced %1 bytes, more than the %2 accepted</source>
+        <translation>server ohlásil %1 bajtů, více než přípustných %2</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not a cabinet</source>
+        <translation>odpověď serveru není soubor cabinet</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>server odpověděl stavem %1</translation>
+    </message>
+    <message>
+        <source>the cabinet is %1 bytes long, more than the %2 accepted</source>
+        <translation>soubor cabinet má %1 bajtů, více než přípustných %2</translation>
+    </message>
+    <message>
+        <source>more data follows the end of the %1-byte cabinet</source>
+        <translation>za koncem souboru cabinet o %1 bajtech následují další data</translation>
+    </message>
+    <message>
+        <source>the cabinet ends after %1 of its %2 bytes</source>
+        <translation>soubor cabinet končí po %1 z %2 bajtů</translation>
+    </message>
+    <message>
+        <source>no web server is set</source>
+        <translation>není nastaven žádný webový server</translation>
+    </message>
+    <message>
+        <source>the published version text is not a version</source>
+        <translation>zveřejněný text verze není verze</translation>
+    </message>
+    <message>
+        <source>the cabinet is longer than the %1 bytes accepted</source>
+        <translation>soubor cabinet je delší než přípustných %1 bajtů</translation>
+    </message>
+    <message>
+        <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
+        <translation>Tovární heslo uložené v souboru nastavení %1 je poškozené; nastavte nové.</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>není běžný soubor</translation>
     </message>
 </context>
 <context>

@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>the received data could not be stored</source>
-        <translation type="vanished">die empfangenen Daten konnten nicht gespeichert werden</translation>
+        <translation>die empfangenen Daten konnten nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Downloading firmware</source>
@@ -697,6 +697,70 @@
     <message>
         <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
         <translation>Kalibrierblock beschädigt (Prüfsumme falsch): kalibrieren Sie den Scanner, um ihn zu reparieren</translation>
+    </message>
+    <message>
+        <source>the HTTP client could not be started</source>
+        <translation>der HTTP-Client konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>the CA file %1: not a regular file</source>
+        <translation>die CA-Datei %1: keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the CA file %1: longer than %2 bytes</source>
+        <translation>die CA-Datei %1: länger als %2 Bytes</translation>
+    </message>
+    <message>
+        <source>the CA file %1: %2</source>
+        <translation>die CA-Datei %1: %2</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>auf Anforderung angehalten</translation>
+    </message>
+    <message>
+        <source>the server announced %1 bytes, more than the %2 accepted</source>
+        <translation>der Server kündigte %1 Bytes an, mehr als die zulässigen %2</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not a cabinet</source>
+        <translation>die Antwort des Servers ist keine Cabinet-Datei</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>der Server antwortete mit Status %1</translation>
+    </message>
+    <message>
+        <source>the cabinet is %1 bytes long, more than the %2 accepted</source>
+        <translation>die Cabinet-Datei ist %1 Bytes lang, mehr als die zulässigen %2</translation>
+    </message>
+    <message>
+        <source>more data follows the end of the %1-byte cabinet</source>
+        <translation>nach dem Ende der %1 Bytes langen Cabinet-Datei folgen weitere Daten</translation>
+    </message>
+    <message>
+        <source>the cabinet ends after %1 of its %2 bytes</source>
+        <translation>die Cabinet-Datei endet nach %1 ihrer %2 Bytes</translation>
+    </message>
+    <message>
+        <source>no web server is set</source>
+        <translation>kein Webserver eingestellt</translation>
+    </message>
+    <message>
+        <source>the published version text is not a version</source>
+        <translation>der veröffentlichte Versionstext ist keine Version</translation>
+    </message>
+    <message>
+        <source>the cabinet is longer than the %1 bytes accepted</source>
+        <translation>die Cabinet-Datei ist länger als die zulässigen %1 Bytes</translation>
+    </message>
+    <message>
+        <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
+        <translation>Das in der Einstellungsdatei %1 gespeicherte Werkspasswort ist beschädigt; legen Sie ein neues fest.</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
     </message>
 </context>
 <context>

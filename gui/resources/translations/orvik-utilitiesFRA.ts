@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>the received data could not be stored</source>
-        <translation type="vanished">les données reçues n&apos;ont pas pu être enregistrées</translation>
+        <translation>les données reçues n&apos;ont pas pu être enregistrées</translation>
     </message>
     <message>
         <source>Downloading firmware</source>
@@ -697,6 +697,70 @@
     <message>
         <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
         <translation>Bloc de calibrage endommagé (somme de contrôle fausse) : calibrez le scanner pour le réparer</translation>
+    </message>
+    <message>
+        <source>the HTTP client could not be started</source>
+        <translation>le client HTTP n&apos;a pas pu être démarré</translation>
+    </message>
+    <message>
+        <source>the CA file %1: not a regular file</source>
+        <translation>le fichier CA %1 : pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the CA file %1: longer than %2 bytes</source>
+        <translation>le fichier CA %1 : plus long que %2 octets</translation>
+    </message>
+    <message>
+        <source>the CA file %1: %2</source>
+        <translation>le fichier CA %1 : %2</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>arrêté sur demande</translation>
+    </message>
+    <message>
+        <source>the server announced %1 bytes, more than the %2 accepted</source>
+        <translation>le serveur a annoncé %1 octets, plus que les %2 acceptés</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not a cabinet</source>
+        <translation>la réponse du serveur n&apos;est pas un fichier cabinet</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>le serveur a répondu avec le statut %1</translation>
+    </message>
+    <message>
+        <source>the cabinet is %1 bytes long, more than the %2 accepted</source>
+        <translation>le fichier cabinet fait %1 octets, plus que les %2 acceptés</translation>
+    </message>
+    <message>
+        <source>more data follows the end of the %1-byte cabinet</source>
+        <translation>d&apos;autres données suivent la fin du fichier cabinet de %1 octets</translation>
+    </message>
+    <message>
+        <source>the cabinet ends after %1 of its %2 bytes</source>
+        <translation>le fichier cabinet s&apos;arrête après %1 de ses %2 octets</translation>
+    </message>
+    <message>
+        <source>no web server is set</source>
+        <translation>aucun serveur web n&apos;est défini</translation>
+    </message>
+    <message>
+        <source>the published version text is not a version</source>
+        <translation>le texte de version publié n&apos;est pas une version</translation>
+    </message>
+    <message>
+        <source>the cabinet is longer than the %1 bytes accepted</source>
+        <translation>le fichier cabinet est plus long que les %1 octets acceptés</translation>
+    </message>
+    <message>
+        <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
+        <translation>Le mot de passe d&apos;usine enregistré dans le fichier de paramètres %1 est endommagé ; définissez-en un nouveau.</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>

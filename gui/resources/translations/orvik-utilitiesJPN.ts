@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>the received data could not be stored</source>
-        <translation type="vanished">受信したデータを保存できませんでした</translation>
+        <translation>受信したデータを保存できませんでした</translation>
     </message>
     <message>
         <source>Downloading firmware</source>
@@ -697,6 +697,70 @@
     <message>
         <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
         <translation>キャリブレーション ブロックが破損しています (チェックサムが正しくありません): スキャナーをキャリブレーションして修復してください</translation>
+    </message>
+    <message>
+        <source>the HTTP client could not be started</source>
+        <translation>HTTP クライアントを起動できませんでした</translation>
+    </message>
+    <message>
+        <source>the CA file %1: not a regular file</source>
+        <translation>CA ファイル %1: 通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the CA file %1: longer than %2 bytes</source>
+        <translation>CA ファイル %1: %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>the CA file %1: %2</source>
+        <translation>CA ファイル %1: %2</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>要求により停止しました</translation>
+    </message>
+    <message>
+        <source>the server announced %1 bytes, more than the %2 accepted</source>
+        <translation>サーバーが %1 バイトを通知しました。受け付ける %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not a cabinet</source>
+        <translation>サーバーの応答はキャビネットファイルではありません</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>サーバーがステータス %1 で応答しました</translation>
+    </message>
+    <message>
+        <source>the cabinet is %1 bytes long, more than the %2 accepted</source>
+        <translation>キャビネットファイルの長さは %1 バイトで、受け付ける %2 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>more data follows the end of the %1-byte cabinet</source>
+        <translation>%1 バイトのキャビネットファイルの終わりの後にさらにデータが続いています</translation>
+    </message>
+    <message>
+        <source>the cabinet ends after %1 of its %2 bytes</source>
+        <translation>キャビネットファイルが %2 バイト中 %1 バイトで終わっています</translation>
+    </message>
+    <message>
+        <source>no web server is set</source>
+        <translation>Web サーバーが設定されていません</translation>
+    </message>
+    <message>
+        <source>the published version text is not a version</source>
+        <translation>公開されているバージョンテキストはバージョンではありません</translation>
+    </message>
+    <message>
+        <source>the cabinet is longer than the %1 bytes accepted</source>
+        <translation>キャビネットファイルが受け付ける %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
+        <translation>設定ファイル %1 に保存されている工場用パスワードが壊れています。新しいパスワードを設定してください。</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 <context>

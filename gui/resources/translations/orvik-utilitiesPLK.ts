@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>the received data could not be stored</source>
-        <translation type="vanished">nie można zapisać odebranych danych</translation>
+        <translation>nie można zapisać odebranych danych</translation>
     </message>
     <message>
         <source>Downloading firmware</source>
@@ -697,6 +697,70 @@
     <message>
         <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
         <translation>Blok kalibracji uszkodzony (błędna suma kontrolna): skalibruj skaner, aby go naprawić</translation>
+    </message>
+    <message>
+        <source>the HTTP client could not be started</source>
+        <translation>nie można uruchomić klienta HTTP</translation>
+    </message>
+    <message>
+        <source>the CA file %1: not a regular file</source>
+        <translation>plik CA %1: nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>the CA file %1: longer than %2 bytes</source>
+        <translation>plik CA %1: dłuższy niż %2 bajtów</translation>
+    </message>
+    <message>
+        <source>the CA file %1: %2</source>
+        <translation>plik CA %1: %2</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>zatrzymano na żądanie</translation>
+    </message>
+    <message>
+        <source>the server announced %1 bytes, more than the %2 accepted</source>
+        <translation>serwer zapowiedział %1 bajtów, więcej niż dopuszczalne %2</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not a cabinet</source>
+        <translation>odpowiedź serwera nie jest plikiem cabinet</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>serwer odpowiedział statusem %1</translation>
+    </message>
+    <message>
+        <source>the cabinet is %1 bytes long, more than the %2 accepted</source>
+        <translation>plik cabinet ma %1 bajtów, więcej niż dopuszczalne %2</translation>
+    </message>
+    <message>
+        <source>more data follows the end of the %1-byte cabinet</source>
+        <translation>po końcu pliku cabinet o długości %1 bajtów następują dalsze dane</translation>
+    </message>
+    <message>
+        <source>the cabinet ends after %1 of its %2 bytes</source>
+        <translation>plik cabinet kończy się po %1 z %2 bajtów</translation>
+    </message>
+    <message>
+        <source>no web server is set</source>
+        <translation>nie ustawiono serwera WWW</translation>
+    </message>
+    <message>
+        <source>the published version text is not a version</source>
+        <translation>opublikowany tekst wersji nie jest wersją</translation>
+    </message>
+    <message>
+        <source>the cabinet is longer than the %1 bytes accepted</source>
+        <translation>plik cabinet jest dłuższy niż dopuszczalne %1 bajtów</translation>
+    </message>
+    <message>
+        <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
+        <translation>Hasło fabryczne zapisane w pliku ustawień %1 jest uszkodzone; ustaw nowe.</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
     </message>
 </context>
 <context>

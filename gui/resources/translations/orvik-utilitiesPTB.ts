@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>the received data could not be stored</source>
-        <translation type="vanished">não foi possível gravar os dados recebidos</translation>
+        <translation>não foi possível gravar os dados recebidos</translation>
     </message>
     <message>
         <source>Downloading firmware</source>
@@ -697,6 +697,70 @@
     <message>
         <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
         <translation>Bloco de calibração danificado (soma de verificação errada): calibre o scanner para repará-lo</translation>
+    </message>
+    <message>
+        <source>the HTTP client could not be started</source>
+        <translation>não foi possível iniciar o cliente HTTP</translation>
+    </message>
+    <message>
+        <source>the CA file %1: not a regular file</source>
+        <translation>o arquivo CA %1: não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the CA file %1: longer than %2 bytes</source>
+        <translation>o arquivo CA %1: maior que %2 bytes</translation>
+    </message>
+    <message>
+        <source>the CA file %1: %2</source>
+        <translation>o arquivo CA %1: %2</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>interrompido a pedido</translation>
+    </message>
+    <message>
+        <source>the server announced %1 bytes, more than the %2 accepted</source>
+        <translation>o servidor anunciou %1 bytes, mais que os %2 aceitos</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not a cabinet</source>
+        <translation>a resposta do servidor não é um arquivo cabinet</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>o servidor respondeu com o status %1</translation>
+    </message>
+    <message>
+        <source>the cabinet is %1 bytes long, more than the %2 accepted</source>
+        <translation>o arquivo cabinet tem %1 bytes, mais que os %2 aceitos</translation>
+    </message>
+    <message>
+        <source>more data follows the end of the %1-byte cabinet</source>
+        <translation>há mais dados após o fim do arquivo cabinet de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the cabinet ends after %1 of its %2 bytes</source>
+        <translation>o arquivo cabinet termina após %1 de seus %2 bytes</translation>
+    </message>
+    <message>
+        <source>no web server is set</source>
+        <translation>nenhum servidor web está definido</translation>
+    </message>
+    <message>
+        <source>the published version text is not a version</source>
+        <translation>o texto de versão publicado não é uma versão</translation>
+    </message>
+    <message>
+        <source>the cabinet is longer than the %1 bytes accepted</source>
+        <translation>o arquivo cabinet é maior que os %1 bytes aceitos</translation>
+    </message>
+    <message>
+        <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
+        <translation>A senha de fábrica gravada no arquivo de configurações %1 está danificada; defina uma nova.</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
     </message>
 </context>
 <context>

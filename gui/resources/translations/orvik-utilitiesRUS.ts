@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>the received data could not be stored</source>
-        <translation type="vanished">не удалось сохранить полученные данные</translation>
+        <translation>не удалось сохранить полученные данные</translation>
     </message>
     <message>
         <source>Downloading firmware</source>
@@ -697,6 +697,70 @@
     <message>
         <source>Calibration block damaged (checksum wrong): calibrate the scanner to repair it</source>
         <translation>Блок калибровки повреждён (неверная контрольная сумма): выполните калибровку сканера, чтобы восстановить его</translation>
+    </message>
+    <message>
+        <source>the HTTP client could not be started</source>
+        <translation>не удалось запустить HTTP-клиент</translation>
+    </message>
+    <message>
+        <source>the CA file %1: not a regular file</source>
+        <translation>файл CA %1: не обычный файл</translation>
+    </message>
+    <message>
+        <source>the CA file %1: longer than %2 bytes</source>
+        <translation>файл CA %1: длиннее %2 байт</translation>
+    </message>
+    <message>
+        <source>the CA file %1: %2</source>
+        <translation>файл CA %1: %2</translation>
+    </message>
+    <message>
+        <source>stopped on request</source>
+        <translation>остановлено по запросу</translation>
+    </message>
+    <message>
+        <source>the server announced %1 bytes, more than the %2 accepted</source>
+        <translation>сервер объявил %1 байт, больше допустимых %2</translation>
+    </message>
+    <message>
+        <source>the server&apos;s answer is not a cabinet</source>
+        <translation>ответ сервера не является файлом cabinet</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>сервер ответил со статусом %1</translation>
+    </message>
+    <message>
+        <source>the cabinet is %1 bytes long, more than the %2 accepted</source>
+        <translation>файл cabinet длиной %1 байт, больше допустимых %2</translation>
+    </message>
+    <message>
+        <source>more data follows the end of the %1-byte cabinet</source>
+        <translation>после конца файла cabinet длиной %1 байт следуют ещё данные</translation>
+    </message>
+    <message>
+        <source>the cabinet ends after %1 of its %2 bytes</source>
+        <translation>файл cabinet обрывается после %1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>no web server is set</source>
+        <translation>веб-сервер не задан</translation>
+    </message>
+    <message>
+        <source>the published version text is not a version</source>
+        <translation>опубликованный текст версии не является версией</translation>
+    </message>
+    <message>
+        <source>the cabinet is longer than the %1 bytes accepted</source>
+        <translation>файл cabinet длиннее допустимых %1 байт</translation>
+    </message>
+    <message>
+        <source>The factory password stored in the settings file %1 is damaged; set a new one.</source>
+        <translation>Заводской пароль, сохранённый в файле настроек %1, повреждён; задайте новый.</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>не обычный файл</translation>
     </message>
 </context>
 <context>
