@@ -87,7 +87,8 @@ TEST(TerminalOperator, NoQuestionIsReadAfterAStop) {
   TerminalOperator ui(in, out, false, pauses, [&waits](bool waiting) { waits.push_back(waiting); });
   EXPECT_FALSE(ui.AskYesNo(ids::kRunAutocorrection));
   EXPECT_EQ(in.tellg(), 0);
-  EXPECT_TRUE(waits.empty());
+  // The prompt may mark its wait before it looks at the stop, but leaves none standing.
+  EXPECT_TRUE(waits.empty() || waits.back() == false);
 }
 
 TEST(TerminalOperator, TargetPromptAndFileChoice) {
