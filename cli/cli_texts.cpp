@@ -25,38 +25,13 @@ std::string FileErrorText(int error) {
 }
 
 std::string FillPlaceholders(std::string_view pattern, const std::vector<std::string>& values) {
-  std::vector<std::string_view> filled(values.begin(), values.end());
-  std::string text;
-  text.reserve(pattern.size());
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-    if (pattern[i] == '%' && next >= '1' && next <= '9' &&
-        static_cast<size_t>(next - '1') < filled.size()) {
-      text += filled[static_cast<size_t>(next - '1')];
-      ++i;
-      continue;
-    }
-    text += pattern[i];
-  }
-  return text;
+  const std::vector<std::string_view> filled(values.begin(), values.end());
+  return operators::FillTemplate(pattern, filled);
 }
 
 std::string FillPlaceholders(std::string_view pattern,
                              std::initializer_list<std::string_view> values) {
-  const std::vector<std::string_view> filled(values);
-  std::string text;
-  text.reserve(pattern.size());
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-    if (pattern[i] == '%' && next >= '1' && next <= '9' &&
-        static_cast<size_t>(next - '1') < filled.size()) {
-      text += filled[static_cast<size_t>(next - '1')];
-      ++i;
-      continue;
-    }
-    text += pattern[i];
-  }
-  return text;
+  return operators::FillTemplate(pattern, values);
 }
 
 size_t DisplayWidth(std::string_view text) {

@@ -72,20 +72,24 @@ std::string TranslatedFixedText(std::string_view text) {
          Translate(kFixedTextContext, text.substr(joint + 2));
 }
 
-std::string FillTemplate(std::string_view pattern, std::initializer_list<std::string_view> values) {
+std::string FillTemplate(std::string_view pattern, std::span<const std::string_view> values) {
   std::string out;
   out.reserve(pattern.size());
   for (size_t i = 0; i < pattern.size(); ++i) {
     const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
     const size_t index = static_cast<size_t>(next - '1');
     if (pattern[i] == '%' && next >= '1' && next <= '9' && index < values.size()) {
-      out += *(values.begin() + index);
+      out += values[index];
       ++i;
     } else {
       out += pattern[i];
     }
   }
   return out;
+}
+
+std::string FillTemplate(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  return FillTemplate(pattern, std::span<const std::string_view>(values.begin(), values.size()));
 }
 
 TemplateText MakeTemplateText(std::string_view context, std::string_view pattern,

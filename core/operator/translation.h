@@ -10,6 +10,7 @@
 // leave the English text.
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,7 @@ std::string TranslatedTableText(int string_id);
 std::string TranslatedFixedText(std::string_view text);
 
 // `pattern` with %1 to %9 replaced by `values`, in order (a placeholder without a value stays).
+std::string FillTemplate(std::string_view pattern, std::span<const std::string_view> values);
 std::string FillTemplate(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 // A text with changing parts, marked as its template (%1, %2, ...), made once in English (for
