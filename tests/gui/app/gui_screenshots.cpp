@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTabBar>
@@ -171,6 +173,29 @@ int main(int argc, char* argv[]) {
   }
   if (argc == 3) return Save(window, folder, QString::fromLocal8Bit(argv[2])) ? 0 : 1;
   bool ok = Save(window, folder, "main-window.png");
+  // The Help menu open, with the record of the wire and the service report.
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  if (auto* bar = window.findChild<QMenuBar*>()) {
+    for (QAction* entry : bar->actions()) {
+      QMenu* help = entry->menu();
+      if (help == nullptr) continue;
+      help->popup(
+          window.mapToGlobal(QPoint(bar->actionGeometry(entry).left(), bar->geometry().bottom())));
+      QTest::qWait(300);
+      const QRect area =
+          window.frameGeometry().united(help->frameGeometry()).adjusted(-4, -4, 4, 4);
+      const QString path = folder.filePath("help-menu.png");
+      const bool saved = window.screen()
+                             ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                             .save(path);
+      std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+      ok &= saved;
+      help->hide();
+      break;
+    }
+  }
+  window.hide();
 
   // The sheets over the link the window published, as the window opens them.
   const orvik::adjustments::PageServices sheet_services{.ui = &ui,
