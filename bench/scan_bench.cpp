@@ -190,58 +190,6 @@ ChildRun Streamed(const std::string& profile, double length_mm, int resolution) 
   return run;
 }
 
-// scanimage of the page to /dev/null with `profile` for the virtual scanner: an area
-// `length_mm` long, or with `whole_sheet` the whole sheet, whose length is known only at its end.
-ChildRun Scanimage(const std::string& profile, double length_mm, int resolution = 600,
-                   bool whole_sheet = false) {
-  ChildRun run;
-  const auto start = Clock::now();
-  std::fflush(nullptr);  // the child must not write out what this process has buffered
-  const pid_t pid = fork();
-  if (pid < 0) return run;
-  if (pid == 0) {
-    setenv(orvik::protocol::kVirtualScannerVariable, profile.c_str(), 1);
-    const std::string length = std::to_string(length_mm);
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(1);
-    if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(1);
-    const std::string dpi = std::to_string(resolution);
-    // The page before the area, whose range follows it; the whole sheet by length detection.
-    std::vector<const char*> args = {"scanimage",
-                                     "-d",
-                                     "orvik:virtual",
-                                     "--mode",
-                                     "Color",
-                                     "--resolution",
-                                     dpi.c_str(),
-                                     "--page-height",
-                                     length.c_str(),
-                                     "-l",
-                                     "0",
-                                     "-t",
-                                     "0",
-                                     "-x",
-                                     "1066"};
-    if (whole_sheet) {
-      args.push_back("--length-detection=yes");
-    } else {
-      args.insert(args.end(), {"-y", length.c_str()});
-    }
-    args.insert(args.end(), {"--format=pnm", nullptr});
-    execvp("scanimage", const_cast<char* const*>(args.data()));
-    _exit(127);
-  }
-  g_child.store(pid);
-  int status = 0;
-  rusage usage{};
-  const pid_t waited = wait4(pid, &status, 0, &usage);
-  g_child.store(0);
-  if (waited != pid) return run;
-  run.seconds = Seconds(start);
-  run.max_rss_kb = usage.ru_maxrss;
-  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return run;
-}
-
 // Runs `argv` with `profile` for the virtual scanner, its standard output into `output` (and its
 // standard error dropped).
 ChildRun RunProgram(const std::vector<std::string>& argv, const std::string& profile,
@@ -271,6 +219,36 @@ ChildRun RunProgram(const std::vector<std::string>& argv, const std::string& pro
   run.max_rss_kb = usage.ru_maxrss;
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
+}
+
+// scanimage of the page to /dev/null with `profile` for the virtual scanner: an area
+// `length_mm` long, or with `whole_sheet` the whole sheet, whose length is known only at its end.
+ChildRun Scanimage(const std::string& profile, double length_mm, int resolution = 600,
+                   bool whole_sheet = false) {
+  const std::string length = std::to_string(length_mm);
+  // The page before the area, whose range follows it; the whole sheet by length detection.
+  std::vector<std::string> argv = {"scanimage",
+                                   "-d",
+                                   "orvik:virtual",
+                                   "--mode",
+                                   "Color",
+                                   "--resolution",
+                                   std::to_string(resolution),
+                                   "--page-height",
+                                   length,
+                                   "-l",
+                                   "0",
+                                   "-t",
+                                   "0",
+                                   "-x",
+                                   "1066"};
+  if (whole_sheet) {
+    argv.push_back("--length-detection=yes");
+  } else {
+    argv.insert(argv.end(), {"-y", length});
+  }
+  argv.push_back("--format=pnm");
+  return RunProgram(argv, profile, "/dev/null");
 }
 
 // The median of three runs' seconds; 0 when one failed.
