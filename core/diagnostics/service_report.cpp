@@ -229,13 +229,16 @@ int WriteServiceReport(const std::filesystem::path& path, const std::vector<Repo
   return archive ? files::ReplaceFileAtomically(path, *archive, 0600) : ENOMEM;
 }
 
-std::string DefaultServiceReportName() {
+std::string NameWithUtcTime(const char* pattern) {
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
   gmtime_r(&now, &utc);
-  char name[64];
-  std::strftime(name, sizeof name, "orvik-report-%Y%m%d-%H%M%S.tar.gz", &utc);
-  return name;
+  char name[128];
+  return std::strftime(name, sizeof name, pattern, &utc) > 0 ? name : pattern;
+}
+
+std::string DefaultServiceReportName() {
+  return NameWithUtcTime("orvik-report-%Y%m%d-%H%M%S.tar.gz");
 }
 
 }  // namespace orvik::diagnostics

@@ -36,4 +36,7 @@ int WriteServiceReport(const std::filesystem::path& path, const std::vector<Repo
 // "orvik-report-YYYYMMDD-HHMMSS.tar.gz", the time now in UTC.
 std::string DefaultServiceReportName();
 
+// `pattern` (strftime's, e.g. "orvik-record-%Y%m%d-%H%M%S.rec") filled with the time now in UTC.
+std::string NameWithUtcTime(const char* pattern);
+
 }  // namespace orvik::diagnostics

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QWidget>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -29,12 +28,7 @@ QString PathText(const std::filesystem::path& path) {
 
 // "orvik-record-YYYYMMDD-HHMMSS.rec", the time now in UTC, as the report's default name.
 std::string DefaultRecordName() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char name[64];
-  std::strftime(name, sizeof name, "orvik-record-%Y%m%d-%H%M%S.rec", &utc);
-  return name;
+  return diagnostics::NameWithUtcTime("orvik-record-%Y%m%d-%H%M%S.rec");
 }
 
 }  // namespace
